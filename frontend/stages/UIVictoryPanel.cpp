@@ -1,6 +1,8 @@
 #include "frontend/stages/UIVictoryPanel.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "Client/Lobby/LobbyClient.h"
 #include "Client/Lobby/RoleInfo.h"
@@ -197,7 +199,8 @@ void UIVictoryPanel::OnFrame()
     }
     if (m_CanProgress) {
         m_CanProgress = false;
-        StartRoutine(SetPlayerExp(m_PlayerExp - m_DropExp, m_PlayerExp));
+        const ExpCount count = CountRange(m_PlayerExp, m_DropExp);
+        StartRoutine(SetPlayerExp(count.From, count.To));
     }
     if (m_CanPlayStar) {
         m_CanPlayStar = false;
@@ -294,6 +297,16 @@ int UIVictoryPanel::GetLevelUpExpById(int level)
     return row && before ? row->m_ConsumeExp - before->m_ConsumeExp : 0;
 }
 
+UIVictoryPanel::ExpCount UIVictoryPanel::CountRange(int roleExp, int gainedExp)
+{
+    const std::int64_t exp = std::max(roleExp, 0);
+    const std::int64_t gained = std::max(gainedExp, 0);
+    if (exp >= gained)
+        return {static_cast<int>(exp - gained), static_cast<int>(exp)};
+    const std::int64_t to = std::min<std::int64_t>(exp + gained, std::numeric_limits<int>::max());
+    return {static_cast<int>(exp), static_cast<int>(to)};
+}
+
 void UIVictoryPanel::SetPlayerLevel(int level)
 {
     if (Ui::UILabel* label = lblPlayerLevel.Resolve(*this))
@@ -311,16 +324,17 @@ void UIVictoryPanel::ShowBar(int exp, int base, int span)
 Engine::Routine UIVictoryPanel::SetPlayerExp(int fromExp, int toExp)
 {
     SetActive(lblPlayerCurrentExp.Resolve(*this), true);
-    int level = GetLevelByExp(m_PlayerExp, m_DropExp);
+    int level = GetLevelByExp(fromExp, 0);
     SetPlayerLevel(level);
     if (level == m_MaxLevel)
         if (Ui::UILabel* label = lblPlayerCurrentExp.Resolve(*this))
             label->SetText(Dict::Get(c_MaxLevelText));
     int base = GetTotleExpByLevel(level - 1);
     int span = GetTotleExpByLevel(level) - base;
-    int exp = fromExp;
+    // Wide enough that a count ending at the largest experience still ends.
+    std::int64_t exp = fromExp;
     while (exp <= toExp) {
-        const int now = GetLevelByExp(exp, 0);
+        const int now = GetLevelByExp(static_cast<int>(exp), 0);
         if (now > level) {
             level = now;
             SetPlayerLevel(level);
@@ -330,7 +344,7 @@ Engine::Routine UIVictoryPanel::SetPlayerExp(int fromExp, int toExp)
         if (span < 1) {
             exp += 1;
         } else {
-            ShowBar(exp, base, span);
+            ShowBar(static_cast<int>(exp), base, span);
             exp += span <= 100 ? 1 : span / 100;
         }
         co_await Engine::Wait::RealSeconds{0.0001f};

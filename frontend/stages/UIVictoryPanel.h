@@ -65,6 +65,15 @@ public:
     static int GetLevelByExp(int curExp, int addedExp);
     static int GetTotleExpByLevel(int level);
     static int GetLevelUpExpById(int level);
+    // The experience the bar counts through: the role's experience is
+    // expected to hold the stage's already; one below the stage's gain cannot,
+    // so the lobby's award has not arrived yet and the bar counts from the
+    // role's experience up by the gain.  Never below 0.
+    struct ExpCount {
+        int From = 0;
+        int To = 0;
+    };
+    static ExpCount CountRange(int roleExp, int gainedExp);
 
     const std::array<int, c_InfoItemNum>& Values() const { return values; }
     int LinesStarted() const { return m_CountForInfo; }

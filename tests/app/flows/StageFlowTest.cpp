@@ -32,7 +32,7 @@ TEST_F(ClientRunTest, TheSampleStageScriptWinsStage1001PicksCardTwoAndSweepsOnce
     }
     ClientRun run = Wait(client);
     EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err << LogicLog();
-    EXPECT_NE(run.Out.find("UI script " + script + ": 40 lines done\n"), std::string::npos) << run.Out;
+    EXPECT_NE(run.Out.find("UI script " + script + ": 43 lines done\n"), std::string::npos) << run.Out;
 
     // One start, of stage 1001, fought to the player's camp's win.
     ASSERT_EQ(starts.size(), 1u) << run.Out;
@@ -58,6 +58,8 @@ TEST_F(ClientRunTest, TheSampleStageScriptWinsStage1001PicksCardTwoAndSweepsOnce
     EXPECT_EQ(run.Out.find("VictoryPanel(Clone)"), std::string::npos) << run.Out;
     EXPECT_EQ(run.Out.find("WipeoutAward(Clone)"), std::string::npos) << run.Out;
     EXPECT_NE(run.Out.find("MainCityUI(Clone)"), std::string::npos) << run.Out;
+    // The loading screen of the way back is gone once the city is up.
+    EXPECT_EQ(run.Out.find("Loading2(Clone)"), std::string::npos) << run.Out << LogicLog();
     EXPECT_EQ(peer.Rejected(), 0);
 }
 

@@ -3,6 +3,7 @@
 // in one return to the main city.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -113,6 +114,63 @@ TEST_F(VictoryPanelTest, LevelLookUps)
     EXPECT_EQ(UIVictoryPanel::GetLevelUpExpById(1), 100);
     EXPECT_EQ(UIVictoryPanel::GetLevelUpExpById(5), 100);
     EXPECT_EQ(UIVictoryPanel::GetLevelUpExpById(61), 0);
+}
+
+// The bar counts through the stage's experience whether or not the lobby's
+// award has reached the role when the panel opens: an experience below the
+// gain cannot hold it yet, so the count starts there and goes up by the gain.
+// No text of the bar is ever negative.
+TEST_F(VictoryPanelTest, TheBarCountsTheGainWhetherOrNotItHasArrived)
+{
+    // Levels of 100 each (the fixture's rows): level L ends at 100 L.
+    struct Case {
+        const char* Name;
+        int Level, Exp, Gained;
+        int From, To;
+        const char* Bar;
+        const char* LevelText;
+    };
+    const Case cases[] = {
+        {"arrived", 3, 250, 100, 150, 250, "50/100", "Lv.3"},
+        {"arrived across a level", 3, 220, 100, 120, 220, "20/100", "Lv.3"},
+        {"exactly the gain", 2, 100, 100, 0, 100, "0/100", "Lv.2"},
+        {"not arrived yet", 1, 52, 300, 52, 352, "52/100", "Lv.4"},
+        {"not arrived, none held", 1, 0, 100, 0, 100, "0/100", "Lv.2"},
+        {"no gain", 1, 52, 0, 52, 52, "52/100", "Lv.1"},
+        {"a negative record", 1, -5, 100, 0, 100, "0/100", "Lv.2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const UIVictoryPanel::ExpCount count = UIVictoryPanel::CountRange(c.Exp, c.Gained);
+        EXPECT_EQ(count.From, c.From);
+        EXPECT_EQ(count.To, c.To);
+
+        SceneConfigProvider::Instance().Reset();
+        std::istringstream stages("Id\tName\tType\tChapter\tOrder\tDropId\n1001\tGate\t1\t1\t0\t1001\n");
+        SceneConfigProvider::Instance().Load(&stages);
+        std::istringstream drops("Id\tExp\tItemCount\tWarriorItem0\tCount0\n1001\t" + std::to_string(c.Gained) +
+                                 "\t0\t\t\n");
+        SceneConfigProvider::Instance().LoadDropOutConfig(&drops);
+
+        Windows().HideWindowByName("VictoryPanel");
+        Windows().UnLoadAllWindow();
+        RunFrames(1);
+        m_Window = Windows().TryGetWindowGameObject("VictoryPanel")->GetComponent<UIVictoryPanel>();
+        Enter(c.Level, c.Exp, 2);
+        Result(false, {true, true, false}, {true, true, false});
+        EXPECT_EQ(m_Window->DropExp(), c.Gained);
+        bool negative = false;
+        for (int frame = 0; frame < 600 && !m_Window->BarDone(); ++frame) {
+            RunFrames(1, 0.02f);
+            negative = negative || Text("ScrollView/Award/Block/CurrentExp").starts_with("-");
+        }
+        EXPECT_TRUE(m_Window->BarDone());
+        EXPECT_FALSE(negative);
+        EXPECT_EQ(Text("ScrollView/Award/Block/CurrentExp"), c.Bar);
+        EXPECT_EQ(Text("ScrollView/Award/Block/Level"), c.LevelText);
+    }
+    // The overflowing sum is held at the largest experience.
+    EXPECT_EQ(UIVictoryPanel::CountRange(5, std::numeric_limits<int>::max()).To, std::numeric_limits<int>::max());
 }
 
 TEST_F(VictoryPanelTest, EveryVictoryEndsInOneReturn)

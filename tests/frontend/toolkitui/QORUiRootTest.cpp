@@ -453,6 +453,13 @@ TEST_F(QORUiRootTest, ASecondLoadingStartUnloadsAgainButMakesNoSecondScreen)
 
     Channel().Publish(GfxTopics::GeLoadingFinish);
     EXPECT_EQ(root->Loading(), nullptr);
+    // Told once, the one screen goes by itself within its count-downs: none
+    // is left behind over the new scene.
+    RunFrames(40, 0.25f);
+    screens = 0;
+    for (int i = 0; i < root->GetTransform().ChildCount(); ++i)
+        screens += root->GetTransform().GetChild(i)->GetGameObject().Name().starts_with("Loading2");
+    EXPECT_EQ(screens, 0);
 }
 
 TEST_F(QORUiRootTest, TheLoadingNoticeFallsBackFromTheSceneRowToTheRandomTextsToTheBuiltInOne)
