@@ -11,6 +11,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Client/World/BattleActivityTrace.h"
@@ -93,6 +94,19 @@ public:
     // slot, or "player equipment requests: none" (any thread).
     std::string FormatEquipmentRequests() const;
 
+    // A start or break of a skill of the player's own character (logic
+    // thread), by category, counted from the launch on, across scenes.
+    void NoteSkillRequest(std::int32_t objectId, int category, bool start);
+    // "player skill requests: category 2: 1 start, 1 break; ..." so far, or
+    // "player skill requests: none" (any thread).
+    std::string FormatSkillRequests() const;
+    // A message of the battle guide handed to the stories ("guidemoved",
+    // "guideattacked"; logic thread).
+    void NoteGuideMessage(const std::string& message);
+    // "guide story messages: guidemoved 1, guideattacked 1" so far, in the
+    // order first seen, or "guide story messages: none" (any thread).
+    std::string FormatGuideMessages() const;
+
 private:
     OfflineBattle() = default;
     void Finish(std::string failure, bool givenUp = false);
@@ -120,6 +134,8 @@ private:
         std::int32_t Breaks = 0;
     };
     std::map<int, Requests> m_EquipmentRequests;  // by slot, under m_SummaryLock
+    std::map<int, Requests> m_SkillRequests;      // by category, under m_SummaryLock
+    std::vector<std::pair<std::string, std::int32_t>> m_GuideMessages;  // under m_SummaryLock
     SceneStoryTrace m_StoryTrace;
     BattleActivityTrace m_Activity;
 };
