@@ -103,7 +103,7 @@ TEST_F(ClientRunTest, TheFirstBattlesGuideTeachesTheStickTheAttackAndTheFirstSki
     // The script leaves the first battle for the next one: the first one is
     // never decided.
     EXPECT_EQ(run.Status, ClientExit::BattleNotFinished) << run.Out << run.Err;
-    ASSERT_NE(run.Out.find("UI script " + script + ": 47 lines done\n"), std::string::npos) << run.Out;
+    ASSERT_NE(run.Out.find("UI script " + script + ": 50 lines done\n"), std::string::npos) << run.Out;
     auto at = [&run](const std::string& note) {
         std::optional<Counted> counted = CountedAt(run.Out, note);
         EXPECT_TRUE(counted.has_value()) << note << "\n" << run.Out;
