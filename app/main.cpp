@@ -395,6 +395,7 @@ int main(int argc, char** argv)
     if (!options.LobbyUrl && !options.ToolkitLogin)
         LobbyNetworkSystem::Instance().Game().SetStageStart(LobbyGameMessages::StageStart::Offline);
     if (options.Stage) {
+        OfflineBattle::Instance().SetNoLoginBehind(true);
         std::string roleText;
         std::string error;
         const std::string rolePath = options.OfflineRole.value_or(options.DataPath + "/Client/OfflineRole.json");

@@ -78,6 +78,11 @@ public:
     bool IsFinished() const { return m_Finished.load(std::memory_order_acquire); }
     // Started and not finished yet: the host ticks it (any thread).
     bool IsRunning() const { return m_Running.load(std::memory_order_acquire); }
+    // The client was started on the stage itself: there is no login behind
+    // the battle, so a lost one stays on its result instead of returning to
+    // a login that does not exist (set by the host before the logic starts).
+    void SetNoLoginBehind(bool none) { m_NoLoginBehind.store(none, std::memory_order_release); }
+    bool HasNoLoginBehind() const { return m_NoLoginBehind.load(std::memory_order_acquire); }
     Summary GetSummary() const;
     // The summary as the client prints it.
     static std::string Format(const Summary& summary);
@@ -127,6 +132,7 @@ private:
     std::int64_t m_WorstUs = 0;
     std::atomic<bool> m_Finished{false};
     std::atomic<bool> m_Running{false};
+    std::atomic<bool> m_NoLoginBehind{false};
     mutable std::mutex m_SummaryLock;
     Summary m_Summary;
     struct Requests {
