@@ -213,6 +213,10 @@ ParsedOptions ParseClientOptions(const std::vector<std::string>& args, const std
             if (!value(text))
                 return parsed;
             o.UiScript = text;
+        } else if (flag == "--offline-role") {
+            if (!value(text))
+                return parsed;
+            o.OfflineRole = text;
         } else if (flag == "--lobby-ca") {
             if (!value(text))
                 return parsed;
@@ -233,6 +237,8 @@ ParsedOptions ParseClientOptions(const std::vector<std::string>& args, const std
     }
     if (o.LobbyUrl && o.Stage)
         parsed.Error = "--lobby and --stage exclude each other: an offline battle has no lobby";
+    else if (o.OfflineRole && !o.Stage)
+        parsed.Error = "--offline-role needs --stage: it is the role of the offline battle";
     else if (o.ManualFight && !o.Stage)
         parsed.Error = "--manual-fight needs --stage: it is the offline battle that auto fight would play";
     else if (o.StartGame && !o.LobbyUrl)

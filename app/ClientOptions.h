@@ -42,6 +42,7 @@ struct ClientOptions {
     std::optional<std::string> PlayerId;  // the host's sign-in answer; none: no answer
     std::optional<std::string> PayReceipt;  // the platform store's receipt for every payment; none: no answer
     std::optional<int> Stage;             // an offline battle on that PvE stage
+    std::optional<std::string> OfflineRole;  // with Stage: the role file (default <data>/Client/OfflineRole.json)
     std::optional<std::string> LobbyUrl;  // log in at this lobby ("ws://host:port" or "wss://...") after the launch
     std::string LobbyCaFile;              // not empty: a wss:// lobby's certificate chains to this CA file
     std::optional<unsigned> Seed;         // the random seed of both threads

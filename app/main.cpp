@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -20,7 +21,9 @@
 
 #include "Client/GameControler.h"
 #include "Client/GameLogicThread.h"
+#include "Client/Lobby/LobbyClient.h"
 #include "Client/Lobby/LobbyNetworkSystem.h"
+#include "Client/Lobby/RoleInfo.h"
 #include "Client/Network/NetworkSystem.h"
 #include "Client/World/OfflineBattle.h"
 #include "Client/World/OfflineLobbyClient.h"
@@ -31,6 +34,7 @@
 #include "Common/Foundation/Helper.h"
 #include "Common/Foundation/LogSystem.h"
 #include "Common/Foundation/TimeUtility.h"
+#include "GameObjects/Skills/SkillInfo.h"
 #include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/LogicSystem.h"
@@ -325,15 +329,21 @@ int main(int argc, char** argv)
         }
         uiScript.emplace(std::move(script));
         // The script's reports ("where", "note") are printed as they come; in
-        // an offline battle a note also tells the player's equipment requests
-        // so far.
+        // an offline battle a note also tells the player's equipment and skill
+        // requests and the battle guide's story messages so far, and the game
+        // time with its scale.
         const std::string file = options.UiScript;
         const bool stage = options.Stage.has_value();
         uiScript->SetReport([file, stage](const std::string& text) {
             std::printf("UI script %s: %s\n", file.c_str(), text.c_str());
-            if (stage && text.starts_with("note "))
-                std::printf("UI script %s: %s\n", file.c_str(),
-                            OfflineBattle::Instance().FormatEquipmentRequests().c_str());
+            if (stage && text.starts_with("note ")) {
+                const OfflineBattle& battle = OfflineBattle::Instance();
+                const std::string time = StringFormat("game time {0:F3} s, time scale {1:F1}",
+                                                      Engine::Time::GameTimeAsDouble(), Engine::Time::TimeScale());
+                for (const std::string& line : {battle.FormatEquipmentRequests(), battle.FormatSkillRequests(),
+                                                battle.FormatGuideMessages(), time})
+                    std::printf("UI script %s: %s\n", file.c_str(), line.c_str());
+            }
             std::fflush(stdout);
         });
     }
@@ -385,15 +395,31 @@ int main(int argc, char** argv)
     if (!options.LobbyUrl && !options.ToolkitLogin)
         LobbyNetworkSystem::Instance().Game().SetStageStart(LobbyGameMessages::StageStart::Offline);
     if (options.Stage) {
+        OfflineBattle::Instance().SetNoLoginBehind(true);
         std::string roleText;
         std::string error;
-        const std::string rolePath = options.DataPath + "/Client/OfflineRole.json";
+        const std::string rolePath = options.OfflineRole.value_or(options.DataPath + "/Client/OfflineRole.json");
         if (!ReadFile(rolePath, roleText) || !s_OfflineLobby.Load(roleText, error)) {
             std::fprintf(stderr, "client: no offline role in %s%s%s\n", rolePath.c_str(), error.empty() ? "" : ": ",
                          error.c_str());
             return ClientExit::BattleNotFinished;
         }
         Environment::Instance().LobbyClient.Wire(&s_OfflineLobby);
+        // A role with a hero is also the one in play, as if the lobby had
+        // entered it: a new role, no scene played yet.
+        if (const auto& hero = s_OfflineLobby.GetHero()) {
+            LobbyRoleInfo offline;
+            s_OfflineLobby.GetCurrentRole(offline);
+            auto role = std::make_unique<RoleInfo>();
+            role->m_Guid = offline.Guid;
+            role->m_Nickname = offline.NickName;
+            role->m_HeroId = hero->HeroId;
+            role->m_Level = hero->Level;
+            role->m_CitySceneId = s_OfflineLobby.CitySceneId();
+            for (const auto& [skillId, level] : hero->Skills)
+                role->m_SkillInfos.push_back(std::make_shared<SkillInfo>(skillId, level));
+            LobbyClient::Instance().SetCurrentRole(std::move(role));
+        }
     }
     if (options.Seed) {
         Helper::Random::Seed(*options.Seed);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "Client/Interfaces/ILobbyClient.h"
+#include "Client/World/OfflineBattle.h"
 #include "Client/World/SceneResource.h"
 #include "Client/World/WorldSystem.h"
 #include "ClientProtoBuf/LobbyRequests.h"
@@ -310,7 +311,8 @@ void AiClientRoomManager::Tick()
     // The return to the login is made once, not on every tick after the end.
     // A single-player stage the player's camp has won returns to the city
     // through its result windows instead (the card turn, then the victory
-    // panel), which would be torn down by the login's.
+    // panel), which would be torn down by the login's.  A client started on
+    // the stage itself has no login to return to: the battle stays.
     if (!m_HasReturned && Now() - timeToClose > 5000) {
         m_HasReturned = true;
         fakeguid = c_StartFakeGuid;
@@ -321,6 +323,9 @@ void AiClientRoomManager::Tick()
         const bool wonStage = world.IsPveScene() && !world.IsMultiPveScene() && m_WinCamp == playerCamp;
         if (wonStage)
             LogSystem::Info("AiClientRoomManager: stage {0} won, its result windows lead back to the city",
+                            world.GetCurSceneId());
+        else if (OfflineBattle::Instance().HasNoLoginBehind())
+            LogSystem::Info("AiClientRoomManager: stage {0} lost; no login behind this battle, it stays on its result",
                             world.GetCurSceneId());
         else
             world.ReturnToLogin(true);

@@ -278,6 +278,58 @@ void OfflineBattle::NoteEquipmentRequest(std::int32_t robotId, int slot, bool st
     ++(start ? requests.Starts : requests.Breaks);
 }
 
+void OfflineBattle::NoteSkillRequest(std::int32_t objectId, int category, bool start)
+{
+    const MechaInfo* player = WorldSystem::Instance().GetPlayerSelf();
+    if (player == nullptr || player->GetId() != objectId)
+        return;
+    std::lock_guard lock(m_SummaryLock);
+    Requests& requests = m_SkillRequests[category];
+    ++(start ? requests.Starts : requests.Breaks);
+}
+
+std::string OfflineBattle::FormatSkillRequests() const
+{
+    std::lock_guard lock(m_SummaryLock);
+    if (m_SkillRequests.empty())
+        return "player skill requests: none";
+    std::string text = "player skill requests: ";
+    bool first = true;
+    for (const auto& [category, requests] : m_SkillRequests) {
+        text += StringFormat("{0}category {1}: {2} start{3}, {4} break{5}", first ? "" : "; ", category,
+                             requests.Starts, requests.Starts == 1 ? "" : "s", requests.Breaks,
+                             requests.Breaks == 1 ? "" : "s");
+        first = false;
+    }
+    return text;
+}
+
+void OfflineBattle::NoteGuideMessage(const std::string& message)
+{
+    std::lock_guard lock(m_SummaryLock);
+    for (auto& [name, count] : m_GuideMessages) {
+        if (name == message) {
+            ++count;
+            return;
+        }
+    }
+    m_GuideMessages.emplace_back(message, 1);
+}
+
+std::string OfflineBattle::FormatGuideMessages() const
+{
+    std::lock_guard lock(m_SummaryLock);
+    if (m_GuideMessages.empty())
+        return "guide story messages: none";
+    std::string text = "guide story messages: ";
+    bool first = true;
+    for (const auto& [name, count] : m_GuideMessages) {
+        text += StringFormat("{0}{1} {2}", first ? "" : ", ", name, count);
+        first = false;
+    }
+    return text;
+}
+
 std::string OfflineBattle::FormatEquipmentRequests() const
 {
     std::lock_guard lock(m_SummaryLock);

@@ -11,6 +11,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Client/World/BattleActivityTrace.h"
@@ -77,6 +78,11 @@ public:
     bool IsFinished() const { return m_Finished.load(std::memory_order_acquire); }
     // Started and not finished yet: the host ticks it (any thread).
     bool IsRunning() const { return m_Running.load(std::memory_order_acquire); }
+    // The client was started on the stage itself: there is no login behind
+    // the battle, so a lost one stays on its result instead of returning to
+    // a login that does not exist (set by the host before the logic starts).
+    void SetNoLoginBehind(bool none) { m_NoLoginBehind.store(none, std::memory_order_release); }
+    bool HasNoLoginBehind() const { return m_NoLoginBehind.load(std::memory_order_acquire); }
     Summary GetSummary() const;
     // The summary as the client prints it.
     static std::string Format(const Summary& summary);
@@ -92,6 +98,19 @@ public:
     // "player equipment requests: slot 1: 2 starts, 1 break; ..." so far, by
     // slot, or "player equipment requests: none" (any thread).
     std::string FormatEquipmentRequests() const;
+
+    // A start or break of a skill of the player's own character (logic
+    // thread), by category, counted from the launch on, across scenes.
+    void NoteSkillRequest(std::int32_t objectId, int category, bool start);
+    // "player skill requests: category 2: 1 start, 1 break; ..." so far, or
+    // "player skill requests: none" (any thread).
+    std::string FormatSkillRequests() const;
+    // A message of the battle guide handed to the stories ("guidemoved",
+    // "guideattacked"; logic thread).
+    void NoteGuideMessage(const std::string& message);
+    // "guide story messages: guidemoved 1, guideattacked 1" so far, in the
+    // order first seen, or "guide story messages: none" (any thread).
+    std::string FormatGuideMessages() const;
 
 private:
     OfflineBattle() = default;
@@ -113,6 +132,7 @@ private:
     std::int64_t m_WorstUs = 0;
     std::atomic<bool> m_Finished{false};
     std::atomic<bool> m_Running{false};
+    std::atomic<bool> m_NoLoginBehind{false};
     mutable std::mutex m_SummaryLock;
     Summary m_Summary;
     struct Requests {
@@ -120,6 +140,8 @@ private:
         std::int32_t Breaks = 0;
     };
     std::map<int, Requests> m_EquipmentRequests;  // by slot, under m_SummaryLock
+    std::map<int, Requests> m_SkillRequests;      // by category, under m_SummaryLock
+    std::vector<std::pair<std::string, std::int32_t>> m_GuideMessages;  // under m_SummaryLock
     SceneStoryTrace m_StoryTrace;
     BattleActivityTrace m_Activity;
 };

@@ -9,6 +9,7 @@ bool OfflineLobbyClient::Load(const std::string& json, std::string& error)
 {
     m_Loaded = false;
     m_Robots.clear();
+    m_Hero.reset();
     try {
         const nlohmann::json doc = nlohmann::json::parse(json);
         LobbyRoleInfo role;
@@ -35,6 +36,19 @@ bool OfflineLobbyClient::Load(const std::string& json, std::string& error)
             error = "the role has no robot";
             return false;
         }
+        if (const auto hero = doc.find("hero"); hero != doc.end()) {
+            Hero h;
+            h.HeroId = hero->at("heroId").get<int>();
+            h.Level = hero->value("level", 1);
+            for (const nlohmann::json& skill : hero->value("skills", nlohmann::json::array()))
+                h.Skills.emplace_back(skill.at("id").get<int>(), skill.value("level", 1));
+            if (h.HeroId <= 0 || h.Level <= 0) {
+                error = "the hero needs a hero id and a level above 0";
+                m_Robots.clear();
+                return false;
+            }
+            m_Hero = std::move(h);
+        }
         role.BattleRobotSlotCount = static_cast<int>(m_Robots.size());
         m_Role = std::move(role);
         m_Loaded = true;
@@ -42,6 +56,7 @@ bool OfflineLobbyClient::Load(const std::string& json, std::string& error)
     } catch (const std::exception& e) {
         error = e.what();
         m_Robots.clear();
+        m_Hero.reset();
         return false;
     }
 }

@@ -13,6 +13,7 @@
 #include "Client/Interfaces/IWorldRoomClient.h"
 #include "Client/Interfaces/IWorldViews.h"
 #include "Client/World/GameObjectIdManager.h"
+#include "Client/World/OfflineBattle.h"
 #include "Client/World/SceneResource.h"
 #include "Client/World/WorldSystem.h"
 #include "Common/DataTable/Scene/Data_SceneConfig.h"
@@ -393,9 +394,17 @@ void WorldSystem::TickMoveMeetObstacle()
     m_LastNotifyMoveMeetObstacleTime = TimeUtility::GetLocalMilliseconds();
 }
 
-void WorldSystem::GuideMoved() { Stories().SendStoryMessage("guidemoved", {}); }
+void WorldSystem::GuideMoved()
+{
+    OfflineBattle::Instance().NoteGuideMessage("guidemoved");
+    Stories().SendStoryMessage("guidemoved", {});
+}
 
-void WorldSystem::GuideAttacked() { Stories().SendStoryMessage("guideattacked", {}); }
+void WorldSystem::GuideAttacked()
+{
+    OfflineBattle::Instance().NoteGuideMessage("guideattacked");
+    Stories().SendStoryMessage("guideattacked", {});
+}
 
 // --- script, GM and debug hooks ----------------------------------------------------------
 

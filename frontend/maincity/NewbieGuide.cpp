@@ -152,6 +152,12 @@ std::optional<std::vector<int>> NewbieGuide::Checked(std::string_view operation,
 template <class Body>
 void NewbieGuide::Run(std::string_view operation, const std::any& arg, Shape shape, Body&& body)
 {
+    // An inert guide teaches nothing: a story's hint would otherwise freeze
+    // and strip the battle of a role that is not being taught.
+    if (!m_Active) {
+        LogicSystem::LogicLog("NewbieGuide: {0} ignored: the guide is inert", std::string(operation));
+        return;
+    }
     std::optional<std::vector<int>> values = Checked(operation, arg, shape);
     if (!values)
         return;
@@ -168,7 +174,8 @@ void NewbieGuide::OnStart()
 {
     bool played = true;
     if (!LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { played = !role.m_SceneInfo.empty(); })) {
-        LogicSystem::LogicErrorLog("NewbieGuide: no current role at start; the guide stays inert");
+        // A battle without a role in play (an offline one) is no first battle.
+        LogicSystem::LogicLog("NewbieGuide: no current role at start; the guide stays inert");
         return;
     }
     if (played)

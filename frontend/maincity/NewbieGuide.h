@@ -9,7 +9,8 @@
 // only its own handlers when it goes; a guide destroyed while it holds the
 // battle frozen sets the time scale back to 1.  It places its hand and
 // dialogs through UIBeginnerGuide.  It is inert when the role already has a
-// scene record at start.
+// scene record at start, or when no role is in play; an inert guide ignores
+// the stories' operations (one log line each).
 //
 // Every operation checks its values (count and types) and refuses anything
 // else with one log line: stories are downloaded data.

@@ -119,6 +119,9 @@ TEST(ClientOptionsTest, BadValuesAreRefusedWithTheFlagNamed)
         {{"--lobby", "ws://127.0.0.1:4000", "--stage", "3001"}, "--lobby and --stage exclude each other"},
         // Only an offline battle has an auto fight to leave to the player.
         {{"--manual-fight"}, "--manual-fight needs --stage"},
+        // The role file is the offline battle's.
+        {{"--offline-role"}, "--offline-role needs a value"},
+        {{"--offline-role", "role.json"}, "--offline-role needs --stage"},
         {{"--lobby", "wss://127.0.0.1"}, "--lobby takes a lobby address ws://HOST:PORT or wss://HOST:PORT"},
         {{"--lobby", "https://127.0.0.1:443"}, "--lobby takes a lobby address ws://HOST:PORT or wss://HOST:PORT"},
         // A CA file belongs to a lobby over TLS.

@@ -210,6 +210,26 @@ TEST_F(ClientRunTest, AnOfflineBattleWithOneSeedGivesOneOutcomeAndAnotherSeedAVa
     }
 }
 
+// A client started on the stage has no login behind the battle: a script
+// that goes on well past a lost battle's end (when the simulated room would
+// return to the login) sees the battle stay on its result, and the run ends
+// with its result and no error on the way.
+TEST_F(ClientRunTest, AnOfflineBattleLostStaysOnItsResultWithNoLoginToReturnTo)
+{
+    const fs::path script = m_Folder / "linger.txt";
+    std::ofstream(script) << "until UIRoot/Normal/BattleResultWindow 900\nframes 900\n";
+    ClientRun run = Run({"--stage", "3001", "--seed", "1", "--ui-script", script.string()});
+    ASSERT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err;
+    EXPECT_EQ(BattleOutcome(run).rfind("Offline battle on stage 3001: winner red", 0), 0u) << run.Out;
+    EXPECT_NE(run.Out.find("UI script " + script.string() + ": 2 lines done"), std::string::npos) << run.Out;
+    const std::string log = LogicLog();
+    EXPECT_NE(log.find("AiClientRoomManager: stage 3001 lost; no login behind this battle, it stays on its result"),
+              std::string::npos);
+    EXPECT_EQ(log.find("Publish ge_return_login"), std::string::npos);
+    const std::size_t error = log.find("[Error]");
+    EXPECT_EQ(error, std::string::npos) << log.substr(error == std::string::npos ? 0 : error, 300);
+}
+
 // The offline battle on the training ground runs the stage's stories: what
 // they did, as the line after the summary lists it.
 class SampleStageStories : public ClientRunTest {

@@ -116,12 +116,14 @@ void GameLogicNotification::OnGfxMoveMeetObstacle(int id)
 
 void GameLogicNotification::OnGfxStartSkill(int id, SkillCategory category, float x, float y, float z)
 {
+    OfflineBattle::Instance().NoteSkillRequest(id, static_cast<int>(category), true);
     if (ISkillController* controller = ControllerOf(id))
         controller->PushSkill(static_cast<int>(category), ScriptRuntime::Vector3(x, y, z));
 }
 
 void GameLogicNotification::OnGfxBreakSkill(int id, SkillCategory category)
 {
+    OfflineBattle::Instance().NoteSkillRequest(id, static_cast<int>(category), false);
     try {
         if (ISkillController* controller = ControllerOf(id))
             controller->BreakSkill(static_cast<int>(category));

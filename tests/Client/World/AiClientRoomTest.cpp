@@ -17,6 +17,7 @@
 #include "Client/Interfaces/ILobbyClient.h"
 #include "Client/Network/NetworkSystem.h"
 #include "Client/World/AiClientRoomManager.h"
+#include "Client/World/OfflineBattle.h"
 #include "ClientProtoBuf/LobbyRequests.h"
 #include "ClientProtoBuf/RoomMessages.h"
 #include "Common/DataTable/Ai/AiRobotConfigProvider.h"
@@ -404,18 +405,23 @@ TEST_F(AiClientRoomTest, AMatchedStageReportsToTheLobbyInsteadOfALocalResult)
 TEST_F(AiClientRoomTest, AfterTheEndNothingHappensAndTheReturnToTheLoginIsMadeOnce)
 {
     // A stage the player's camp has won returns to the city through its
-    // result windows, not to the login; a lost one returns to the login once.
+    // result windows, not to the login; a lost one returns to the login once,
+    // unless the client was started on the stage and has no login behind it.
     struct Case {
         const char* Name;
         int Blue, Red;
+        bool NoLoginBehind;
         std::vector<std::string> Returns;
     };
     const Case cases[] = {
-        {"lost", 0, 100, {"ge_return_login/ui"}},
-        {"won", 100, 0, {}},
+        {"lost", 0, 100, false, {"ge_return_login/ui"}},
+        {"won", 100, 0, false, {}},
+        {"lost, no login behind", 0, 100, true, {}},
+        {"won, no login behind", 100, 0, true, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
+        OfflineBattle::Instance().SetNoLoginBehind(c.NoLoginBehind);
         Watch(GfxTopics::GeReturnLogin);
         Room().init();
         ChooseRobot(0);
@@ -429,6 +435,7 @@ TEST_F(AiClientRoomTest, AfterTheEndNothingHappensAndTheReturnToTheLoginIsMadeOn
         TickFor(200);
         TickFor(2000);
         EXPECT_EQ(RunGfx(), c.Returns);
+        OfflineBattle::Instance().SetNoLoginBehind(false);
     }
 }
 

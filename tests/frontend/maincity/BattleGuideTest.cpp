@@ -329,6 +329,20 @@ TEST_F(BattleGuideTest, TheFirstBattleAsItsStoriesDriveIt)
     EXPECT_EQ(m_Requests.Calls, (std::vector<std::string>{"push 2", "break 2"}));
 }
 
+TEST_F(BattleGuideTest, TheReturnButtonAsksTheScenesStoryForTheWayBack)
+{
+    Battle();
+    UIBeginnerGuide::Instance().ShowReturnButton();
+    RunFrames(1);
+    Engine::GameObject* window = Windows().GetWindowGoByName("ReturnToMaincity");
+    ASSERT_NE(window, nullptr);
+    Engine::Transform* button = window->GetTransform().Find("Button");
+    ASSERT_NE(button, nullptr);
+    m_Finger.Click(DriverPath(button->GetGameObject()));
+    ASSERT_TRUE(RunPlan(m_Finger));
+    EXPECT_EQ(m_Queue.Lines, std::vector<std::string>{"story returntomaincity"});
+}
+
 TEST_F(BattleGuideTest, TeardownTakesOnlyItsOwnAndGivesTheFrozenTimeBack)
 {
     Battle();
@@ -362,6 +376,16 @@ TEST_F(BattleGuideTest, ARoleThatPlayedAnySceneKeepsTheBarsOwnHandling)
     EXPECT_FALSE(guide->IsActiveGuide());
     EXPECT_TRUE(JoyStickInputProvider::JoyStickEnable());
     EXPECT_FALSE(SkillBar::HasOnButtonClickedHandler());
+    // The stories' hints reach an inert guide too: it ignores them, and the
+    // battle neither freezes nor loses its skill bar.
+    ClearLog();
+    Story("OnStartGuide", std::int32_t{1});
+    Story("OnCommonAttack", Ints({1, 1}));
+    EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
+    EXPECT_FALSE(guide->JoystickHooked());
+    EXPECT_FALSE(Windows().IsWindowVisible("GuideDlg"));
+    EXPECT_TRUE(InFightUI("SkillBarView")->ActiveSelf());
+    EXPECT_EQ(LogLinesWith("NewbieGuide: OnStartGuide ignored: the guide is inert").size(), 1u);
 }
 
 TEST_F(BattleGuideTest, OperationsWithValuesOfTheWrongKindAreRefusedWithOneLine)
