@@ -20,11 +20,11 @@
 #include "frontend/hallui/EquipLevelUpWindow.h"
 #include "frontend/hallui/Extensions.h"
 #include "frontend/hallui/FloatTipsWindow.h"
-#include "frontend/hallui/HangarList.h"
 #include "frontend/hallui/ModelControls.h"
 #include "frontend/hallui/ModelShowManager.h"
 #include "frontend/hallui/UIController.h"
 #include "frontend/hallui/UIStringValues.h"
+#include "frontend/mecha/HangarList.h"
 #include "frontend/mecha/RobotLevelUpWindow.h"
 
 namespace {

@@ -26,8 +26,8 @@
 #include "Platform/Ui/Layer/RectTransform.h"
 #include "Platform/Ui/Layer/ScrollRect.h"
 #include "Platform/Ui/Text.h"
-#include "frontend/hallui/HangarList.h"
 #include "frontend/hallui/UIWindow.h"
+#include "frontend/mecha/HangarList.h"
 
 class ModelSliding;
 

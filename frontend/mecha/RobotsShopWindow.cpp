@@ -24,10 +24,10 @@
 #include "frontend/hallui/Extensions.h"
 #include "frontend/hallui/FloatTipsWindow.h"
 #include "frontend/hallui/HallShortfall.h"
-#include "frontend/hallui/HangarList.h"
 #include "frontend/hallui/ModelControls.h"
 #include "frontend/hallui/ModelShowManager.h"
 #include "frontend/hallui/UIController.h"
+#include "frontend/mecha/HangarList.h"
 
 namespace {
 

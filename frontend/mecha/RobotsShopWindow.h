@@ -29,8 +29,8 @@
 #include "Platform/Ui/Layer/ScrollRect.h"
 #include "Platform/Ui/Layer/Toggle.h"
 #include "Platform/Ui/Text.h"
-#include "frontend/hallui/HangarList.h"
 #include "frontend/hallui/UIWindow.h"
+#include "frontend/mecha/HangarList.h"
 
 class ModelSliding;
 

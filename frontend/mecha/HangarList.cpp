@@ -1,4 +1,4 @@
-#include "frontend/hallui/HangarList.h"
+#include "frontend/mecha/HangarList.h"
 
 #include <cstdio>
 #include <utility>
