@@ -162,7 +162,7 @@ TEST_F(TablePackerTest, EachSceneFolderBecomesABundleOfTheAssetsTheSceneLoaderAs
         folders.push_back(item.path().filename().string());
     std::sort(folders.begin(), folders.end());
     // The server-select scene has no scene data of its own, so no bundle.
-    EXPECT_EQ(folders, (std::vector<std::string>{"Arena", "MainCity", "Stage_1001", "Training"}));
+    EXPECT_EQ(folders, (std::vector<std::string>{"Arena", "FirstBattle", "MainCity", "Stage_1001", "Training"}));
 
     auto stage = Engine::AssetBundle::LoadFromFile((scenes / "Stage_1001/scene.ab").string());
     ASSERT_TRUE(stage);
