@@ -169,6 +169,7 @@ std::span<const WidgetPath> GamePokeyManager::WidgetPaths() const
         Widget<&W::m_BuyGoldButton>("Buttons/BuyGold", O),
         Widget<&W::m_ArrangeButton>("Buttons/Arrange", O),
         Widget<&W::m_BulksaleButton>("Buttons/Bulksale", O),
+        Widget<&W::m_FashionButton>("Buttons/Fashion", O),
     };
     return s_Widgets;
 }
@@ -219,6 +220,7 @@ void GamePokeyManager::OnInit()
     wire(m_ReturnButton, "ReturnButton", &GamePokeyManager::ReturnButton);
     wire(m_BuyGoldButton, "BuyGold", &GamePokeyManager::BuyGold);
     wire(m_ArrangeButton, "ArrangeButton", &GamePokeyManager::ArrangeButton);
+    wire(m_FashionButton, "FashionButton", &GamePokeyManager::FashionButton);
     wire(m_BulksaleButton, "BulksaleButton", &GamePokeyManager::BulksaleButton);
 
     if (Ui::UIToggle* chipTab = tgChip.Resolve(*this))
@@ -622,6 +624,8 @@ void GamePokeyManager::ReturnButton()
 }
 
 void GamePokeyManager::BuyGold() { UIManager::Instance().ShowWindowByName("GoldBuy"); }
+
+void GamePokeyManager::FashionButton() { UIManager::Instance().ShowWindowByName("FashionEquipUI"); }
 
 void GamePokeyManager::ArrangeButton()
 {

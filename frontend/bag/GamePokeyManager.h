@@ -161,6 +161,8 @@ public:
     void ReturnButton();
     void BuyGold();
     void ArrangeButton();
+    // Shows the fashion window.
+    void FashionButton();
     void BulksaleButton();
     bool ShowsDetails() const;
 
@@ -202,6 +204,7 @@ public:
     Ui::WidgetRef<Ui::UIButton> m_BuyGoldButton;
     Ui::WidgetRef<Ui::UIButton> m_ArrangeButton;
     Ui::WidgetRef<Ui::UIButton> m_BulksaleButton;
+    Ui::WidgetRef<Ui::UIButton> m_FashionButton;
 
 protected:
     void OnInit() override;

@@ -642,6 +642,22 @@ TEST_F(BagWindowTest, TheBulkSaleSendsTheTickedStacksAndClearsTheTicks)
 }
 
 
+TEST_F(BagWindowTest, TheFashionButtonShowsTheFashionWindow)
+{
+    UseRows("6\tGamePokey\tUI/Bag/GamePokey\t\t\t\t\t\t\t\t0\t1\t2\n"
+            "3577\tFashionEquipUI\tUI/FashionEquip/FashionEquipUI\t\t\t\t\t\t\t\t0\t1\t2\n");
+    Windows().TryGetWindowGameObject("FashionEquipUI");
+    GamePokeyManager* bag = Open();
+    ASSERT_NE(bag, nullptr);
+    Engine::GameObject* fashion = Windows().GetWindowGoByName("FashionEquipUI");
+    ASSERT_NE(fashion, nullptr);
+    EXPECT_FALSE(fashion->ActiveSelf());
+    UiDriver driver;
+    driver.Click(std::string(c_BagPath) + "/Buttons/Fashion");
+    ASSERT_TRUE(Run(driver));
+    EXPECT_TRUE(fashion->ActiveSelf());
+}
+
 TEST_F(BagWindowTest, TwentyShowingsLeaveWhatOneLeaves)
 {
     RoleInfo& role = Role();
