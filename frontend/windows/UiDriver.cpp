@@ -78,10 +78,12 @@ std::optional<Vector2> ModelPoint(const Engine::GameObject& object)
 // character's point reaches it as a finger's does.
 const Engine::Camera* SceneCameraOf(const Engine::GameObject& object)
 {
-    static const Engine::LayerMask s_Characters =
+    // Looked up at each call: the layers are named by the scene data, which
+    // may load after a first tap.
+    const Engine::LayerMask characters =
         Engine::LayerMask::GetMask({"Player", "Monster", "NoBlockPlayer", "NoBlockMonster"});
     const Engine::Camera* view = Engine::Camera::Main();
-    if (!view || !s_Characters.Contains(object.Layer()) || !object.GetComponent<Engine::Collider>() ||
+    if (!view || !characters.Contains(object.Layer()) || !object.GetComponent<Engine::Collider>() ||
         object.GetComponent<Ui::UIWidget>() || object.GetComponentInParent<Ui::UIRoot>() ||
         !view->CullingMask().Contains(object.Layer()))
         return nullptr;
