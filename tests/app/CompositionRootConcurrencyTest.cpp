@@ -27,6 +27,7 @@
 #include "frontend/toolkitui/QORUiRoot.h"
 #include "frontend/toolkitui/UIManager.h"
 #include "tests/frontend/FrontendTestSupport.h"
+#include "tests/frontend/RunFramesUntil.h"
 #include "tools/packtables/TablePacker.h"
 
 namespace {
@@ -180,10 +181,11 @@ TEST_F(WiredLaunchTest, ALaunchReachesTheMainCityWithItsToolkitWindowsAndTheScre
     Launch(false);
     ASSERT_NE(QORUiRoot::Instance(), nullptr) << "start-up makes the toolkit window root";
     // The logic changes to the main city as the log-in does.
+    // The logic thread takes the change and hands the load back to the frames.
     LogicSystem::PublishLogicEvent(LogicTopics::GeChangeScene, std::int32_t(1));
-    for (int frames = 0; QORUiRoot::NowSceneID != 1 && frames < 1000; ++frames)
-        Engine::RunFrame(0.016f);
-    ASSERT_EQ(QORUiRoot::NowSceneID, 1);
+    ASSERT_TRUE(FrontendTests::RunFramesUntil([] { return QORUiRoot::NowSceneID == 1; }))
+        << "no main city within " << FrontendTests::c_OtherThreadTimeout.count() << " s; the toolkit root is on scene "
+        << QORUiRoot::NowSceneID;
     QORUiRoot* root = QORUiRoot::Instance();
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->SceneType(), 0);

@@ -3,11 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "Client/GameControler.h"
@@ -18,6 +17,7 @@
 #include "Platform/Engine/Core/Application.h"
 #include "Platform/Engine/Core/Console.h"
 #include "Platform/Native/HostActivity.h"
+#include "RunFramesUntil.h"
 #include "frontend/GameLogic.h"
 #include "frontend/InitData.h"
 #include "frontend/LaunchMng.h"
@@ -117,11 +117,15 @@ TEST_F(LaunchSequenceTest, ScriptCommandsOnTheRootAreHonouredOnlyInDebugMode)
                                                                    }));
         Engine::Console::Clear();
         Engine::GameObject::FindActive("GfxGameRoot")->SendMessage("OnExecScript", std::string("log(1);"));
-        // Logic events run on the logic thread; run the queued publication here.
+        // Logic events run on the logic thread; run the queued publication
+        // there, and a mark queued behind it that tells when it has run.
+        auto handled = std::make_shared<std::atomic<bool>>(false);
+        GameControler::LogicThread().QueueAction(MyAction<>([handled] { *handled = true; }));
         GameControler::StartLogic();
-        for (int i = 0; i < 100 && (seen.load() == 0) == debug; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        const bool ran = FrontendTests::WaitUntil([&handled] { return handled->load(); });
         GameControler::StopLogic();
+        ASSERT_TRUE(ran) << "the logic thread ran nothing within " << FrontendTests::c_OtherThreadTimeout.count()
+                         << " s";
         EXPECT_EQ(seen.load(), debug ? 1 : 0);
         EXPECT_EQ(Engine::Console::Contains(Engine::ConsoleLevel::Warning, "OnExecScript ignored"), !debug);
         GfxSystem::EventChannelForLogic().Unsubscribe(receipt);

@@ -1,7 +1,9 @@
 // The download worker thread hands its body to the frame loop; these run under ThreadSanitizer too.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "Platform/Engine/Engine.h"
 #include "Platform/Http/HttpDownload.h"
@@ -22,15 +24,17 @@ struct HttpDownloadConcurrency : ::testing::Test {
     }
     ~HttpDownloadConcurrency() override { fs::remove_all(folder); }
 
-    // Steps frames until the download is done (bounded: a hang fails the test).
+    // Steps frames until the download is done.  The worker takes wall time,
+    // not a number of frames: a hang fails the test after a generous minute.
     static void Finish(const std::shared_ptr<Http::HttpDownload>& download)
     {
-        for (int i = 0; i < 3000 && !download->IsDone(); ++i) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!download->IsDone() && std::chrono::steady_clock::now() < until) {
             Engine::RunFrame(0.016f);
             if (!download->IsDone())
-                ::usleep(2000);
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
-        ASSERT_TRUE(download->IsDone()) << download->Url();
+        ASSERT_TRUE(download->IsDone()) << "not done within a minute: " << download->Url();
     }
     fs::path folder;
 };

@@ -14,6 +14,7 @@
 #include "Platform/Support/LocalHttpServer.h"
 #include "frontend/FrontendTestSupport.h"
 #include "frontend/LoadingWidgets.h"
+#include "frontend/RunFramesUntil.h"
 #include "frontend/resupdate/AssetExManager.h"
 #include "frontend/resupdate/ClientResVersionProvider.h"
 #include "frontend/resupdate/NoticeConfigLoader.h"
@@ -90,13 +91,10 @@ struct ResourceUpdateFlowTest : ::testing::Test {
     static bool Wait(const std::shared_ptr<ResAsyncInfo>& info)
     {
         auto until = ResUpdateSteps::Finished(info);
-        for (int i = 0; i < 5000; ++i) {
-            if (until.Condition())
-                return true;
-            Engine::RunFrame(0.016f);
-            ::usleep(1000);
-        }
-        ADD_FAILURE() << "the step did not end";
+        // The downloads take wall time, not a number of frames.
+        if (FrontendTests::RunFramesUntil([&until] { return until.Condition(); }))
+            return true;
+        ADD_FAILURE() << "the step did not end within " << FrontendTests::c_OtherThreadTimeout.count() << " s";
         return false;
     }
 
@@ -353,11 +351,8 @@ TEST_F(ResourceUpdateFlowTest, AnInterruptedRunLeavesNoHalfWrittenFileThatALater
     ASSERT_TRUE(Wait(detect));
     auto update = ResUpdateControler::StartUpdate(1);
     // Stop the client while bundles are arriving: the host object goes, and its tasks with it.
-    for (int i = 0; i < 5000 && ResDownLoader::s_BundlesDone < 3; ++i) {
-        Engine::RunFrame(0.016f);
-        ::usleep(1000);
-    }
-    ASSERT_GE(ResDownLoader::s_BundlesDone, 3);
+    ASSERT_TRUE(FrontendTests::RunFramesUntil([] { return ResDownLoader::s_BundlesDone >= 3; }))
+        << ResDownLoader::s_BundlesDone << " bundles within " << FrontendTests::c_OtherThreadTimeout.count() << " s";
     ASSERT_LT(ResDownLoader::s_BundlesDone, static_cast<int>(bundles.size()));
     Engine::Destroy(root);
     FrontendTests::RunFrames(3);
