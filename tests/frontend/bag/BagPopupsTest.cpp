@@ -382,6 +382,25 @@ TEST_F(GoldBuyTest, ATenPurchaseWaitsForEachResultAndStopsAtTheFirstFailure)
     EXPECT_EQ(DialogTexts().size(), 2u);
 }
 
+TEST_F(GoldBuyTest, ATenPurchaseThatAlwaysSucceedsSendsTenRequestsAndNoMore)
+{
+    GoldBuy* window = Open(0, 0);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(Click("GoldBuy(Clone)/bk/BuyTen"));
+    // The lobby answers each request it receives with a success.
+    std::size_t answered = 0;
+    while (answered < Requests() && answered < 20) {
+        Answer(GeneralOperationResult::LC_Succeed);
+        ++answered;
+    }
+    RunFrames(30);
+    EXPECT_EQ(Requests(), 10u);
+    EXPECT_EQ(answered, 10u);
+    EXPECT_EQ(window->TenBuyLeft(), 0);
+    EXPECT_EQ(Text(*window, window->tip), "10/10");
+    EXPECT_TRUE(DialogTexts().empty());
+}
+
 TEST_F(GoldBuyTest, EachFailureCodeHasItsTextAndCostsNothing)
 {
     GoldBuy* window = Open(0, 1);

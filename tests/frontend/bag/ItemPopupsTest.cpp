@@ -448,17 +448,33 @@ TEST_F(ItemActionsTest, ACountOfOneActsAtOnceWithoutTheNumberEntry)
     EXPECT_FALSE(Visible(ItemPropertyManager::c_WindowName));
     EXPECT_FALSE(Visible(CalculaterManage::c_WindowName));
 
-    // Materials sell one naming the item's own property.
-    actions->SetItemInfo(row, data.get(), 1);
-    actions->InitMaterialsButton();
-    Windows().ShowWindowByName(ItemPropertyManager::c_WindowName);
-    RunFrames(1);
-    ASSERT_TRUE(Tap("Button01"));
-    const auto sales = Recorder().Of(LogicTopics::GeDiscardItem);
-    ASSERT_EQ(sales.size(), 1u);
-    EXPECT_EQ(sales[0]->Arg<Ints>(0), Ints{105});
-    EXPECT_EQ(sales[0]->Arg<Ints>(1), Ints{4});
-    EXPECT_EQ(sales[0]->Arg<Ints>(2), Ints{1});
+    // A sale of one, from the materials' first button or the consumables'
+    // second, names the item's own property.
+    struct Sale {
+        const char* Name;
+        void (ItemPropertyManager::*Layout)();
+        const char* Button;
+    };
+    const Sale cases[] = {
+        {"materials", &ItemPropertyManager::InitMaterialsButton, "Button01"},
+        {"consumables", &ItemPropertyManager::InitConsumablesButton, "Button02"},
+    };
+    for (const Sale& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Recorder().Clear();
+        actions->SetItemInfo(row, data.get(), 1);
+        (actions->*c.Layout)();
+        Windows().ShowWindowByName(ItemPropertyManager::c_WindowName);
+        RunFrames(1);
+        ASSERT_TRUE(Tap(c.Button));
+        const auto sales = Recorder().Of(LogicTopics::GeDiscardItem);
+        ASSERT_EQ(sales.size(), 1u);
+        EXPECT_EQ(sales[0]->Arg<Ints>(0), Ints{105});
+        EXPECT_EQ(sales[0]->Arg<Ints>(1), Ints{4});
+        EXPECT_EQ(sales[0]->Arg<Ints>(2), Ints{1});
+        EXPECT_FALSE(Visible(ItemPropertyManager::c_WindowName));
+        EXPECT_FALSE(Visible(CalculaterManage::c_WindowName));
+    }
 
     // A consumable of count 0: the grey use button does nothing.
     Recorder().Clear();

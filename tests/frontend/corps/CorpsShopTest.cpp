@@ -94,7 +94,8 @@ protected:
             role->m_GoodsId[slot] = 3001 + slot;
             role->m_GoodsCount[slot] = 1;
             role->m_GoodsPrice[slot] = 100 + slot;
-            role->m_BuyTimes[slot] = slot == 1 ? 0 : 2;
+            // Slot 1 sold out, slot 3 down to its last one.
+            role->m_BuyTimes[slot] = slot == 1 ? 0 : slot == 3 ? 1 : 2;
         }
         LobbyClient::Instance().SetCurrentRole(std::move(role));
     }
@@ -201,6 +202,7 @@ TEST_F(CorpsShopTest, GoodsShowTheirRankColourAndSoldOutGoodsIgnoreTheirPrice)
     }
     Cell(*page, 1)->Find("Price")->GetGameObject().GetComponent<Ui::UIButton>()->OnClick();
     EXPECT_TRUE(CorpsItemPropertyFixture::Calls.empty()) << "sold out";
+    // The last one left is still for sale.
     Cell(*page, 3)->Find("Price")->GetGameObject().GetComponent<Ui::UIButton>()->OnClick();
     ASSERT_EQ(CorpsItemPropertyFixture::Calls.size(), 1u);
     const auto& call = CorpsItemPropertyFixture::Calls[0];

@@ -224,6 +224,8 @@ TEST_F(FriendManageTest, ASwipeLeftRevealsTheDeleteButtonAndATapHidesEveryOne)
     // A tap on any row, even another one, hides the revealed delete button.
     Engine::GameObject* bob = RowOf(*window, "Bob");
     Engine::GameObject* cid = RowOf(*window, "Cid");
+    ASSERT_NE(bob, nullptr);
+    ASSERT_NE(cid, nullptr);
     Drag(*bob, -30.0f, 0.0f);
     ASSERT_TRUE(Shown(*bob, "AddFriend"));
     cid->GetComponent<Ui::UIButton>()->OnClick();
@@ -240,6 +242,7 @@ TEST_F(FriendManageTest, OnlyTheConfirmButtonDeletesAndASuccessRemovesTheRowItNa
     Engine::GameObject& root = window->GetGameObject();
     Publish(Table({Friend(5, "Bob", true, 10), Friend(6, "Cid", true, 5), Friend(7, "Dee", true, 1)}));
     Engine::GameObject* bob = RowOf(*window, "Bob");
+    ASSERT_NE(bob, nullptr);
     Drag(*bob, -20.0f, 0.0f);
     Click(*bob, "AddFriend");
     auto dialogs = Recorder().Of(GfxTopics::GeShowDialog);
@@ -317,7 +320,9 @@ TEST_F(FriendManageTest, TheTeamButtonChecksTheTeamBeforeInviting)
             }
         }
         Recorder().Clear();
-        Click(*RowOf(*window, bob), "zudui");
+        Engine::GameObject* row = RowOf(*window, bob);
+        ASSERT_NE(row, nullptr) << "no row shows " << bob;
+        Click(*row, "zudui");
         EXPECT_EQ(Tips(), (std::vector<std::string>{c.Tip}));
         const auto invites = Recorder().Of(LogicTopics::GePinviteTeam);
         ASSERT_EQ(invites.size(), c.Sent ? 1u : 0u);
@@ -328,8 +333,10 @@ TEST_F(FriendManageTest, TheTeamButtonChecksTheTeamBeforeInviting)
     }
     // The corps button invites by guid; the chat button does nothing more.
     Recorder().Clear();
-    Click(*RowOf(*window, bob), "CorpsInvite");
-    Click(*RowOf(*window, bob), "liaotian");
+    Engine::GameObject* row = RowOf(*window, bob);
+    ASSERT_NE(row, nullptr) << "no row shows " << bob;
+    Click(*row, "CorpsInvite");
+    Click(*row, "liaotian");
     const auto corps = Recorder().Of(LogicTopics::GeCorpsInviteOthers);
     ASSERT_EQ(corps.size(), 1u);
     EXPECT_EQ(corps[0]->Arg<std::uint64_t>(0), 5u);
@@ -380,6 +387,7 @@ TEST_F(FriendManageTest, AfterUnsubscribeTheRowsStayUntouchedUntilTheWindowIsSho
     ASSERT_NE(window, nullptr);
     Publish(Table({Friend(5, "Bob", true, 10), Friend(6, "Cid", true, 5)}));
     Engine::GameObject* bob = RowOf(*window, "Bob");
+    ASSERT_NE(bob, nullptr);
     LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeUiUnsubscribe);
     EXPECT_TRUE(window->Rows().empty());
     EXPECT_FALSE(window->HaveThisFriend(5));
