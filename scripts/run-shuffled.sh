@@ -4,18 +4,49 @@
 # a test that leaves state behind for the next one; this run does not.
 #
 # Usage: scripts/run-shuffled.sh [build dir] [seed...]
-#   build dir  default build/dev (the dev preset's binaries)
-#   seed       one or more shuffle seeds (1..99999); default one seed picked
-#              at random and printed, so that a failing order can be repeated
-# Environment: SHUFFLE_JOBS (programs run at once, default CTEST_PARALLEL_LEVEL,
+#   build dir  default build/dev (the dev preset's binaries); a first
+#              argument that is no folder but seeds is taken as seeds
+#   seed       a list of shuffle seeds (1..99999), each its own argument or
+#              several in one split by commas or blanks ("11,12 13"); every
+#              program runs once under each seed, a repeated seed once.
+#              Default: the list in SHUFFLE_SEEDS, else one seed picked at
+#              random and printed, so that a failing order can be repeated.
+# Examples:    scripts/run-shuffled.sh build/dev 11 12 13
+#              scripts/run-shuffled.sh 11,12,13
+#              SHUFFLE_SEEDS="11 12" scripts/run-shuffled.sh build/dev
+# Environment: SHUFFLE_SEEDS (seeds when none is given, as above),
+#              SHUFFLE_JOBS (programs run at once, default CTEST_PARALLEL_LEVEL,
 #              else half the cores),
 #              SHUFFLE_TIMEOUT (seconds per program or shard, default 900).
-# Non-zero when a program fails, crashes or times out under any seed.
+# Non-zero when a program fails, crashes or times out under any seed; 2 for
+# a seed that is not a whole number from 1 to 99999.
 set -uo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="${1:-$root/build/dev}"
-shift || true
-seeds=("$@")
+build="$root/build/dev"
+if (($# > 0)) && [[ -z "$1" ]]; then
+  shift
+elif (($# > 0)) && { [[ -d "$1" ]] || [[ ! "$1" =~ ^[0-9][0-9,[:blank:]]*$ ]]; }; then
+  build="$1"
+  shift
+fi
+seed_words=("$@")
+if ((${#seed_words[@]} == 0)) && [[ -n "${SHUFFLE_SEEDS:-}" ]]; then
+  seed_words=("$SHUFFLE_SEEDS")
+fi
+seeds=()
+for word in "${seed_words[@]}"; do
+  IFS=$', \t' read -ra parts <<<"$word"
+  for seed in "${parts[@]}"; do
+    [[ -n "$seed" ]] || continue
+    if [[ ! "$seed" =~ ^[0-9]{1,5}$ ]] || ((10#$seed < 1)); then
+      echo "shuffled: a seed is a whole number from 1 to 99999, not \"$seed\""
+      exit 2
+    fi
+    seed=$((10#$seed))
+    # The logs are named by seed: a seed given twice runs once.
+    [[ " ${seeds[*]} " == *" $seed "* ]] || seeds+=("$seed")
+  done
+done
 if ((${#seeds[@]} == 0)); then
   seeds=($((RANDOM % 99999 + 1)))
 fi
