@@ -203,7 +203,7 @@ void LobbyGameMessages::SendGameRequest(const JsonMessage& msg)
 {
     if (!m_GameRequestTap.IsEmpty())
         m_GameRequestTap(msg);
-    JsonMessageDispatcher::SendMessage(msg);
+    SendFeatureMessage(msg);
 }
 
 // ---- the requests that only copy their arguments, one row each
