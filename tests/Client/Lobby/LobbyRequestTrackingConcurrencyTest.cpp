@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <random>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -216,6 +218,83 @@ TEST_F(LobbyRequestTracking, ARequestUnansweredUntilItsTimeOutIsReportedFailed)
     EXPECT_EQ(log.CountContaining("unanswered after 5000 ms; reported failed"), 2u);
     EXPECT_EQ(Lobby().Link().Requests().m_Failed, 2);
     EXPECT_TRUE(Lobby().IsConnected()) << "the link itself is well";
+}
+
+// Every kind of request across 50 drops of the link, on a seeded mix of
+// answered and unanswered requests: each request is answered or reported
+// failed, none twice, no spend goes twice, and the role is in at the end.
+TEST_F(LobbyRequestTracking, EveryKindAcrossFiftySeededDropsLosesNothingAndDoublesNothing)
+{
+    constexpr int c_Drops = 50;
+    constexpr unsigned c_Seed = 2027;
+    std::mt19937 random(c_Seed);
+    EnterRole();
+    LobbyLink& link = Lobby().Link();
+    link.SetStableSession(1);
+    // Each request is answered with its answer id, unless muted for this session.
+    const std::size_t kinds = std::size(LobbyRequestKinds::c_Table);
+    for (const LobbyRequestKind& kind : LobbyRequestKinds::c_Table)
+        Peer().Reply(static_cast<int>(kind.m_Request), std::to_string(static_cast<int>(kind.m_Answer)) + "|{}");
+
+    int serial = 0;
+    std::map<int, bool> spendOf;  // serial -> a spend
+    std::size_t mutedReads = 0;
+    for (int drop = 0; drop < c_Drops; ++drop) {
+        // The kinds of this round: every kind comes in turn, and two drawn.
+        std::vector<std::size_t> rows;
+        for (std::size_t row = static_cast<std::size_t>(drop); row < kinds; row += c_Drops)
+            rows.push_back(row);
+        rows.push_back(std::uniform_int_distribution<std::size_t>(0, kinds - 1)(random));
+        rows.push_back(std::uniform_int_distribution<std::size_t>(0, kinds - 1)(random));
+        std::vector<std::int32_t> ids;
+        for (std::size_t row : rows) {
+            const LobbyRequestKind& kind = LobbyRequestKinds::c_Table[row];
+            const auto id = static_cast<std::int32_t>(kind.m_Request);
+            const bool muted = std::bernoulli_distribution(0.5)(random);
+            if (muted && std::find(ids.begin(), ids.end(), id) == ids.end()) {
+                Peer().Mute(id);
+                mutedReads += kind.m_Repeat == LobbyRequestRepeat::Resend ? 1 : 0;
+            }
+            ids.push_back(id);
+            JsonMessage msg(id);
+            JsonDataExtensions::Set(msg.m_JsonData, "m_Guid", Lobby().Guid());
+            msg.m_JsonData["m_Serial"] = serial;
+            spendOf[serial++] = kind.m_Repeat == LobbyRequestRepeat::ReportFailed;
+            link.SendFeatureMessage(msg);
+        }
+        ASSERT_TRUE(PumpUntil([&] {
+            std::set<int> seen;
+            for (const LobbyPeerProcess::ReceivedFrame& frame : Peer().Received())
+                if (frame.m_Json.is_object() && frame.m_Json.contains("m_Serial"))
+                    seen.insert(frame.m_Json["m_Serial"].get<int>());
+            return seen.size() == static_cast<std::size_t>(serial);
+        })) << "round " << drop;
+        AdvanceMs(2);
+        DropAndReEnter();
+        if (HasFatalFailure())
+            return;
+    }
+    ASSERT_TRUE(PumpUntil([&] { return link.Requests().m_InFlight == 0; })) << link.Requests().m_InFlight;
+    EXPECT_TRUE(Entered() && Lobby().IsConnected() && link.IsRoleIn()) << "the role is in at the end";
+
+    const LobbyLink::RequestCounts counts = link.Requests();
+    EXPECT_EQ(counts.m_Sent - counts.m_Resent, serial) << "each request went once, resends aside";
+    EXPECT_EQ(counts.m_Answered + counts.m_Failed, serial) << "each request answered or reported failed, once";
+    EXPECT_EQ(counts.m_Resent, static_cast<std::int64_t>(mutedReads)) << "each unanswered read went again";
+    std::size_t failedEvents = 0;
+    for (const std::string& p : Seen())
+        failedEvents += p.rfind("ge_lobby_request_failed/lobby(", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(failedEvents, static_cast<std::size_t>(counts.m_Failed));
+    std::map<int, int> sent;
+    for (const LobbyPeerProcess::ReceivedFrame& frame : Peer().Received())
+        if (frame.m_Json.is_object() && frame.m_Json.contains("m_Serial"))
+            ++sent[frame.m_Json["m_Serial"].get<int>()];
+    for (const auto& [number, times] : sent) {
+        if (spendOf[number])
+            EXPECT_EQ(times, 1) << "spend " << number << " went twice";
+        else
+            EXPECT_LE(times, 2) << "read " << number;
+    }
 }
 
 }  // namespace
