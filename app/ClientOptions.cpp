@@ -257,6 +257,15 @@ ParsedOptions ParseClientOptions(const std::vector<std::string>& args, const std
 FolderCheck CheckClientFolders(const ClientOptions& options)
 {
     std::error_code error;
+    // Found now, not at the first connect, which would only fail and retry.
+    if (!options.LobbyCaFile.empty()) {
+        std::ifstream ca;
+        if (std::filesystem::is_regular_file(options.LobbyCaFile, error))
+            ca.open(options.LobbyCaFile, std::ios::binary);
+        if (!ca.is_open() || ca.peek() == std::ifstream::traits_type::eof())
+            return {ClientExit::Usage, "the CA file " + Quoted(options.LobbyCaFile) + " of --lobby-ca " +
+                                           (ca.is_open() ? "is empty" : "cannot be read: not a readable file")};
+    }
     if (!std::filesystem::is_directory(options.DataPath, error))
         return {ClientExit::NoDataFolder, "the data folder " + Quoted(options.DataPath) + " does not exist (--data)"};
     struct Writable {

@@ -72,9 +72,10 @@ ParsedOptions ParseClientOptions(const std::vector<std::string>& args, const std
                                  const std::string& userFolder, const std::string& defaultPackagePath = {});
 std::string ClientUsage();
 
-// Checks the folders before anything starts: the data root must exist, and
-// the persistent and log folders are made when missing and must take a
-// file.  Status Ok, or the exit status with one line saying why.
+// Checks the files and folders before anything starts: a --lobby-ca file
+// must be readable (a bad command line otherwise), the data root must
+// exist, and the persistent and log folders are made when missing and must
+// take a file.  Status Ok, or the exit status with one line saying why.
 struct FolderCheck {
     int Status = ClientExit::Ok;
     std::string Error;

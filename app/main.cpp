@@ -158,8 +158,12 @@ public:
                                            if (result != 0 && result != 6)
                                                Fail(StringFormat("the lobby refused the log-in (result {0})", result));
                                        })));
-        m_Receipts.Add(channel, channel.Subscribe(GfxTopics::GeLoginTimeout,
-                                                  MyAction<>([this] { Fail("the log-in timed out"); })));
+        m_Receipts.Add(channel, channel.Subscribe(GfxTopics::GeLoginTimeout, MyAction<>([this] {
+                                                      Fail("the log-in timed out");
+                                                      const std::string why =
+                                                          LobbyNetworkSystem::Instance().Link().LoginStopReason();
+                                                      Ended(why.empty() ? "the log-in timed out" : why);
+                                                  })));
         m_Receipts.Add(channel, channel.Subscribe(GfxTopics::GeRolelistResult, MyAction<bool>([this](bool ok) {
                                                       if (!ok)
                                                           Fail("the lobby refused the role list");
@@ -171,9 +175,10 @@ public:
         m_Receipts.Add(channel, channel.Subscribe(
                                     GfxTopics::GeLobbyKicked,
                                     MyAction<std::int32_t, std::string>([this](std::int32_t code, std::string reason) {
-                                        Fail(StringFormat("the lobby closed the link for good "
-                                                          "(code {0}): {1}",
-                                                          code, reason));
+                                        const std::string why = StringFormat(
+                                            "the lobby closed the link for good (code {0}): {1}", code, reason);
+                                        Fail(why);
+                                        Ended(why);
                                     })));
         m_Receipts.Add(channel,
                        channel.Subscribe(GfxTopics::GeStartgameFailure,
@@ -233,6 +238,15 @@ public:
         }
     }
     bool InCity() const { return m_InCity; }
+    // The role is still in at the lobby: no kick, close for good or refused
+    // re-login since, and no re-login under way.
+    bool RoleStillIn() const { return LobbyNetworkSystem::Instance().Link().IsRoleIn(); }
+    // Why the role that entered is not in any more.
+    std::string EndFailure() const
+    {
+        return m_EndFailure.empty() ? "the link was lost and the re-login had not brought the role back"
+                                    : m_EndFailure;
+    }
     // Done as asked: in the city, or with --start-game in the room.
     bool Done() const { return m_StartGame ? m_InRoom : m_InCity; }
     // Why the run did not reach the room, once it was in the city.
@@ -270,6 +284,12 @@ private:
         if (m_Failure.empty())
             m_Failure = std::move(why);
     }
+    // The end of a session whose role had entered; the last one counts.
+    void Ended(std::string why)
+    {
+        if (m_Entered)
+            m_EndFailure = std::move(why);
+    }
     // The mecha mode's hall: its garage is open.
     static bool HallShown()
     {
@@ -290,6 +310,7 @@ private:
     bool m_Entered = false;
     bool m_InCity = false;
     std::string m_Failure;
+    std::string m_EndFailure;
 };
 
 int ShownPercent(const LaunchMng& launch)
@@ -600,6 +621,11 @@ int main(int argc, char** argv)
     if (lobby && !lobby->InCity()) {
         std::printf("Lobby %s: the role did not enter its %s: %s\n", options.LobbyUrl->c_str(),
                     options.Hall ? "hall" : "city", lobby->Failure().c_str());
+        if (status == ClientExit::Ok)
+            status = ClientExit::LobbyNotEntered;
+    } else if (lobby && !lobby->RoleStillIn()) {
+        std::printf("Lobby %s: the role entered its %s but was not in at the end: %s\n", options.LobbyUrl->c_str(),
+                    options.Hall ? "hall" : "city", lobby->EndFailure().c_str());
         if (status == ClientExit::Ok)
             status = ClientExit::LobbyNotEntered;
     } else if (lobby && !lobby->Done()) {

@@ -254,7 +254,7 @@ std::string JsonMessageDispatcher::Describe(std::int32_t id, std::string_view fr
         return StringFormat("id({0}) len({1})", id, frame.size());
     std::size_t idEnd = frame.find(Separator);
     if (idEnd == std::string_view::npos)
-        return Capped(frame, LoggedJsonChars);
+        return LoggedJson(frame);
     std::string text(frame.substr(0, idEnd + 1));
     std::string_view rest = frame.substr(idEnd + 1);
     std::size_t bodyBar = BodySeparator(rest);

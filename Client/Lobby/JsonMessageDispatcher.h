@@ -42,10 +42,6 @@ public:
     // the body of the id's class.  Every failure is logged.
     std::optional<JsonMessage> DecodeJsonMessage(std::string_view frame) const;
 
-    // Writes the frame of a message and sends it on the lobby connection
-    // (LobbyLink::SendMessage); false when it was not sent.
-    static bool SendMessage(const JsonMessage& msg);
-
     // Decodes a received frame and calls its id's handler; a throwing
     // handler is logged and the next frame goes on normally.
     void HandleNodeMessage(std::string_view frame) const;

@@ -6,7 +6,7 @@
 
 std::uint64_t LobbyFamily::Guid() const { return m_Link.Guid(); }
 
-void LobbyFamily::SendFeatureMessage(const JsonMessage& msg) const { m_Link.SendFeatureMessage(msg); }
+bool LobbyFamily::SendFeatureMessage(const JsonMessage& msg) const { return m_Link.SendFeatureMessage(msg); }
 
 void LobbyFamily::Register(JsonMessageID id, const std::type_info* protoType, JsonMessageHandlerDelegate handler) const
 {

@@ -45,9 +45,9 @@ protected:
     LobbyLink& Link() const { return m_Link; }
     // The entered role's guid (0 before any role); requests carry it.
     std::uint64_t Guid() const;
-    // A family request to the connection (and the tests' tap); dropped in
-    // silence without one.
-    void SendFeatureMessage(const JsonMessage& msg) const;
+    // A family request to the link's one tracked path (and the tests' tap);
+    // false, in silence, when no connection takes it.
+    bool SendFeatureMessage(const JsonMessage& msg) const;
 
     // Subscribes a topic whose subscriber only sends the request that build
     // makes of the topic's values, when `when` (if given) answers true; what

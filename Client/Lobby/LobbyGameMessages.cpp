@@ -66,6 +66,16 @@ const Data_SceneConfig* SceneRow(std::int32_t sceneId)
 
 RoleInfo* Role() { return LobbyClient::Instance().CurrentRole(); }
 
+// A room the lobby sends the client to must be of a scene the client has:
+// otherwise the room connection would open for a scene that never loads.
+bool KnownRoomScene(std::int32_t sceneId)
+{
+    if (SceneRow(sceneId) != nullptr)
+        return true;
+    LogSystem::Error("Room of scene {0} refused: the scene table has no such scene", sceneId);
+    return false;
+}
+
 bool HasPlayerSelf() { return WorldSystem::Instance().GetPlayerSelf() != nullptr; }
 
 // FINISH for a task whose row rewards on completion, else (and without a row)
@@ -203,7 +213,7 @@ void LobbyGameMessages::SendGameRequest(const JsonMessage& msg)
 {
     if (!m_GameRequestTap.IsEmpty())
         m_GameRequestTap(msg);
-    JsonMessageDispatcher::SendMessage(msg);
+    SendFeatureMessage(msg);
 }
 
 // ---- the requests that only copy their arguments, one row each
@@ -782,6 +792,8 @@ void LobbyGameMessages::HandleStartGameResult(const JsonMessage& msg)
         return;
     }
     const std::int32_t sceneId = body->scene_id();
+    if (!KnownRoomScene(sceneId))
+        return;
     const Data_SceneConfig* row = SceneRow(sceneId);
     WorldSystem& world = WorldSystem::Instance();
     if (row != nullptr && row->m_Type == static_cast<int>(SceneTypeEnum::TYPE_PVP)) {
@@ -803,7 +815,7 @@ void LobbyGameMessages::HandleStartGameResult(const JsonMessage& msg)
 void LobbyGameMessages::HandleEnterFieldResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_EnterBattleRoomResult>(msg);
-    if (body == nullptr || body->m_Result() != 0)
+    if (body == nullptr || body->m_Result() != 0 || !KnownRoomScene(body->m_SceneId()))
         return;
     NetworkSystem::Instance().Start(static_cast<std::uint32_t>(body->m_Key()), body->m_RoomServerIp().value_or(""),
                                     body->m_Port(), body->m_HeroId(), body->m_CampId(), body->m_SceneId());

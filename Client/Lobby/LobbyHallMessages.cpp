@@ -194,7 +194,7 @@ JsonMessage LobbyHallMessages::BuildUnequipTalent(std::int32_t slot) const
 
 bool LobbyHallMessages::SendHallMessage(const JsonMessage& msg)
 {
-    JsonMessageDispatcher::SendMessage(msg);
+    SendFeatureMessage(msg);
     return true;
 }
 

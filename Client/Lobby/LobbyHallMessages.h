@@ -118,8 +118,8 @@ public:
     // Parts of HallMessageInit.
     void SubscribeHallTopics();
     void RegisterHallHandlers();
-    // Hands a hall request to the connection; true (guards passed) even when
-    // no socket is open, which SendMessage logs.
+    // Hands a hall request to the link; true (guards passed) even when no
+    // socket is open.
     bool SendHallMessage(const JsonMessage& msg);
 
 private:

@@ -180,6 +180,7 @@ void LobbyLink::ResetConnectionLogin()
     m_AwaitingRoleEnter = false;
     m_AccountLoggedIn = false;
     m_RoleInThisSession = false;
+    m_RoleIn.store(false);
     m_Step = LoginStep::None;
 }
 
@@ -227,6 +228,7 @@ void LobbyLink::Tick()
     try {
         std::int64_t now = TimeUtility::GetLocalMilliseconds();
         m_Timeout.Tick(now);
+        TickRequests(now);
         TickLoginStep(now);
         TickConnection(now);
         TickHeartbeat(now);
@@ -397,6 +399,8 @@ void LobbyLink::GiveUpReconnecting()
 {
     LogSystem::Error("Lobby unreachable at {0} after {1} attempts, log-in stopped", m_ServerAddress,
                      m_ReconnectAttempts);
+    if (m_HasLoggedOn)
+        SetLoginStopReason(StringFormat("the lobby could not be reached again after {0} attempts", m_ReconnectAttempts));
     StopLogin();
     // The windows learn it as a log-in that timed out, once.
     m_Timeout.Remove(c_LoginTimeoutName);
@@ -556,6 +560,12 @@ std::string LobbyLink::LastConnectionError() const
     return m_LastConnectionError;
 }
 
+void LobbyLink::SetLoginStopReason(std::string reason)
+{
+    std::lock_guard<std::mutex> guard(m_ConnectionErrorLock);
+    m_LoginStopReason = std::move(reason);
+}
+
 std::string LobbyLink::LoginStopReason() const
 {
     std::lock_guard<std::mutex> guard(m_ConnectionErrorLock);
@@ -611,7 +621,7 @@ bool LobbyLink::SendMessage(const std::string& text)
 
 void LobbyLink::SendLogged(const JsonMessage& msg)
 {
-    if (!JsonMessageDispatcher::SendMessage(msg))
+    if (!Send(msg))
         LogSystem::Warn("Lobby message {0} not sent: no open connection", msg.m_ID);
 }
 
@@ -827,11 +837,8 @@ void LobbyLink::HandleVersionVerifyResult(const JsonMessage& msg)
     if (*result != 0) {
         LogSystem::Error("Lobby refused client version {0} (result {1}); log-in stopped", Device().m_ClientVersion,
                          *result);
-        {
-            std::lock_guard<std::mutex> guard(m_ConnectionErrorLock);
-            m_LoginStopReason = StringFormat("the lobby refused the client's version {0} (result {1})",
-                                             Device().m_ClientVersion, *result);
-        }
+        SetLoginStopReason(StringFormat("the lobby refused the client's version {0} (result {1})",
+                                        Device().m_ClientVersion, *result));
         StopLogin();
         return;
     }
@@ -884,6 +891,7 @@ void LobbyLink::HandleAccountLoginResult(const JsonMessage& msg)
             ShowPrompt(c_LoginRefusedPromptId, {});
         if (silent) {
             LogSystem::Error("Lobby refused the re-login of role {0} (result {1})", m_EnteredRoleGuid, result);
+            SetLoginStopReason(StringFormat("the lobby refused the re-login (result {0})", result));
             StopLogin();
             GfxSystem::PublishGfxEvent(GfxTopics::GeLoginTimeout);
             return;
@@ -1005,6 +1013,7 @@ void LobbyLink::HandleRoleEnterResult(const JsonMessage& msg)
             LogSystem::Error("Role-enter result 0 without its body; the role is not entered");
         if (silent) {
             LogSystem::Error("Lobby refused to re-enter role {0} (result {1})", m_EnteredRoleGuid, result);
+            SetLoginStopReason(StringFormat("the lobby refused to re-enter the role (result {0})", result));
             StopLogin();
             GfxSystem::PublishGfxEvent(GfxTopics::GeLoginTimeout);
         } else {
@@ -1018,6 +1027,7 @@ void LobbyLink::HandleRoleEnterResult(const JsonMessage& msg)
     m_EnteredRoleGuid = m_Guid;
     m_IsLogining = false;
     m_RoleInThisSession = true;
+    m_RoleIn.store(true);
     m_SessionEnteredAt = TimeUtility::GetLocalMilliseconds();
     if (!silent) {
         m_HasLoggedOn = true;
@@ -1149,17 +1159,24 @@ const std::string& LobbyLink::DeviceIp() const { return Device().m_Ip; }
 
 const std::string& LobbyLink::ChannelId() const { return Device().m_Channel; }
 
-void LobbyLink::SendFeatureMessage(const JsonMessage& msg)
+bool LobbyLink::SendFeatureMessage(const JsonMessage& msg)
 {
     if (!m_FeatureRequestTap.IsEmpty())
         m_FeatureRequestTap(msg);
+    return Send(msg);
+}
+
+bool LobbyLink::Send(const JsonMessage& msg)
+{
     try {
         std::string frame = JsonMessageDispatcher::BuildNodeMessage(msg);
         std::optional<LobbyRequestKind> kind = LobbyRequestKinds::Find(msg.m_ID);
         const bool roleInPlay = m_HasLoggedOn && !m_IsWaitStart;
         auto track = [&](bool sent) {
             m_InFlight.push_back(InFlight{msg.m_ID, static_cast<std::int32_t>(kind->m_Answer),
-                                          kind->m_Repeat == LobbyRequestRepeat::Resend, sent, std::move(frame)});
+                                          kind->m_Repeat == LobbyRequestRepeat::Resend, sent,
+                                          TimeUtility::GetLocalMilliseconds() + m_RequestTimeout, std::move(frame)});
+            return true;
         };
         // During a silent re-login the lobby would refuse a request of the
         // role it has not let in yet: a tracked one waits for the role.
@@ -1167,18 +1184,40 @@ void LobbyLink::SendFeatureMessage(const JsonMessage& msg)
             return track(false);
         const bool sent = SendMessage(frame);
         if (!kind)
-            return;
+            return sent;
         if (sent) {
             ++m_Counts.m_Sent;
-            track(true);
-        } else if (roleInPlay) {
-            // The link has fallen and its close is still on the way: the
-            // re-login that follows sends it.
-            track(false);
+            return track(true);
         }
+        // The link has fallen and its close is still on the way: the
+        // re-login that follows sends it.
+        if (roleInPlay)
+            return track(false);
+        return false;
     } catch (const std::exception& e) {
         LogSystem::Error("LobbyNetworkSystem.SendMessage throw Exception:{0}\n{1}", ExceptionMessage(e),
                          ExceptionStackTrace(e));
+        return false;
+    }
+}
+
+void LobbyLink::ReportRequestFailed(std::int32_t request)
+{
+    ++m_Counts.m_Failed;
+    GfxSystem::PublishGfxEvent(GfxTopics::GeLobbyRequestFailed, request);
+}
+
+void LobbyLink::TickRequests(std::int64_t now)
+{
+    for (auto it = m_InFlight.begin(); it != m_InFlight.end();) {
+        if (now < it->m_Deadline) {
+            ++it;
+            continue;
+        }
+        const std::int32_t request = it->m_Request;
+        it = m_InFlight.erase(it);
+        LogSystem::Warn("Lobby request {0} unanswered after {1} ms; reported failed", request, m_RequestTimeout);
+        ReportRequestFailed(request);
     }
 }
 
@@ -1208,13 +1247,11 @@ void LobbyLink::SettleRequestsAfterReEnter()
         // A request the old session may have carried out goes no second time.
         if (request.m_Sent && !request.m_Resend) {
             LogSystem::Warn("Lobby request {0} lost with the link; it is not sent again", request.m_Request);
-            ++m_Counts.m_Failed;
-            GfxSystem::PublishGfxEvent(GfxTopics::GeLobbyRequestFailed, request.m_Request);
+            ReportRequestFailed(request.m_Request);
             continue;
         }
         if (!SendMessage(request.m_Frame)) {
-            ++m_Counts.m_Failed;
-            GfxSystem::PublishGfxEvent(GfxTopics::GeLobbyRequestFailed, request.m_Request);
+            ReportRequestFailed(request.m_Request);
             continue;
         }
         ++m_Counts.m_Sent;
@@ -1228,10 +1265,8 @@ void LobbyLink::SettleRequestsAfterReEnter()
 void LobbyLink::FailRequestsInFlight()
 {
     std::deque<InFlight> lost = std::exchange(m_InFlight, {});
-    for (const InFlight& request : lost) {
-        ++m_Counts.m_Failed;
-        GfxSystem::PublishGfxEvent(GfxTopics::GeLobbyRequestFailed, request.m_Request);
-    }
+    for (const InFlight& request : lost)
+        ReportRequestFailed(request.m_Request);
     if (!lost.empty())
         LogSystem::Warn("Lobby log-in stopped with {0} requests unanswered; reported failed", lost.size());
 }

@@ -12,6 +12,7 @@
 // reads them there and writes them under its write lock.
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -44,6 +45,9 @@ public:
     LobbyLink(const LobbyLink&) = delete;
     LobbyLink& operator=(const LobbyLink&) = delete;
 
+    // A tracked request unanswered this long after it was made is reported
+    // failed ("ge_lobby_request_failed"), like one the link lost.
+    static constexpr std::int64_t c_RequestTimeout = 30000;
     // Named time-outs of the log-in.
     static constexpr const char* c_LoginTimeoutName = "Login";
     static constexpr const char* c_RoleEnterTimeoutName = "RoleEnter";
@@ -121,9 +125,13 @@ public:
     // certificate, a refused connect); empty once a connection opened.  Safe
     // from any thread: a run's summary reads it from the main thread.
     std::string LastConnectionError() const;
-    // Why the lobby stopped the log-in on this connection (a refused client
-    // version); empty once a connection opened.  Safe from any thread.
+    // Why the lobby stopped the log-in (a refused client version, a refused
+    // re-login, a lobby no longer reached); empty once a connection opened.
+    // Safe from any thread.
     std::string LoginStopReason() const;
+    // The role is in on the current connection now (not while a re-login
+    // brings it back, nor after the log-in stopped).  Safe from any thread.
+    bool IsRoleIn() const { return m_RoleIn.load(); }
     // Reconnection attempts made since the link was last stable.
     std::int32_t ReconnectAttempts() const { return m_ReconnectAttempts; }
     // The delay before the next reconnection attempt (0 when none is due).
@@ -143,20 +151,22 @@ public:
     // Connections opened since Init, for tests of the re-login.
     std::uint64_t ConnectionCount() const { return m_Socket.Connection(); }
 
-    // Sends one text frame; false (and nothing else) without an open socket.
-    bool SendMessage(const std::string& text);
-    // Sends a request, with a warning line when no connection is open.
+    // The one way a message goes to the lobby.  A request of
+    // LobbyRequestKinds.h is tracked until its answer, its time-out or the
+    // end of the log-in; one made while a silent re-login brings the role
+    // back waits for it and then goes once.  True when it went, or waits to
+    // go; false (and nothing else) when no connection could take it.
+    bool Send(const JsonMessage& msg);
+    // Send, with a warning line when it did not go.
     void SendLogged(const JsonMessage& msg);
     // Sets the body class and handler of a result id (see the dispatcher).
     void RegisterMsgHandler(JsonMessageID id, const std::type_info* protoType, JsonMessageHandlerDelegate handler);
     // The logic thread's queue (null before Init).
     IActionQueue* Queue() const { return m_Queue; }
 
-    // Hands a family request to the connection (and the tap); dropped in
-    // silence without one, as the windows expect no answer then.  A request
-    // of LobbyRequestKinds.h made while a silent re-login brings the role
-    // back waits for it and then goes once.
-    void SendFeatureMessage(const JsonMessage& msg);
+    // Hands a family request to the tap and then to Send; dropped in
+    // silence without a connection, as the windows expect no answer then.
+    bool SendFeatureMessage(const JsonMessage& msg);
     // Sees every feature-family request as it goes to the socket (tests).
     void SetFeatureRequestTap(MyAction<const JsonMessage&> tap) { m_FeatureRequestTap = std::move(tap); }
 
@@ -219,12 +229,16 @@ public:
     void SetReconnectJitter(double fraction, std::uint32_t seed);
     void SetStableSession(std::int64_t ms) { m_StableSession = ms; }
     void SetLoginStepTimeout(std::int64_t ms) { m_LoginStepTimeout = std::max<std::int64_t>(1, ms); }
+    void SetRequestTimeout(std::int64_t ms) { m_RequestTimeout = std::max<std::int64_t>(1, ms); }
     // A feature request's named time-out: the action runs on the first tick
     // at or after delayMs from now, unless its answer stops it first.
     void StartRequestTimeout(const std::string& name, std::int64_t delayMs, LobbyTimeout::Action action);
     bool StopRequestTimeout(const std::string& name) { return m_Timeout.Remove(name); }
 
 private:
+    // The frame as it is, with no tracking: only Send reaches it, so no
+    // request of the table can skip the tracking.
+    bool SendMessage(const std::string& text);
     template <class Body>
     void RegisterMsgHandler(JsonMessageID id, void (LobbyLink::*method)(const JsonMessage&), const char* name)
     {
@@ -254,12 +268,14 @@ private:
     void TickLoginStep(std::int64_t now);
     void StopForCloseCode(const Net::CloseStatus& status);
     void ShowConnectHint(bool active);
+    void SetLoginStopReason(std::string reason);
     // Requests in flight: noted when sent, settled by their answer, sent
     // again or reported failed once the role is back in after a lost link.
-    void NoteRequestSent(std::int32_t id, const std::string& frame);
     void NoteFrameReceived(const std::string& frame);
     void SettleRequestsAfterReEnter();
     void FailRequestsInFlight();
+    void TickRequests(std::int64_t now);
+    void ReportRequestFailed(std::int32_t request);
     void GiveUpReconnecting();
     std::int64_t ReconnectDelay(std::int32_t attempt) const;
     void ShowPrompt(std::int32_t promptId, ObjectArray args);
@@ -319,9 +335,11 @@ private:
     bool m_AwaitingRoleEnter = false;
     bool m_AccountLoggedIn = false;    // the current connection's log-in was accepted
     bool m_RoleInThisSession = false;  // the current connection entered the role
+    std::atomic<bool> m_RoleIn{false};  // m_RoleInThisSession, for other threads
     LoginStep m_Step = LoginStep::None;
     std::int64_t m_StepDeadline = 0;
     std::int64_t m_LoginStepTimeout = c_LoginStepTimeout;
+    std::int64_t m_RequestTimeout = c_RequestTimeout;
     std::int64_t m_SessionEnteredAt = 0;  // when the current connection entered its role
     bool m_ConnectHintShown = false;
 
@@ -330,6 +348,7 @@ private:
         std::int32_t m_Answer = 0;
         bool m_Resend = false;
         bool m_Sent = false;  // false: made during a silent re-login, not sent yet
+        std::int64_t m_Deadline = 0;  // reported failed when still unanswered then
         std::string m_Frame;
     };
     std::deque<InFlight> m_InFlight;

@@ -30,11 +30,6 @@ LobbyNetworkSystem::LobbyNetworkSystem()
 
 LobbyNetworkSystem::~LobbyNetworkSystem() = default;
 
-bool JsonMessageDispatcher::SendMessage(const JsonMessage& msg)
-{
-    return LobbyNetworkSystem::Instance().Link().SendMessage(BuildNodeMessage(msg));
-}
-
 void LobbyNetworkSystem::Init(IActionQueue& queue)
 {
     m_Link.Init(queue);
@@ -105,7 +100,7 @@ void LobbyNetworkSystem::SendUpdatePosition(float x, float z, float faceDir)
 {
     // Sent often while the player walks: a closed link is not worth a line each time.
     if (Guid() != 0)
-        JsonMessageDispatcher::SendMessage(BuildUpdatePosition(x, z, faceDir));
+        m_Link.Send(BuildUpdatePosition(x, z, faceDir));
 }
 
 void LobbyNetworkSystem::QuitRoom(bool isQuitRoom)
@@ -121,7 +116,7 @@ void LobbyNetworkSystem::SendStageClear(const MerrowgateMessage::Msg_CL_StageCle
 
 void LobbyNetworkSystem::RequestUserPosition(unsigned long long guid)
 {
-    m_Link.SendLogged(BuildRequestUserPosition(guid));
+    m_Link.SendFeatureMessage(BuildRequestUserPosition(guid));
 }
 
 bool LobbyNetworkSystem::IsReadyForCityUsers() const { return IsConnected() && !m_Link.IsLogining(); }

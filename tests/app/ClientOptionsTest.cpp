@@ -174,6 +174,7 @@ protected:
         fs::remove_all(m_Folder);
         fs::create_directories(m_Folder / "data");
         std::ofstream(m_Folder / "a-file") << "not a folder";
+        std::ofstream(m_Folder / "empty.pem").flush();
         m_Options = Parse({}).Options;
         m_Options.DataPath = (m_Folder / "data").string();
         m_Options.PersistentPath = (m_Folder / "new" / "persistent").string();
@@ -212,6 +213,14 @@ TEST_F(ClientFoldersTest, EachUnusableFolderIsOneLineAndItsOwnStatus)
          "the persistent data folder \"" + underAFile + "\" cannot be used (--persistent): "},
         {"a log folder that cannot be made", [](ClientOptions& o, const std::string& bad) { o.LogPath = bad; },
          ClientExit::FolderNotWritable, "the log folder \"" + underAFile + "\" cannot be used (--log): "},
+        {"a CA file that is not there", [](ClientOptions& o, const std::string& bad) { o.LobbyCaFile = bad; },
+         ClientExit::Usage, "the CA file \"" + underAFile + "\" of --lobby-ca cannot be read"},
+        {"a CA file that is a folder",
+         [](ClientOptions& o, const std::string&) { o.LobbyCaFile = o.DataPath; }, ClientExit::Usage,
+         "the CA file \"" + (m_Folder / "data").string() + "\" of --lobby-ca cannot be read"},
+        {"an empty CA file",
+         [](ClientOptions& o, const std::string&) { o.LobbyCaFile = o.DataPath + "/../empty.pem"; },
+         ClientExit::Usage, "the CA file \"" + (m_Folder / "data").string() + "/../empty.pem\" of --lobby-ca is empty"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -445,6 +445,48 @@ TEST_F(ClientRunTest, ALobbyRunThatDoesNotEnterTheCityIsNotASuccess)
     }
 }
 
+// A role that entered and was then put out: the run's last line and its
+// status say so, not the first entry.
+TEST_F(ClientRunTest, ALobbyRunWhoseRoleIsPutOutAfterItEnteredIsNotASuccess)
+{
+    struct Case {
+        const char* name;
+        std::function<void(LobbyPeerProcess&)> act;
+        std::string reason;
+    };
+    const std::vector<Case> cases = {
+        {"a close for good", [](LobbyPeerProcess& p) { p.Kick(1008, "policy"); },
+         "the lobby closed the link for good (code 1008): policy"},
+        {"a kick", [](LobbyPeerProcess& p) { p.Kick(4001, "kicked"); },
+         "the lobby closed the link for good (code 4001): kicked"},
+        {"a refused re-login",
+         [](LobbyPeerProcess& p) {
+             p.RefuseNextLogin();
+             p.Drop();
+         },
+         "the lobby refused the re-login (result 3)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LobbyPeerProcess peer({"--role", "local-player:2:Ann"});
+        // The last case's output is not this one's.
+        const fs::path out = m_Folder / "stdout.txt";
+        fs::remove(out);
+        const pid_t client = Start({"--lobby", peer.Url(), "--seconds", "6"});
+        const bool inCity = WaitUntil(
+            [&out] { return ReadText(out).find("city scene 1 loaded") != std::string::npos; }, std::chrono::seconds(15));
+        if (inCity)
+            c.act(peer);
+        ClientRun run = Wait(client);
+        ASSERT_TRUE(inCity) << run.Out << run.Err;
+        EXPECT_EQ(run.Status, ClientExit::LobbyNotEntered) << run.Out << run.Err;
+        EXPECT_NE(run.Out.find("Lobby " + peer.Url() + ": the role entered its city but was not in at the end: " +
+                               c.reason + "\n"),
+                  std::string::npos)
+            << run.Out;
+    }
+}
+
 TEST_F(ClientRunTest, ALobbyThatCannotBeReachedIsToldAsARefusedConnection)
 {
     ClientRun run = Run({"--lobby", "ws://127.0.0.1:1/", "--seconds", "6"});

@@ -291,6 +291,9 @@ TEST_F(LobbyFrames, DebugFrameTextMasksKeysAndSessionValues)
         {"244|{}|CAMQAQ==", "244|{}|***", {"CAMQAQ"}},
         {"59|{}|CAMQAQ==", "59|{}|***", {"CAMQAQ"}},
         {R"(5|{"m_Key":1)", "5|<JSON part of 10 bytes that does not parse>", {R"("m_Key":1)"}},
+        // A frame without its bar is shown the same way.
+        {R"({"m_Guid":3,"m_Token":"t0k"})", R"({"m_Guid":3,"m_Token":"***"})", {"t0k"}},
+        {"session=s-1", "<JSON part of 11 bytes that does not parse>", {"s-1"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.frame);

@@ -1069,6 +1069,40 @@ TEST_F(LobbyGameResults, StartGameResultOfAStageFightsItAsTheOfflineBattle)
     EXPECT_EQ(World().GetCurScene()->ResId(), c_Stage);
 }
 
+// A room of a scene the tables do not have opens no room connection and
+// starts no battle: one line says so.
+TEST_F(LobbyGameResults, ARoomOfAnUnknownSceneIsRefusedWithOneLine)
+{
+    constexpr int c_Unknown = 9999;
+    auto startGame = [] {
+        auto body = std::make_unique<Msg::Msg_LC_StartGameResult>();
+        body->set_result(0);
+        body->set_server_ip("127.0.0.1");
+        body->set_server_port(1);
+        body->set_scene_id(c_Unknown);
+        Receive(JsonMessageID::StartGameResult, std::move(body));
+    };
+    auto enterField = [] {
+        auto body = std::make_unique<Msg::Msg_LC_EnterBattleRoomResult>();
+        body->set_m_Result(0);
+        body->set_m_RoomServerIp("127.0.0.1");
+        body->set_m_Port(1);
+        body->set_m_SceneId(c_Unknown);
+        Receive(JsonMessageID::ReplyEnterBattleRoom, std::move(body));
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> cases{{"start-game", startGame},
+                                                                           {"room redirect", enterField}};
+    for (const auto& [name, receive] : cases) {
+        SCOPED_TRACE(name);
+        LogCapture log;
+        receive();
+        World().Tick();
+        EXPECT_TRUE(NetworkSystem::Instance().IsWaitStart()) << "no room connection";
+        EXPECT_FALSE(OfflineBattle::Instance().IsRunning());
+        EXPECT_EQ(log.CountContaining("Room of scene 9999 refused: the scene table has no such scene"), 1u);
+    }
+}
+
 TEST_F(LobbyGameResults, EnterFieldResultStartsTheRoomOnSuccessOnly)
 {
     auto result = [](int code) {

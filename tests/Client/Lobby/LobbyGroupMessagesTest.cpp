@@ -154,14 +154,11 @@ TEST_F(GroupMessages, AMatchRequestWaitsForItsSceneAtOnce)
     EXPECT_EQ(Role().m_WaitMatchSceneId, 4021);
 }
 
+// The game family's requests take the link's path too: the fixture's tap sees them.
 TEST_F(GroupMessages, TheStartGameTopicSendsTheCoresStartGame)
 {
-    Lobby().Game().SetGameRequestTap(MyAction<const JsonMessage&>([this](const JsonMessage& msg) {
-        m_Sent.push_back({msg.m_ID, msg.m_JsonData, BodyBytes(msg)});
-    }));
     LogicSystem::PublishLogicEvent(LogicTopics::GeStartGame);
     RunLogic();
-    Lobby().Game().SetGameRequestTap({});
     const std::vector<SentFrame> sent = Sent();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].m_Id, static_cast<std::int32_t>(JsonMessageID::StartGame));

@@ -173,8 +173,8 @@ TEST_F(LobbyLoginFrames, AnEmptyClientVersionIsTheVersionTables)
 TEST_F(LobbyLoginFrames, WithoutAConnectionNothingIsSent)
 {
     EXPECT_FALSE(Lobby().IsConnected());
-    EXPECT_FALSE(Lobby().Link().SendMessage("10|{}"));
-    EXPECT_FALSE(JsonMessageDispatcher::SendMessage(Lobby().Link().BuildHeartbeat()));
+    EXPECT_FALSE(Lobby().Link().Send(Lobby().Link().BuildHeartbeat()));
+    EXPECT_FALSE(Lobby().Link().SendFeatureMessage(Lobby().Game().BuildGetMailList()));
 }
 
 // ---- what each log-in result publishes

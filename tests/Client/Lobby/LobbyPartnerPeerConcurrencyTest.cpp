@@ -68,7 +68,7 @@ protected:
     }
     std::string Answer(const JsonMessage& request)
     {
-        EXPECT_TRUE(Lobby().Link().SendMessage(JsonMessageDispatcher::BuildNodeMessage(request)));
+        EXPECT_TRUE(Lobby().Link().Send(request));
         std::vector<std::string> published;
         EXPECT_TRUE(StepUntil([&] {
             published = Published();

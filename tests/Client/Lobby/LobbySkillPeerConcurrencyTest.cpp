@@ -69,7 +69,7 @@ protected:
     // Sends the request and waits for the result event it ends in; the event text.
     std::string Answer(const JsonMessage& request)
     {
-        EXPECT_TRUE(Lobby().Link().SendMessage(JsonMessageDispatcher::BuildNodeMessage(request)));
+        EXPECT_TRUE(Lobby().Link().Send(request));
         std::vector<std::string> published;
         EXPECT_TRUE(StepUntil([&] {
             published = Published();
@@ -140,7 +140,7 @@ TEST_F(LobbySkillPeerTest, PlacesFollowTheMountsUnmountsAndSwapsThePeerAccepts)
     // The mount's own result needs the player's character, which this test
     // has not; the swap that follows shows that the peer placed 1004 on slot D.
     EXPECT_TRUE(
-        Lobby().Link().SendMessage(JsonMessageDispatcher::BuildNodeMessage(game.BuildMountSkill(0, 1004, 4, 1))));
+        Lobby().Link().Send(game.BuildMountSkill(0, 1004, 4, 1)));
     Answer(game.BuildSwapSkill(0, 1004, 1002, 4, 1, 1, 1));
     EXPECT_EQ(PlaceOf(1004), SlotPosition::SP_A);
     EXPECT_EQ(PlaceOf(1002), SlotPosition::SP_D);
@@ -156,13 +156,13 @@ TEST_F(LobbySkillPeerTest, ASlotUnlockNamesTheCurrentStateAndAStaleOneChangesNot
     EXPECT_EQ(Role().m_SkillSlotLevel, 2);
     // A stale state is refused (no event); the current one still unlocks.
     EXPECT_TRUE(
-        Lobby().Link().SendMessage(JsonMessageDispatcher::BuildNodeMessage(Lobby().Hall().BuildUnlockSkillSlot(1))));
+        Lobby().Link().Send(Lobby().Hall().BuildUnlockSkillSlot(1)));
     Answer(Lobby().Hall().BuildUnlockSkillSlot(2));
     EXPECT_EQ(Role().m_SkillSlotLevel, 3);
     // A queued failure leaves the state.
     peer.QueueSkillResults(c_UnlockSkillSlot, {8});
     EXPECT_TRUE(
-        Lobby().Link().SendMessage(JsonMessageDispatcher::BuildNodeMessage(Lobby().Hall().BuildUnlockSkillSlot(3))));
+        Lobby().Link().Send(Lobby().Hall().BuildUnlockSkillSlot(3)));
     Answer(Lobby().Hall().BuildUnlockSkillSlot(3));
     EXPECT_EQ(Role().m_SkillSlotLevel, 4);
     EXPECT_EQ(peer.Received(c_UnlockSkillSlot).size(), 5u);
