@@ -1,7 +1,7 @@
 #include "frontend/windows/UiScript.h"
 
-#include <charconv>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -113,8 +113,7 @@ std::string Shown(std::string_view text, std::size_t most)
             out += "\\x";
             out += c_Hex[c >> 4];
             out += c_Hex[c & 0xF];
-        }
-        else
+        } else
             out += char(c);
     }
     if (cut < text.size())
@@ -390,8 +389,8 @@ bool UiScript::Parse(std::string_view text, std::string& error)
             const bool wanted = !named || w[1] == "see";
             line.Plan = [p = named ? w[2] : w[1], wanted, s = *s, text = w.back()](UiDriver& d) {
                 d.Until([p, wanted] { return (UiDriver::Find(p) != nullptr) == wanted; }, s,
-                        (wanted ? "no active object at \"" : "an active object still at \"") + p + "\" after " +
-                            text + " s");
+                        (wanted ? "no active object at \"" : "an active object still at \"") + p + "\" after " + text +
+                            " s");
             };
         } else if (verb == "where") {
             if (w.size() != 2)

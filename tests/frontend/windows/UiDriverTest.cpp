@@ -18,9 +18,9 @@
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxLogicBridge/LogicTopics.h"
 #include "Platform/Engine/Core/ComponentRegistry.h"
+#include "Platform/Engine/Core/LayerMask.h"
 #include "Platform/Engine/Core/MethodTable.h"
 #include "Platform/Engine/Core/Time.h"
-#include "Platform/Engine/Core/LayerMask.h"
 #include "Platform/Engine/Input/Input.h"
 #include "Platform/Engine/Math/Quaternion.h"
 #include "Platform/Engine/Physics/Collider.h"
@@ -257,6 +257,44 @@ TEST_F(UiDriverTest, AHoldLastsTheGameTimeAsked)
     EXPECT_LT(NotesOf("Ok")->m_HeldFor, 0.5 + 2 * 0.016);
 }
 
+// A wait is on game time: as long as asked whatever the frames' lengths
+// (one longer than the clock takes is cut) and the time scale.
+TEST_F(UiDriverTest, AWaitLastsTheGameTimeAskedWhateverTheFramesAndTheTimeScale)
+{
+    struct Case {
+        const char* Name;
+        float Dt;
+        float Scale;
+    };
+    const Case cases[] = {
+        {"short frames", 0.016f, 1.0f},
+        {"frames longer than the clock takes", 0.5f, 1.0f},
+        {"a slowed game", 0.016f, 0.5f},
+        {"a hurried game", 0.016f, 2.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Engine::Time::SetTimeScale(c.Scale);
+        UiDriver driver;
+        double endedAt = -1.0;
+        driver.Wait(33.0);
+        driver.Then([&] {
+            endedAt = Engine::Time::GameTimeAsDouble();
+            return std::string();
+        });
+        const double startedAt = Engine::Time::GameTimeAsDouble();
+        for (int frame = 0; frame < 20000 && !driver.Idle(); ++frame) {
+            driver.QueueFrame();
+            RunFrames(1, c.Dt);
+        }
+        Engine::Time::SetTimeScale(1.0f);
+        ASSERT_GE(endedAt, 0.0);
+        const double frameTime = double(std::min(c.Dt, Engine::Time::MaximumDeltaTime())) * c.Scale;
+        EXPECT_GE(endedAt - startedAt, 33.0 - 1e-9);
+        EXPECT_LE(endedAt - startedAt, 33.0 + 2 * frameTime + 1e-9);
+    }
+}
+
 TEST_F(UiDriverTest, AStepThatCannotActEndsThePlanNamingThePath)
 {
     struct Case {
@@ -342,16 +380,15 @@ TEST_F(UiDriverTest, UntilGoesOnWhenItsConditionHoldsAndFailsWhenItsTimeIsOut)
     // In a script: the title is there at once; it never goes.
     UiScript script;
     std::string error;
-    ASSERT_TRUE(script.Parse("until see " + At("Title") + " 1\nuntil gone " + At("Title") + " 0.05\n", error))
-        << error;
+    ASSERT_TRUE(script.Parse("until see " + At("Title") + " 1\nuntil gone " + At("Title") + " 0.05\n", error)) << error;
     UiScriptRun run(std::move(script));
     for (int frame = 0; frame < 100 && !run.Finished() && !run.Failed(); ++frame) {
         run.QueueFrame();
         RunFrames(1);
     }
     ASSERT_TRUE(run.Failed());
-    EXPECT_EQ(run.Error(), "line 2 (until gone " + At("Title") + " 0.05): an active object still at \"" +
-                               At("Title") + "\" after 0.05 s");
+    EXPECT_EQ(run.Error(), "line 2 (until gone " + At("Title") + " 0.05): an active object still at \"" + At("Title") +
+                               "\" after 0.05 s");
     EXPECT_EQ(run.LinesDone(), 1u);
 }
 
@@ -406,8 +443,8 @@ TEST_F(UiDriverTest, AnExpectOnASpriteWithoutATextReadsItsSpriteName)
     };
     const Case cases[] = {
         {"expect " + At("Knob") + " star-on", ""},
-        {"expect " + At("Knob") + " star-off", "line 1 (expect " + At("Knob") + " star-off): \"" + At("Knob") +
-                                                   "\" shows \"star-on\", not \"star-off\""},
+        {"expect " + At("Knob") + " star-off",
+         "line 1 (expect " + At("Knob") + " star-off): \"" + At("Knob") + "\" shows \"star-on\", not \"star-off\""},
         {"expect " + At("Title") + " Driver fixture", ""},
     };
     for (const Case& c : cases) {
@@ -718,9 +755,9 @@ TEST(UiScriptParse, CountsAndTimesAreBoundedAndABadLineIsShownOncePrintableAndCu
         {"an until past the bound", "until gone A 1e308",
          "line 1: until takes see or gone, a path and a number of seconds from 0 to 3600: \"until gone A 1e308\""},
         {"a NUL byte", std::string("tap A\0B", 7), "line 1: unknown action \"tap\": \"tap A\\x00B\""},
-        {"control bytes", "wait \x01\x7f", "line 1: wait takes a number of seconds from 0 to 3600: \"wait \\x01\\x7F\""},
-        {"a megabyte word", megabyte,
-         "line 1: unknown action: \"" + std::string(160, 'x') + "... (1048576 bytes)\""},
+        {"control bytes", "wait \x01\x7f",
+         "line 1: wait takes a number of seconds from 0 to 3600: \"wait \\x01\\x7F\""},
+        {"a megabyte word", megabyte, "line 1: unknown action: \"" + std::string(160, 'x') + "... (1048576 bytes)\""},
         {"a megabyte path", "click " + megabyte + " B",
          "line 1: click takes one path: \"click " + std::string(154, 'x') + "... (1048584 bytes)\""},
         {"a cut inside a character", "click " + std::string(153, 'x') + "\xC3\xA9 B",
