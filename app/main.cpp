@@ -55,6 +55,7 @@
 #include "frontend/hallui/UIController.h"
 #include "frontend/hallui/UIWindow.h"
 #include "frontend/resupdate/ResDownLoader.h"
+#include "frontend/toolkitui/WindowTemplateProblems.h"
 #include "frontend/windows/UiScript.h"
 
 namespace {
@@ -471,6 +472,7 @@ int main(int argc, char** argv)
     bool launchReported = false;
     bool launchProblems = false;
     std::size_t storyProblemsShown = 0;
+    std::size_t windowProblemsShown = 0;
     int status = ClientExit::Ok;
     long frame = 0;
     auto previous = std::chrono::steady_clock::now();
@@ -510,7 +512,9 @@ int main(int argc, char** argv)
             status = ClientExit::UiScriptFailed;
             break;
         }
-        if (uiScript && LaunchMng::Launched() && uiScript->Finished()) {
+        // Not before the launch is reported: an empty script ends with a
+        // launch whose outcome (and problems) the run tells.
+        if (uiScript && launchReported && uiScript->Finished()) {
             std::printf("UI script %s: %zu lines done\n", options.UiScript.c_str(), uiScript->LinesDone());
             std::fflush(stdout);
             break;
@@ -598,6 +602,11 @@ int main(int argc, char** argv)
             std::printf("  problem in SceneLoader: %s\n", SceneLoader::StoryProblems()[storyProblemsShown].c_str());
             std::fflush(stdout);
         }
+        // So is a window of the table whose template did not load.
+        for (; windowProblemsShown < WindowTemplateProblems::All().size(); ++windowProblemsShown) {
+            std::printf("  problem in UIManager: %s\n", WindowTemplateProblems::All()[windowProblemsShown].c_str());
+            std::fflush(stdout);
+        }
         if (options.ExitAfterLaunch && GameLogic::Root() && GameLogic::Root()->IsInit())
             break;
         if (GameLogic::StartLogicFailed()) {
@@ -645,7 +654,8 @@ int main(int argc, char** argv)
         std::fflush(stdout);
     }
     // Only a run that ends by itself reports its launch problems in its status.
-    if (status == ClientExit::Ok && (launchProblems || storyProblemsShown > 0) && options.IsBounded())
+    if (status == ClientExit::Ok && (launchProblems || storyProblemsShown > 0 || windowProblemsShown > 0) &&
+        options.IsBounded())
         status = ClientExit::LaunchProblems;
     const GameControler::LogicLogger& logger = GameControler::LogicLoggerInstance();
     std::string logFile = logger.IsOpen() ? logger.FilePath() : std::string();

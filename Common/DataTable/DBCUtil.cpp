@@ -83,6 +83,32 @@ bool IsBelowOne(std::string_view number)
     return position + exponent <= 0;
 }
 
+// One of Converter's list separators (a longer one, ", ", is made of these).
+bool IsListSeparator(char c)
+{
+    for (std::string_view separator : Converter::s_ListSplitString)
+        if (separator.size() == 1 && separator[0] == c)
+            return true;
+    return false;
+}
+
+// Each non-empty part of a list cell, in order, as Converter::Split finds
+// them, without a vector of the parts: a bad cell stops at its first bad
+// part having allocated nothing.  False when `each` refused a part.
+template <class Each>
+bool ForEachListPart(std::string_view cell, Each&& each)
+{
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= cell.size(); ++i) {
+        if (i < cell.size() && !IsListSeparator(cell[i]))
+            continue;
+        if (i > start && !each(cell.substr(start, i - start)))
+            return false;
+        start = i + 1;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::optional<std::int32_t> DBCUtil::ParseInt32(std::string_view text) { return ParseInteger<std::int32_t>(text); }
@@ -236,10 +262,8 @@ std::vector<T> DBCUtil::ExtractNumericList(const DBC_Row* node, std::string_view
         return {};
     // Converter's rules, part by part, without the exception its list
     // conversion raises and logs with a stack for every bad cell.
-    const std::vector<std::string_view> parts = Converter::Split(*cell);
     std::vector<T> values;
-    values.reserve(parts.size());
-    for (std::string_view part : parts) {
+    const bool good = ForEachListPart(*cell, [&](std::string_view part) {
         std::optional<T> value;
         if constexpr (std::is_same_v<T, int>)
             value = Converter::TryParseInt(part);
@@ -249,10 +273,13 @@ std::vector<T> DBCUtil::ExtractNumericList(const DBC_Row* node, std::string_view
             ReportBadCell(node, nodeName, [&] {
                 return StringFormat("'{0}' is not a valid {1}.", part, std::is_same_v<T, int> ? "int" : "float");
             });
-            return {};
+            return false;
         }
         values.push_back(*value);
-    }
+        return true;
+    });
+    if (!good)
+        return {};
     return values;
 }
 

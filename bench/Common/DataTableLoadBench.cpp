@@ -269,4 +269,45 @@ void BM_DBCUtil_BadListCells(benchmark::State& state)
 }
 BENCHMARK(BM_DBCUtil_BadListCells)->Unit(benchmark::kMillisecond);
 
+// A wide damaged table: 64 rows of 1,500 cells that convert to nothing,
+// every cell read as each kind of number, a flag and two lists, and the
+// row's columns taken by a prefix (what a table from a broken bundle costs
+// a reader that looks at all of it).
+void BM_DBCUtil_WideBadRows(benchmark::State& state)
+{
+    constexpr int c_Rows = 64;
+    constexpr int c_Cells = 1500;
+    std::string text = "Id";
+    for (int c = 1; c < c_Cells; ++c)
+        text += "\tA" + std::to_string(c);
+    text += "\n";
+    for (int r = 1; r <= c_Rows; ++r) {
+        text += std::to_string(r);
+        for (int c = 1; c < c_Cells; ++c)
+            text += "\tbad";
+        text += "\n";
+    }
+    for (auto _ : state) {
+        DBC table;
+        table.LoadFromText(text);
+        std::int64_t sum = 0;
+        for (int i = 0; i < table.RowNum(); ++i) {
+            const DBC_Row* row = table.GetRowByIndex(i);
+            for (const std::string& column : table.Header()) {
+                sum += DBCUtil::ExtractNumeric<int>(row, column, 0);
+                sum += std::int64_t(DBCUtil::ExtractNumeric<float>(row, column, 0.f));
+                sum += DBCUtil::ExtractNumeric<std::int64_t>(row, column, 0);
+                sum += DBCUtil::ExtractBool(row, column, false);
+                sum += std::int64_t(DBCUtil::ExtractNumericList<int>(row, column).size());
+                sum += std::int64_t(DBCUtil::ExtractNumericList<float>(row, column).size());
+            }
+            if (auto fields = DBCUtil::ExtractNodeByPrefix(row, "A"))
+                sum += std::int64_t(fields->size());
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(std::int64_t(state.iterations()) * c_Rows * c_Cells);
+}
+BENCHMARK(BM_DBCUtil_WideBadRows)->Unit(benchmark::kMillisecond);
+
 }  // namespace

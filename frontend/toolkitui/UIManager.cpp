@@ -7,6 +7,8 @@
 
 #include "Common/DataTable/Ui/UiConfigProvider.h"
 #include "Common/Foundation/ClientException.h"
+#include "Common/Foundation/Format.h"
+#include "Common/Foundation/LogSystem.h"
 #include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/GfxTopics.h"
@@ -23,6 +25,7 @@
 #include "frontend/Interfaces/IInputSwitches.h"
 #include "frontend/toolkitui/DelayCloseTweens.h"
 #include "frontend/toolkitui/QORUiRoot.h"
+#include "frontend/toolkitui/WindowTemplateProblems.h"
 
 namespace {
 
@@ -50,6 +53,15 @@ std::string_view Trimmed(std::string_view text)
 }
 
 IInputSwitches& Switches() { return Environment::Instance().InputSwitches.Get(); }
+
+// Once a template: every scene of the row's kinds would say it again.
+void ReportMissingTemplate(const UiConfig& row)
+{
+    const std::string text =
+        StringFormat("the window {0} (row {1}) has no template at {2}", row.m_WindowName, row.m_Id, row.m_WindowPath);
+    if (WindowTemplateProblems::Add(text))
+        LogSystem::Error("UIManager: {0}", text);
+}
 
 std::shared_ptr<Engine::ObjectTemplate> TemplateAt(const std::string& path)
 {
@@ -254,6 +266,7 @@ Engine::GameObject* UIManager::MakeWindow(const std::string& name, Engine::Camer
     auto original = TemplateAt(row->m_WindowPath);
     if (!original) {
         Engine::Console::Log("!!!load " + row->m_WindowPath + " failed");
+        ReportMissingTemplate(*row);
         return nullptr;
     }
     Engine::GameObject* root = m_RootWindow.Get();
@@ -292,6 +305,7 @@ void UIManager::LoadAllWindows(UISceneType sceneType, Engine::Camera* camera)
         auto original = TemplateAt(row->m_WindowPath);
         if (!original) {
             Engine::Console::Log("!!!Load ui " + row->m_WindowPath + " failed.");
+            ReportMissingTemplate(*row);
             continue;
         }
         Engine::GameObject* window = Engine::Instantiate(*original, &root->GetTransform());

@@ -12,9 +12,11 @@
 #include "Platform/Engine/Physics/Collider.h"
 #include "Platform/Engine/Rendering/Camera.h"
 #include "Platform/Ui/Layer/Canvas.h"
+#include "Platform/Ui/Layer/InputField.h"
 #include "Platform/Ui/Layer/PhysicsRaycaster.h"
 #include "Platform/Ui/Layer/RectTransform.h"
 #include "Platform/Ui/UICamera.h"
+#include "Platform/Ui/UIInput.h"
 #include "Platform/Ui/UIRoot.h"
 #include "Platform/Ui/UIWidget.h"
 
@@ -172,10 +174,20 @@ void UiDriver::Fail(std::string error)
         m_Error = std::move(error);
 }
 
-void UiDriver::Click(std::string path)
+void UiDriver::Click(std::string path) { Tap(std::move(path), false); }
+
+void UiDriver::Tap(std::string path, bool input)
 {
     auto gesture = std::make_shared<Gesture>();
-    Add([this, gesture, path = std::move(path)] {
+    Add([this, gesture, input, path = std::move(path)] {
+        if (input) {
+            // Typing onto what takes no text would type nothing and pass.
+            const Engine::GameObject* object = Find(path);
+            if (object && !object->GetComponent<Ui::UIInput>() && !object->GetComponent<Ui::InputField>()) {
+                Fail("\"" + path + "\" is no input");
+                return StepResult::Failed;
+            }
+        }
         if (!Resolve(path, gesture->From))
             return StepResult::Failed;
         Input::QueueTouch(c_Finger, TouchPhase::Began, gesture->From);
@@ -228,24 +240,26 @@ void UiDriver::Release()
 void UiDriver::MoveHeld(int frames, std::function<bool(Gesture&)> aim)
 {
     auto gesture = std::make_shared<Gesture>();
+    auto made = std::make_shared<int>(0);
     const int moves = frames < 1 ? 1 : frames;
-    for (int i = 1; i <= moves; ++i)
-        Add([this, gesture, aim, i, moves] {
-            // The target is resolved, and the start taken, at the first move.
-            if (i == 1) {
-                if (!m_Down) {
-                    Fail("move without a press");
-                    return StepResult::Failed;
-                }
-                gesture->From = *m_Down;
-                if (!aim(*gesture))
-                    return StepResult::Failed;
+    // One step that moves again each frame: a long move plans no step per frame.
+    Add([this, gesture, made, aim = std::move(aim), moves] {
+        // The target is resolved, and the start taken, at the first move.
+        if (*made == 0) {
+            if (!m_Down) {
+                Fail("move without a press");
+                return StepResult::Failed;
             }
-            const Vector2 at = Vector2::Lerp(gesture->From, gesture->To, float(i) / float(moves));
-            Input::QueueTouch(c_Finger, TouchPhase::Moved, at);
-            m_Down = at;
-            return StepResult::Done;
-        });
+            gesture->From = *m_Down;
+            if (!aim(*gesture))
+                return StepResult::Failed;
+        }
+        ++*made;
+        const Vector2 at = Vector2::Lerp(gesture->From, gesture->To, float(*made) / float(moves));
+        Input::QueueTouch(c_Finger, TouchPhase::Moved, at);
+        m_Down = at;
+        return *made < moves ? StepResult::Again : StepResult::Done;
+    });
 }
 
 void UiDriver::MoveTo(std::string path, int frames)
@@ -263,13 +277,14 @@ void UiDriver::MoveBy(Engine::Vector2 delta, int frames)
 
 void UiDriver::MoveAndLift(const std::shared_ptr<Gesture>& gesture, int frames)
 {
+    auto made = std::make_shared<int>(0);
     const int moves = frames < 1 ? 1 : frames;
-    for (int i = 1; i <= moves; ++i)
-        Add([gesture, i, moves] {
-            Input::QueueTouch(c_Finger, TouchPhase::Moved,
-                              Vector2::Lerp(gesture->From, gesture->To, float(i) / float(moves)));
-            return StepResult::Done;
-        });
+    Add([gesture, made, moves] {
+        ++*made;
+        Input::QueueTouch(c_Finger, TouchPhase::Moved,
+                          Vector2::Lerp(gesture->From, gesture->To, float(*made) / float(moves)));
+        return *made < moves ? StepResult::Again : StepResult::Done;
+    });
     Add([gesture] {
         Input::QueueTouch(c_Finger, TouchPhase::Ended, gesture->To);
         return StepResult::Done;
@@ -303,7 +318,7 @@ void UiDriver::DragBy(std::string from, Engine::Vector2 delta, int frames)
 
 void UiDriver::Type(std::string path, std::string text)
 {
-    Click(std::move(path));
+    Tap(std::move(path), true);
     Add([text = std::move(text)] {
         Input::QueueText(text);
         return StepResult::Done;
@@ -356,8 +371,11 @@ void UiDriver::Wait(double seconds)
 
 void UiDriver::Frames(int count)
 {
-    for (int i = 0; i < count; ++i)
-        Add([] { return StepResult::Done; });
+    if (count <= 0)
+        return;
+    // One step for all the frames: a long pause plans no step per frame.
+    auto left = std::make_shared<int>(count);
+    Add([left] { return --*left > 0 ? StepResult::Again : StepResult::Done; });
 }
 
 void UiDriver::Until(std::function<bool()> condition, double seconds, std::string timeoutError)

@@ -63,7 +63,8 @@ public:
     void Drag(std::string from, std::string to, int frames = 4);
     void DragBy(std::string from, Engine::Vector2 delta, int frames = 4);
     // A click on the input at the path (which gives it the focus), then the
-    // text typed in one frame.
+    // text typed in one frame; an object at the path that is no input (a
+    // toolkit input or a UI-layer input field) fails the plan.
     void Type(std::string path, std::string text);
     // A key pressed in one frame and let go in the next (two frames).
     void Key(Engine::KeyCode key);
@@ -107,6 +108,9 @@ private:
 
     // Resolves the path's point into `out`, or fails the plan.
     bool Resolve(const std::string& path, Engine::Vector2& out);
+    // A press and a release on the object at the path; with `input`, the
+    // object must take text.
+    void Tap(std::string path, bool input);
     void Fail(std::string error);
     void Add(Step step) { m_Steps.push_back(std::move(step)); }
     // The moves of a drag from gesture->From to gesture->To over `frames`

@@ -1,7 +1,10 @@
 #include "frontend/windows/UiScript.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -60,23 +63,65 @@ Words Split(std::string_view line)
     return words;
 }
 
-std::optional<double> Seconds(const std::string& text)
+// A number from 0 up to `most`.
+std::optional<double> Number(const std::string& text, double most)
 {
     double value = 0.0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0.0)
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0.0 ||
+        value > most)
         return std::nullopt;
     return value;
 }
 
+// A time of a line: bounded, so that a slip of the pen does not wait forever.
+std::optional<double> Seconds(const std::string& text) { return Number(text, UiScript::c_MaxSeconds); }
+
+// A frame count of a line, from `least` up to the bound.
 std::optional<int> Count(const std::string& text, int least)
 {
     int value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < least)
+    if (error != std::errc() || end != text.data() + text.size() || value < least || value > UiScript::c_MaxFrames)
         return std::nullopt;
     return value;
 }
+
+// Text from the script or the scene as one printable line of a sane length:
+// control bytes (a NUL among them, which ends a C string) written as
+// escapes, and a long text cut, saying how long it was.
+std::string Shown(std::string_view text, std::size_t most)
+{
+    std::size_t cut = text.size();
+    if (cut > most) {
+        cut = most;
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+            --cut;  // not inside a character
+    }
+    std::string out;
+    out.reserve(cut + 16);
+    for (std::size_t i = 0; i < cut; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c == '\n')
+            out += "\\n";
+        else if (c == '\b')
+            out += "\\b";
+        else if (c == '\r')
+            out += "\\r";
+        else if ((c < 0x20 && c != '\t') || c == 0x7F) {
+            constexpr char c_Hex[] = "0123456789ABCDEF";
+            out += "\\x";
+            out += c_Hex[c >> 4];
+            out += c_Hex[c & 0xF];
+        } else
+            out += char(c);
+    }
+    if (cut < text.size())
+        out += StringFormat("... ({0} bytes)", text.size());
+    return out;
+}
+
+std::string Shown(std::string_view text) { return Shown(text, UiScript::c_ShownBytes); }
 
 std::optional<float> Pixels(const std::string& text)
 {
@@ -230,7 +275,7 @@ bool UiScript::Parse(std::string_view text, std::string& error)
             return index < w.size() ? std::string(std::string_view(raw).substr(words.Starts[index])) : std::string();
         };
         auto bad = [&](const std::string& why) {
-            error = StringFormat("line {0}: {1}: \"{2}\"", number, why, raw);
+            error = StringFormat("line {0}: {1}: \"{2}\"", number, Shown(why), Shown(raw));
             m_Lines.clear();
             return false;
         };
@@ -253,7 +298,7 @@ bool UiScript::Parse(std::string_view text, std::string& error)
             if (!dx || !dy)
                 return bad("drag by takes a delta in pixels");
             if (!frames)
-                return bad("drag takes a frame count of at least 1");
+                return bad(StringFormat("drag takes a frame count from 1 to {0}", c_MaxFrames));
             line.Plan = [p = w[1], delta = Engine::Vector2{*dx, *dy}, n = *frames](UiDriver& d) {
                 d.DragBy(p, delta, n);
             };
@@ -262,7 +307,7 @@ bool UiScript::Parse(std::string_view text, std::string& error)
                 return bad("drag takes two paths and an optional frame count");
             std::optional<int> frames = w.size() == 4 ? Count(w[3], 1) : std::optional<int>(4);
             if (!frames)
-                return bad("drag takes a frame count of at least 1");
+                return bad(StringFormat("drag takes a frame count from 1 to {0}", c_MaxFrames));
             line.Plan = [from = w[1], to = w[2], n = *frames](UiDriver& d) { d.Drag(from, to, n); };
         } else if (verb == "type") {
             if (w.size() < 3)
@@ -271,17 +316,17 @@ bool UiScript::Parse(std::string_view text, std::string& error)
         } else if (verb == "hold") {
             std::optional<double> s = w.size() == 3 ? Seconds(w[2]) : std::nullopt;
             if (!s)
-                return bad("hold takes a path and a number of seconds");
+                return bad(StringFormat("hold takes a path and a number of seconds from 0 to {0}", c_MaxSeconds));
             line.Plan = [p = w[1], s = *s](UiDriver& d) { d.Hold(p, s); };
         } else if (verb == "wait") {
             std::optional<double> s = w.size() == 2 ? Seconds(w[1]) : std::nullopt;
             if (!s)
-                return bad("wait takes a number of seconds");
+                return bad(StringFormat("wait takes a number of seconds from 0 to {0}", c_MaxSeconds));
             line.Plan = [s = *s](UiDriver& d) { d.Wait(s); };
         } else if (verb == "frames") {
             std::optional<int> n = w.size() == 2 ? Count(w[1], 0) : std::nullopt;
             if (!n)
-                return bad("frames takes a whole number of frames");
+                return bad(StringFormat("frames takes a whole number of frames from 0 to {0}", c_MaxFrames));
             line.Plan = [n = *n](UiDriver& d) { d.Frames(n); };
         } else if (verb == "open") {
             if (w.size() != 2)
@@ -325,26 +370,27 @@ bool UiScript::Parse(std::string_view text, std::string& error)
             if (!dx || !dy)
                 return bad("move by takes a delta in pixels");
             if (!frames)
-                return bad("move takes a frame count of at least 1");
+                return bad(StringFormat("move takes a frame count from 1 to {0}", c_MaxFrames));
             line.Plan = [delta = Engine::Vector2{*dx, *dy}, n = *frames](UiDriver& d) { d.MoveBy(delta, n); };
         } else if (verb == "move") {
             if (w.size() != 2 && w.size() != 3)
                 return bad("move takes a path and an optional frame count");
             std::optional<int> frames = w.size() == 3 ? Count(w[2], 1) : std::optional<int>(4);
             if (!frames)
-                return bad("move takes a frame count of at least 1");
+                return bad(StringFormat("move takes a frame count from 1 to {0}", c_MaxFrames));
             line.Plan = [p = w[1], n = *frames](UiDriver& d) { d.MoveTo(p, n); };
         } else if (verb == "until") {
             // "until PATH SECONDS" waits to see it; "see" or "gone" may say which.
             const bool named = w.size() == 4;
             std::optional<double> s = w.size() == 3 || named ? Seconds(w.back()) : std::nullopt;
             if (!s || (named && w[1] != "see" && w[1] != "gone"))
-                return bad("until takes see or gone, a path and a number of seconds");
+                return bad(StringFormat("until takes see or gone, a path and a number of seconds from 0 to {0}",
+                                        c_MaxSeconds));
             const bool wanted = !named || w[1] == "see";
             line.Plan = [p = named ? w[2] : w[1], wanted, s = *s, text = w.back()](UiDriver& d) {
                 d.Until([p, wanted] { return (UiDriver::Find(p) != nullptr) == wanted; }, s,
-                        (wanted ? "no active object at \"" : "an active object still at \"") + p + "\" after " +
-                            text + " s");
+                        (wanted ? "no active object at \"" : "an active object still at \"") + p + "\" after " + text +
+                            " s");
             };
         } else if (verb == "where") {
             if (w.size() != 2)
@@ -440,7 +486,8 @@ bool UiScript::Parse(std::string_view text, std::string& error)
                 });
             };
         } else {
-            return bad("unknown action \"" + verb + "\"");
+            // A long word is not named twice: the line shown holds it.
+            return bad(verb.size() <= c_ShownVerbBytes ? "unknown action \"" + verb + "\"" : "unknown action");
         }
         m_Lines.push_back(std::move(line));
     }
@@ -449,12 +496,36 @@ bool UiScript::Parse(std::string_view text, std::string& error)
 
 bool UiScript::Load(const std::string& path, std::string& error)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        error = "cannot read the script \"" + path + "\"";
+    std::error_code code;
+    if (std::filesystem::is_directory(path, code)) {
+        error = "\"" + path + "\" is a folder, not a script";
         return false;
     }
-    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::string text;
+    try {
+        errno = 0;
+        std::ifstream file(path, std::ios::binary);
+        if (!file) {
+            error = "cannot read the script \"" + path + "\"" + (errno ? std::string(": ") + std::strerror(errno) : "");
+            return false;
+        }
+        // Read up to one byte past the bound: an endless device is refused,
+        // not read until memory runs out.
+        char buffer[1 << 16];
+        while (text.size() <= c_MaxBytes && (file.read(buffer, sizeof buffer) || file.gcount() > 0))
+            text.append(buffer, std::size_t(file.gcount()));
+        if (file.bad()) {
+            error = "cannot read the script \"" + path + "\"" + (errno ? std::string(": ") + std::strerror(errno) : "");
+            return false;
+        }
+    } catch (const std::exception& e) {
+        error = "cannot read the script \"" + path + "\": " + e.what();
+        return false;
+    }
+    if (text.size() > c_MaxBytes) {
+        error = StringFormat("the script \"{0}\" is longer than {1} bytes", path, c_MaxBytes);
+        return false;
+    }
     if (!Parse(text, error)) {
         error = path + " " + error;
         return false;
@@ -469,7 +540,8 @@ void UiScriptRun::QueueFrame()
     m_Driver.QueueFrame();
     if (!Failed() && m_Driver.Failed()) {
         const UiScript::Line& line = m_Script.Lines()[m_Next - 1];
-        m_Error = StringFormat("line {0} ({1}): {2}", line.Number, line.Text, m_Driver.Error());
+        m_Error = StringFormat("line {0} ({1}): {2}", line.Number, Shown(line.Text),
+                               Shown(m_Driver.Error(), 4 * UiScript::c_ShownBytes));
     }
 }
 

@@ -45,8 +45,11 @@
 //
 // Reports go to the run's report sink (the host prints them), else to the
 // log.
+// Counts of frames are at most c_MaxFrames and times at most c_MaxSeconds; a
+// script file is at most c_MaxBytes.
 // Parsing checks every line before anything runs; a bad line is one error
-// naming its number.  A run plans one line at a time and stops at the first
+// naming its number and showing the line once (control bytes escaped, cut
+// to c_ShownBytes).  A run plans one line at a time and stops at the first
 // line that fails, naming it.
 
 #include <cstddef>
@@ -60,6 +63,14 @@
 
 class UiScript {
 public:
+    // An hour at 60 frames a second, and an hour.
+    static constexpr int c_MaxFrames = 216000;
+    static constexpr double c_MaxSeconds = 3600.0;
+    static constexpr std::size_t c_MaxBytes = std::size_t(4) << 20;
+    // How much of a line, and of an unknown word, an error shows.
+    static constexpr std::size_t c_ShownBytes = 160;
+    static constexpr std::size_t c_ShownVerbBytes = 32;
+
     struct Line {
         int Number = 0;
         std::string Text;
@@ -68,7 +79,8 @@ public:
 
     // False, with "line N: why" in error, on the first bad line.
     bool Parse(std::string_view text, std::string& error);
-    // Reads and parses a file; the error names the file.
+    // Reads and parses a file; the error names the file, or why it cannot
+    // be read (a folder, too long, a read error).
     bool Load(const std::string& path, std::string& error);
 
     const std::vector<Line>& Lines() const { return m_Lines; }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Common/DataTable/DBC.h"
 #include "Common/DataTable/DBCUtil.h"
@@ -18,9 +19,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const DBC_Row* first = table.GetRowByKey(row->Key());
         if (!first || first->Key() != row->Key() || first > row || row->Data().size() < table.Header().size())
             __builtin_trap();
+        // The typed reads are bounded as the rows are: 64 rows of 64 columns
+        // and the last, so that a wide damaged table stays a quick input.
         if (i >= 64)
             continue;
-        for (const std::string& column : table.Header()) {
+        const std::vector<std::string>& header = table.Header();
+        for (std::size_t j = 0; j < header.size(); ++j) {
+            if (j >= 64 && j + 1 != header.size())
+                continue;
+            const std::string& column = header[j];
             (void)DBCUtil::ExtractNumeric<int>(row, column, 0);
             (void)DBCUtil::ExtractNumeric<float>(row, column, 0.f);
             (void)DBCUtil::ExtractNumeric<std::int64_t>(row, column, 0);

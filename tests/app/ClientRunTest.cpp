@@ -148,6 +148,22 @@ TEST_F(ClientRunTest, ALaunchWithoutItsTablesCompletesWithProblemsAndABoundedRun
     }
 }
 
+// A window of the table whose template is missing is a problem of the data
+// the run was given: a problem line, an error in the logic log and, for a
+// bounded run, the status of a launch with problems.
+TEST_F(ClientRunTest, AWindowWhoseTemplateIsMissingIsAProblemOfTheRun)
+{
+    const fs::path data = m_Folder / "data";
+    fs::copy(fs::path(CLIENT_SOURCE_DIR) / "data/sample", data, fs::copy_options::recursive);
+    std::ofstream(data / "Client/UiConfig.txt", std::ios::app)
+        << "99\tLostWindow\tUI/Nowhere/LostWindow\t\t\t\t\t\t\t\t0\t0\t\n";
+    ClientRun run = Run({"--editor", "--data", data.string(), "--toolkit-login", "--frames", "400"});
+    EXPECT_EQ(run.Status, ClientExit::LaunchProblems) << run.Out << run.Err;
+    const std::string text = "the window LostWindow (row 99) has no template at UI/Nowhere/LostWindow";
+    EXPECT_NE(run.Out.find("  problem in UIManager: " + text + "\n"), std::string::npos) << run.Out;
+    EXPECT_NE(LogicLog().find("[Error]:UIManager: " + text), std::string::npos);
+}
+
 TEST_F(ClientRunTest, ExitAfterLaunchWithTooFewFramesIsNotASuccess)
 {
     ClientRun run = Run({"--exit-after-launch", "--frames", "20"});

@@ -11,6 +11,7 @@
 
 #include "Common/DataTable/DBC.h"
 #include "Common/DataTable/DBCUtil.h"
+#include "Common/Foundation/Converter.h"
 #include "Common/Foundation/DebugOutput.h"
 #include "Common/Foundation/FileReaderProxy.h"
 #include "Common/Support/DataRoot.h"
@@ -320,6 +321,22 @@ TEST_F(DBCUtilTest, ListCells)
     EXPECT_TRUE(DBCUtil::ExtractNumericList<int>(Row(3), "List").empty());
     EXPECT_EQ(DBCUtil::ExtractStringList(Row(1), "List"), (std::vector<std::string>{"1", "a"}));
     EXPECT_TRUE(DBCUtil::ExtractStringList(Row(0), "Missing").empty());
+}
+
+// A list cell's parts are the converter's: the same separators, empty parts
+// dropped, one bad part empties the whole list.
+TEST(DBCUtil, ListCellsSplitAsTheConverterDoes)
+{
+    const char* cells[] = {"1,2", "1, 2", "1 |2", ",1,,2,", "3", "1|x", "x", "1,,", "| |", "4 5,6|7", "1;2"};
+    for (const char* cell : cells) {
+        SCOPED_TRACE(cell);
+        DBC table;
+        ASSERT_TRUE(table.LoadFromText(std::string("Id\tList\n1\t") + cell + "\n"));
+        EXPECT_EQ(DBCUtil::ExtractNumericList<int>(table.GetRowByIndex(0), "List"),
+                  Converter::ConvertNumericList<int>(cell));
+        EXPECT_EQ(DBCUtil::ExtractNumericList<float>(table.GetRowByIndex(0), "List"),
+                  Converter::ConvertNumericList<float>(cell));
+    }
 }
 
 // The format's rules read plainly, one character at a time: header, comment

@@ -1,5 +1,6 @@
 // Scripts of user actions run by the client: the fixture window, the toolkit's
 // camera, and scripts that cannot run.
+#include "frontend/windows/UiScript.h"
 #include "../ClientRunFixture.h"
 
 namespace {
@@ -43,7 +44,6 @@ TEST_F(ClientRunTest, AScriptReachesTheToolkitWindowsThroughTheirCamera)
         << run.Out;
 }
 
-
 TEST_F(ClientRunTest, AScriptOfUserActionsThatCannotRunEndsTheRunWithItsLineAndStatus)
 {
     const fs::path script = m_Folder / "script.txt";
@@ -51,7 +51,8 @@ TEST_F(ClientRunTest, AScriptOfUserActionsThatCannotRunEndsTheRunWithItsLineAndS
         const char* Name;
         std::string Script;
         std::vector<std::string> Flags;
-        std::string Fragment;  // in stdout or stderr
+        std::string Fragment;   // in stdout or stderr
+        std::string Path = {};  // the script file, when not the one written
     };
     const std::vector<Case> cases = {
         {"a bad line, before anything runs",
@@ -71,17 +72,72 @@ TEST_F(ClientRunTest, AScriptOfUserActionsThatCannotRunEndsTheRunWithItsLineAndS
         {"a missing template", "open UI/Fixture/Nothing\n", {}, "line 1 (open UI/Fixture/Nothing): no template"},
         {"the frames run out first", "wait 60\n", {"--frames", "200"}, "stopped after 0 of 1 lines"},
         {"no script file", "", {}, "cannot read the script"},
+        {"a count past the bound",
+         "frames 2147483647\n",
+         {},
+         "line 1: frames takes a whole number of frames from 0 to 216000: \"frames 2147483647\""},
+        {"a drag over too many frames",
+         "drag A B 2147483647\n",
+         {},
+         "line 1: drag takes a frame count from 1 to 216000"},
+        {"a folder as the file", "", {}, "is a folder, not a script", m_Folder.string()},
+        {"an endless file", "", {}, "the script \"/dev/zero\" is longer than 4194304 bytes", "/dev/zero"},
+        {"typing onto a button",
+         "open UI/Fixture/ScriptFixture\ntype ScriptFixture(Clone)/Ok Bob\n",
+         {},
+         "line 2 (type ScriptFixture(Clone)/Ok Bob): \"ScriptFixture(Clone)/Ok\" is no input"},
+        {"a NUL byte in a path",
+         std::string("open UI/Fixture/ScriptFixture\nclick ScriptFixture(Clone)/O") + '\0' + "k\n",
+         {},
+         "no active object at \"ScriptFixture(Clone)/O\\x00k\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         fs::remove(script);
         if (!c.Script.empty())
             std::ofstream(script) << c.Script;
-        std::vector<std::string> args = {"--ui-script", script.string()};
+        std::vector<std::string> args = {"--ui-script", c.Path.empty() ? script.string() : c.Path};
         args.insert(args.end(), c.Flags.begin(), c.Flags.end());
         ClientRun run = Run(args);
         EXPECT_EQ(run.Status, ClientExit::UiScriptFailed) << run.Out << run.Err;
         EXPECT_NE((run.Out + run.Err).find(c.Fragment), std::string::npos) << run.Out << run.Err;
+    }
+}
+
+// An empty script is a run that ends once the launch has completed, and
+// says how the launch went.
+TEST_F(ClientRunTest, AnEmptyScriptEndsAfterTheLaunchHasCompleted)
+{
+    const fs::path script = m_Folder / "empty.txt";
+    std::ofstream(script) << "# nothing to do\n";
+    ClientRun run = Run({"--ui-script", script.string()});
+    EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err;
+    const std::size_t launched = run.Out.find("Launch complete");
+    const std::size_t done = run.Out.find("empty.txt: 0 lines done\n");
+    ASSERT_NE(launched, std::string::npos) << run.Out;
+    ASSERT_NE(done, std::string::npos) << run.Out;
+    EXPECT_LT(launched, done);
+    EXPECT_EQ(run.Out.find("before the launch completed"), std::string::npos) << run.Out;
+}
+
+// The help names every action a script may take.
+TEST(UiScriptHelp, TheHelpNamesEveryActionTheReaderTakes)
+{
+    const std::string usage = ClientUsage();
+    const std::size_t from = usage.find("--ui-script FILE");
+    const std::size_t to = usage.find("\n  --", from + 1);
+    ASSERT_NE(from, std::string::npos);
+    const std::string paragraph = usage.substr(from, to - from);
+    for (const char* verb :
+         {"click", "press", "move",   "release", "drag", "type", "hold",  "wait",  "until", "frames",
+          "open",  "show",  "expect", "fill",    "see",  "gone", "holds", "lacks", "where", "note"}) {
+        SCOPED_TRACE(verb);
+        UiScript script;
+        std::string error;
+        script.Parse(verb, error);
+        EXPECT_EQ(error.find("unknown action"), std::string::npos) << error;
+        EXPECT_TRUE(paragraph.find(std::string(verb) + ",") != std::string::npos ||
+                    paragraph.find(std::string(verb) + ";") != std::string::npos);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "Platform/Engine/Engine.h"
 #include "ToolkitFixture.h"
 #include "frontend/toolkitui/QORUiRoot.h"
+#include "frontend/toolkitui/WindowTemplateProblems.h"
 
 namespace FrontendTests {
 namespace {
@@ -285,6 +286,28 @@ TEST_F(UIManagerTest, TheRowsOutliveTheTableTheyWereTakenFrom)
     EXPECT_TRUE(row->m_IsExclusion);
     EXPECT_EQ(row->m_Group, 4);
     EXPECT_EQ(Windows().RowCount(), 1u);
+}
+
+// A row whose template is missing is bad data the run was given: an error
+// line and a recorded problem, once however often a scene asks for it; a name
+// without a row is the caller's slip, not the table's.
+TEST_F(UIManagerTest, ARowWhoseTemplateIsMissingIsAnErrorAndARecordedProblemOnce)
+{
+    WindowTemplateProblems::Clear();
+    ClearLog();
+    UseRows("1\tLost\tUI/Fixture/NoSuchWindow\t\t\t\t\t\t\t\t1\t1\t3\n"
+            "2\tB\tUI/Fixture/PlainToolkitWindow\t\t\t\t\t\t\t\t1\t1\t3\n");
+    const std::string text = "the window Lost (row 1) has no template at UI/Fixture/NoSuchWindow";
+    Windows().LoadAllWindows(UISceneType::MainCityScene, nullptr);
+    EXPECT_EQ(Windows().VisibleNames(), (std::vector<std::string>{"B"}));
+    EXPECT_EQ(Windows().LoadWindowByName("Lost", nullptr), nullptr);
+    Windows().LoadAllWindows(UISceneType::MainCityScene, nullptr);
+    EXPECT_EQ(Windows().LoadWindowByName("Nope", nullptr), nullptr);
+    EXPECT_EQ(WindowTemplateProblems::All(), (std::vector<std::string>{text}));
+    EXPECT_EQ(LogLinesWith(text).size(), 1u);
+    ASSERT_EQ(LogLines(Log_Type::LT_Error).size(), 1u);
+    EXPECT_NE(LogLines(Log_Type::LT_Error)[0].find("UIManager: " + text), std::string::npos);
+    WindowTemplateProblems::Clear();
 }
 
 TEST_F(UIManagerTest, ItemPropertyTexts)

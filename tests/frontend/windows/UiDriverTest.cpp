@@ -3,7 +3,12 @@
 // handlers and the events it publishes come in the order a finger gives.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -13,9 +18,10 @@
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxLogicBridge/LogicTopics.h"
 #include "Platform/Engine/Core/ComponentRegistry.h"
+#include "Platform/Engine/Core/LayerMask.h"
 #include "Platform/Engine/Core/MethodTable.h"
 #include "Platform/Engine/Core/Time.h"
-#include "Platform/Engine/Core/LayerMask.h"
+#include "Platform/Engine/Input/Input.h"
 #include "Platform/Engine/Math/Quaternion.h"
 #include "Platform/Engine/Physics/Collider.h"
 #include "Platform/Engine/Rendering/Camera.h"
@@ -251,6 +257,44 @@ TEST_F(UiDriverTest, AHoldLastsTheGameTimeAsked)
     EXPECT_LT(NotesOf("Ok")->m_HeldFor, 0.5 + 2 * 0.016);
 }
 
+// A wait is on game time: as long as asked whatever the frames' lengths
+// (one longer than the clock takes is cut) and the time scale.
+TEST_F(UiDriverTest, AWaitLastsTheGameTimeAskedWhateverTheFramesAndTheTimeScale)
+{
+    struct Case {
+        const char* Name;
+        float Dt;
+        float Scale;
+    };
+    const Case cases[] = {
+        {"short frames", 0.016f, 1.0f},
+        {"frames longer than the clock takes", 0.5f, 1.0f},
+        {"a slowed game", 0.016f, 0.5f},
+        {"a hurried game", 0.016f, 2.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Engine::Time::SetTimeScale(c.Scale);
+        UiDriver driver;
+        double endedAt = -1.0;
+        driver.Wait(33.0);
+        driver.Then([&] {
+            endedAt = Engine::Time::GameTimeAsDouble();
+            return std::string();
+        });
+        const double startedAt = Engine::Time::GameTimeAsDouble();
+        for (int frame = 0; frame < 20000 && !driver.Idle(); ++frame) {
+            driver.QueueFrame();
+            RunFrames(1, c.Dt);
+        }
+        Engine::Time::SetTimeScale(1.0f);
+        ASSERT_GE(endedAt, 0.0);
+        const double frameTime = double(std::min(c.Dt, Engine::Time::MaximumDeltaTime())) * c.Scale;
+        EXPECT_GE(endedAt - startedAt, 33.0 - 1e-9);
+        EXPECT_LE(endedAt - startedAt, 33.0 + 2 * frameTime + 1e-9);
+    }
+}
+
 TEST_F(UiDriverTest, AStepThatCannotActEndsThePlanNamingThePath)
 {
     struct Case {
@@ -336,16 +380,15 @@ TEST_F(UiDriverTest, UntilGoesOnWhenItsConditionHoldsAndFailsWhenItsTimeIsOut)
     // In a script: the title is there at once; it never goes.
     UiScript script;
     std::string error;
-    ASSERT_TRUE(script.Parse("until see " + At("Title") + " 1\nuntil gone " + At("Title") + " 0.05\n", error))
-        << error;
+    ASSERT_TRUE(script.Parse("until see " + At("Title") + " 1\nuntil gone " + At("Title") + " 0.05\n", error)) << error;
     UiScriptRun run(std::move(script));
     for (int frame = 0; frame < 100 && !run.Finished() && !run.Failed(); ++frame) {
         run.QueueFrame();
         RunFrames(1);
     }
     ASSERT_TRUE(run.Failed());
-    EXPECT_EQ(run.Error(), "line 2 (until gone " + At("Title") + " 0.05): an active object still at \"" +
-                               At("Title") + "\" after 0.05 s");
+    EXPECT_EQ(run.Error(), "line 2 (until gone " + At("Title") + " 0.05): an active object still at \"" + At("Title") +
+                               "\" after 0.05 s");
     EXPECT_EQ(run.LinesDone(), 1u);
 }
 
@@ -400,8 +443,8 @@ TEST_F(UiDriverTest, AnExpectOnASpriteWithoutATextReadsItsSpriteName)
     };
     const Case cases[] = {
         {"expect " + At("Knob") + " star-on", ""},
-        {"expect " + At("Knob") + " star-off", "line 1 (expect " + At("Knob") + " star-off): \"" + At("Knob") +
-                                                   "\" shows \"star-on\", not \"star-off\""},
+        {"expect " + At("Knob") + " star-off",
+         "line 1 (expect " + At("Knob") + " star-off): \"" + At("Knob") + "\" shows \"star-on\", not \"star-off\""},
         {"expect " + At("Title") + " Driver fixture", ""},
     };
     for (const Case& c : cases) {
@@ -601,8 +644,9 @@ TEST_F(UiDriverTest, AnUntilHoldsTheScriptUntilItsObjectShowsAndFailsWhenItsTime
             title->SetActive(true);
             shownAt = Engine::Time::UnscaledTime();
         }
-        if (frame < 10)
+        if (frame < 10) {
             EXPECT_EQ(run.LinesDone(), 0u) << "frame " << frame;
+        }
         run.QueueFrame();
         RunFrames(1);
     }
@@ -623,27 +667,31 @@ TEST(UiScriptParse, ABadLineIsOneErrorNamingIt)
     const Case cases[] = {
         {"click", "line 1: click takes one path: \"click\""},
         {"frames 2\nclick A B", "line 2: click takes one path: \"click A B\""},
-        {"\n# note\nwait soon", "line 3: wait takes a number of seconds: \"wait soon\""},
-        {"wait -1", "line 1: wait takes a number of seconds: \"wait -1\""},
-        {"hold A", "line 1: hold takes a path and a number of seconds: \"hold A\""},
-        {"drag A B 0", "line 1: drag takes a frame count of at least 1: \"drag A B 0\""},
+        {"\n# note\nwait soon", "line 3: wait takes a number of seconds from 0 to 3600: \"wait soon\""},
+        {"wait -1", "line 1: wait takes a number of seconds from 0 to 3600: \"wait -1\""},
+        {"hold A", "line 1: hold takes a path and a number of seconds from 0 to 3600: \"hold A\""},
+        {"drag A B 0", "line 1: drag takes a frame count from 1 to 216000: \"drag A B 0\""},
         {"drag A by 3", "line 1: drag PATH by takes DX DY and an optional frame count: \"drag A by 3\""},
         {"drag A by x 3", "line 1: drag by takes a delta in pixels: \"drag A by x 3\""},
-        {"frames -2", "line 1: frames takes a whole number of frames: \"frames -2\""},
+        {"frames -2", "line 1: frames takes a whole number of frames from 0 to 216000: \"frames -2\""},
         {"type A", "line 1: type takes a path and a text: \"type A\""},
         {"release now", "line 1: release takes nothing: \"release now\""},
         {"tap A", "line 1: unknown action \"tap\": \"tap A\""},
         {"see", "line 1: see takes one path: \"see\""},
         {"gone A B", "line 1: gone takes one path: \"gone A B\""},
-        {"until A B 3", "line 1: until takes see or gone, a path and a number of seconds: \"until A B 3\""},
-        {"until see A", "line 1: until takes see or gone, a path and a number of seconds: \"until see A\""},
-        {"until gone A -1", "line 1: until takes see or gone, a path and a number of seconds: \"until gone A -1\""},
+        {"until A B 3",
+         "line 1: until takes see or gone, a path and a number of seconds from 0 to 3600: \"until A B 3\""},
+        {"until see A",
+         "line 1: until takes see or gone, a path and a number of seconds from 0 to 3600: \"until see A\""},
+        {"until gone A -1",
+         "line 1: until takes see or gone, a path and a number of seconds from 0 to 3600: \"until gone A -1\""},
         {"move", "line 1: move takes a path and an optional frame count: \"move\""},
-        {"move A 0", "line 1: move takes a frame count of at least 1: \"move A 0\""},
+        {"move A 0", "line 1: move takes a frame count from 1 to 216000: \"move A 0\""},
         {"move by 3", "line 1: move by takes DX DY and an optional frame count: \"move by 3\""},
         {"move by 3 y", "line 1: move by takes a delta in pixels: \"move by 3 y\""},
-        {"until A", "line 1: until takes see or gone, a path and a number of seconds: \"until A\""},
-        {"until A -2", "line 1: until takes see or gone, a path and a number of seconds: \"until A -2\""},
+        {"until A", "line 1: until takes see or gone, a path and a number of seconds from 0 to 3600: \"until A\""},
+        {"until A -2",
+         "line 1: until takes see or gone, a path and a number of seconds from 0 to 3600: \"until A -2\""},
         {"where", "line 1: where takes one path: \"where\""},
         {"note", "line 1: note takes a text: \"note\""},
         {"fill", "line 1: fill takes one path: \"fill\""},
@@ -673,6 +721,149 @@ TEST(UiScriptParse, ABadLineIsOneErrorNamingIt)
     EXPECT_TRUE(good.Parse("press A\nmove by -3 4.5 2\nmove B\nuntil C 0.5\nwhere player\nnote a b\nrelease\n", error))
         << error;
     EXPECT_EQ(good.Lines().size(), 7u);
+}
+
+// What a script may ask is bounded (a count or a time far past any flow
+// is a slip, not a plan), and a bad line is shown once, printable and cut:
+// a NUL inside it does not end the message, a long line is not echoed whole.
+TEST(UiScriptParse, CountsAndTimesAreBoundedAndABadLineIsShownOncePrintableAndCut)
+{
+    const std::string megabyte(std::size_t(1) << 20, 'x');
+    struct Case {
+        const char* Name;
+        std::string Text;
+        std::string Error;  // empty: the line parses
+    };
+    const std::vector<Case> cases = {
+        {"the most frames", "frames 216000", ""},
+        {"frames past the bound", "frames 2147483647",
+         "line 1: frames takes a whole number of frames from 0 to 216000: \"frames 2147483647\""},
+        {"one frame too many", "frames 216001",
+         "line 1: frames takes a whole number of frames from 0 to 216000: \"frames 216001\""},
+        {"a drag over too many frames", "drag A B 2147483647",
+         "line 1: drag takes a frame count from 1 to 216000: \"drag A B 2147483647\""},
+        {"a drag by over too many frames", "drag A by 1 1 2147483647",
+         "line 1: drag takes a frame count from 1 to 216000: \"drag A by 1 1 2147483647\""},
+        {"a move over too many frames", "move A 216001",
+         "line 1: move takes a frame count from 1 to 216000: \"move A 216001\""},
+        {"a move by over too many frames", "move by 1 1 216001",
+         "line 1: move takes a frame count from 1 to 216000: \"move by 1 1 216001\""},
+        {"the longest wait", "wait 3600", ""},
+        {"an endless wait", "wait 1e308", "line 1: wait takes a number of seconds from 0 to 3600: \"wait 1e308\""},
+        {"a hold past the bound", "hold A 3600.5",
+         "line 1: hold takes a path and a number of seconds from 0 to 3600: \"hold A 3600.5\""},
+        {"an until past the bound", "until gone A 1e308",
+         "line 1: until takes see or gone, a path and a number of seconds from 0 to 3600: \"until gone A 1e308\""},
+        {"a NUL byte", std::string("tap A\0B", 7), "line 1: unknown action \"tap\": \"tap A\\x00B\""},
+        {"control bytes", "wait \x01\x7f",
+         "line 1: wait takes a number of seconds from 0 to 3600: \"wait \\x01\\x7F\""},
+        {"a megabyte word", megabyte, "line 1: unknown action: \"" + std::string(160, 'x') + "... (1048576 bytes)\""},
+        {"a megabyte path", "click " + megabyte + " B",
+         "line 1: click takes one path: \"click " + std::string(154, 'x') + "... (1048584 bytes)\""},
+        {"a cut inside a character", "click " + std::string(153, 'x') + "\xC3\xA9 B",
+         "line 1: click takes one path: \"click " + std::string(153, 'x') + "... (163 bytes)\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        UiScript script;
+        std::string error;
+        EXPECT_EQ(script.Parse(c.Text, error), c.Error.empty());
+        EXPECT_EQ(error, c.Error);
+    }
+}
+
+// A file that is no script is refused with its reason, read no further than
+// a script may be long.
+TEST(UiScriptLoad, AFileThatCannotBeAScriptIsRefusedWithItsReason)
+{
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("ui-script-load-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    auto write = [&](const char* name, const std::string& text) {
+        std::ofstream(folder / name, std::ios::binary) << text;
+        return (folder / name).string();
+    };
+    const std::string tooLong = write("long.txt", std::string(UiScript::c_MaxBytes + 1, '#'));
+    const std::string longLine = write("line.txt", "wait 1\n" + std::string(std::size_t(1) << 20, 'y') + "\n");
+    const std::string good = write("good.txt", "frames 2\n# " + std::string(UiScript::c_MaxBytes - 11, '#'));
+    struct Case {
+        std::string Path;
+        std::string Error;  // empty: it loads
+    };
+    const std::vector<Case> cases = {
+        {folder.string(), "\"" + folder.string() + "\" is a folder, not a script"},
+        {"/dev/zero", "the script \"/dev/zero\" is longer than 4194304 bytes"},
+        {tooLong, "the script \"" + tooLong + "\" is longer than 4194304 bytes"},
+        {(folder / "none.txt").string(),
+         "cannot read the script \"" + (folder / "none.txt").string() + "\": No such file or directory"},
+        {longLine, longLine + " line 2: unknown action: \"" + std::string(160, 'y') + "... (1048576 bytes)\""},
+        {good, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Path);
+        UiScript script;
+        std::string error;
+        EXPECT_EQ(script.Load(c.Path, error), c.Error.empty());
+        EXPECT_EQ(error, c.Error);
+    }
+    std::filesystem::remove_all(folder);
+}
+
+// A pause or a move over many frames is one step, not one a frame; typing
+// needs an input to type into.
+TEST_F(UiDriverTest, ALongPauseOrMoveHoldsOneStepAndTypingOntoNoInputFails)
+{
+    {
+        UiDriver driver;
+        driver.Frames(std::numeric_limits<int>::max());
+        for (int frame = 0; frame < 3; ++frame) {
+            driver.QueueFrame();
+            RunFrames(1);
+        }
+        EXPECT_FALSE(driver.Idle());
+        driver.Clear();
+    }
+    {
+        Notes().clear();
+        UiDriver driver;
+        driver.Drag(At("Knob"), At("Slot"), std::numeric_limits<int>::max());
+        for (int frame = 0; frame < 3; ++frame) {
+            driver.QueueFrame();
+            RunFrames(1);
+        }
+        EXPECT_FALSE(driver.Idle());
+        EXPECT_FALSE(driver.Failed());
+        EXPECT_EQ(Notes().front(), "Knob.OnPress(true)");
+        // The drag's finger, lifted by hand where it is (a hair from the start).
+        driver.Clear();
+        const std::optional<Engine::Vector2> knob = UiDriver::ScreenPoint(*UiDriver::Find(At("Knob")));
+        ASSERT_TRUE(knob.has_value());
+        Engine::Input::QueueTouch(UiDriver::c_Finger, Engine::TouchPhase::Ended, *knob);
+        Engine::Input::EndQueuedFrame();
+        RunFrames(2);
+    }
+    {
+        Notes().clear();
+        Recorder().Clear();
+        UiDriver driver;
+        driver.Type(At("Ok"), "Ann\n");
+        EXPECT_FALSE(RunPlan(driver));
+        EXPECT_EQ(driver.Error(), "\"" + At("Ok") + "\" is no input");
+        RunFrames(2);
+        EXPECT_TRUE(Notes().empty());
+        EXPECT_TRUE(Recorder().Keys(EventChannelKind::Logic).empty());
+    }
+    // The run's error shows a line and the driver's error printable.
+    UiScript script;
+    std::string error;
+    ASSERT_TRUE(script.Parse("click " + At("Ok") + "/A\x01", error)) << error;
+    UiScriptRun run(std::move(script));
+    for (int frame = 0; frame < 10 && !run.Failed(); ++frame) {
+        run.QueueFrame();
+        RunFrames(1);
+    }
+    EXPECT_EQ(run.Error(), "line 1 (click " + At("Ok") + "/A\\x01): no active object at \"" + At("Ok") + "/A\\x01\"");
 }
 
 // "holds" and "lacks" look for a part by name anywhere beneath an object (a
