@@ -27,6 +27,7 @@
 #include "ClientProtoBuf/MerrowgateMessages.h"
 #include "Common/DataTable/Activity/MissionConfigProvider.h"
 #include "Common/DataTable/Scene/SceneConfigProvider.h"
+#include "Common/DataTable/Text/Dict.h"
 #include "Common/DataTable/Ui/SystemGuideConfigProvider.h"
 #include "Common/Foundation/ClientException.h"
 #include "Common/Foundation/LogSystem.h"
@@ -75,6 +76,10 @@ bool KnownRoomScene(std::int32_t sceneId)
     LogSystem::Error("Room of scene {0} refused: the scene table has no such scene", sceneId);
     return false;
 }
+
+// A refused hand-in's dialog: "the reward could not be claimed", and its button.
+constexpr int c_HandInRefusedText = 454;
+constexpr int c_ConfirmText = 4;
 
 bool HasPlayerSelf() { return WorldSystem::Instance().GetPlayerSelf() != nullptr; }
 
@@ -932,10 +937,14 @@ void LobbyGameMessages::HandleFinishMissionResult(const JsonMessage& msg)
     RoleInfo* role = Role();
     if (body == nullptr || role == nullptr)
         return;
-    // A refused hand-in pays nothing and the task stays to be handed in again.
+    // A refused hand-in pays nothing and the task stays to be handed in again;
+    // the player hears it now, not when the hand-in's wait runs out.
     if (!body->m_Success()) {
         LogSystem::Warn("HandleFinishMissionResult: the lobby refused to finish mission {0}",
                         body->m_FinishMissionId());
+        GfxSystem::PublishGfxEvent(GfxTopics::GeUiConnectHint, false, false);
+        GfxSystem::PublishGfxEvent(GfxTopics::GeShowDialog, Dict::Get(c_HandInRefusedText), Dict::Get(c_ConfirmText),
+                                   std::any(), std::any(), MyAction<std::int32_t>(), false);
         return;
     }
     const std::int32_t finished = body->m_FinishMissionId();

@@ -275,10 +275,18 @@ bool LobbyHallMessages::CompoundItem(std::int32_t partId, std::int32_t count)
 
 bool LobbyHallMessages::ExchangeGoods(std::int32_t exchangeId, bool)
 {
-    if (!HasPlayerSelf())
+    // The purchase waits under the hint: a request never sent answers at once.
+    const bool sent = HasPlayerSelf() && SendHallMessage(BuildExchangeGoods(exchangeId));
+    if (!sent) {
+        LogSystem::Warn("ExchangeGoods {0} not sent ({1}); the purchase fails", exchangeId,
+                        HasPlayerSelf() ? "the link refused it" : "no player object");
+        GfxSystem::PublishGfxEvent(GfxTopics::GeUiConnectHint, false, false);
+        const StoreConfig* row = StoreConfigProvider::Instance().GetDataById(exchangeId);
+        if (row && WorldSystem::Instance().IsPureClientScene())
+            GfxSystem::PublishGfxEvent(GfxTopics::GeExchangeGoods, row->m_Currency, false,
+                                       GeneralOperationResult::LC_Failure_Unknown, exchangeId, std::int32_t{0});
         return false;
-    if (!SendHallMessage(BuildExchangeGoods(exchangeId)))
-        return false;
+    }
     // The window waits under the hint; an answer that never comes must not
     // leave the player there.
     Link().StartRequestTimeout(c_ExchangeTimeoutName, m_ExchangeTimeout, [] {

@@ -182,10 +182,22 @@ void GamePokeyManager::FillKnapsack(const std::vector<BagEntry>& entries)
         if (Engine::GameObject* item = m_KnapsackItems[i].Get())
             Engine::DestroyNow(item);
     m_KnapsackItems.resize(next);
-    if (full) {
-        const auto& texts = StrDictionaryProvider::Instance();
-        BagDialogs::Show(texts.GetDictString(1805), texts.GetDictString(4));
+    TellBagFull(full);
+}
+
+void GamePokeyManager::TellBagFull(bool full)
+{
+    if (!full) {
+        m_BagFullTold = false;
+        return;
     }
+    // Refills while hidden (the city's loading, an item pushed in) and the
+    // next refills of the same showing tell nothing.
+    if (!m_Showing || m_BagFullTold)
+        return;
+    m_BagFullTold = true;
+    const auto& texts = StrDictionaryProvider::Instance();
+    BagDialogs::Show(texts.GetDictString(1805), texts.GetDictString(4));
 }
 
 void GamePokeyManager::FillEquipList(const std::vector<BagEntry>& entries)

@@ -254,6 +254,7 @@ void GamePokeyManager::OnHide()
     if (!m_Showing)
         return;
     m_Showing = false;
+    m_BagFullTold = false;
     GamePokeyButtonEvent::type = GamePokeyPage::Bag;
 }
 

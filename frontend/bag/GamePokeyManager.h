@@ -231,6 +231,10 @@ private:
     void AddCell(const Engine::ObjectTemplate& cell, Engine::Transform& table);
     Engine::GameObject* MakeLockCell(Engine::Transform& table);
     void FillKnapsack(const std::vector<BagEntry>& entries);
+    // The bag-full dialog for a bag of more entries than cells: once a
+    // showing, while the player has the bag open, and again only after the
+    // bag has had room.
+    void TellBagFull(bool full);
     void FillEquipList(const std::vector<BagEntry>& entries);
     void RepaintSlot(int position);
     std::string NextCellName();
@@ -252,6 +256,7 @@ private:
     std::string m_Model;
     bool m_ShownBefore = false;
     bool m_Showing = false;
+    bool m_BagFullTold = false;
     bool signForInitPos = true;
     std::int64_t itemcount = 99999;
 };

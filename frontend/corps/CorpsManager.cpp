@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "Client/Lobby/JsonMessageID.h"
 #include "Client/Lobby/LobbyClient.h"
 #include "Client/Lobby/RoleInfo.h"
 #include "Common/DataTable/Character/PlayerConfigProvider.h"
@@ -130,6 +131,17 @@ void CorpsManager::SubscribeAll()
               [this](std::int32_t total, const std::vector<CorpsBrief>& list) { HandleSyncCorpsList(total, list); });
     Subscribe(GfxTopics::GeSyncMyCorpsInfo, [this](const CorpsInfo& info) { HandleSyncMyCorpsInfo(info); });
     Subscribe(GfxTopics::GeCorpsOpResult, [this](const CorpsOpResult& notice) { opResult(notice); });
+    // The query lost with the link is never answered.
+    Subscribe(GfxTopics::GeLobbyRequestFailed, [this](std::int32_t request) {
+        if (m_WaitingCorpsInfo && request == static_cast<std::int32_t>(JsonMessageID::QueryCorpsInfo))
+            WaitForCorpsInfo(false);
+    });
+}
+
+void CorpsManager::WaitForCorpsInfo(bool waiting)
+{
+    m_WaitingCorpsInfo = waiting;
+    LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeWaitHint, waiting);
 }
 
 void CorpsManager::OnShow()
@@ -142,7 +154,13 @@ void CorpsManager::OnShow()
         m_StartOnFrame = true;
 }
 
-void CorpsManager::OnHide() { m_StartOnFrame = false; }
+void CorpsManager::OnHide()
+{
+    m_StartOnFrame = false;
+    // A closed window keeps no hint up for its query.
+    if (m_WaitingCorpsInfo)
+        WaitForCorpsInfo(false);
+}
 
 void CorpsManager::OnFrame()
 {
@@ -197,7 +215,7 @@ void CorpsManager::ShowCorpsContribution()
 
 void CorpsManager::ShowMyCorps()
 {
-    LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeWaitHint, true);
+    WaitForCorpsInfo(true);
     LogicSystem::PublishLogicEvent(LogicTopics::GeQueryCorpsInfo);
     ShowView(viewMyCorps);
     currentPanel = MYCORPS;
@@ -332,7 +350,7 @@ void CorpsManager::AddCorpsRow(const CorpsBrief& brief)
 
 void CorpsManager::HandleSyncMyCorpsInfo(const CorpsInfo& info)
 {
-    LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeWaitHint, false);
+    WaitForCorpsInfo(false);
     ClearItem();
     std::uint64_t self = 0;
     std::uint64_t applied = 0;

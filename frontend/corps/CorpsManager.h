@@ -132,6 +132,8 @@ protected:
 
 private:
     void SubscribeAll();
+    // The waiting hint over the own corps' query.
+    void WaitForCorpsInfo(bool waiting);
     void ShowView(const char* view);
     void ShowCorpsList();
     void ShowCorpsContribution();
@@ -153,6 +155,7 @@ private:
     LegionTitle myTitle{};
     bool m_Subscribed = false;
     bool m_StartOnFrame = false;
+    bool m_WaitingCorpsInfo = false;
     std::map<int, Engine::ObjectRef<Engine::GameObject>> corpsDic;
     std::map<int, std::pair<Engine::ObjectRef<Engine::GameObject>, CorpsMemberInfo>> myCorpsMem;
 };

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "Client/Lobby/JsonMessageID.h"
+#include "Client/Lobby/RoleRecords.h"
 #include "Common/DataTable/Corps/CorpsIconConfigProvider.h"
 #include "Common/DataTable/Corps/CorpsLevelConfigProvider.h"
 #include "Common/DataTable/Text/Dict.h"
@@ -135,6 +137,15 @@ void NewJoinCorpsManager::OnInit()
               [this](std::int32_t total, const std::vector<CorpsBrief>& batch) { AddCorpsInfo(total, batch); });
     Subscribe(GfxTopics::GeJoinCorpsResult,
               [this](std::int32_t result, std::uint64_t guid) { HandleJoinCorps(result, guid); });
+    // The window is closed while the query runs: its answer or its loss ends the wait.
+    Subscribe(GfxTopics::GeSyncMyCorpsInfo, [this](const CorpsInfo&) {
+        if (m_WaitingCorpsInfo)
+            WaitForCorpsInfo(false);
+    });
+    Subscribe(GfxTopics::GeLobbyRequestFailed, [this](std::int32_t request) {
+        if (m_WaitingCorpsInfo && request == static_cast<std::int32_t>(JsonMessageID::QueryCorpsInfo))
+            WaitForCorpsInfo(false);
+    });
     if (Ui::UILabel* hint = CorpsNameHint1.Resolve(*this))
         hint->GetGameObject().SetActive(false);
 }
@@ -239,8 +250,14 @@ void NewJoinCorpsManager::HandleCreateCorps(std::int32_t result, std::int32_t bo
         return;
     }
     UIManager::Instance().HideWindowByName(c_WindowName);
-    LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeWaitHint, true);
+    WaitForCorpsInfo(true);
     LogicSystem::PublishLogicEvent(LogicTopics::GeQueryCorpsInfo);
+}
+
+void NewJoinCorpsManager::WaitForCorpsInfo(bool waiting)
+{
+    m_WaitingCorpsInfo = waiting;
+    LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeWaitHint, waiting);
 }
 
 void NewJoinCorpsManager::HandleCheckNameResult(std::int32_t result)

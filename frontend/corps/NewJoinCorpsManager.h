@@ -7,7 +7,8 @@
 // corps: the name passes the local rule (tip 1700) and is not empty or the
 // placeholder (tip 1702), the lobby may be asked whether it is free, an
 // icon may be picked (1 unless one is).  A successful creation closes the
-// window and asks for the player's corps, whose answer opens the map.
+// window and asks for the player's corps, whose answer opens the map; the
+// waiting hint over that query goes with its answer or its loss with the link.
 // Batches ask positions from 1, the start included and the end not:
 // (1, 6), then (6, 11).  Corps texts are escaped.  Subscribes once; drops
 // on "ge_ui_unsubscribe".  Main thread.
@@ -113,6 +114,8 @@ protected:
 private:
     void InitIcons();
     void Request();
+    // The waiting hint over the new corps' query, after a creation.
+    void WaitForCorpsInfo(bool waiting);
     // The typed text of an entry, or the placeholder it shows when empty.
     static std::string Shown(const Ui::UIInput* input);
 
@@ -129,6 +132,7 @@ private:
     std::vector<NewCorpsInfoListManager*> corpsList;
     bool newRequestLock = false;
     int selectedIcon = 1;
+    bool m_WaitingCorpsInfo = false;
     // What the page indicator shows, so that a frame writes it only when it changes.
     const Engine::GameObject* m_ShownPage = nullptr;
     int m_ShownAmount = -1;

@@ -31,21 +31,19 @@ Engine::Vector3 PositionOf(const SharedGameObjectInfo& info) { return {info.X.lo
 void OnStoryEndListener(std::int32_t storyId) { ClickNpcManager::Instance().OnStoryEnd(storyId); }
 
 // Opens the story dialog as the root object does: the small dialog window
-// for a small story, the big one's panel otherwise.
-void OpenStoryDialog(std::int32_t storyId)
+// for a small story, the big one's panel otherwise.  The panel that took
+// the dialog, or none when no window holds one.
+StoryDlgPanel* OpenStoryDialog(const StoryDlgInfo& info)
 {
-    const StoryDlgInfo* info = StoryDlgManager::Instance().GetStoryInfoByID(storyId);
-    if (!info) {
-        LogSystem::Warn("ClickNpcManager: story {0} has no dialog", storyId);
-        return;
-    }
     UIManager& windows = UIManager::Instance();
-    const bool small = info->DlgType == StoryDlgType::Small;
+    const bool small = info.DlgType == StoryDlgType::Small;
     if (small)
         windows.ShowWindowByName("StoryDlgSmall");
-    if (Engine::GameObject* window = windows.GetWindowGoByName(small ? "StoryDlgSmall" : "StoryDlgBig"))
-        if (StoryDlgPanel* panel = window->GetComponent<StoryDlgPanel>())
-            panel->OnTriggerStory(*info);
+    Engine::GameObject* window = windows.GetWindowGoByName(small ? "StoryDlgSmall" : "StoryDlgBig");
+    StoryDlgPanel* panel = window ? window->GetComponent<StoryDlgPanel>() : nullptr;
+    if (panel)
+        panel->OnTriggerStory(info);
+    return panel;
 }
 
 }
@@ -60,12 +58,21 @@ void ClickNpcManager::Reset()
 {
     m_NpcInfos.clear();
     m_CurNpcActorId = 0;
+    ForgetPendingStory();
+}
+
+void ClickNpcManager::ForgetPendingStory()
+{
     m_LastTriggerNpcLinkId = 0;
     m_LastTriggerStoryId = 0;
+    m_StoryPanel = nullptr;
 }
 
 void ClickNpcManager::Init()
 {
+    // A story left pending by the last visit never ends now.
+    if (m_LastTriggerNpcLinkId > 0)
+        RestoreAfterStory("the city was entered again");
     m_NpcInfos.clear();
     const std::string path = HomePath::GetAbsolutePath(c_ConfigTable);
     DBC table;
@@ -139,6 +146,7 @@ void ClickNpcManager::Execute(std::int32_t actorId)
 
 void ClickNpcManager::Tick()
 {
+    WatchPendingStory();
     if (m_CurNpcActorId < 1)
         return;
     const std::shared_ptr<SharedGameObjectInfo> info = LogicSystem::GetSharedGameObjectInfo(m_CurNpcActorId);
@@ -222,10 +230,58 @@ void ClickNpcManager::TriggerLogic(std::int32_t linkId)
         LogSystem::Warn("ClickNpcManager: no root object to play story {0} of character {1}", row->StoryId, linkId);
         return;
     }
+    // Checked before anything is hidden: a story that cannot play leaves
+    // the windows and touch as they are, and its window opens without it.
+    const StoryDlgInfo* info = StoryDlgManager::Instance().GetStoryInfoByID(row->StoryId);
+    if (!info) {
+        LogSystem::Error("ClickNpcManager: character {0} plays story {1}, which has no dialog row; its window opens "
+                         "without it",
+                         linkId, row->StoryId);
+        OpenRowWindow(*row);
+        return;
+    }
     windows.SetAllUiVisible(false);
+    // Pending only once the dialog plays: a dialog this start ends (an
+    // earlier one on the panel, or this one when it has no steps) is not the
+    // character's story's end.
+    StoryDlgPanel* panel = OpenStoryDialog(*info);
+    if (!panel || !panel->IsStoryDlgActive() || panel->StoryId() != row->StoryId) {
+        if (!panel)
+            LogSystem::Error("ClickNpcManager: story {0} of character {1} has no dialog window to play in; its "
+                             "window opens without it",
+                             row->StoryId, linkId);
+        windows.SetAllUiVisible(true);
+        OpenRowWindow(*row);
+        return;
+    }
     m_LastTriggerNpcLinkId = linkId;
     m_LastTriggerStoryId = row->StoryId;
-    OpenStoryDialog(row->StoryId);
+    m_StoryPanel = panel;
+}
+
+void ClickNpcManager::OpenRowWindow(const ClickNpcInfo& row)
+{
+    if (!row.UIName.empty())
+        UIManager::Instance().ShowWindowByName(row.UIName);
+}
+
+void ClickNpcManager::WatchPendingStory()
+{
+    if (m_LastTriggerNpcLinkId <= 0)
+        return;
+    const StoryDlgPanel* panel = m_StoryPanel.Get();
+    if (panel && panel->IsStoryDlgActive() && panel->StoryId() == m_LastTriggerStoryId)
+        return;
+    RestoreAfterStory("its dialog stopped without its end");
+}
+
+void ClickNpcManager::RestoreAfterStory(std::string_view why)
+{
+    if (!why.empty())
+        LogSystem::Warn("ClickNpcManager: story {0} of character {1} will not end: {2}; the windows come back",
+                        m_LastTriggerStoryId, m_LastTriggerNpcLinkId, why);
+    ForgetPendingStory();
+    UIManager::Instance().SetAllUiVisible(true);
 }
 
 void ClickNpcManager::OnStoryEnd(std::int32_t storyId)
@@ -235,13 +291,8 @@ void ClickNpcManager::OnStoryEnd(std::int32_t storyId)
     if (m_LastTriggerNpcLinkId <= 0 || storyId != m_LastTriggerStoryId)
         return;
     const std::int32_t linkId = m_LastTriggerNpcLinkId;
-    m_LastTriggerNpcLinkId = 0;
-    m_LastTriggerStoryId = 0;
-    const ClickNpcInfo* row = Find(linkId);
-    if (!row)
-        return;
-    UIManager& windows = UIManager::Instance();
-    windows.SetAllUiVisible(true);
-    if (!row->UIName.empty())
-        windows.ShowWindowByName(row->UIName);
+    ForgetPendingStory();
+    UIManager::Instance().SetAllUiVisible(true);
+    if (const ClickNpcInfo* row = Find(linkId))
+        OpenRowWindow(*row);
 }

@@ -6,7 +6,9 @@
 // (switching a loaded store window to a currency first).  Farther away the
 // player is sent walking ("playermovetopos") unless a mission naming the
 // character hands it to the task guide; Tick, each frame in the main city,
-// runs the action once the walk has arrived.  Main thread.
+// runs the action once the walk has arrived.  The windows hidden for a story
+// come back however it goes: a story without a dialog hides nothing, and one
+// stopped without its end event gives them back at the next Tick.  Main thread.
 
 #include <cstdint>
 #include <map>
@@ -14,11 +16,13 @@
 #include <string>
 #include <string_view>
 
+#include "Platform/Engine/Core/Object.h"
 #include "Platform/Engine/Math/Vector3.h"
 #include "frontend/Interfaces/IClickNpcManager.h"
 
 class DBC;
 class MissionConfig;
+class StoryDlgPanel;
 
 struct ClickNpcInfo {
     std::int32_t LinkId = 0;
@@ -64,10 +68,19 @@ private:
     ClickNpcManager() = default;
     static bool InClickScene();
     void ReadRows(const DBC& table);
+    void OpenRowWindow(const ClickNpcInfo& row);
+    // A pending story whose dialog stopped playing without its end event
+    // (a silent stop, its window gone) gives the windows back.
+    void WatchPendingStory();
+    // The windows and touch back on, nothing pending; why (when given) is logged.
+    void RestoreAfterStory(std::string_view why);
+    void ForgetPendingStory();
 
     std::map<std::int32_t, ClickNpcInfo> m_NpcInfos;
     std::int32_t m_CurNpcActorId = 0;
     std::int32_t m_LastTriggerNpcLinkId = 0;
     // The story the pending NPC started: only its end reopens the window.
     std::int32_t m_LastTriggerStoryId = 0;
+    // The panel playing that story.
+    Engine::ObjectRef<StoryDlgPanel> m_StoryPanel;
 };

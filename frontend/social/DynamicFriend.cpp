@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "Client/Lobby/JsonMessageID.h"
 #include "Client/Lobby/LobbyClient.h"
 #include "Client/Lobby/RoleInfo.h"
 #include "Common/DataTable/Text/Dict.h"
@@ -91,16 +92,27 @@ void DynamicFriend::OnInit()
         auto action = row.Action;
         button->onClick.Add([this, site, action] { Guarded(site, [this, action] { (this->*action)(); }); });
     }
-}
-
-void DynamicFriend::OnShow()
-{
     Subscribe(GfxTopics::GeRequestUserInfoResult,
               [this](std::int32_t result, const std::shared_ptr<const MechaInfo>& info,
                      const CharacterProperty& property) { HandleRequestUserInfo(result, info, property); });
+    Subscribe(GfxTopics::GeLobbyRequestFailed, [this](std::int32_t request) {
+        if (m_WaitingUserInfo && request == static_cast<std::int32_t>(JsonMessageID::RequestUserInfo))
+            WaitForUserInfo(false);
+    });
 }
 
-void DynamicFriend::OnHide() { DropSubscriptions(); }
+void DynamicFriend::OnHide()
+{
+    // Closed while it waits: the hint goes, and a late answer opens nothing.
+    if (m_WaitingUserInfo)
+        WaitForUserInfo(false);
+}
+
+void DynamicFriend::WaitForUserInfo(bool waiting)
+{
+    m_WaitingUserInfo = waiting;
+    LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeWaitHint, waiting);
+}
 
 void DynamicFriend::InitPanel(const GfxUserInfo& info, std::uint64_t guid, const ScriptRuntime::Vector3& position,
                               DynamicFriendType type)
@@ -209,14 +221,17 @@ void DynamicFriend::TransferLeader()
 
 void DynamicFriend::CheckProperty()
 {
-    LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeWaitHint, true);
+    WaitForUserInfo(true);
     LogicSystem::PublishLogicEvent(LogicTopics::GeRequestUserInfo, userGuid, userInfo.m_Nick);
 }
 
 void DynamicFriend::HandleRequestUserInfo(std::int32_t result, const std::shared_ptr<const MechaInfo>& info,
                                           const CharacterProperty& property)
 {
-    LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeWaitHint, false);
+    // Another window's request is that window's to answer.
+    if (!m_WaitingUserInfo)
+        return;
+    WaitForUserInfo(false);
     if (result == c_ResultOffline) {
         LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeScreenTipInvoke, Dict::Get(c_TipOffline),
                                                   UIScreenTipPosEnum::AlignCenter, ScriptRuntime::Vector3());

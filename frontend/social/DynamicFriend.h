@@ -4,8 +4,10 @@
 // where the player was clicked (a player met in a scene, another member of a
 // team the player leads, the player's own entry).  Openers fetch the window
 // object, call InitPanel then SetScoreInfo and show it by name.  Every button
-// is a request to the lobby; the one result it follows is the property view's.
-// It subscribes each time it is shown and drops the receipts when hidden.
+// is a request to the lobby; the one result it follows is the property view's,
+// under a waiting hint that its answer, a failure, the request's loss with
+// the link or the pop-up's close takes down.  It subscribes once, at set-up,
+// so an answer that comes while it is hidden still finds it.
 // The nickname comes from a player: the label shows it escaped, the requests
 // carry it as it was given.  Main thread.
 
@@ -93,7 +95,6 @@ public:
 
 protected:
     void OnInit() override;
-    void OnShow() override;
     void OnHide() override;
 
 private:
@@ -103,10 +104,13 @@ private:
     // "" when the template has no name label.
     std::string Nickname();
     void BindButton(const std::string& path, const char* site, void (DynamicFriend::*action)());
+    void WaitForUserInfo(bool waiting);
 
     GfxUserInfo userInfo;
     std::uint64_t userGuid = 0;
     std::string shownName;
+    // The property view was asked for and its answer has not come.
+    bool m_WaitingUserInfo = false;
 };
 
 // The typed entry other windows reach the pop-up through.

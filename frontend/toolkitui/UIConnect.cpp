@@ -1,5 +1,6 @@
 #include "frontend/toolkitui/UIConnect.h"
 
+#include "Client/Lobby/LobbyLink.h"
 #include "Common/DataTable/Text/StrDictionaryProvider.h"
 #include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/GfxTopics.h"
@@ -11,6 +12,10 @@
 
 namespace {
 void SetJoystick(bool on) { Environment::Instance().InputSwitches->SetJoyStickEnable(on); }
+
+static_assert(UIConnect::c_WaitHintTimeout * 1000.0f > LobbyLink::c_LoginTimeout &&
+                  UIConnect::c_WaitHintTimeout * 1000.0f > LobbyLink::c_HeartbeatTimeout,
+              "a plain wait outlasts the lobby's own time-outs");
 }
 
 std::span<const WidgetPath> UIConnect::WidgetPaths() const
@@ -81,6 +86,7 @@ void UIConnect::CallLoginDelegate()
 void UIConnect::Begin(UIConnectEnumType mode)
 {
     m_ConnectShowType = mode;
+    m_WaitCD = WaitHintTimeout;
     SetMessage(c_WaitingText);
     UIManager::Instance().ShowWindowByName(c_WindowName);
     SetJoystick(false);
@@ -98,6 +104,7 @@ void UIConnect::OnShowWaitHint(bool active)
 {
     if (active) {
         m_ConnectShowType = UIConnectEnumType::Default;
+        m_WaitCD = WaitHintTimeout;
         UIManager::Instance().ShowWindowByName(c_WindowName);
         ShowHintWidget(false);
         SetJoystick(false);
@@ -150,7 +157,13 @@ void UIConnect::OnFrame()
 {
     switch (m_ConnectShowType) {
     case UIConnectEnumType::Default:
-        Spin();
+        if (m_WaitCD > 0.0f) {
+            m_WaitCD -= Engine::Time::DeltaTime();
+            Spin();
+        } else {
+            SetMessage(c_TimedOutText);
+            ShowHintWidget(true);
+        }
         break;
     case UIConnectEnumType::Reconnect:
         if (m_ReconnectCD > 0.0f) {
@@ -187,11 +200,11 @@ void UIConnect::OnFrame()
 
 void UIConnect::OnConfirmClick()
 {
-    if (m_ConnectShowType == UIConnectEnumType::Reconnect) {
+    // Every run-out message goes with its button, and the joystick comes back.
+    if (m_ConnectShowType == UIConnectEnumType::Reconnect)
         QORUtils::Instance().RestartGame();
-        UIManager::Instance().HideWindowByName(c_WindowName);
-    } else if (m_ConnectShowType == UIConnectEnumType::ChangeScene) {
-        UIManager::Instance().HideWindowByName(c_WindowName);
-    }
     m_ConnectShowType = UIConnectEnumType::None;
+    c_EndTime = 0.0f;
+    SetJoystick(true);
+    UIManager::Instance().HideWindowByName(c_WindowName);
 }

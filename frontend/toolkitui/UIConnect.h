@@ -2,8 +2,10 @@
 // The component of the toolkit window "Connect": a modal overlay with a
 // spinning sprite that blocks the screen while the client waits (a request's
 // result, a lobby reconnection, a scene change, a fixed time).  When a
-// limited wait runs out the overlay turns into a message with a confirm
-// button; confirming a timed-out reconnection restarts the game.  Shown and
+// wait runs out the overlay turns into a message with a confirm button;
+// confirming a timed-out reconnection restarts the game, any other hides the
+// overlay.  A plain wait ("ge_wait_hint") runs out too, after WaitHintTimeout,
+// so no request that goes unanswered leaves the screen blocked.  Shown and
 // hidden through "ge_wait_hint", "ge_ui_connect_hint" and "ge_connect_hint".
 //
 // The hint writes no player data: a request's wait (false, true) leaves the
@@ -56,6 +58,10 @@ public:
     Ui::WidgetRef<Ui::UILabel> lblHintMsg;
     float ConnectDelta = 10.0f;
     float ReconnectCountDown = 10.0f;
+    // Seconds a plain wait lasts: past the lobby's own longest time-outs, so a
+    // request's answer, failure or lost link comes first.
+    static constexpr float c_WaitHintTimeout = 40.0f;
+    float WaitHintTimeout = c_WaitHintTimeout;
 
 protected:
     void OnInit() override;
@@ -73,5 +79,6 @@ private:
     UIConnectEnumType m_ConnectShowType = UIConnectEnumType::None;
     float m_ConnectCD = 0.0f;
     float m_ReconnectCD = 0.0f;
+    float m_WaitCD = 0.0f;
     float c_EndTime = 0.0f;
 };

@@ -23,6 +23,7 @@
 #include "Client/World/OfflineBattle.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
 #include "Common/DataTable/Activity/MissionConfigProvider.h"
+#include "Common/DataTable/Text/StrDictionaryProvider.h"
 #include "Common/DataTable/Ui/SystemGuideConfigProvider.h"
 #include "Common/Foundation/ClientException.h"
 #include "GameObjects/Skills/PresetInfo.h"
@@ -901,13 +902,25 @@ TEST_F(LobbyGameResults, AFailedHandInKeepsTheTaskAndPaysNothing)
     unlocked.set_m_MissionId(12);
     unlocked.set_m_MissionState(static_cast<int>(MissionStateType::RECEIVE));
     finish->m_UnlockMissions().push_back(unlocked);
+    // The hand-in waits under the hint: the refusal takes it down and says so now.
+    std::istringstream texts("Id\tString\n4\tOK\n454\tNot claimed\n");
+    StrDictionaryProvider::Instance().Load(&texts);
+    Record(GfxTopics::GeUiConnectHint);
+    std::vector<std::string> dialogs;
+    GfxSystem::Instance().EventChannelForGfx().Subscribe(
+        GfxTopics::GeShowDialog,
+        MyAction<std::string, std::string, std::any, std::any, MyAction<std::int32_t>, bool>(
+            [&](std::string message, std::string button, std::any, std::any, MyAction<std::int32_t>, bool) {
+                dialogs.push_back(message + "/" + button);
+            }));
     Receive(JsonMessageID::FinishMissionResult, std::move(finish));
     EXPECT_EQ(role.m_Money, 100);
     EXPECT_EQ(role.m_Exp, 50);
     EXPECT_EQ(role.m_Gold, 10);
     EXPECT_NE(missions.CompletedMissions.Find(11), nullptr);
     EXPECT_EQ(missions.UnCompletedMissions.Find(12), nullptr);
-    EXPECT_TRUE(Published().empty());
+    EXPECT_EQ(Published(), std::vector<std::string>{"ge_ui_connect_hint/ui(0,0)"});
+    EXPECT_EQ(dialogs, std::vector<std::string>{"Not claimed/OK"});
 }
 
 TEST_F(LobbyGameResults, MissionResultsWithoutARoleChangeNothing)

@@ -1017,6 +1017,27 @@ TEST_F(LobbyHallResultsTest, AnUnansweredExchangeHidesItsWaitingHintOnceAndAnAns
     Lobby().Hall().SetExchangeTimeout(LobbyHallMessages::c_ExchangeTimeout);
 }
 
+TEST_F(LobbyHallResultsTest, AnExchangeThatCannotBeSentTakesItsHintDownAndFailsAtOnce)
+{
+    std::istringstream store("Id\tItemID\tDayLimit\tPrice\tItemNum\tCurrency\n8\t31\t3\t10\t1\t101\n");
+    StoreConfigProvider::Instance().Load(&store);
+    Watch(GfxTopics::GeUiConnectHint);
+    // In the city, but no player object yet: nothing goes to the lobby.
+    ASSERT_NE(LoadScene(c_City), nullptr);
+    FreshRole();
+    // No wait an earlier purchase left.
+    Lobby().Link().StopRequestTimeout(LobbyHallMessages::c_ExchangeTimeoutName);
+    TakePublished();
+    EXPECT_FALSE(Lobby().Hall().ExchangeGoods(8, false));
+    const auto published = TakePublished();
+    ASSERT_EQ(Names(published), (std::vector<std::string>{"ge_ui_connect_hint/ui", "ge_exchange_goods/store"}));
+    EXPECT_FALSE(Arg<bool>(published, 0, 1));
+    EXPECT_EQ(Arg<int>(published, 1, 0), 101);
+    EXPECT_EQ(Arg<GeneralOperationResult>(published, 1, 2), GeneralOperationResult::LC_Failure_Unknown);
+    EXPECT_EQ(Arg<std::int32_t>(published, 1, 3), 8);
+    EXPECT_FALSE(Lobby().Link().StopRequestTimeout(LobbyHallMessages::c_ExchangeTimeoutName)) << "nothing to wait for";
+}
+
 TEST_F(LobbyHallResultsTest, WatchedAdsAreCountedAndReportedFromTheConfiguredCount)
 {
     std::istringstream ads("Id\tWatchNum\tUpgradeReduceTime\tTimeInterval\n1\t2\t60000\t0\n");

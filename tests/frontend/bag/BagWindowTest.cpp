@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <any>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <sstream>
@@ -499,6 +500,66 @@ TEST_F(BagWindowTest, TheBagsItemsFillTheKnapsackAndTheList)
     }
     EXPECT_EQ(bag->KnapsackItems().size(), 20u);
     EXPECT_EQ(grid->ChildCount(), 21);
+}
+
+TEST_F(BagWindowTest, AnOverfullBagIsToldOnceAShowingWhileThePlayerHasItOpen)
+{
+    RoleInfo& role = Role(1, 1);
+    for (int i = 0; i < 22; ++i)
+        Give(role, 3002, 1, i + 1);
+    auto publish = [](auto&&... topicAndArgs) { LogicSystem::EventChannelForGfx().Publish(topicAndArgs...); };
+    const std::vector<std::int32_t> none;
+    using R = GeneralOperationResult;
+    struct Step {
+        const char* Name;
+        std::function<void()> Act;
+        std::size_t Told;
+    };
+    const std::vector<Step> steps = {
+        {"the city loads the bag hidden", [&] { Windows().TryGetWindowGameObject(GamePokeyManager::c_WindowName); },
+         0},
+        {"an item pushed in while hidden", [&] { publish(GfxTopics::GeAddItem, none, none, none); }, 0},
+        {"a sort while hidden", [&] { publish(GfxTopics::GeSortItems); }, 0},
+        {"the player opens the bag", [&] { Open(); }, 1},
+        {"a sort", [&] { publish(GfxTopics::GeSortItems); }, 0},
+        {"an add", [&] { publish(GfxTopics::GeAddItem, none, none, none); }, 0},
+        {"a delete", [&] { publish(GfxTopics::GeDeleteItem, none, none, none, R::LC_Succeed); }, 0},
+        {"a put-on", [&] { publish(GfxTopics::GeFitonEquipment, 3002, 0, 1, 1, R::LC_Succeed); }, 0},
+        {"an upgrade", [&] { publish(GfxTopics::GeUpgradeItem, 0, 3002, 2, 1, R::LC_Succeed); }, 0},
+        {"closed and opened again",
+         [&] {
+             Windows().HideWindowByName(GamePokeyManager::c_WindowName);
+             Open();
+         },
+         1},
+        {"room made",
+         [&] {
+             {
+                 auto lock = LobbyClient::Instance().LockForWrite();
+                 role.m_Items.resize(20);
+             }
+             publish(GfxTopics::GeSortItems);
+         },
+         0},
+        {"overfull again",
+         [&] {
+             {
+                 auto lock = LobbyClient::Instance().LockForWrite();
+                 Give(role, 3002, 1, 99);
+             }
+             publish(GfxTopics::GeAddItem, none, none, none);
+         },
+         1},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.Name);
+        Recorder().Clear();
+        step.Act();
+        std::size_t told = 0;
+        for (const BagDialog& dialog : Dialogs())
+            told += dialog.Message == "The bag is full" ? 1u : 0u;
+        EXPECT_EQ(told, step.Told);
+    }
 }
 
 TEST_F(BagWindowTest, TheDetailSwitchAndTheSlotClicks)

@@ -9,11 +9,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "../Support/TemplateCheck.h"
 #include "CorpsWindowsSupport.h"
+#include "Client/Lobby/JsonMessageID.h"
+#include "Client/Lobby/RoleRecords.h"
 #include "Common/DataTable/Corps/CorpsIconConfigProvider.h"
 #include "Common/DataTable/Corps/CorpsLevelConfigProvider.h"
 #include "Common/DataTable/Text/StrDictionaryProvider.h"
@@ -183,6 +186,40 @@ TEST_F(CorpsJoinWindowTest, IconCheckAndCreationAnswers)
     ASSERT_EQ(Recorder().Of(GfxTopics::GeWaitHint).size(), 1u);
     EXPECT_TRUE(Recorder().Of(GfxTopics::GeWaitHint)[0]->Arg<bool>(0));
     EXPECT_EQ(Recorder().Of(LogicTopics::GeQueryCorpsInfo).size(), 1u);
+}
+
+TEST_F(CorpsJoinWindowTest, TheWaitAfterACreationEndsWithTheCorpsAnswerOrTheQuerysLoss)
+{
+    struct Case {
+        const char* Name;
+        std::function<void()> Act;
+        std::vector<bool> Hints;
+    };
+    const std::vector<Case> cases = {
+        {"the corps' answer", [] { Push(GfxTopics::GeSyncMyCorpsInfo, CorpsInfo()); }, {false}},
+        {"the query lost with the link",
+         [] { Push(GfxTopics::GeLobbyRequestFailed, static_cast<std::int32_t>(JsonMessageID::QueryCorpsInfo)); },
+         {false}},
+        {"another request lost: still waiting",
+         [] { Push(GfxTopics::GeLobbyRequestFailed, static_cast<std::int32_t>(JsonMessageID::RequestUserInfo)); },
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Windows().ShowWindowByName(NewJoinCorpsManager::c_WindowName);
+        Push(GfxTopics::GeCreateCorpsResult, 0, 0, 100);
+        ASSERT_FALSE(Windows().IsWindowVisible(NewJoinCorpsManager::c_WindowName));
+        Recorder().Clear();
+        c.Act();
+        std::vector<bool> hints;
+        for (const RecordedEvent* hint : Recorder().Of(GfxTopics::GeWaitHint))
+            hints.push_back(hint->Arg<bool>(0));
+        EXPECT_EQ(hints, c.Hints);
+        // A later answer finds nothing more to take down.
+        Recorder().Clear();
+        Push(GfxTopics::GeSyncMyCorpsInfo, CorpsInfo());
+        EXPECT_EQ(Recorder().Of(GfxTopics::GeWaitHint).size(), c.Hints.empty() ? 1u : 0u);
+    }
 }
 
 TEST_F(CorpsJoinWindowTest, PagesAreFetchedOneBatchAtATimeFromTheLastPage)

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -15,6 +16,7 @@
 #include "../../Common/Support/FreshDataTables.h"
 #include "../Support/TemplateCheck.h"
 #include "../toolkitui/ToolkitFixture.h"
+#include "Client/Lobby/JsonMessageID.h"
 #include "Client/Lobby/LobbyClient.h"
 #include "Client/Lobby/RoleInfo.h"
 #include "Common/DataTable/Corps/CorpsLevelConfigProvider.h"
@@ -94,6 +96,14 @@ protected:
     static void Click(WindowBase& window, const std::string& path)
     {
         At(window, path)->GetGameObject().GetComponent<Ui::UIButton>()->OnClick();
+    }
+    // The waiting hints raised (true) and taken down (false), in order.
+    std::vector<bool> Hints()
+    {
+        std::vector<bool> hints;
+        for (const RecordedEvent* hint : Recorder().Of(GfxTopics::GeWaitHint))
+            hints.push_back(hint->Arg<bool>(0));
+        return hints;
     }
     std::vector<std::string> Tips()
     {
@@ -361,7 +371,7 @@ TEST_F(CorpsWindowTest, ARecordWhileHiddenFillsTheLabelsOnlyAndUnsubscribingIsNo
     EXPECT_EQ(window->ReceiptCount(), 0u);
     Recorder().Clear();
     Open();
-    EXPECT_EQ(window->ReceiptCount(), 3u) << "heard again once shown";
+    EXPECT_EQ(window->ReceiptCount(), 4u) << "heard again once shown";
     EXPECT_EQ(Recorder().Of(LogicTopics::GeQueryCorpsInfo).size(), 1u);
     Channel().Publish(GfxTopics::GeSyncMyCorpsInfo, Corps(LegionTitle::Member));
     EXPECT_EQ(MemberGrid(*window).ChildCount(), 3);
@@ -371,10 +381,44 @@ TEST_F(CorpsWindowTest, ARecordWhileHiddenFillsTheLabelsOnlyAndUnsubscribingIsNo
         Windows().HideWindowByName(CorpsManager::c_WindowName);
         Open();
     }
-    EXPECT_EQ(window->ReceiptCount(), 3u);
+    EXPECT_EQ(window->ReceiptCount(), 4u);
     Click(*window, "Close");
     EXPECT_FALSE(Windows().IsWindowVisible(CorpsManager::c_WindowName));
     EXPECT_EQ(MemberGrid(*window).ChildCount(), 0);
+}
+
+TEST_F(CorpsWindowTest, TheWaitForTheOwnCorpsEndsWithItsAnswerTheCloseOrTheQuerysLoss)
+{
+    struct Case {
+        const char* Name;
+        std::function<void(CorpsManager&)> Act;
+        std::vector<bool> Hints;
+    };
+    auto lost = [this](JsonMessageID request) {
+        Channel().Publish(GfxTopics::GeLobbyRequestFailed, static_cast<std::int32_t>(request));
+    };
+    const std::vector<Case> cases = {
+        {"its answer", [this](CorpsManager&) { Channel().Publish(GfxTopics::GeSyncMyCorpsInfo, Corps(LegionTitle::Member)); },
+         {false}},
+        {"the window's close", [this](CorpsManager&) { Windows().HideWindowByName(CorpsManager::c_WindowName); },
+         {false}},
+        {"the query lost with the link", [&](CorpsManager&) { lost(JsonMessageID::QueryCorpsInfo); }, {false}},
+        {"another request lost: still waiting", [&](CorpsManager&) { lost(JsonMessageID::RequestUserInfo); }, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        CorpsManager* window = Open();
+        ASSERT_NE(window, nullptr);
+        Recorder().Clear();
+        window->ShowMyCorps();
+        ASSERT_EQ(Hints(), std::vector<bool>{true});
+        Recorder().Clear();
+        c.Act(*window);
+        EXPECT_EQ(Hints(), c.Hints);
+        // Whatever was left comes down with the close.
+        Windows().HideWindowByName(CorpsManager::c_WindowName);
+        Recorder().Clear();
+    }
 }
 
 TEST_F(CorpsWindowTest, EveryPathTheOlderWindowLooksUpExists)

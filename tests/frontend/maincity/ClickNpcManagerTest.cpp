@@ -1,6 +1,7 @@
 // The main city's NPC clicks: within reach a character's row plays its
-// story (the windows hidden until that story ends, then its window opens)
-// or opens its window; farther away the player walks, and the frame's Tick
+// story (the windows hidden until that story ends, then its window opens;
+// given back when the story cannot play or stops without its end) or opens
+// its window; farther away the player walks, and the frame's Tick
 // runs the action on arrival.  The task guide and the store switch are
 // reached through their interfaces.
 
@@ -9,12 +10,16 @@
 #include <any>
 #include <cmath>
 #include <cstdio>
+#include <functional>
+#include <optional>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "../../Common/Support/DataRoot.h"
 #include "../../GfxLogicBridge/Support/BridgeFixture.h"
+#include "../hud/StoryDlgPanelFixture.h"
 #include "../toolkitui/ToolkitFixture.h"
 #include "Client/Lobby/LobbyClient.h"
 #include "Client/Lobby/RoleInfo.h"
@@ -24,13 +29,17 @@
 #include "Common/Support/FreshDataTables.h"
 #include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/GfxSystem.h"
+#include "GfxLogicBridge/GfxTopics.h"
+#include "GfxLogicBridge/LogicSystem.h"
 #include "GfxLogicBridge/SharedGameObjectInfo.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Engine/Engine.h"
+#include "Platform/Engine/Rendering/Camera.h"
 #include "frontend/Interfaces/IStoreSwitch.h"
 #include "frontend/Interfaces/ITaskGuide.h"
 #include "frontend/hud/StoryDlgManager.h"
+#include "frontend/hud/StoryDlgPanel.h"
 #include "frontend/maincity/ClickNpcManager.h"
 
 namespace FrontendTests {
@@ -87,13 +96,15 @@ constexpr int c_CitySceneId = 1;
 constexpr int c_BattleSceneId = 1001;
 
 // Window NPC 8001, store NPC 8002 (coins, its row repeated), story NPC 8003
-// (story 1001, then its window), a row without a window 8004.
+// (the sample's small story 1001, then its window), a row
+// without a window 8004, a story NPC whose story has no dialog row 8005.
 constexpr const char* c_ClickTable = "LinkId\tStoryId\tUIName\tCurrency\tCurrencySprite\n"
                                      "8001\t0\tNpcWindow\t0\t\n"
                                      "8002\t0\tShop\t102\tdiamond\n"
                                      "8002\t0\tNpcWindow\t0\t\n"
                                      "8003\t1001\tNpcWindow\t0\t\n"
-                                     "8004\t0\t\t0\t\n";
+                                     "8004\t0\t\t0\t\n"
+                                     "8005\t4242\tNpcWindow\t0\t\n";
 
 class ClickNpcManagerTest : public ToolkitFixture {
 protected:
@@ -109,8 +120,13 @@ protected:
         std::istringstream scenes("Id\tName\tType\tSubType\n1\tCity\t0\t\n1001\tStage\t1\t\n");
         SceneConfigProvider::Instance().Load(&scenes);
         WorldSystem::Instance().SetCurSceneId(c_CitySceneId);
-        UseRows("1\tNpcWindow\tUI/Fixture/PlainToolkitWindow\t\t\t\t\t\ttrue\t\t-1\t\t\n"
-                "2\tShop\tUI/Fixture/PlainToolkitWindow\t\t\t\t\t\ttrue\t\t-1\t\t\n");
+        UseRows(std::string("1\tNpcWindow\tUI/Fixture/PlainToolkitWindow\t\t\t\t\t\ttrue\t\t-1\t\t\n"
+                            "2\tShop\tUI/Fixture/PlainToolkitWindow\t\t\t\t\t\ttrue\t\t-1\t\t\n") +
+                c_StoryWindowRows);
+        Windows().LoadAllWindows(UISceneType::PveScene, UICameraObject()->GetComponent<Engine::Camera>());
+        // The sample's dialogs.
+        StoryDlgManager::Instance().Init(std::nullopt);
+        ASSERT_TRUE(StoryDlgManager::Instance().ExistStory(1001));
         // Init listens for story ends (the fixture has no table file).
         ClickNpcManager::Instance().Init();
         ClickNpcManager::Instance().Init();
@@ -158,6 +174,11 @@ protected:
         m_Player->Z = z;
         LogicSystem::PlayerSelf()->GetTransform().SetPosition({x, 0.0f, z});
     }
+    StoryDlgPanel* SmallPanel()
+    {
+        Engine::GameObject* window = Windows().GetWindowGoByName(StoryDlgPanel::c_SmallWindow);
+        return window ? window->GetComponent<StoryDlgPanel>() : nullptr;
+    }
     std::vector<std::string> Shown() const
     {
         std::vector<std::string> shown;
@@ -168,6 +189,7 @@ protected:
     }
 
     FreshDataTables m_Tables;
+    DataRoot m_Data{DataRoot::Sample()};
     StoryMessages m_Queue;
     BridgeTests::RecordingNotification m_Notification;
     RecordingTaskGuide m_TaskGuide;
@@ -237,11 +259,20 @@ TEST_F(ClickNpcManagerTest, AStoryNpcHidesTheWindowsUntilItsOwnStoryEnds)
     ClickNpcManager::Instance().Execute(MakeNpc(1, 8003, 3.0f, 0.0f));
     EXPECT_EQ(ClickNpcManager::Instance().LastTriggerNpcLinkId(), 8003);
     EXPECT_EQ(Switches().Touch, false) << "the windows are hidden and touch is off";
+    ASSERT_NE(SmallPanel(), nullptr);
+    EXPECT_TRUE(SmallPanel()->IsStoryDlgActive());
+    EXPECT_EQ(SmallPanel()->StoryId(), 1001);
     // Another story's end leaves the character's story pending.
     StoryDlgManager::Instance().FireStoryEndMsg(2002);
+    ClickNpcManager::Instance().Tick();
     EXPECT_EQ(Shown(), std::vector<std::string>{});
     EXPECT_EQ(Switches().Touch, false);
-    StoryDlgManager::Instance().FireStoryEndMsg(1001);
+    // Through its steps: the end brings the windows back and opens the character's.
+    SmallPanel()->OnNextBtnClicked();
+    ClickNpcManager::Instance().Tick();
+    EXPECT_EQ(Switches().Touch, false) << "still playing";
+    for (int step = 0; step < 10 && SmallPanel()->IsStoryDlgActive(); ++step)
+        SmallPanel()->OnNextBtnClicked();
     EXPECT_EQ(Shown(), std::vector<std::string>{"NpcWindow"});
     EXPECT_EQ(Switches().Touch, true);
     EXPECT_EQ(ClickNpcManager::Instance().LastTriggerNpcLinkId(), 0);
@@ -253,6 +284,47 @@ TEST_F(ClickNpcManagerTest, AStoryNpcHidesTheWindowsUntilItsOwnStoryEnds)
     ClickNpcManager::Instance().Execute(MakeNpc(2, 8003, 3.0f, 0.0f));
     EXPECT_EQ(ClickNpcManager::Instance().LastTriggerNpcLinkId(), 0);
     EXPECT_FALSE(Switches().Touch.has_value());
+}
+
+TEST_F(ClickNpcManagerTest, AStoryThatCannotPlayOrStopsWithoutItsEndGivesTheWindowsBack)
+{
+    struct Case {
+        const char* Name;
+        int LinkId;
+        // After the tap, before the next frame's Tick.
+        std::function<void()> Then;
+        // Touch as the tap left it (none: never switched).
+        std::optional<bool> TouchAfterTap;
+        std::vector<std::string> Shown;
+    };
+    const std::vector<Case> cases = {
+        {"a story without a dialog row hides nothing; its window opens", 8005, [] {},
+         std::nullopt, {"NpcWindow"}},
+        {"a silent stop (ge_stop_story)", 8003,
+         [] { LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeStopStory); }, false, {}},
+        {"a silent kill of the panel", 8003,
+         [this] { SmallPanel()->KillStoryDlgWithoutOverEvent(); }, false, {}},
+        {"the city entered again", 8003, [] { ClickNpcManager::Instance().Init(); }, false,
+         {}},
+        // Last: the window does not come back.
+        {"the dialog window destroyed", 8003,
+         [this] { Engine::DestroyNow(&SmallPanel()->GetGameObject()); }, false, {}},
+    };
+    int number = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        MovePlayer(0.0f, 0.0f);
+        ASSERT_TRUE(ClickNpcManager::Instance().LoadTable(c_ClickTable));
+        Switches().Touch.reset();
+        ClickNpcManager::Instance().Execute(MakeNpc(++number, c.LinkId, 3.0f, 0.0f));
+        EXPECT_EQ(Switches().Touch, c.TouchAfterTap);
+        c.Then();
+        ClickNpcManager::Instance().Tick();
+        EXPECT_NE(Switches().Touch, std::optional<bool>(false)) << "touch is back";
+        EXPECT_EQ(ClickNpcManager::Instance().LastTriggerNpcLinkId(), 0) << "nothing pending";
+        EXPECT_EQ(Shown(), c.Shown);
+        UIManager::Instance().HideWindowByName("NpcWindow");
+    }
 }
 
 TEST_F(ClickNpcManagerTest, TheStoreIsSwitchedOnlyWhenLoadedAndTheFirstRowOfALinkIdWins)
@@ -270,7 +342,7 @@ TEST_F(ClickNpcManagerTest, TheStoreIsSwitchedOnlyWhenLoadedAndTheFirstRowOfALin
     const ClickNpcInfo* row = ClickNpcManager::Instance().Find(8002);
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->UIName, "Shop");
-    EXPECT_EQ(ClickNpcManager::Instance().RowCount(), 4u);
+    EXPECT_EQ(ClickNpcManager::Instance().RowCount(), 5u);
 }
 
 TEST_F(ClickNpcManagerTest, AFarMissionNpcGoesToTheTaskGuideWhichWalksUnlessItTakesOver)

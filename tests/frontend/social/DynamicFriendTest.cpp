@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -16,6 +17,7 @@
 #include "../Support/ObjectPaths.h"
 #include "../Support/TemplateCheck.h"
 #include "../toolkitui/ToolkitFixture.h"
+#include "Client/Lobby/JsonMessageID.h"
 #include "Common/DataTable/Text/StrDictionaryProvider.h"
 #include "GameObjects/Characters/CharacterProperty.h"
 #include "GameObjects/Characters/MechaInfo.h"
@@ -119,6 +121,15 @@ protected:
         return hints;
     }
     bool PopupShown() { return Windows().IsWindowVisible(DynamicFriend::c_WindowName); }
+    // The lobby's answer to the property view's request.
+    static void Answer(std::int32_t result)
+    {
+        auto info = std::make_shared<MechaInfo>(0);
+        info->SetNickName("[ff0000]Bob");
+        info->SetLevel(35);
+        LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeRequestUserInfoResult, result,
+                                                  std::shared_ptr<const MechaInfo>(info), CharacterProperty());
+    }
 
     RecordedRoleProperty m_Property;
 };
@@ -290,12 +301,9 @@ TEST_F(DynamicFriendTest, PropertyResultTakesTheIndicatorDownAndShowsTheWindowOn
         SCOPED_TRACE(c.Name);
         Windows().HideWindowByName(DynamicFriend::c_PropertyWindow);
         m_Property = RecordedRoleProperty();
+        popup->CheckProperty();
         Recorder().Clear();
-        auto info = std::make_shared<MechaInfo>(0);
-        info->SetNickName("[ff0000]Bob");
-        info->SetLevel(35);
-        LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeRequestUserInfoResult, c.Result,
-                                                  std::shared_ptr<const MechaInfo>(info), CharacterProperty());
+        Answer(c.Result);
         EXPECT_EQ(WaitHints(), std::vector<bool>{false});
         std::vector<std::string> invoked;
         for (const RecordedEvent* tip : Recorder().Of(GfxTopics::GeScreenTipInvoke))
@@ -311,13 +319,54 @@ TEST_F(DynamicFriendTest, PropertyResultTakesTheIndicatorDownAndShowsTheWindowOn
         EXPECT_TRUE(PopupShown());
     }
 
-    // Hidden, the pop-up follows no result.
-    Windows().HideWindowByName(DynamicFriend::c_WindowName);
+    // An answer the pop-up did not ask for is another window's.
+    Windows().HideWindowByName(DynamicFriend::c_PropertyWindow);
+    m_Property = RecordedRoleProperty();
     Recorder().Clear();
-    LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeRequestUserInfoResult, 20,
-                                              std::shared_ptr<const MechaInfo>(), CharacterProperty());
+    Answer(0);
     EXPECT_TRUE(WaitHints().empty());
-    EXPECT_EQ(popup->ReceiptCount(), 0u);
+    EXPECT_EQ(m_Property.Calls, 0);
+}
+
+TEST_F(DynamicFriendTest, TheIndicatorAlsoGoesWithTheCloseOrTheRequestsLossAndALateAnswerOpensNothing)
+{
+    struct Case {
+        const char* Name;
+        std::function<void()> Act;
+        std::vector<bool> Hints;
+        // The answer that comes after: followed or not.
+        bool Followed;
+    };
+    const std::vector<Case> cases = {
+        {"the pop-up closed", [this] { Windows().HideWindowByName(DynamicFriend::c_WindowName); }, {false}, false},
+        {"the request lost with the link",
+         [] {
+             LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeLobbyRequestFailed,
+                                                       static_cast<std::int32_t>(JsonMessageID::RequestUserInfo));
+         },
+         {false}, false},
+        {"another request lost: still waiting",
+         [] {
+             LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeLobbyRequestFailed,
+                                                       static_cast<std::int32_t>(JsonMessageID::QueryCorpsInfo));
+         },
+         {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Windows().HideWindowByName(DynamicFriend::c_PropertyWindow);
+        m_Property = RecordedRoleProperty();
+        DynamicFriend* popup = OpenFor("[ff0000]Bob", 9);
+        ASSERT_NE(popup, nullptr);
+        popup->CheckProperty();
+        Recorder().Clear();
+        c.Act();
+        EXPECT_EQ(WaitHints(), c.Hints);
+        Recorder().Clear();
+        Answer(0);
+        EXPECT_EQ(m_Property.Calls, c.Followed ? 1 : 0);
+        EXPECT_EQ(WaitHints(), c.Followed ? std::vector<bool>{false} : std::vector<bool>{});
+    }
 }
 
 TEST_F(DynamicFriendTest, TypedEntryFillsOnlyAnObjectThatCarriesThePopup)

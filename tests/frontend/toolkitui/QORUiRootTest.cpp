@@ -748,7 +748,7 @@ TEST_F(UIConnectTest, Modes)
     const Case cases[] = {
         {"a scene change that runs out", [](GfxEventChannel& c) { c.Publish(GfxTopics::GeUiConnectHint, true, true); },
          10.5f, UIConnectEnumType::ChangeScene, "Timed out", true, 1},
-        {"a wait hint during a reconnection spins without limit",
+        {"a wait hint during a reconnection replaces it and still spins at 30 s",
          [](GfxEventChannel& c) {
              c.Publish(GfxTopics::GeUiConnectHint, false, true);
              c.Publish(GfxTopics::GeWaitHint, true);
@@ -760,7 +760,7 @@ TEST_F(UIConnectTest, Modes)
         {"a timed wait still running",
          [](GfxEventChannel& c) { c.Publish(GfxTopics::GeConnectHint, UIConnectEnumType::None, true, 3.0f); }, 2.5f,
          UIConnectEnumType::None, "Waiting", false, 0},
-        {"a timed wait of the plain kind spins without limit",
+        {"a timed wait of the plain kind keeps the plain limit, not its duration",
          [](GfxEventChannel& c) { c.Publish(GfxTopics::GeConnectHint, UIConnectEnumType::Default, true, 3.0f); }, 10.0f,
          UIConnectEnumType::Default, "Waiting", false, 0},
     };
