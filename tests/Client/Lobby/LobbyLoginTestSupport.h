@@ -78,6 +78,7 @@ protected:
         Lobby().Link().SetReconnectJitter(LobbyLink::c_ReconnectJitter, 1);
         Lobby().Link().SetStableSession(LobbyLink::c_StableSession);
         Lobby().Link().SetLoginStepTimeout(LobbyLink::c_LoginStepTimeout);
+        Lobby().Link().SetRequestTimeout(LobbyLink::c_RequestTimeout);
         RunLogic();
         LobbyClient::Instance().Reset();
         WorldSystem::Instance().ResetForTests();
