@@ -611,7 +611,7 @@ bool LobbyLink::SendMessage(const std::string& text)
 
 void LobbyLink::SendLogged(const JsonMessage& msg)
 {
-    if (!JsonMessageDispatcher::SendMessage(msg))
+    if (JsonMessageDispatcher::Send(msg) == JsonMessageDispatcher::SendResult::NoConnection)
         LogSystem::Warn("Lobby message {0} not sent: no open connection", msg.m_ID);
 }
 
@@ -1154,7 +1154,10 @@ void LobbyLink::SendFeatureMessage(const JsonMessage& msg)
     if (!m_FeatureRequestTap.IsEmpty())
         m_FeatureRequestTap(msg);
     try {
-        std::string frame = JsonMessageDispatcher::BuildNodeMessage(msg);
+        std::optional<std::string> written = JsonMessageDispatcher::TryBuildNodeMessage(msg);
+        if (!written)
+            return;
+        std::string frame = std::move(*written);
         std::optional<LobbyRequestKind> kind = LobbyRequestKinds::Find(msg.m_ID);
         const bool roleInPlay = m_HasLoggedOn && !m_IsWaitStart;
         auto track = [&](bool sent) {

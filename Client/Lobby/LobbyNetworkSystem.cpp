@@ -30,9 +30,12 @@ LobbyNetworkSystem::LobbyNetworkSystem()
 
 LobbyNetworkSystem::~LobbyNetworkSystem() = default;
 
-bool JsonMessageDispatcher::SendMessage(const JsonMessage& msg)
+JsonMessageDispatcher::SendResult JsonMessageDispatcher::Send(const JsonMessage& msg)
 {
-    return LobbyNetworkSystem::Instance().Link().SendMessage(BuildNodeMessage(msg));
+    std::optional<std::string> frame = TryBuildNodeMessage(msg);
+    if (!frame)
+        return SendResult::Unwritable;
+    return LobbyNetworkSystem::Instance().Link().SendMessage(*frame) ? SendResult::Sent : SendResult::NoConnection;
 }
 
 void LobbyNetworkSystem::Init(IActionQueue& queue)

@@ -4,7 +4,8 @@
 // result, a lobby reconnection, a scene change, a fixed time).  When a
 // limited wait runs out the overlay turns into a message with a confirm
 // button; confirming a timed-out reconnection restarts the game.  Shown and
-// hidden through "ge_wait_hint", "ge_ui_connect_hint" and "ge_connect_hint".
+// hidden through "ge_wait_hint", "ge_ui_connect_hint" and "ge_connect_hint";
+// a request's wait also ends on "ge_lobby_request_failed" (no answer comes).
 //
 // The hint writes no player data: a request's wait (false, true) leaves the
 // role's group record alone; the lobby client resets it on the logic thread
