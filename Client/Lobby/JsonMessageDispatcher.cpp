@@ -8,6 +8,8 @@
 #include "Common/Foundation/AsciiCase.h"
 #include "Common/Foundation/ClientException.h"
 #include "Common/Foundation/LogSystem.h"
+#include "GfxLogicBridge/GfxSystem.h"
+#include "GfxLogicBridge/GfxTopics.h"
 
 namespace {
 
@@ -246,6 +248,18 @@ std::string JsonMessageDispatcher::BuildNodeMessage(const JsonMessage& msg)
         frame += Base64::Encode(ProtoNetEncoding::Encode(*msg.m_ProtoData));
     }
     return frame;
+}
+
+std::optional<std::string> JsonMessageDispatcher::TryBuildNodeMessage(const JsonMessage& msg)
+{
+    try {
+        return BuildNodeMessage(msg);
+    } catch (const std::exception& e) {
+        LogSystem::Error("Lobby request {0} ({1}) not sent: it cannot be written: {2}", msg.m_ID,
+                         std::string(JsonMessageIDName(static_cast<JsonMessageID>(msg.m_ID))), ExceptionMessage(e));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeLobbyRequestFailed, msg.m_ID);
+        return std::nullopt;
+    }
 }
 
 std::string JsonMessageDispatcher::Describe(std::int32_t id, std::string_view frame) const

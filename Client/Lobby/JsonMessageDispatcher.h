@@ -36,6 +36,11 @@ public:
     // The frame text of a message.  A body that fails to encode, or a JSON
     // part that cannot be written, raises.
     static std::string BuildNodeMessage(const JsonMessage& msg);
+    // The same, or none when the message cannot be written (a text that is
+    // not UTF-8, a body that fails to encode): then the request is reported
+    // failed, an error line naming it and "ge_lobby_request_failed" with its
+    // id, so that whoever waits for its answer stops waiting.
+    static std::optional<std::string> TryBuildNodeMessage(const JsonMessage& msg);
 
     // The message a frame carries, as far as it decodes: nothing when the
     // frame has no id, else the id and, when they decode, the JSON part and

@@ -6,6 +6,7 @@
 // without giving their number.
 
 #include <cstdint>
+#include <string_view>
 
 enum class JsonMessageID : std::int32_t {
     Zero = 0,
@@ -330,3 +331,7 @@ enum class JsonMessageID : std::int32_t {
     MountHeroEquipmentResult = 356,  // own numbering
     MaxNum = 357,
 };
+
+// The id's name as written above ("CreateRole"), for log lines; empty for a
+// number that is no id.
+std::string_view JsonMessageIDName(JsonMessageID id);

@@ -621,7 +621,7 @@ bool LobbyLink::SendMessage(const std::string& text)
 
 void LobbyLink::SendLogged(const JsonMessage& msg)
 {
-    if (!Send(msg))
+    if (!Send(msg) && !m_LastSendUnwritable)
         LogSystem::Warn("Lobby message {0} not sent: no open connection", msg.m_ID);
 }
 
@@ -1169,7 +1169,11 @@ bool LobbyLink::SendFeatureMessage(const JsonMessage& msg)
 bool LobbyLink::Send(const JsonMessage& msg)
 {
     try {
-        std::string frame = JsonMessageDispatcher::BuildNodeMessage(msg);
+        std::optional<std::string> written = JsonMessageDispatcher::TryBuildNodeMessage(msg);
+        m_LastSendUnwritable = !written;
+        if (!written)
+            return false; // reported failed where it was written
+        std::string frame = std::move(*written);
         std::optional<LobbyRequestKind> kind = LobbyRequestKinds::Find(msg.m_ID);
         const bool roleInPlay = m_HasLoggedOn && !m_IsWaitStart;
         auto track = [&](bool sent) {

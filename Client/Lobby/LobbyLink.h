@@ -155,8 +155,12 @@ public:
     // LobbyRequestKinds.h is tracked until its answer, its time-out or the
     // end of the log-in; one made while a silent re-login brings the role
     // back waits for it and then goes once.  True when it went, or waits to
-    // go; false (and nothing else) when no connection could take it.
+    // go; false when no connection could take it, or when the message
+    // cannot be written (then it is reported failed, see TryBuildNodeMessage).
     bool Send(const JsonMessage& msg);
+    // Whether the last Send that failed did so because the message could not
+    // be written, not for want of a connection (so no "no open" warning).
+    bool LastSendUnwritable() const { return m_LastSendUnwritable; }
     // Send, with a warning line when it did not go.
     void SendLogged(const JsonMessage& msg);
     // Sets the body class and handler of a result id (see the dispatcher).
@@ -340,6 +344,7 @@ private:
     std::int64_t m_StepDeadline = 0;
     std::int64_t m_LoginStepTimeout = c_LoginStepTimeout;
     std::int64_t m_RequestTimeout = c_RequestTimeout;
+    bool m_LastSendUnwritable = false;
     std::int64_t m_SessionEnteredAt = 0;  // when the current connection entered its role
     bool m_ConnectHintShown = false;
 

@@ -167,7 +167,7 @@ JsonMessage LobbyShopMessages::BuildBuyStamina() const { return MakeRequest(Json
 
 void LobbyShopMessages::SendShopRequest(const JsonMessage& msg)
 {
-    if (!SendFeatureMessage(msg))
+    if (!SendFeatureMessage(msg) && !Link().LastSendUnwritable())
         LogSystem::Warn("Lobby request {0} not sent: no open lobby connection", msg.m_ID);
 }
 

@@ -11,7 +11,10 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
 #include <string_view>
+
+#include <utf8.h>
 
 namespace Utf8 {
 
@@ -63,6 +66,33 @@ constexpr std::size_t StepUtf16Length(std::string_view text)
         at += length;
     }
     return units;
+}
+
+// The bytes of the well-formed character that starts at `at` (before the
+// end), or 0 when none starts there: a stray continuation byte, a sequence
+// cut short or overlong, a surrogate, a code point beyond U+10FFFF.
+inline std::size_t WellFormedLength(std::string_view text, std::size_t at)
+{
+    const std::string_view character = text.substr(at, CharacterLength(text, at));
+    return utf8::is_valid(character.begin(), character.end()) ? character.size() : 0;
+}
+
+// The text with every byte that starts no well-formed character left out:
+// what a text input keeps of broken typing.
+inline std::string DropIllFormed(std::string_view text)
+{
+    std::string kept;
+    kept.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = WellFormedLength(text, at);
+        if (length == 0) {
+            ++at;
+            continue;
+        }
+        kept.append(text.substr(at, length));
+        at += length;
+    }
+    return kept;
 }
 
 }

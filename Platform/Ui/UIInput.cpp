@@ -65,6 +65,8 @@ void UIInput::Raise(const EventDelegate& list)
 
 void UIInput::SetValue(std::string value)
 {
+    // Only well-formed text leaves an input: the lobby's JSON cannot carry anything else.
+    value = Utf8::DropIllFormed(value);
     if (m_CharacterLimit > 0)
         value.resize(Utf8::FitUtf16(value, static_cast<std::size_t>(m_CharacterLimit)));
     if (value == m_Value)
@@ -139,8 +141,9 @@ void UIInput::Type(const std::string& typed)
             ++i;
             continue;
         }
-        std::size_t length = Utf8::CharacterLength(typed, i);
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+        std::size_t length = Utf8::WellFormedLength(typed, i);
+        // A control character, or a byte of no well-formed character, is left out.
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F || length == 0) {
             ++i;
             continue;
         }
@@ -165,6 +168,7 @@ void UIInput::OnUpdate()
 void UIInput::ReadFields(Engine::FieldReader& fields)
 {
     fields.Read("value", m_Value);
+    m_Value = Utf8::DropIllFormed(m_Value);
     m_Label.Read(fields, "label");
     int limit = m_CharacterLimit;
     if (fields.Read("characterLimit", limit))

@@ -5,7 +5,9 @@
 // removes the last character, "\n" or "\r" submits, other control
 // characters are ignored, and everything else is appended while the value
 // has room (`CharacterLimit` characters counted as UTF-16 units, the unit
-// the game counts names in; 0 is no limit).  Only one input has the focus.
+// the game counts names in; 0 is no limit).  A byte of no well-formed UTF-8
+// character, typed or set from code, is left out: the value is always
+// well-formed.  Only one input has the focus.
 //
 // Each change of value raises `onChange`, a submit raises `onSubmit`
 // (UIInput::Current() is the input in both).  A value set from code is cut

@@ -11,6 +11,9 @@ namespace CorpsNameRule {
 
 bool Passes(std::string_view name)
 {
+    // Text that is not UTF-8 could never reach the lobby.
+    if (!Utf8::IsValid(name))
+        return false;
     const std::size_t units = Utf8::Utf16Length(name);
     if (units < c_MinUnits || units > c_MaxUnits)
         return false;

@@ -1,6 +1,6 @@
 #pragma once
 // The local rule a corps name must pass before it is checked with the lobby
-// or a corps is created under it: 2 to 14 UTF-16 units, and a single token
+// or a corps is created under it: well-formed UTF-8, 2 to 14 UTF-16 units, and a single token
 // of the script language (no white space, no delimiter or operator
 // character, no full stop beside anything but digits).  A refused name
 // shows tip 1700, centred.  Main thread.

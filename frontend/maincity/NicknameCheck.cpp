@@ -39,7 +39,8 @@ int NicknameCheck::Check(std::string_view trimmed)
         return c_TooShortText;
     if (length > c_MaxLength)
         return c_TooLongText;
-    if (CheckIllegalSymbol(trimmed))
+    // Text that is not UTF-8 could never reach the lobby: refused as a forbidden character.
+    if (CheckIllegalSymbol(trimmed) || !Utf8::IsValid(trimmed))
         return c_ForbiddenText;
     if (WordFilter::Instance().Check(std::string(trimmed)))
         return c_SensitiveText;

@@ -29,7 +29,8 @@ public:
     static bool CheckIllegalSymbol(std::string_view text);
     // The test of the create button, on the trimmed nickname: the first
     // failure's text, in the order empty or placeholder, too short, too long,
-    // forbidden character, sensitive word; 0 when it passes.
+    // forbidden character (bytes that are not UTF-8 among them), sensitive
+    // word; 0 when it passes.
     static int Check(std::string_view trimmed);
     // The test while typing: too long, then forbidden character; 0 otherwise.
     static int CheckWhileTyping(std::string_view text);

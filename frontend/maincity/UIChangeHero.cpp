@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "Client/Lobby/JsonMessageID.h"
 #include "Client/Lobby/LobbyClient.h"
 #include "Client/Lobby/LobbyLink.h"
 #include "Client/Lobby/LobbyNetworkSystem.h"
@@ -235,6 +236,11 @@ void UIChangeHero::OnInit()
     Subscribe(GfxTopics::GeRoleEnterLog, [](const std::string&, std::int32_t, const std::string&, std::uint64_t,
                                             std::int32_t, const std::string&) { RecordEvent(GameEventCode::Enter); });
     Subscribe(GfxTopics::GeCreateheroResult, [this](bool result) { CreateHeroResult(result); });
+    // A creation the lobby never got (a name it cannot carry) fails as a refused one does.
+    Subscribe(GfxTopics::GeLobbyRequestFailed, [this](std::int32_t request) {
+        if (request == static_cast<std::int32_t>(JsonMessageID::CreateRole) && m_AwaitingCreate)
+            CreateHeroResult(false);
+    });
     Subscribe(GfxTopics::GeEnterResult, [this](std::int32_t ret) { OnRoleEnterResult(ret); });
     Subscribe(GfxTopics::GeRoleenterTimeout, [this] { OnRoleEnterTimeout(); });
     Subscribe(GfxTopics::GeRolelistResult, [this](bool success) { OnRoleListResult(success); });

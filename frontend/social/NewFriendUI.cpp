@@ -562,7 +562,9 @@ void NewFriendUI::ChatHistoryList(std::uint64_t pid)
     });
     if (!found)
         return;
-    for (const ChatMsg& msg : record) {
+    const std::size_t first = record.size() > c_MaxChatRows ? record.size() - c_MaxChatRows : 0;
+    for (std::size_t i = first; i < record.size(); ++i) {
+        const ChatMsg& msg = record[i];
         if (msg.m_SenderGuid == own) {
             AddChatItem(c_MyChatItemPath, msg.m_Content, ownName);
             continue;
@@ -595,6 +597,9 @@ void NewFriendUI::AddChatItem(const char* templatePath, const std::string& text,
             if (Ui::UIWidget* widget = row->GetComponent<Ui::UIWidget>())
                 widget->SetHeight(textLabel->Height() + 10);
         }
+        Engine::Transform& rows = table->GetTransform();
+        while (static_cast<std::size_t>(rows.ChildCount()) > c_MaxChatRows)
+            Engine::DestroyNow(&rows.GetChild(0)->GetGameObject());
         table->Reposition();
     });
 }

@@ -8,6 +8,7 @@
 // results redraw the tab they concern.  Subscribed while shown.  Outside
 // text (names, messages) reaches the labels escaped.  Main thread.
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -68,6 +69,9 @@ public:
     static constexpr int c_ActionCount = 5;
     static constexpr int c_MaxReceiveTimes = 12;
     static constexpr int c_ShownDepth = 6;
+    // The private chat shows the latest lines of a conversation; an older
+    // row goes when a new one comes.
+    static constexpr std::size_t c_MaxChatRows = 50;
     static constexpr int c_ListDepth = 8;
     static constexpr int c_TipReceived = 4005;
     static constexpr int c_TipPresented = 4006;

@@ -28,7 +28,9 @@
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Rendering/Texture.h"
+#include "Platform/Ui/Layer/RichText.h"
 #include "Platform/Ui/UICamera.h"
+#include "Platform/Ui/UIMarkup.h"
 #include "Platform/Ui/UITexture.h"
 #include "frontend/Interfaces/IClickNpcManager.h"
 #include "frontend/Interfaces/IInputSwitches.h"
@@ -599,15 +601,26 @@ void QORUiRoot::ShowScreenLongTip(std::int32_t textId, std::int32_t argument)
                   {});
 }
 
+namespace {
+// Queues a tip, dropping the oldest waiting ones beyond the cap.
+void QueueTip(std::deque<std::string>& queue, std::string text, std::size_t cap)
+{
+    queue.push_back(std::move(text));
+    while (queue.size() > cap)
+        queue.pop_front();
+}
+}
+
 void QORUiRoot::ShowScreenTipEnvok(const std::string& text, UIScreenTipPosEnum, const ScriptRuntime::Vector3&)
 {
-    invokeList.push_back(text);
+    QueueTip(invokeList, text, c_MaxQueuedScreenTips);
 }
 
 void QORUiRoot::HandleAddedRearchPower(std::int32_t, std::int32_t power)
 {
     if (power >= 1)
-        invokeSearchPowerList.push_back(StrDictionaryProvider::Instance().Format(1741, MakeArgs(power)));
+        QueueTip(invokeSearchPowerList, StrDictionaryProvider::Instance().Format(1741, MakeArgs(power)),
+                 c_MaxQueuedSearchPowerTips);
 }
 
 void QORUiRoot::ExpeditionFailure(GeneralOperationResult result)
@@ -652,7 +665,8 @@ void QORUiRoot::HandlerRequestDare(const std::string& challenger)
 {
     MyAction<> accept([challenger] { LogicSystem::PublishLogicEvent(LogicTopics::GeAcceptedDare, challenger); });
     LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeShowDialogHall, ConfirmType::Sure,
-                                              StrDictionaryProvider::Instance().Format(1201, MakeArgs(challenger)),
+                                              StrDictionaryProvider::Instance().Format(
+                                                  1201, MakeArgs(Ui::RichText::Escape(challenger))),
                                               MyAction<>(), accept, std::string(), std::string("确定"));
 }
 
@@ -673,8 +687,10 @@ void QORUiRoot::HandlerRequestDareResult(const std::string& nickname, GeneralOpe
         break;
     }
     const std::string text = Dict(textId);
-    const std::string message =
-        text.empty() ? std::string() : StrDictionaryProvider::Instance().Format(textId, MakeArgs(nickname));
+    // The name is another player's: its markup prints as text beside the dictionary's codes.
+    const std::string message = text.empty() ? std::string()
+                                             : StrDictionaryProvider::Instance().Format(
+                                                   textId, MakeArgs(Ui::Markup::Escape(nickname)));
     LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeShowDialog, message, Dict(4), std::any(), std::any(),
                                               MyAction<std::int32_t>(), false);
 }

@@ -59,6 +59,10 @@ public:
     static constexpr const char* c_DefaultLoadingBackground = "UI_AtlasDynamic/LoadingBg/background_login";
     static constexpr const char* c_DefaultLoadingNotice = "加载场景不耗流量";
     static constexpr int c_ScreenTipPoolSize = 10;
+    // Queued tips show one a second: beyond these the oldest waiting tip is
+    // dropped, so a burst never leaves the player minutes of stale tips.
+    static constexpr std::size_t c_MaxQueuedScreenTips = 10;
+    static constexpr std::size_t c_MaxQueuedSearchPowerTips = 10;
 
     // ---- Class-wide state ----
     // The current input mode.  Setting it switches the joystick, the

@@ -38,6 +38,11 @@ void UIConnect::OnInit()
         OnShowConnectHint(type, active, duration);
     });
     Subscribe(GfxTopics::GeWaitHint, [this](bool active) { OnShowWaitHint(active); });
+    // A failed request has no answer to wait for: a request's wait ends with it.
+    Subscribe(GfxTopics::GeLobbyRequestFailed, [this](std::int32_t) {
+        if (m_ConnectShowType == UIConnectEnumType::Default)
+            OnShowWaitHint(false);
+    });
     if (Ui::UIButton* button = btnConfirm.Resolve(*this))
         button->onClick.Add([this] { Guarded("OnConfirmClick", [this] { OnConfirmClick(); }); });
 }

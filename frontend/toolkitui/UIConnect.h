@@ -6,7 +6,8 @@
 // confirming a timed-out reconnection restarts the game, any other hides the
 // overlay.  A plain wait ("ge_wait_hint") runs out too, after WaitHintTimeout,
 // so no request that goes unanswered leaves the screen blocked.  Shown and
-// hidden through "ge_wait_hint", "ge_ui_connect_hint" and "ge_connect_hint".
+// hidden through "ge_wait_hint", "ge_ui_connect_hint" and "ge_connect_hint";
+// a request's wait also ends on "ge_lobby_request_failed" (no answer comes).
 //
 // The hint writes no player data: a request's wait (false, true) leaves the
 // role's group record alone; the lobby client resets it on the logic thread

@@ -11,9 +11,11 @@ namespace Ui {
 
 std::string InputField::CutToLimit(std::string_view text, int limit)
 {
-    if (limit <= 0)
-        return std::string(text);
-    return std::string(text.substr(0, Utf8::FitUtf16(text, std::size_t(limit))));
+    // Only well-formed text stays in a field: the lobby's JSON cannot carry anything else.
+    std::string kept = Utf8::DropIllFormed(text);
+    if (limit > 0)
+        kept.resize(Utf8::FitUtf16(kept, std::size_t(limit)));
+    return kept;
 }
 
 void InputField::SetText(std::string_view text) { Apply(CutToLimit(text, m_CharacterLimit), true); }
@@ -85,7 +87,12 @@ void InputField::Type(std::string_view typed)
             ++at;
             continue;
         }
-        const std::size_t length = Utf8::CharacterLength(typed, at);
+        const std::size_t length = Utf8::WellFormedLength(typed, at);
+        if (length == 0) {
+            // A byte of no well-formed character is left out.
+            ++at;
+            continue;
+        }
         if (c >= 0x20 && c != 0x7F) {
             std::string grown = text;
             grown.append(typed.substr(at, length));

@@ -3,7 +3,8 @@
 // text (Engine::Input::InputString): characters are added up to the
 // character limit, "\b" removes the last one, and "\n" ends the edit; a
 // press elsewhere ends it too.  Its text element shows the text (as typed:
-// markup in it prints as text), its placeholder shows while the text is
+// markup in it prints as text; bytes of no well-formed UTF-8 character,
+// typed or set, are left out), its placeholder shows while the text is
 // empty.  Value-changed listeners hear every change of the text, end-edit
 // listeners the text when an edit ends.
 //
@@ -48,7 +49,8 @@ public:
     // Ends the edit (end-edit listeners hear the text) when focused.
     void DeactivateInputField();
 
-    // `text` cut to at most `limit` UTF-16 units, never inside a character.
+    // `text` without its bytes of no well-formed UTF-8 character, cut to at
+    // most `limit` UTF-16 units, never inside a character.
     static std::string CutToLimit(std::string_view text, int limit);
 
     void OnPointerDown(PointerEventData& data) override;

@@ -177,6 +177,49 @@ TEST_F(LobbyLoginFrames, WithoutAConnectionNothingIsSent)
     EXPECT_FALSE(Lobby().Link().SendFeatureMessage(Lobby().Game().BuildGetMailList()));
 }
 
+// A text the lobby's JSON cannot carry (bytes that are not UTF-8) never
+// throws out of a send: the request is named in an error line and reported
+// failed, so whoever waits for its answer stops waiting.
+TEST_F(LobbyLoginFrames, ARequestThatCannotBeWrittenIsReportedFailed)
+{
+    Watch(GfxTopics::GeLobbyRequestFailed);
+    struct Case {
+        const char* name;
+        std::function<void()> send;
+        const char* logged;
+        const char* published;
+    };
+    const Case cases[] = {
+        {"role creation, through the log-in's send",
+         [] { Lobby().Link().OnCreateRole(2, "An\xFF" "n"); },
+         "Lobby request 38 (CreateRole) not sent", "ge_lobby_request_failed/lobby(38)"},
+        {"a feature request, through the tracked send",
+         [] {
+             JsonMessage msg(JsonMessageID::CheckCorpsName);
+             msg.m_JsonData["m_Name"] = "\xC3";
+             Lobby().Link().SendFeatureMessage(msg);
+         },
+         "Lobby request 187 (CheckCorpsName) not sent", "ge_lobby_request_failed/lobby(187)"},
+        {"any message, through the link's one send",
+         [] {
+             JsonMessage msg(JsonMessageID::ChangeInformation);
+             msg.m_JsonData["m_Sign"] = "ok\xE5\x90";
+             EXPECT_FALSE(Lobby().Link().Send(msg));
+             EXPECT_TRUE(Lobby().Link().LastSendUnwritable());
+         },
+         "Lobby request 347 (ChangeInformation) not sent", "ge_lobby_request_failed/lobby(347)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Published();
+        LogCapture log;
+        EXPECT_NO_THROW(c.send());
+        EXPECT_EQ(log.CountContaining(c.logged), 1u);
+        EXPECT_EQ(log.CountContaining("no open"), 0u) << "the connection is not what failed";
+        EXPECT_EQ(Published(), std::vector<std::string>{c.published});
+    }
+}
+
 // ---- what each log-in result publishes
 
 class LobbyLoginResults : public LobbyFixture {

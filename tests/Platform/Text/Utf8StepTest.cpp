@@ -70,4 +70,35 @@ TEST(Utf8Step, Utf16LengthAndTheStartThatFitsALimit)
     }
 }
 
+
+TEST(Utf8Step, IllFormedBytesAreLeftOutAndWellFormedCharactersKept)
+{
+    struct Case {
+        const char* Name;
+        std::string_view Text;
+        std::size_t FirstLength;  // WellFormedLength at 0
+        std::string_view Kept;
+    };
+    const Case cases[] = {
+        {"ASCII", "abc", 1, "abc"},
+        {"two, three and four bytes", "\xC3\xA9\xE5\x90\x8D\xF0\x9F\x98\x80", 2, "\xC3\xA9\xE5\x90\x8D\xF0\x9F\x98\x80"},
+        {"a stray continuation byte", "\x80z", 0, "z"},
+        {"bytes that lead nothing", "\xFF\xFE!", 0, "!"},
+        {"a sequence cut by the end", "a\xE5\x90", 1, "a"},
+        {"a sequence cut by ASCII keeps the ASCII", "\xE5\x90Z", 0, "Z"},
+        {"an overlong slash", "\xC0\xAF/", 0, "/"},
+        {"a surrogate", "\xED\xA0\x80x", 0, "x"},
+        {"beyond U+10FFFF", "\xF4\x90\x80\x80y", 0, "y"},
+        {"between characters", "\xE5\x90\x8D\x80\xE5\xAD\x97", 3, "\xE5\x90\x8D\xE5\xAD\x97"},
+        {"nothing", "", 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        if (!c.Text.empty()) {
+            EXPECT_EQ(Utf8::WellFormedLength(c.Text, 0), c.FirstLength);
+        }
+        EXPECT_EQ(Utf8::DropIllFormed(c.Text), c.Kept);
+    }
+}
+
 }

@@ -212,6 +212,38 @@ TEST_F(UiControlsTest, AnInputTakesTypedTextOnlyWithTheFocusUpToItsLimit)
     EXPECT_EQ(input->Value(), "abcdef");
 }
 
+TEST_F(UiControlsTest, AnInputKeepsOnlyWellFormedTextTypedOrSet)
+{
+    Ui::UISprite* field = MakeSprite("Name", *m_Root, 0, 0, 0, 200, 40);
+    auto* label = Ui::UITools::AddChild(field->GetGameObject(), "Label")->AddComponent<Ui::UILabel>();
+    auto* input = field->GetGameObject().AddComponent<Ui::UIInput>();
+    input->SetLabel(label);
+    Tap(400, 320);
+    ASSERT_TRUE(input->IsSelected());
+    struct Case {
+        const char* Name;
+        const char* Typed;
+        const char* Value;
+    };
+    const Case cases[] = {
+        {"a byte that leads nothing", "A\xFF" "b", "Ab"},
+        {"a stray continuation byte", "\x80" "c", "Abc"},
+        {"a cut character before ASCII", "\xE5\x90" "d", "Abcd"},
+        {"an overlong slash", "\xC0\xAF", "Abcd"},
+        {"a surrogate", "\xED\xA0\x80", "Abcd"},
+        {"a whole character", "\xE5\x90\x8D", "Abcd\xE5\x90\x8D"},
+        {"a cut character at the end", "\xE5\x90", "Abcd\xE5\x90\x8D"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Type(c.Typed);
+        EXPECT_EQ(input->Value(), c.Value);
+        EXPECT_EQ(label->PrintedText(), c.Value);
+    }
+    input->SetValue("Bob\xFE\xC3");
+    EXPECT_EQ(input->Value(), "Bob");
+}
+
 TEST_F(UiControlsTest, BarsClampSnapAndRaiseTheirChanges)
 {
     constexpr float inf = std::numeric_limits<float>::infinity();

@@ -331,7 +331,9 @@ TEST_F(UiLayerTest, InputFieldCharacterLimitAndEndEdit)
         // A character beyond the basic plane counts two units and is never cut in half.
         {3, "a😀b", "a😀"},
         {3, "😀😀", "😀"},
-        {1, "\xE5\x90", "\xE5\x90"},
+        // Bytes of no well-formed character are left out, a limit or none.
+        {1, "\xE5\x90", ""},
+        {0, "ab\xFF" "c\xC0\xAF", "abc"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Ui::InputField::CutToLimit(c.Text, c.Limit), c.Kept) << c.Text;
@@ -352,7 +354,7 @@ TEST_F(UiLayerTest, InputFieldCharacterLimitAndEndEdit)
     EXPECT_EQ(changes, (std::vector<std::string>{"abcd", "ab"}));
 
     field->ActivateInputField();
-    for (const char* typed : {"cde", "\b", "Z", "\n", "ignored"}) {
+    for (const char* typed : {"cde", "\b", "\xE5\x90" "Z", "\n", "ignored"}) {
         Engine::Input::QueueText(typed);
         IdleFrame();
     }

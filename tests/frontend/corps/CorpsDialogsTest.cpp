@@ -232,6 +232,9 @@ TEST_F(CorpsDialogsTest, ACorpsNameMustPassTheNameRuleAndGoesWithAnEmptyNoticeAn
         }
         EXPECT_FALSE(Windows().IsWindowVisible(UIVerification::c_WindowName));
     }
+    // Bytes that are not UTF-8 never pass: the lobby could not carry them.
+    for (const char* name : {"Iron\xFF", "\xC3Iron", "Ir\xED\xA0\x80on"})
+        EXPECT_FALSE(CorpsNameRule::Passes(name)) << name;
 }
 
 TEST_F(CorpsDialogsTest, YesOrNoQuestionsSendWhatTheyConfirm)

@@ -66,6 +66,8 @@ TEST_F(NicknameCheckTest, TheFirstFailingTestGivesTheHintText)
         {"my坏蛋", NicknameCheck::c_SensitiveText},
         {"BADWORD1", NicknameCheck::c_SensitiveText},
         {"  Pilot  ", 0},
+        {"Pil\xFF" "ot", NicknameCheck::c_ForbiddenText},  // not UTF-8: the lobby could not carry it
+        {"Pilo\xE5\x90", NicknameCheck::c_ForbiddenText},
     };
     for (const Case& c : cases)
         EXPECT_EQ(NicknameCheck::Check(NicknameCheck::Trim(c.Nickname)), c.Text) << c.Nickname;

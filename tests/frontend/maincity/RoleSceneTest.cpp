@@ -17,6 +17,7 @@
 #include "../../Common/Support/FreshDataTables.h"
 #include "../Support/TemplateCheck.h"
 #include "../toolkitui/ToolkitFixture.h"
+#include "Client/Lobby/JsonMessageID.h"
 #include "Client/Lobby/LobbyClient.h"
 #include "Common/DataTable/Character/PlayerConfigProvider.h"
 #include "Common/DataTable/Text/StrDictionaryProvider.h"
@@ -401,11 +402,12 @@ TEST_F(RoleSceneTest, TheCreateHintEndsOnEveryAnswerAndAfterTwentySeconds)
 {
     struct Case {
         const char* Name;
-        int Answer;  // 0 failed create, 1 role entered, 2 role-enter time-out, 3 nothing
+        int Answer;  // 0 failed create, 1 role entered, 2 role-enter time-out, 3 nothing, 4 not sent
         std::string Hint;
     };
     const Case cases[] = {
         {"create refused", 0, "Create failed"},
+        {"the request could not be sent", 4, "Create failed"},
         {"role entered", 1, ""},
         {"role enter timed out", 2, ""},
         {"no answer in 20 s", 3, "Create failed"},
@@ -426,6 +428,8 @@ TEST_F(RoleSceneTest, TheCreateHintEndsOnEveryAnswerAndAfterTwentySeconds)
             channel.Publish(GfxTopics::GeEnterResult, 0);
         else if (c.Answer == 2)
             channel.Publish(GfxTopics::GeRoleenterTimeout);
+        else if (c.Answer == 4)
+            channel.Publish(GfxTopics::GeLobbyRequestFailed, static_cast<std::int32_t>(JsonMessageID::CreateRole));
         else
             RunFrames(1150);  // 18.4 s
         if (c.Answer == 3) {

@@ -391,6 +391,45 @@ TEST_F(FriendWindowTest, PrivateChatShowsTheChosenPartnerOnceAndAsTyped)
     EXPECT_EQ(Text(*rows[3], "Name"), "[ff0000]Bob");
 }
 
+TEST_F(FriendWindowTest, PrivateChatKeepsTheLatestRowsOfALongConversation)
+{
+    constexpr std::size_t cap = NewFriendUI::c_MaxChatRows;
+    struct Case {
+        const char* Name;
+        std::size_t Stored;    // lines of the stored conversation, "line 0" first
+        std::size_t Incoming;  // Bob's new lines, "new 0" first
+        std::size_t Rows;
+        std::string First;
+        std::string Last;
+    };
+    const Case cases[] = {
+        {"a short conversation", 3, 0, 3, "line 0", "line 2"},
+        {"a long stored one shows its latest lines", cap + 5, 0, cap, "line 5", "line " + std::to_string(cap + 4)},
+        {"new lines push the oldest out", cap, 2, cap, "line 2", "new 1"},
+    };
+    SetFriends({Friend(5, "Bob", FriendType::FRIEND)});
+    NewFriendUI* window = Open();
+    ASSERT_NE(window, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EditRole([&](RoleInfo& role) {
+            std::vector<ChatMsg>& record = role.m_ChatRecord[5];
+            record.clear();
+            for (std::size_t i = 0; i < c.Stored; ++i)
+                record.push_back(ChatMsg{0, 5, 1, "line " + std::to_string(i)});
+        });
+        window->OnTabButtonClick(1);
+        RowOf(*window, 1, "Bob")->GetComponent<Ui::UIButton>()->OnClick();
+        for (std::size_t i = 0; i < c.Incoming; ++i)
+            LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeChatAddMsg, 2, std::uint64_t{5}, std::uint64_t{1},
+                                                      "new " + std::to_string(i), std::string("Bob"));
+        const auto rows = window->ChatRows();
+        ASSERT_EQ(rows.size(), c.Rows);
+        EXPECT_EQ(Text(*rows.front(), "Text"), c.First);
+        EXPECT_EQ(Text(*rows.back(), "Text"), c.Last);
+    }
+}
+
 TEST_F(FriendWindowTest, ResultsRedrawTheirTabAndOnlySuccessfulVigorTips)
 {
     NewFriendUI* window = Open();

@@ -34,6 +34,7 @@
 #include "Platform/Engine/Core/Time.h"
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Engine/Engine.h"
+#include "Platform/Ui/Layer/RichText.h"
 #include "Platform/Ui/UIButton.h"
 #include "Platform/Ui/UILabel.h"
 #include "Platform/Ui/UITexture.h"
@@ -167,6 +168,7 @@ protected:
     {
         std::string table = "Id\tString\n4\tOK\n15\tWaiting\n16\tNo answer\n21\tTimed out\n41\tShutdown\n"
                             "458\tMatching\n1101\tStage tip\n1201\t{0} dares you\n1202\t{0} is busy\n"
+                            "1203\t[ffaa00]{0}[-] is locked\n1204\t{0} cools down\n"
                             "1741\tPower +{0}\n2001\tLong {0}\n";
         if (notices)
             for (int id = 650; id <= 679; ++id)
@@ -351,6 +353,43 @@ TEST_F(QORUiRootTest, QueuedTipsShowOnePerSecondInArrivalOrderAndASumOfExactlyOn
     }
     EXPECT_EQ(shown, (std::vector<std::size_t>{0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 5}));
     EXPECT_EQ(ShownTips(*root), (std::vector<std::string>{"tip 1", "tip 2", "tip 3", "tip 4", "tip 5"}));
+}
+
+TEST_F(QORUiRootTest, QueuedTipsKeepTheLatestOnesBeyondTheirCaps)
+{
+    QORUiRoot* root = MakeRoot();
+    ASSERT_NE(root, nullptr);
+    struct Case {
+        const char* Name;
+        std::function<void(int)> Queue;
+        std::function<const std::deque<std::string>&()> Queued;
+        std::size_t Cap;
+        std::string Oldest;  // of the ones kept
+        std::string Newest;
+    };
+    const Case cases[] = {
+        {"screen tips",
+         [this](int i) {
+             Channel().Publish(GfxTopics::GeScreenTipInvoke, "tip " + std::to_string(i), UIScreenTipPosEnum::AlignNone,
+                               ScriptRuntime::Vector3());
+         },
+         [root]() -> const std::deque<std::string>& { return root->InvokeList(); }, QORUiRoot::c_MaxQueuedScreenTips,
+         "tip 5", "tip 14"},
+        // Outside the city they wait for it, however long the battle takes.
+        {"search-power tips",
+         [this](int i) { Channel().Publish(GfxTopics::GeAddResearchPowerResult, std::int32_t(1), std::int32_t(i)); },
+         [root]() -> const std::deque<std::string>& { return root->InvokeSearchPowerList(); },
+         QORUiRoot::c_MaxQueuedSearchPowerTips, "Power +5", "Power +14"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ASSERT_EQ(c.Cap, 10u) << "the oldest and newest kept below assume ten";
+        for (int i = 0; i < 15; ++i)
+            c.Queue(i);
+        ASSERT_EQ(c.Queued().size(), c.Cap);
+        EXPECT_EQ(c.Queued().front(), c.Oldest);
+        EXPECT_EQ(c.Queued().back(), c.Newest);
+    }
 }
 
 TEST_F(QORUiRootTest, SceneEntryByKind)
@@ -795,6 +834,75 @@ TEST_F(UIConnectTest, ConfirmingATimedOutSceneChangeOnlyHides)
     EXPECT_FALSE(Shown());
     EXPECT_EQ(m_Connect->Mode(), UIConnectEnumType::None);
     EXPECT_EQ(m_Game->Restarts, 0);
+}
+
+TEST_F(UIConnectTest, AFailedRequestEndsARequestsWaitOnly)
+{
+    struct Case {
+        const char* Name;
+        std::function<void()> Begin;
+        bool ShownAfter;
+    };
+    const Case cases[] = {
+        {"a request's wait", [this] { Channel().Publish(GfxTopics::GeWaitHint, true); }, false},
+        {"a reconnection", [this] { Channel().Publish(GfxTopics::GeUiConnectHint, false, true); }, true},
+        {"a scene change",
+         [this] { Channel().Publish(GfxTopics::GeConnectHint, UIConnectEnumType::ChangeScene, true, 5.0f); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        c.Begin();
+        ASSERT_TRUE(Shown());
+        Channel().Publish(GfxTopics::GeLobbyRequestFailed, std::int32_t(38));
+        EXPECT_EQ(Shown(), c.ShownAfter);
+        EXPECT_EQ(Switches().JoyStick, !c.ShownAfter);
+        Channel().Publish(GfxTopics::GeUiConnectHint, false, false);
+        ASSERT_FALSE(Shown());
+    }
+}
+
+// A challenger's name comes from another player: in both dare dialogs its
+// markup prints as typed, beside the dictionary's own codes.
+TEST_F(UIConnectTest, AChallengersNameInTheDareDialogsPrintsAsTyped)
+{
+    UIGlobalEventManager::Instance().InitUIGlobalEvent();
+    struct Case {
+        std::string Name;
+        int Result;
+        std::string Printed;
+    };
+    const Case cases[] = {
+        {"[ff0000]Ann[-]", 21, "[ff0000]Ann[-] is busy"},
+        {"[b][url=x]Ann", 3, "[b][url=x]Ann is locked"},
+        {"[[]Ann[c]", 15, "[[]Ann[c] cools down"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Dialog::ClearQueue();
+        Channel().Publish(GfxTopics::GeRequestDareResult, c.Name, static_cast<GeneralOperationResult>(c.Result));
+        Engine::GameObject* dialog = Windows().GetWindowGoByName("Dialog");
+        ASSERT_NE(dialog, nullptr);
+        Engine::Transform* label = dialog->GetTransform().Find("Sprite/Label");
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->GetGameObject().GetComponent<Ui::UILabel>()->PrintedText(), c.Printed);
+        dialog->GetTransform().Find("Sprite/Button0")->GetGameObject().GetComponent<Ui::UIButton>()->OnClick();
+        RunFrames(1);
+    }
+    UIGlobalEventManager::Instance().UnSubscribeUIGlobalEvent();
+
+    // The hall's dialog reads the UI layer's markup.
+    for (const std::string name : {"<color=red>Bob</color>", "<b>Bob", "<noparse>Bob"}) {
+        SCOPED_TRACE(name);
+        Recorder().Clear();
+        Channel().Publish(GfxTopics::GeRequestDare, name);
+        const auto dares = Recorder().Of(GfxTopics::GeShowDialogHall);
+        ASSERT_EQ(dares.size(), 1u);
+        EXPECT_EQ(Ui::RichText::PlainText(dares[0]->Arg<std::string>(1)), name + " dares you");
+        dares[0]->Arg<MyAction<>>(3)();
+        const auto accepted = Recorder().Of(LogicTopics::GeAcceptedDare);
+        ASSERT_EQ(accepted.size(), 1u);
+        EXPECT_EQ(accepted[0]->Arg<std::string>(0), name) << "the lobby gets the name as it came";
+    }
 }
 
 TEST_F(UIConnectTest, AShutdownDialogAnsweredOnButton0RestartsOnce)
