@@ -337,12 +337,12 @@ void WorldSystem::SetTowerCampId(std::int32_t index, std::int32_t campId, std::i
 
 void WorldSystem::ClearAllTowers()
 {
+    // The count is the logic thread's; the main thread only puts the objects away.
+    towerPosStrArray.clear();
+    towerCount = 0;
     curTowerCamps.clear();
     m_HasTowerCamps = false;
-    GfxSystem::QueueGfxAction(MyAction<>([this] {
-        PowerTowerViews::Instance().Clear();
-        towerCount = 0;
-    }));
+    GfxSystem::QueueGfxAction(MyAction<>([] { PowerTowerViews::Instance().Clear(); }));
 }
 
 // --- heroes and removal ------------------------------------------------------------------

@@ -204,6 +204,8 @@ public:
     void CreateTowers();
     void ClearAllTowers();
     void SetTowerCampId(std::int32_t index, std::int32_t campId, std::int32_t campState);
+    // The scene's power towers (logic thread).
+    std::int32_t TowerCount() const { return towerCount; }
     void ChangeHero(std::int32_t heroid);
     void ChangeHero();
     void ChangeHeroFromGfx();
@@ -385,7 +387,7 @@ private:
     std::vector<MerrowgateMessage::Msg_RC_MechaInfo> _mechas;
     std::int32_t mechaCount = 0;
     std::vector<std::string> towerPosStrArray;
-    std::int32_t towerCount = 0;
+    std::int32_t towerCount = 0;  // logic thread only, like the rest of the tower state
     std::vector<std::int32_t> curTowerCamps;
     bool m_HasTowerCamps = false;
     // The towers' objects in the scene are the main thread's (PowerTowerViews).

@@ -42,6 +42,18 @@ namespace detail {
 std::string DemangledName(const std::type_info& type);
 std::uint64_t NextDelegateKey();
 
+// A call running on this thread through a delegate that keeps its one
+// callable in place.  The calls of a thread form a chain, innermost first,
+// so that a delegate destroyed by the callable it runs can hand that
+// callable to the outermost of its calls, which frees it when it returns.
+struct DelegateCallFrame {
+    const void* m_List = nullptr;  // the delegate's callables; null once they are gone
+    DelegateCallFrame* m_Outer = nullptr;
+};
+void PushDelegateCall(DelegateCallFrame& frame) noexcept;
+void PopDelegateCall(DelegateCallFrame& frame) noexcept;
+DelegateCallFrame* InnermostDelegateCall() noexcept;
+
 template <class T>
 T UnboxArgument(const ObjectArray& args, std::size_t index)
 {
@@ -87,6 +99,11 @@ public:
             entry.m_Key = detail::NextDelegateKey();
         }
         entry.m_CallableType = &typeid(D);
+        // A small callable without state of its own is called through a copy
+        // of it, which nothing can free while it runs; copying it allocates
+        // nothing (std::function keeps it inside itself).
+        entry.m_CallsACopy = std::is_trivially_copyable_v<D> && sizeof(D) <= 2 * sizeof(void*) &&
+                             alignof(D) <= alignof(void*) && std::is_invocable_r_v<R, const D&, Args...>;
         entry.m_Function = Function(std::forward<F>(callable));
         m_Entries.SetFirst(std::move(entry));
     }
@@ -122,7 +139,8 @@ public:
     // Calls every callable in order; the result is the last one's.  A
     // callable may change or clear the delegate it was called through: the
     // call goes on over the callables the delegate held when it began, and
-    // none of them is freed before the call returns.
+    // none of them is freed before the call returns, even when the callable
+    // destroys the delegate itself (its owner).
     R operator()(Args... args) const { return Invoke(std::forward<Args>(args)...); }
     R Invoke(Args... args) const
     {
@@ -224,6 +242,7 @@ private:
         const std::type_info* m_CallableType = nullptr;
         const char* m_MethodName = nullptr;
         std::uint64_t m_Key = 0;
+        bool m_CallsACopy = false;
         bool SameAs(const Entry& o) const { return m_Key == o.m_Key && m_Target == o.m_Target; }
     };
 
@@ -235,7 +254,9 @@ private:
     // calling a delegate allocates nothing.  While a call runs through the
     // entry kept in place, a change retires that entry instead of freeing it
     // and keeps the new entries in a list, so the running callable and its
-    // storage stay as they were until the outermost call returns.
+    // storage stay as they were until the outermost call returns; destroyed
+    // meanwhile, it hands them to the outermost call on its thread.  A call
+    // allocates nothing on any of these paths.
     class EntryList {
     public:
         EntryList() = default;
@@ -268,7 +289,11 @@ private:
             }
             return *this;
         }
-        ~EntryList() = default;
+        ~EntryList()
+        {
+            if (m_Calling.load() > 0)
+                HandToRunningCall();
+        }
 
         bool empty() const { return !m_One && !m_Many; }
         std::size_t size() const { return m_One ? 1 : (m_Many ? m_Many->size() : 0); }
@@ -281,6 +306,10 @@ private:
         R Call(Args... args) const
         {
             if (m_One) {
+                if (m_One->m_CallsACopy) {
+                    const Function copy = m_One->m_Function;
+                    return copy(std::forward<Args>(args)...);
+                }
                 CallGuard guard(*this);
                 return m_One->m_Function(std::forward<Args>(args)...);
             }
@@ -344,24 +373,58 @@ private:
         // outermost one frees what changes retired meanwhile.  Several
         // threads may call one delegate at once (a call changes nothing
         // else), so the count is atomic; changes still come from one thread.
-        class CallGuard {
+        // Each is a frame of its thread's chain of calls; a list destroyed
+        // while calling leaves its entries to the outermost frame on it.
+        class CallGuard : public detail::DelegateCallFrame {
         public:
             explicit CallGuard(const EntryList& list)
-                : m_List(list)
             {
-                ++m_List.m_Calling;
+                m_List = &list;
+                ++list.m_Calling;
+                detail::PushDelegateCall(*this);
             }
             ~CallGuard()
             {
-                if (--m_List.m_Calling == 0 && !m_List.m_Retired.empty())
-                    m_List.m_Retired.clear();
+                detail::PopDelegateCall(*this);
+                if (m_List == nullptr)
+                    return;  // the list is gone; what it left here goes with this frame
+                const EntryList& list = *static_cast<const EntryList*>(m_List);
+                if (--list.m_Calling == 0 && !list.m_Retired.empty())
+                    list.m_Retired.clear();
             }
             CallGuard(const CallGuard&) = delete;
             CallGuard& operator=(const CallGuard&) = delete;
 
         private:
-            const EntryList& m_List;
+            friend class EntryList;
+            std::optional<Entry> m_LeftOne;
+            std::vector<Entry> m_LeftRetired;
         };
+
+        // The list is destroyed by a callable it runs: the calls through it
+        // on this thread no longer touch it, and the outermost one keeps its
+        // entries until it returns.  (A call on another thread cannot be
+        // kept: destroying a delegate while another thread calls it is a
+        // caller's race.)
+        void HandToRunningCall() noexcept
+        {
+            CallGuard* outermost = nullptr;
+            for (detail::DelegateCallFrame* frame = detail::InnermostDelegateCall(); frame != nullptr;
+                 frame = frame->m_Outer) {
+                if (frame->m_List == this) {
+                    frame->m_List = nullptr;
+                    // Only this list's own calls name it, so the frame is its guard.
+                    outermost = static_cast<CallGuard*>(frame);
+                }
+            }
+            if (outermost == nullptr)
+                return;
+            if (m_One) {
+                outermost->m_LeftOne.emplace(std::move(*m_One));
+                m_One.reset();
+            }
+            outermost->m_LeftRetired = std::move(m_Retired);
+        }
 
         void Reset() noexcept
         {

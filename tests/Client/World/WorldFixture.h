@@ -134,8 +134,21 @@ protected:
         return World().GetCurScene();
     }
 
+    // The power-tower scene logic of the current scene, its towers at those
+    // "x z x z ..." places (the world reads them when it makes the towers).
+    void AddTowerLogic(const std::string& places)
+    {
+        m_TowerLogic.m_Id = 77;
+        m_TowerLogic.m_LogicId = c_PowerTowerLogic;
+        m_TowerLogic.m_ParamNum = 2;
+        m_TowerLogic.m_Params = std::vector<std::string>{"", places};
+        World().SceneLogicInfoManager().AddSceneLogicInfo(m_TowerLogic.m_Id, &m_TowerLogic);
+    }
+
+    static constexpr int c_PowerTowerLogic = 20001;
     FreshDataTables m_Tables;
     RecordingStories m_Stories;
+    SceneLogicConfig m_TowerLogic;
     std::vector<std::string> m_GfxEvents;
     std::int64_t m_Now = 1'000'000;
 };

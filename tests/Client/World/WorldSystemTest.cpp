@@ -173,4 +173,19 @@ TEST_F(WorldSystemTest, CharactersRegenerateOnlyWhenMoreThanFiveSecondsHavePasse
     }
 }
 
+// The towers of a scene left are cleared on the logic thread at once, not
+// when the main thread has put their objects away: by then the next scene
+// has made its own towers, and their count stays.
+TEST_F(WorldSystemTest, TheNextScenesTowerCountStaysAfterTheMainThreadPutsTheOldTowersAway)
+{
+    AddTowerLogic("1 2 3 4 5 6");
+    World().CreateTowers();
+    EXPECT_EQ(World().TowerCount(), 3);
+    World().ClearAllTowers();
+    EXPECT_EQ(World().TowerCount(), 0);
+    World().CreateTowers();
+    RunGfx();
+    EXPECT_EQ(World().TowerCount(), 3);
+}
+
 }  // namespace

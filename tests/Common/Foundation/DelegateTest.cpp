@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -248,6 +249,87 @@ TEST(Delegate, ANestedCallThatClearsTheDelegateLeavesTheOuterCallRunning)
     event(0);
     EXPECT_EQ(depths, (std::vector<int>{1, 0}));
     EXPECT_TRUE(event.IsEmpty());
+}
+
+// A callable that destroys the object holding the delegate it runs through
+// (a window closed by its own button): the callable keeps its captured state
+// until it returns (under ASan a freed capture or a touch of the destroyed
+// delegate fails the run).  Large captures live outside std::function's own
+// storage, small ones inside it; the delegate holds the callable alone or in
+// a list.
+TEST(Delegate, ACallableMayDestroyTheOwnerOfTheDelegateItRunsThrough)
+{
+    struct Owner {
+        MyAction<int> OnClick;
+    };
+    struct Case {
+        const char* what;
+        bool nested;              // destroyed in a call of the delegate made by the callable
+        bool removesItselfFirst;  // takes itself off the delegate, then destroys the owner
+        bool inAList;             // the delegate holds one more callable
+        const char* order;        // what the calls leave ("s" and the depth: the callable; "o": the other)
+    };
+    // In a list the other callable still runs: a call goes on over what it began with.
+    const Case cases[] = {
+        {"destroys the owner", false, false, false, "s0"},
+        {"destroys the owner in a nested call", true, false, false, "s1s0"},
+        {"removes itself, then destroys the owner", false, true, false, "s0"},
+        {"destroys the owner, in a list", false, false, true, "s0o"},
+        {"destroys the owner in a nested call, in a list", true, false, true, "s1os0o"},
+    };
+    std::string order;
+    std::unique_ptr<Owner> owner;
+    MyAction<int> self;
+    const MyAction<int> other([&](int) { order += "o"; });
+    // Reached through one pointer, the small callable fits inside std::function.
+    struct Context {
+        const Case* Change;
+        std::unique_ptr<Owner>* Held;
+        const MyAction<int>* Self;
+        std::string* Order;
+    } context{};
+    const auto run = [](const Case& c, std::unique_ptr<Owner>& held, const MyAction<int>& me, int depth) {
+        if (c.nested && depth == 0) {
+            held->OnClick(1);
+            return;
+        }
+        if (c.removesItselfFirst)
+            held->OnClick -= me;
+        held.reset();
+    };
+    for (const Case& c : cases) {
+        for (const bool large : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (large ? ", large capture" : ", small capture"));
+            const std::string label(64, 's');
+            if (large) {
+                self = MyAction<int>([&, label, c](int depth) {
+                    run(c, owner, self, depth);
+                    order += label.substr(0, 1) + std::to_string(depth);
+                });
+            } else {
+                context = {&c, &owner, &self, &order};
+                self = MyAction<int>([ctx = &context](int depth) {
+                    const Case& change = *ctx->Change;
+                    if (change.nested && depth == 0) {
+                        (*ctx->Held)->OnClick(1);
+                    } else {
+                        if (change.removesItselfFirst)
+                            (*ctx->Held)->OnClick -= *ctx->Self;
+                        ctx->Held->reset();
+                    }
+                    *ctx->Order += "s" + std::to_string(depth);
+                });
+            }
+            owner = std::make_unique<Owner>();
+            owner->OnClick = self;
+            if (c.inAList)
+                owner->OnClick += other;
+            order.clear();
+            owner->OnClick(0);
+            EXPECT_EQ(owner, nullptr);
+            EXPECT_EQ(order, c.order);
+        }
+    }
 }
 
 // One callable is kept inside the delegate and two or more elsewhere: every
