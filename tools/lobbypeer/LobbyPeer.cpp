@@ -255,6 +255,8 @@ const std::map<int, std::vector<int>> c_HeroSkills = {
 };
 // The main city of the sample scene table (its row has type 0).
 constexpr int c_CitySceneId = 1;
+// The scene of the hall's match (the mecha mode's battle).
+constexpr int c_HallMatchSceneId = 3001;
 
 // The bag at role enter: relive stones, sweep tickets and a spare flak cannon
 // (guid offset from the role's base, item id, category, count; property 0).
@@ -3593,14 +3595,19 @@ void Session::OnUpgradeEquipAndRobot(const JsonMessage& msg)
         FinishUpgradeLater();
 }
 
-// ---- the hall's match: a match request of the entered role is matched at
-// once (MatchResult 4, result 0, or the code a "results" control queued);
-// on success the client then asks to start the game, which the start-game
-// answer of the room settles.  A "reply" set for the request answers instead.
+// ---- the hall's match: the hall's match request (scene 3001) of the
+// entered role is matched at once (MatchResult 4, result 0, or the code a
+// "results" control queued); on success the client then asks to start the
+// game, which the start-game answer of the room settles.  A "reply" set for
+// the request answers instead.  Other matches (the arena's) wait for a
+// "reply" as before.
 
 bool Session::HandleMatchRequest(const JsonMessage& msg)
 {
     if (msg.m_ID != static_cast<int>(JsonMessageID::RequestMatch))
+        return false;
+    const auto* request = dynamic_cast<const Msg_CL_RequestMatch*>(msg.m_ProtoData.get());
+    if (!request || request->m_SceneType() != c_HallMatchSceneId)
         return false;
     if (m_RoleGuid == 0) {
         m_Server.Reject(Number(), msg.m_ID, "no role entered");
