@@ -115,6 +115,14 @@ const ClickNpcInfo* ClickNpcManager::Find(std::int32_t linkId) const
     return it == m_NpcInfos.end() ? nullptr : &it->second;
 }
 
+const ClickNpcInfo* ClickNpcManager::FindStore(std::string_view windowName) const
+{
+    for (const auto& [linkId, row] : m_NpcInfos)
+        if (row.Currency != 0 && row.UIName == windowName)
+            return &row;
+    return nullptr;
+}
+
 bool ClickNpcManager::InClickScene()
 {
     // The scene as the main thread knows it: its table row (none counts as

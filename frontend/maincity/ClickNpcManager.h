@@ -58,6 +58,9 @@ public:
     const MissionConfig* FindClickNpcMission(std::int32_t npcId) const;
 
     const ClickNpcInfo* Find(std::int32_t linkId) const;
+    // The first row (by link id) that opens the window on a currency: the
+    // storekeeper's store, which the city's shop button opens as well.
+    const ClickNpcInfo* FindStore(std::string_view windowName) const;
     std::size_t RowCount() const { return m_NpcInfos.size(); }
     std::int32_t CurNpcActorId() const { return m_CurNpcActorId; }
     std::int32_t LastTriggerNpcLinkId() const { return m_LastTriggerNpcLinkId; }

@@ -10,6 +10,7 @@
 #include "Common/DataTable/Activity/LevelLockProvider.h"
 #include "Common/DataTable/Character/NpcConfigProvider.h"
 #include "Common/Foundation/LogSystem.h"
+#include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/GfxTopics.h"
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxLogicBridge/LogicTopics.h"
@@ -23,8 +24,10 @@
 #include "Platform/Ui/UIPanel.h"
 #include "Platform/Ui/UISprite.h"
 #include "Platform/Ui/UIWidget.h"
+#include "frontend/Interfaces/IStoreSwitch.h"
 #include "frontend/hallui/MatchStateChange.h"
 #include "frontend/input/JoyStickInputProvider.h"
+#include "frontend/maincity/ClickNpcManager.h"
 #include "frontend/toolkitui/GetNewAchievement.h"
 #include "frontend/toolkitui/MainCityTopTween.h"
 #include "frontend/toolkitui/QORUiRoot.h"
@@ -38,7 +41,7 @@ constexpr std::string_view c_AlwaysShown[] = {"Entrance-Mission", "Entrance-Rech
                                               "Entrance-Award",   "Entrance-Activity", "Entrance-Mall",
                                               "Entrance-Bonus"};
 
-enum class OpenKind { Toggle, Show, ToggleJoystickOff, Corps };
+enum class OpenKind { Toggle, Show, ToggleJoystickOff, Corps, Store };
 struct Opening {
     std::string_view Button;
     std::string_view Window;
@@ -54,7 +57,7 @@ constexpr Opening c_Openings[] = {
     {"Entrance-Friend", "Friend", OpenKind::Show},
     {"Entrance-XHun", "Forge", OpenKind::Toggle},
     {"Entrance-Partner", "Partner", OpenKind::Toggle},
-    {"Entrance-Shop", "Store", OpenKind::Toggle},
+    {"Entrance-Shop", "Store", OpenKind::Store},
     {"Entrance-Award", "RankUI", OpenKind::Show},
     {"Entrance-Recharge", "NewRechargeUI", OpenKind::Show},
     {"Entrance-Corps", "", OpenKind::Corps},
@@ -687,10 +690,31 @@ void UIEntrancePanel::OpenUi()
             case OpenKind::Corps:
                 QueryCorpsInfo();
                 break;
+            case OpenKind::Store:
+                ToggleStore(window);
+                break;
             }
             return;
         }
     });
+}
+
+void UIEntrancePanel::ToggleStore(const std::string& window)
+{
+    UIManager& windows = UIManager::Instance();
+    if (windows.IsWindowVisible(window)) {
+        windows.HideWindowByName(window);
+        return;
+    }
+    // A store shown without a currency lists nothing: the button opens the
+    // storekeeper's goods.
+    const ClickNpcInfo* row = ClickNpcManager::Instance().FindStore(window);
+    Engine::GameObject* store = windows.TryGetWindowGameObject(window);
+    if (!row)
+        LogSystem::Warn("UIEntrancePanel: no character opens \"{0}\" on a currency; it opens without goods", window);
+    else if (store)
+        Environment::Instance().StoreSwitch->ChangeStore(*store, row->Currency, row->CurrencySprite);
+    windows.ShowWindowByName(window);
 }
 
 void UIEntrancePanel::QueryCorpsInfo()

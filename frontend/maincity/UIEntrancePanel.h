@@ -78,6 +78,7 @@ public:
     void OnButtonClick(Engine::GameObject* button);
     void OpenUi();
     void QueryCorpsInfo();
+    void ToggleStore(const std::string& window);
     void QueryCorpsInfoResult();
     void OnSystemNewTipStateChange(SystemNewTipType type, bool show);
     void OnMatchStateChange(MatchingType kind, bool show);

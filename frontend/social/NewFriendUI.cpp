@@ -406,7 +406,7 @@ void NewFriendUI::ChangeFriendNumber()
     const RoleCopy role = ReadRoleCopy();
     if (Ui::UILabel* label = FriendNumber.Resolve(*this))
         label->SetText(std::to_string(FriendCount(role.Friends, role.Guid)) + "/" +
-                       std::to_string(FriendInfo::c_Friend_Max));
+                       std::to_string(c_ShownFriendMax));
     if (Ui::UILabel* label = PresentNumber.Resolve(*this))
         label->SetText(std::to_string(role.TodayReceiveVigorTimes) + "/" + std::to_string(c_MaxReceiveTimes));
 }

@@ -68,6 +68,9 @@ public:
     static constexpr int c_TabCount = 4;
     static constexpr int c_ActionCount = 5;
     static constexpr int c_MaxReceiveTimes = 12;
+    // The counter's bound: this window counts against 30, though the lobby's
+    // friend table holds up to 40 entries (the friend manager counts those).
+    static constexpr int c_ShownFriendMax = 30;
     static constexpr int c_ShownDepth = 6;
     // The private chat shows the latest lines of a conversation; an older
     // row goes when a new one comes.

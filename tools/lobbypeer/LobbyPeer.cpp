@@ -255,6 +255,8 @@ const std::map<int, std::vector<int>> c_HeroSkills = {
 };
 // The main city of the sample scene table (its row has type 0).
 constexpr int c_CitySceneId = 1;
+// The scene of the hall's match (the mecha mode's battle).
+constexpr int c_HallMatchSceneId = 3001;
 
 // The bag at role enter: relive stones, sweep tickets and a spare flak cannon
 // (guid offset from the role's base, item id, category, count; property 0).
@@ -770,6 +772,8 @@ private:
     };
     std::optional<HangarUpgrade> m_HangarUpgrade;
     bool HandleWorkshopRequest(const JsonMessage& msg);
+    // ---- the hall's match (its own block near the end)
+    bool HandleMatchRequest(const JsonMessage& msg);
     void OnMountEquip(const JsonMessage& msg);
     void OnUpgradeEquipAndRobot(const JsonMessage& msg);
     // ---- the workshop's upgrade success (its own block near the end): the
@@ -1239,6 +1243,8 @@ void Session::Handle(const std::string& frame)
         if (HandleRechargeRequest(msg))
             return;
         if (HandleWorkshopRequest(msg))
+            return;
+        if (HandleMatchRequest(msg))
             return;
         if (HandleForgeRequest(msg))
             return;
@@ -3587,6 +3593,37 @@ void Session::OnUpgradeEquipAndRobot(const JsonMessage& msg)
         PushUpgradeSuccess();
     else if (started)
         FinishUpgradeLater();
+}
+
+// ---- the hall's match: the hall's match request (scene 3001) of the
+// entered role is matched at once (MatchResult 4, result 0, or the code a
+// "results" control queued); on success the client then asks to start the
+// game, which the start-game answer of the room settles.  A "reply" set for
+// the request answers instead.  Other matches (the arena's) wait for a
+// "reply" as before.
+
+bool Session::HandleMatchRequest(const JsonMessage& msg)
+{
+    if (msg.m_ID != static_cast<int>(JsonMessageID::RequestMatch))
+        return false;
+    const auto* request = dynamic_cast<const Msg_CL_RequestMatch*>(msg.m_ProtoData.get());
+    if (!request || request->m_SceneType() != c_HallMatchSceneId)
+        return false;
+    if (m_RoleGuid == 0) {
+        m_Server.Reject(Number(), msg.m_ID, "no role entered");
+        return true;
+    }
+    if (const std::string* reply = m_Server.ReplyTo(msg.m_ID)) {
+        Send(*reply);
+        return true;
+    }
+    JsonMessage answer(static_cast<int>(JsonMessageID::MatchResult));
+    auto body = std::make_unique<Msg_LC_MatchResult>();
+    body->set_m_Result(ResultCode(msg.m_ID, c_ResultSucceed));
+    JsonDataExtensions::Set(answer.m_JsonData, "m_Guid", m_RoleGuid);
+    answer.m_ProtoData = std::move(body);
+    Send(answer);
+    return true;
 }
 
 int main(int argc, char** argv)

@@ -12,6 +12,7 @@
 #include "Client/Lobby/Base64.h"
 #include "Client/Lobby/LobbyPeerProcess.h"
 #include "Client/Lobby/RoleInfo.h"
+#include "Client/World/WorldSystem.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
 #include "GfxLogicBridge/GfxTopics.h"
 #include "LobbyLoginTestSupport.h"
@@ -115,6 +116,23 @@ TEST_F(LobbyHallPeerTest, APushedResultReachesItsHandler)
         return !published.empty();
     }));
     EXPECT_EQ(published, std::vector<std::string>{"ge_change_nick_name/ui(0, \"Vega\", \"DE\")"});
+}
+
+// The hall's battle button asks for a match: the peer matches it at once,
+// and on that result the client asks to start the game.
+TEST_F(LobbyHallPeerTest, TheHallsMatchIsAnsweredAndTheClientThenAsksToStartTheGame)
+{
+    LobbyPeerProcess peer;
+    ASSERT_TRUE(EnterRole(peer));
+    EXPECT_TRUE(Lobby().Hall().OnEnterMatch());
+    auto match = peer.WaitForReceived(static_cast<int>(JsonMessageID::RequestMatch));
+    ASSERT_EQ(match.size(), 1u);
+    auto body = LobbyPeerProcess::Body<Msg::Msg_CL_RequestMatch>(match[0]);
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->m_SceneType(), 3001);
+    EXPECT_TRUE(StepUntil([&] { return !peer.Received(static_cast<int>(JsonMessageID::StartGame)).empty(); }));
+    EXPECT_EQ(WorldSystem::Instance().WaitMatchSceneId(), -1);
+    EXPECT_EQ(peer.Rejected(), 0);
 }
 
 // The peer's level control levels an entered role up where it stands: its

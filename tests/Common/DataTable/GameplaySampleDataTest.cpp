@@ -167,10 +167,22 @@ TEST_F(GameplaySampleData, CharactersResolve)
         const Data_PlayerConfig* player = PlayerConfigProvider::Instance().GetPlayerConfigById(hero);
         ASSERT_NE(player, nullptr) << hero;
         const std::string where = "hero " + std::to_string(hero);
-        for (const std::vector<int>* list :
-             {&player->m_PreSkillList, &player->m_FixedSkillList, &player->m_CommonAttackStep1,
-              &player->m_CommonAttackStep2, &player->m_CommonAttackStep3})
+        for (const std::vector<int>* list : {&player->m_PreSkillList, &player->m_FixedSkillList})
             ExpectSkills(*list, where);
+        // A common-attack step is the role level that unlocks it, then its
+        // skills; the steps unlock one after another.
+        int unlockedBefore = 0;
+        for (const std::vector<int>* step :
+             {&player->m_CommonAttackStep1, &player->m_CommonAttackStep2, &player->m_CommonAttackStep3}) {
+            if (step->empty())
+                continue;
+            const int level = step->front();
+            EXPECT_NE(PlayerConfigProvider::Instance().GetPlayerLevelupExpConfigById(level), nullptr)
+                << where << " unlocks a common-attack step at level " << level;
+            EXPECT_GT(level, unlockedBefore) << where;
+            unlockedBefore = level;
+            ExpectSkills(std::vector<int>(step->begin() + 1, step->end()), where);
+        }
         for (const std::optional<std::vector<int>>* list :
              {&player->m_AiAttackSkill, &player->m_AiMoveSkill, &player->m_AiControlSkill, &player->m_AiSelfAssitSkill,
               &player->m_AiTeamAssitSkill})
@@ -288,6 +300,8 @@ TEST_F(GameplaySampleData, ScenesAndTheirTablesResolve)
                 << where << " camp " << camp;
     }
     EXPECT_EQ(kinds, (std::set<int>{0, 1, 3, 4}));
+    // A return to the login changes to scene 0, the login scene.
+    EXPECT_TRUE(scenes.isSceneType(0, 4));
     for (const auto& entry : MainCityConfigProvider::Instance().Manager().GetData())
         EXPECT_NE(scenes.GetSceneConfigById(entry.Key), nullptr) << "main city entry " << entry.Key;
     EXPECT_NE(LoadingChangeProvider::Instance().GetDataById(1), nullptr);

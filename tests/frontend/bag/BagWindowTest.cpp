@@ -627,12 +627,35 @@ TEST_F(BagWindowTest, DraggingEquipmentOntoASlotAsksToWearIt)
         }
         return positions;
     };
-    UiDriver toSlot7;
-    toSlot7.Drag(cell, slots + "Slot7");
-    ASSERT_TRUE(Run(toSlot7));
-    EXPECT_EQ(mounts(), std::vector<int>{7});
-    // The cell takes hits again.
-    EXPECT_TRUE(bag->KnapsackItems()[0]->GetComponent<Engine::Collider>()->Enabled());
+    // A knapsack cell and a cell of the equipment list both equip, each on
+    // the slot it is dropped on.
+    Engine::Transform* list = bag->gridEquip.Resolve(*bag) ? &bag->gridEquip.Resolve(*bag)->GetTransform() : nullptr;
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->ChildCount(), 1);
+    Engine::GameObject& listCell = list->GetChild(0)->GetGameObject();
+    struct Source {
+        std::string Path;
+        Engine::GameObject* Cell;
+        const char* Slot;
+        int Position;
+    };
+    const Source sources[] = {
+        {cell, bag->KnapsackItems()[0].Get(), "Slot7", 7},
+        {std::string(c_BagPath) + "/PokeyContainer/EquipContainer/ScrollView/Grid/" + listCell.Name(), &listCell,
+         "Slot0", 0},
+        {std::string(c_BagPath) + "/PokeyContainer/EquipContainer/ScrollView/Grid/" + listCell.Name(), &listCell,
+         "Slot8", 8},
+    };
+    for (const Source& source : sources) {
+        SCOPED_TRACE(source.Path + " to " + source.Slot);
+        Recorder().Clear();
+        UiDriver toSlot;
+        toSlot.Drag(source.Path, slots + source.Slot);
+        ASSERT_TRUE(Run(toSlot));
+        EXPECT_EQ(mounts(), std::vector<int>{source.Position});
+        // The cell takes hits again.
+        EXPECT_TRUE(source.Cell->GetComponent<Engine::Collider>()->Enabled());
+    }
 
     // Surfaces that name no slot.
     EXPECT_EQ(UIDragDropForEquip::SlotPosition(nullptr), -1);

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -24,6 +25,7 @@
 #include "Common/DataTable/DataTableEntry.h"
 #include "Common/DataTable/Partner/PartnerConfigProvider.h"
 #include "Common/DataTable/Text/StrDictionaryProvider.h"
+#include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/GfxTopics.h"
 #include "GfxLogicBridge/LogicTopics.h"
@@ -33,14 +35,18 @@
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Rendering/Camera.h"
 #include "Platform/Ui/TweenPosition.h"
+#include "Platform/Ui/UICamera.h"
 #include "Platform/Ui/UIButton.h"
 #include "Platform/Ui/UIWidget.h"
+#include "frontend/Interfaces/IStoreSwitch.h"
 #include "frontend/hallui/HallComponents.h"
 #include "frontend/hallui/MatchStateChange.h"
 #include "frontend/input/JoyStickInputProvider.h"
+#include "frontend/maincity/ClickNpcManager.h"
 #include "frontend/maincity/MainCityComponents.h"
 #include "frontend/maincity/UIEntrancePanel.h"
 #include "frontend/maincity/UISystemTip.h"
+#include "frontend/social/SocialComponents.h"
 #include "frontend/toolkitui/GetNewThings.h"
 #include "frontend/toolkitui/MainCityTopTween.h"
 #include "frontend/toolkitui/UIGuideScript.h"
@@ -459,6 +465,92 @@ TEST_F(EntrancePanelTest, TheStoryEntrancesSendTheirMoveAndOpenNothing)
     EXPECT_EQ(m_Panel->DelayBtnName(), "");
     EXPECT_EQ(barObject->LocalPosition(), shown);
     EXPECT_EQ(Windows().VisibleNames(), before);
+}
+
+class RecordingStoreSwitch final : public IStoreSwitch {
+public:
+    bool ChangeStore(Engine::GameObject& storeWindow, std::int32_t currencyId, const std::string& spriteName) override
+    {
+        const bool isStore = &storeWindow == UIManager::Instance().GetWindowGoByName("Store");
+        Calls.push_back(std::string(isStore ? "store " : "another window ") + std::to_string(currencyId) + " " +
+                        spriteName + " " + (storeWindow.ActiveSelf() ? "shown" : "hidden"));
+        return true;
+    }
+    std::vector<std::string> Calls;
+};
+
+// The shop entrance opens the store on the storekeeper's currency (a store
+// shown without one lists nothing); a second click closes it and switches
+// nothing.
+TEST_F(EntrancePanelTest, TheShopEntranceOpensTheStoreOnTheStorekeepersCurrency)
+{
+    RecordingStoreSwitch store;
+    Environment::Instance().StoreSwitch.Wire(&store);
+    struct Unwire {
+        ~Unwire()
+        {
+            Environment::Instance().StoreSwitch.Unwire();
+            ClickNpcManager::Instance().Reset();
+        }
+    } unwire;
+    ASSERT_TRUE(ClickNpcManager::Instance().LoadTable("LinkId\tStoryId\tUIName\tCurrency\tCurrencySprite\n"
+                                                      "8001\t1001\t\t0\t\n"
+                                                      "8002\t0\tStore\t101\tcoin\n"
+                                                      "8003\t0\tStore\t102\tdiamond\n"));
+    UseRows(MainCityRows() + "3000\tStore\tUI/Fixture/PlainToolkitWindow\t\t\t\t\t\ttrue\t\t-1\t\t\n");
+    Role(5);
+    ASSERT_NE(Open(), nullptr);
+    Click(Button("Entrance-Shop"));
+    RunFrames(40);
+    EXPECT_TRUE(Windows().IsWindowVisible("Store"));
+    EXPECT_EQ(store.Calls, std::vector<std::string>{"store 101 coin hidden"});
+    Click(Button("Entrance-Shop"));
+    RunFrames(40);
+    EXPECT_FALSE(Windows().IsWindowVisible("Store"));
+    EXPECT_EQ(store.Calls.size(), 1u);
+}
+
+// At level 30 the team panel stands beside the entrances of the bottom
+// rows: each of its buttons and each shown entrance is hit where it is
+// shown, and a tap on the team hall button opens the team hall, not the
+// PvP entrance.
+TEST_F(EntrancePanelTest, TheTeamPanelAndTheEntrancesAreEachHitWhereTheyAreShown)
+{
+    RegisterSocialComponents();
+    LoadLocks(std::string(c_Locks) + "7\tEntrance-Match\t3\t1\t14\t2\tPvP\t1\n");
+    UseRows(MainCityRows() +
+            "3203\tMainCityTeamUI\tUI/Team/MainCityTeamUI\t\t\t\t\t\t\t\t1\t1\t\n"
+            "3204\tTeamHallUI\tUI/Fixture/PlainToolkitWindow\t\t\t\t\t\ttrue\t\t-1\t\t\n"
+            "3101\tPvPEntrance\tUI/Fixture/PlainToolkitWindow\t\t\t\t\t\ttrue\t\t-1\t\t\n");
+    Role(30);
+    ASSERT_NE(Open(), nullptr);
+    Engine::GameObject* team = Windows().TryGetWindowGameObject("MainCityTeamUI");
+    ASSERT_NE(team, nullptr);
+    Windows().ShowWindowByName("MainCityTeamUI");
+    RunFrames(60);
+    ASSERT_TRUE(Button("Entrance-Match").ActiveInHierarchy());
+
+    std::vector<Engine::GameObject*> targets;
+    for (const char* path : {"Tabs/Task", "NoTeam/CreateTeam", "NoTeam/TeamHall"}) {
+        Engine::Transform* found = team->GetTransform().Find(path);
+        ASSERT_NE(found, nullptr) << path;
+        targets.push_back(&found->GetGameObject());
+    }
+    for (const std::string& name : Visible())
+        targets.push_back(&Button(name.c_str()));
+    const Engine::Camera* camera = UICameraObject()->GetComponent<Engine::Camera>();
+    for (Engine::GameObject* target : targets) {
+        SCOPED_TRACE(DriverPath(*target));
+        const Vector3 screen = camera->WorldToScreenPoint(target->GetTransform().Position());
+        const std::optional<Ui::UIHit> hit = Ui::UICamera::HitTest({screen.x, screen.y});
+        ASSERT_TRUE(hit.has_value());
+        EXPECT_EQ(hit->Object, target) << (hit->Object ? DriverPath(*hit->Object) : std::string("nothing"));
+    }
+
+    Click(*targets[2]);
+    RunFrames(60);
+    EXPECT_TRUE(Windows().IsWindowVisible("TeamHallUI"));
+    EXPECT_FALSE(Windows().IsWindowVisible("PvPEntrance"));
 }
 
 TEST_F(EntrancePanelTest, RedDotsMarkTheirButtonsAndTheMatchingIndicatorShowsOnTheTrial)

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -34,6 +35,8 @@
 #include "Platform/Ui/Layer/Toggle.h"
 #include "frontend/hallui/ConfirmWindow.h"
 #include "frontend/hallui/FloatTipsWindow.h"
+#include "frontend/hallui/HallCurrency.h"
+#include "frontend/hallui/HallShortfall.h"
 #include "frontend/hallui/ModelShowManager.h"
 #include "frontend/mecha/MechaWindows.h"
 #include "frontend/mecha/RobotsDevelopWindow.h"
@@ -343,6 +346,28 @@ TEST_F(RobotsShopTest, TheWeaponListShowsOneTypeAndItsSelectionFollowsTheList)
     EXPECT_EQ(Shop().curWeaponSelectIndex(), 12);
     EXPECT_TRUE(HangarShown(Shop(), "equipListPanel"));
     EXPECT_EQ(HangarText(Shop(), "detailPanel/buyBtn/num"), "2K");
+}
+
+// The sample's robot and weapon shops price every offer in one of the
+// hall's currencies, so a shortfall names the currency to buy.
+TEST(SampleHallShops, EveryOfferIsPricedInAHallCurrency)
+{
+    RobotShopConfigProvider robots;
+    std::ifstream robotRows(CLIENT_SOURCE_DIR "/data/sample/Public/Shop/RobotShop.txt");
+    robots.Load(&robotRows);
+    EquipShopConfigProvider weapons;
+    std::ifstream weaponRows(CLIENT_SOURCE_DIR "/data/sample/Public/Shop/EquipShop.txt");
+    weapons.Load(&weaponRows);
+    ASSERT_GT(robots.GetCount(), 0);
+    ASSERT_GT(weapons.GetCount(), 0);
+    auto expectHallCurrency = [](const std::string& offer, int currency) {
+        EXPECT_TRUE(HallCurrency::FromId(currency).has_value()) << offer << " is priced in " << currency;
+        EXPECT_NE(HallShortfall::NeedMoreText(currency), "Need More Unknown") << offer;
+    };
+    for (const auto& entry : robots.Manager().GetData())
+        expectHallCurrency("robot offer " + std::to_string(entry.Key), entry.Value->m_BuyCurrency);
+    for (const auto& entry : weapons.Manager().GetData())
+        expectHallCurrency("weapon offer " + std::to_string(entry.Key), entry.Value->m_BuyCurrency);
 }
 
 }

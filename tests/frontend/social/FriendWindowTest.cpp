@@ -1,6 +1,6 @@
 // The friend window "Friend" and its name pop-up: the templates; the lists
 // of each tab and the counters (the player's own entry neither counted nor
-// listed, n/40); the vigor button's modes and the daily limit of 12; the
+// listed, n/30); the vigor button's modes and the daily limit of 12; the
 // offline checks; the search (blank texts send nothing) and its result; the
 // private chat with the chosen partner only (the echo of the player's own
 // message adds no second row); the results that redraw a tab; and the
@@ -155,7 +155,7 @@ TEST_F(FriendWindowTest, TabsListTheirEntriesAndTheCounterLeavesThePlayersOwnEnt
         window->OnTabButtonClick(tab);
         EXPECT_TRUE(window->ListRows(tab).empty()) << tab;
     }
-    EXPECT_EQ(Text(root, "FriendNumber"), "0/40");
+    EXPECT_EQ(Text(root, "FriendNumber"), "0/30");
 
     SetFriends({Friend(1, "Ann", FriendType::FRIEND), Friend(5, "[ff0000]Bob", FriendType::FRIEND),
                 Friend(6, "Cid", FriendType::FRIEND, false), Friend(7, "Dee", FriendType::REQUEST),
@@ -180,7 +180,7 @@ TEST_F(FriendWindowTest, TabsListTheirEntriesAndTheCounterLeavesThePlayersOwnEnt
         EXPECT_EQ(Names(window->ListRows(c.Tab)), c.Names);
         EXPECT_TRUE(At(root, "Tabs/Tab" + std::to_string(c.Tab) + "/Selected")->ActiveSelf());
     }
-    EXPECT_EQ(Text(root, "FriendNumber"), "2/40");
+    EXPECT_EQ(Text(root, "FriendNumber"), "2/30");
     EXPECT_EQ(Text(root, "PresentNumber"), "3/12");
     Engine::GameObject* cid = RowOf(*window, 1, "Cid");
     ASSERT_NE(cid, nullptr);
