@@ -55,7 +55,7 @@ constexpr Opening c_Openings[] = {
     {"Entrance-XHun", "Forge", OpenKind::Toggle},
     {"Entrance-Partner", "Partner", OpenKind::Toggle},
     {"Entrance-Shop", "Store", OpenKind::Toggle},
-    {"Entrance-Award", "RankUI", OpenKind::Show},
+    {"Entrance-Award", "RankingList", OpenKind::Show},
     {"Entrance-Recharge", "NewRechargeUI", OpenKind::Show},
     {"Entrance-Corps", "", OpenKind::Corps},
     {"Entrance-Match", "PvPEntrance", OpenKind::Toggle},
