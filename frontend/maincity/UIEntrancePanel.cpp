@@ -58,7 +58,7 @@ constexpr Opening c_Openings[] = {
     {"Entrance-XHun", "Forge", OpenKind::Toggle},
     {"Entrance-Partner", "Partner", OpenKind::Toggle},
     {"Entrance-Shop", "Store", OpenKind::Store},
-    {"Entrance-Award", "RankUI", OpenKind::Show},
+    {"Entrance-Award", "RankingList", OpenKind::Show},
     {"Entrance-Recharge", "NewRechargeUI", OpenKind::Show},
     {"Entrance-Corps", "", OpenKind::Corps},
     {"Entrance-Match", "PvPEntrance", OpenKind::Toggle},
@@ -90,7 +90,8 @@ constexpr Ui::WidgetRef<Engine::Transform> UIEntrancePanel::*c_Slots[] = {
     &UIEntrancePanel::button0,  &UIEntrancePanel::button1, &UIEntrancePanel::button2,  &UIEntrancePanel::button3,
     &UIEntrancePanel::button4,  &UIEntrancePanel::button5, &UIEntrancePanel::button6,  &UIEntrancePanel::button7,
     &UIEntrancePanel::button8,  &UIEntrancePanel::button9, &UIEntrancePanel::button10, &UIEntrancePanel::button11,
-    &UIEntrancePanel::button12, &UIEntrancePanel::button13,
+    &UIEntrancePanel::button12, &UIEntrancePanel::button13, &UIEntrancePanel::button14, &UIEntrancePanel::button15,
+    &UIEntrancePanel::button16, &UIEntrancePanel::button17, &UIEntrancePanel::button18, &UIEntrancePanel::button19,
 };
 static_assert(std::size(c_Slots) == UIEntrancePanel::c_ButtonNumber);
 
@@ -117,6 +118,12 @@ std::span<const WidgetPath> UIEntrancePanel::WidgetPaths() const
         Widget<&UIEntrancePanel::button11>("Entrance-Mall", WidgetNeed::Optional, "button11"),
         Widget<&UIEntrancePanel::button12>("Entrance-Bonus", WidgetNeed::Optional, "button12"),
         Widget<&UIEntrancePanel::button13>("BottomBtn/Entrance-Match", WidgetNeed::Optional, "button13"),
+        Widget<&UIEntrancePanel::button14>("RightBtn/Entrance-GodEquip", WidgetNeed::Optional, "button14"),
+        Widget<&UIEntrancePanel::button15>("BottomBtn/Entrance-Mail", WidgetNeed::Optional, "button15"),
+        Widget<&UIEntrancePanel::button16>("BottomBtn/Entrance-Option", WidgetNeed::Optional, "button16"),
+        Widget<&UIEntrancePanel::button17>("BottomBtn/Entrance-Treasure", WidgetNeed::Optional, "button17"),
+        Widget<&UIEntrancePanel::button18>("BottomBtn02/Entrance-Achievement", WidgetNeed::Optional, "button18"),
+        Widget<&UIEntrancePanel::button19>("BottomBtn02/Entrance-XHun", WidgetNeed::Optional, "button19"),
     };
     return s_Widgets;
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -450,6 +451,37 @@ TEST_F(EntrancePanelTest, AClickRaisesTheTopBarAndALaterClickReplacesThePendingO
     EXPECT_FALSE(JoyStickInputProvider::JoyStickEnable());
 }
 
+TEST_F(EntrancePanelTest, EachSampleEntranceIsPlacedAndATapOpensItsWindow)
+{
+    // The sample level locks and window names, as the client has them.
+    ResetAllDataTables();
+    std::ifstream locks(CLIENT_SOURCE_DIR "/data/sample/Public/LevelLock.txt");
+    ASSERT_TRUE(locks.good());
+    LevelLockProvider::Instance().Load(&locks);
+    std::string rows = MainCityRows();
+    int id = 200;
+    for (const char* name : {"Option", "GodEquipUI", "Forge", "cangbaotu", "AchievementUI", "RankingList"})
+        rows += std::to_string(id++) + "\t" + name + "\tUI/Fixture/PlainToolkitWindow\t\t\t\t\t\ttrue\t\t-1\t\t\n";
+    UseRows(rows);
+    Role(30);
+    ASSERT_NE(Open(), nullptr);
+    const std::pair<const char*, const char*> cases[] = {
+        {"Entrance-Mail", "Mail"},           {"Entrance-Option", "Option"},
+        {"Entrance-GodEquip", "GodEquipUI"}, {"Entrance-XHun", "Forge"},
+        {"Entrance-Treasure", "cangbaotu"},  {"Entrance-Achievement", "AchievementUI"},
+        {"Entrance-Award", "RankingList"},
+    };
+    for (const auto& [button, window] : cases) {
+        SCOPED_TRACE(button);
+        Engine::GameObject* found = m_Panel->FindButton(button);
+        ASSERT_NE(found, nullptr) << "the city has no such button";
+        EXPECT_TRUE(found->ActiveInHierarchy()) << "the layout hides it";
+        Click(*found);
+        RunFrames(40);  // the top bar's wait
+        EXPECT_TRUE(Windows().IsWindowVisible(window)) << window;
+    }
+}
+
 TEST_F(EntrancePanelTest, TheStoryEntrancesSendTheirMoveAndOpenNothing)
 {
     Role(10);
@@ -564,13 +596,13 @@ TEST_F(EntrancePanelTest, RedDotsMarkTheirButtonsAndTheMatchingIndicatorShowsOnT
     };
     const Case cases[] = {
         {SystemNewTipType::Activity, true, {"Entrance-Trial"}},
+        // Kinds without a button of their own: nothing changes.
         {SystemNewTipType::Equip_Upgrade, true, {"Entrance-Trial"}},
         {SystemNewTipType::Equip_Tip, true, {"Entrance-Trial"}},
         {SystemNewTipType::Corps, true, {"Entrance-Trial", "Entrance-Corps"}},
         {SystemNewTipType::Partner, true, {"Entrance-Trial", "Entrance-Corps", "Entrance-Partner"}},
         {SystemNewTipType::Activity, false, {"Entrance-Corps", "Entrance-Partner"}},
-        // No button of this kind in the panel: nothing changes.
-        {SystemNewTipType::Mail, true, {"Entrance-Corps", "Entrance-Partner"}},
+        {SystemNewTipType::Mail, true, {"Entrance-Corps", "Entrance-Mail", "Entrance-Partner"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.Type));

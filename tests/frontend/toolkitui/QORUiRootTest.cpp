@@ -668,6 +668,20 @@ TEST_F(QORUiRootTest, TheNewbieGuideTriggersAndTheStaminaSync)
     EXPECT_EQ(QORUiRoot::m_RestaminaStartTime, Engine::Time::GameTime());
 }
 
+TEST_F(QORUiRootTest, ANoticeOfTheLobbyRunsOnTheRootsScrollingBar)
+{
+    QORUiRoot* root = MakeRoot();
+    ASSERT_NE(root, nullptr);
+    RunFrames(1);
+    Engine::Transform* label = root->GetTransform().Find("ScreenScrollTip/Label");
+    ASSERT_NE(label, nullptr) << "the root has no scrolling notice bar";
+    // What the lobby client publishes for a pushed notice: its text and roll count.
+    Channel().Publish(GfxTopics::GeNotice, std::string("Maintenance at noon"), std::int32_t{2});
+    ASSERT_NE(label->GetGameObject().GetComponent<Ui::UILabel>(), nullptr);
+    EXPECT_EQ(label->GetGameObject().GetComponent<Ui::UILabel>()->Text(), "Maintenance at noon");
+    EXPECT_TRUE(label->GetGameObject().ActiveInHierarchy());
+}
+
 TEST_F(QORUiRootTest, TheTemplatesHoldEveryPathTheRootAndItsWidgetsLookUp)
 {
     EXPECT_EQ(CheckWindowTemplate<UIConnect>("UI/Common/Connect"), std::vector<std::string>{});
@@ -683,6 +697,7 @@ TEST_F(QORUiRootTest, TheTemplatesHoldEveryPathTheRootAndItsWidgetsLookUp)
         {"UI/QORUiRoot", "DynamicWidget", ""},
         {"UI/QORUiRoot", "ScreenTipPanel", ""},
         {"UI/QORUiRoot", "PanelCreateUser", ""},
+        {"UI/QORUiRoot", "ScreenScrollTip", "ScreenScrollTip"},
         {"Loading/Loading2", "DarkBack/Back", "UITexture"},
         {"Loading/Loading2", "ProgressBar", "LoadingProgressBar"},
         {"Loading/Loading2", "ProgressBar/Tip", "UILabel"},

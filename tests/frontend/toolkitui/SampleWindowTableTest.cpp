@@ -1,9 +1,11 @@
 // The sample window table: every row's template loads and carries what the
 // toolkit needs of it, or the row's window is one not built yet (later
-// windows take their names off the list).
+// windows take their names off the list); and every window the code asks
+// for by name has a row whose template loads.
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 
@@ -14,7 +16,10 @@
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Ui/UITweener.h"
 #include "ToolkitFixture.h"
+#include "WindowNameScan.h"
 #include "frontend/corps/CorpsComponents.h"
+#include "frontend/hallui/HallComponents.h"
+#include "frontend/hallui/UIController.h"
 #include "frontend/bag/BagComponents.h"
 #include "frontend/input/binding/BindingComponents.h"
 #include "frontend/input/gestures/GestureComponents.h"
@@ -33,8 +38,17 @@ namespace {
 
 const std::set<std::string>& NotBuiltYet()
 {
-    static const std::set<std::string> s_Names = {
-        "SceneListenUI",
+    static const std::set<std::string> s_Names = {};
+    return s_Names;
+}
+
+// Names the code asks for that are no window of this client, and why.
+const std::map<std::string, std::string>& NoWindowHere()
+{
+    static const std::map<std::string, std::string> s_Names = {
+        {"MainCityTavernUI", "the main city's tavern variant, looked for only when MainCityUI is not loaded"},
+        {"EntrancePanel", "the entrance panel is a part of MainCityUI here, not a window of its own"},
+        {"SkillBar", "the stand-in for the skill bar of FightUI, which the fight window carries"},
     };
     return s_Names;
 }
@@ -68,6 +82,8 @@ protected:
         RegisterShopsComponents();
         // The welfare window's.
         RegisterWelfareComponents();
+        // The hall windows'.
+        RegisterHallComponents();
         std::ifstream file(CLIENT_SOURCE_DIR "/data/sample/Client/UiConfig.txt");
         ASSERT_TRUE(file.good());
         m_Table.Load(&file);
@@ -95,6 +111,45 @@ TEST_F(SampleWindowTableTest, EveryRowsTemplateLoadsOrItsWindowIsNotBuiltYet)
          {"Dialog", "YesOrNot", "ScreenTip", "AttackEffect", "CriticalDamage", "DamageForAddHero", "DamageForCutHero",
           "EnergyAdd", "EnergyCut", "GainMoney", "TopTempUI", "GuideHand", "GuideDlg", "GuideDlgRight", "GuideDialog"})
         EXPECT_TRUE(names.count(name)) << name;
+}
+
+TEST_F(SampleWindowTableTest, EveryWindowTheCodeAsksForByNameHasARowWhoseTemplateLoads)
+{
+    const WindowNameScan scan = ScanWindowNames(CLIENT_SOURCE_DIR);
+    ASSERT_FALSE(scan.Uses.empty()) << "the scan found no call under " CLIENT_SOURCE_DIR;
+    std::set<std::string> hallWindows;
+    for (const HallWindowProperty& property : UIController::WindowProperties())
+        hallWindows.insert(std::string(property.WindowClass));
+    std::set<std::string> asked;
+    std::set<std::pair<int, std::string>> checked;
+    for (const WindowNameUse& use : scan.Uses) {
+        asked.insert(use.Name);
+        if (!checked.insert({static_cast<int>(use.Registry), use.Name}).second)
+            continue;
+        if (use.Registry == WindowRegistry::Hall) {
+            EXPECT_TRUE(hallWindows.count(use.Name)) << use.Where << ": no hall window \"" << use.Name << "\"";
+            EXPECT_NE(Engine::Resources::Load<Engine::ObjectTemplate>("Window/" + use.Name), nullptr)
+                << use.Where << ": the template of hall window \"" << use.Name << "\" does not load";
+            continue;
+        }
+        const UiConfig* row = Windows().GetUiConfigByName(use.Name);
+        if (NoWindowHere().count(use.Name)) {
+            EXPECT_EQ(row, nullptr) << use.Name << " has a row now: take it off the list";
+            continue;
+        }
+        if (!row) {
+            ADD_FAILURE() << use.Where << ": no row for the window \"" << use.Name << "\"";
+            continue;
+        }
+        EXPECT_NE(Engine::Resources::Load<Engine::ObjectTemplate>(row->m_WindowPath), nullptr)
+            << use.Where << ": the template " << row->m_WindowPath << " of \"" << use.Name << "\" does not load";
+    }
+    for (const auto& [name, why] : NoWindowHere())
+        EXPECT_TRUE(asked.count(name)) << name << " (" << why << ") is asked for no more: take it off the list";
+    std::string unfollowed;
+    for (const std::string& line : scan.Unfollowed)
+        unfollowed += line + "\n";
+    RecordProperty("not_followed", unfollowed);
 }
 
 TEST_F(SampleWindowTableTest, TopTempUIHoldsEverySharedSet)
