@@ -27,12 +27,6 @@
 
 namespace {
 
-void SetShown(Engine::Component* widget, bool shown)
-{
-    if (widget)
-        widget->GetGameObject().SetActive(shown);
-}
-
 void SetShown(Engine::Transform* node, bool shown)
 {
     if (node)

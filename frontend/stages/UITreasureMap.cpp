@@ -40,12 +40,6 @@ T* ComponentAt(const Engine::GameObject& parent, std::string_view path)
     return child ? child->GetComponent<T>() : nullptr;
 }
 
-void SetActive(Engine::GameObject* object, bool active)
-{
-    if (object)
-        object->SetActive(active);
-}
-
 int StaminaMaxOf(const RoleInfo& role) { return role.m_StaminaMax > 0 ? role.m_StaminaMax : RoleInfo::c_InitialStaminaMax; }
 
 }
