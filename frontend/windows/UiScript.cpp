@@ -1,5 +1,6 @@
 #include "frontend/windows/UiScript.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -92,31 +93,38 @@ std::optional<int> Count(const std::string& text, int least)
 // escapes, and a long text cut, saying how long it was.
 std::string Shown(std::string_view text, std::size_t most)
 {
-    std::size_t cut = text.size();
-    if (cut > most) {
-        cut = most;
-        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
-            --cut;  // not inside a character
-    }
+    // The bound is on what is shown: an escape takes up to four bytes, so a
+    // line of control bytes is cut sooner than a plain one; a character is
+    // never cut in two.
     std::string out;
-    out.reserve(cut + 16);
-    for (std::size_t i = 0; i < cut; ++i) {
+    out.reserve(std::min(text.size(), most) + 16);
+    std::size_t i = 0;
+    while (i < text.size()) {
         const auto c = static_cast<unsigned char>(text[i]);
+        std::string piece;
+        std::size_t consumed = 1;
         if (c == '\n')
-            out += "\\n";
+            piece = "\\n";
         else if (c == '\b')
-            out += "\\b";
+            piece = "\\b";
         else if (c == '\r')
-            out += "\\r";
+            piece = "\\r";
         else if ((c < 0x20 && c != '\t') || c == 0x7F) {
             constexpr char c_Hex[] = "0123456789ABCDEF";
-            out += "\\x";
-            out += c_Hex[c >> 4];
-            out += c_Hex[c & 0xF];
-        } else
-            out += char(c);
+            piece = {'\\', 'x', c_Hex[c >> 4], c_Hex[c & 0xF]};
+        } else {
+            std::size_t length = 1;
+            while (i + length < text.size() && (static_cast<unsigned char>(text[i + length]) & 0xC0) == 0x80)
+                ++length;
+            piece.assign(text.substr(i, length));
+            consumed = length;
+        }
+        if (out.size() + piece.size() > most)
+            break;
+        out += piece;
+        i += consumed;
     }
-    if (cut < text.size())
+    if (i < text.size())
         out += StringFormat("... ({0} bytes)", text.size());
     return out;
 }

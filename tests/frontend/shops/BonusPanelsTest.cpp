@@ -207,12 +207,13 @@ TEST_F(BonusPanelsTest, CardsShowClaimCostAndDaysByTheirState)
             const std::string name = NewActivityMonthCard::c_CardPaths[static_cast<std::size_t>(card)];
             EXPECT_EQ(Active(Part(*window, "CardPage/" + name + "/Claim")), c.Claim[card]) << name;
             EXPECT_EQ(Active(Part(*window, "CardPage/" + name + "/Cost")), c.Cost[card]) << name;
-            if (card < 2)
+            if (card < 2) {
                 EXPECT_EQ(Active(Part(*window, "CardPage/" + name + "/DaysLeft"))
                               ? Text(Part(*window, "CardPage/" + name + "/DaysLeft"))
                               : std::string(),
                           c.Days[card])
                     << name;
+            }
         }
         EXPECT_EQ(Text(Part(*window, "CardPage/Month/Claim/Label")) == "T1431", c.MonthClaimed);
         EXPECT_EQ(ClickAreaOn(Part(*window, "CardPage/Month/Cost/Buy")), !c.MonthClaimed);

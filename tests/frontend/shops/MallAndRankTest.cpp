@@ -484,8 +484,9 @@ TEST_F(RankListTest, PlayerDetailsOpenThePropertyWindowAndTheirHintAlwaysComesDo
         EXPECT_EQ(Windows().IsWindowVisible("ShowRoleProperty"), c.filled == 1);
         const auto tips = Recorder().Of(GfxTopics::GeScreenTipInvoke);
         EXPECT_EQ(tips.size(), c.tip ? 1u : 0u);
-        if (c.tip && !tips.empty())
+        if (c.tip && !tips.empty()) {
             EXPECT_EQ(tips[0]->Arg<std::string>(0), c.tip);
+        }
     }
 }
 

@@ -358,8 +358,9 @@ TEST_F(SkillPanelTest, EachDragAsksForItsRequest)
         EXPECT_EQ(panel->Storage()->GetSlot(2003)->IconName(), "2003");
         EXPECT_EQ(panel->Setting()->GetGameObject().GetTransform().ChildCount(), 5);
         EXPECT_EQ(panel->Storage()->goGrid.Resolve(*panel->Storage())->ChildCount(), 4);
-        if (c.IconA)
+        if (c.IconA) {
             EXPECT_EQ(panel->Setting()->Slot(1)->IconName(), c.IconA);
+        }
     }
 }
 

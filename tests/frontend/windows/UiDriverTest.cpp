@@ -760,6 +760,13 @@ TEST(UiScriptParse, CountsAndTimesAreBoundedAndABadLineIsShownOncePrintableAndCu
         {"a megabyte word", megabyte, "line 1: unknown action: \"" + std::string(160, 'x') + "... (1048576 bytes)\""},
         {"a megabyte path", "click " + megabyte + " B",
          "line 1: click takes one path: \"click " + std::string(154, 'x') + "... (1048584 bytes)\""},
+        {"a word of control bytes, cut by its escapes' length", "w" + std::string(200, '\0'),
+         "line 1: unknown action: \"w" + [] {
+             std::string escaped;
+             for (int i = 0; i < 39; ++i)
+                 escaped += "\\x00";
+             return escaped;
+         }() + "... (201 bytes)\""},
         {"a cut inside a character", "click " + std::string(153, 'x') + "\xC3\xA9 B",
          "line 1: click takes one path: \"click " + std::string(153, 'x') + "... (163 bytes)\""},
     };
