@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Runs clang-tidy (the checks in .clang-tidy) over the project's own sources,
-# with the dev preset's compile commands.  Non-zero on any finding.
+# with the dev preset's compile commands (the tree must be built: the build's
+# dependency records say what each source was analysed from).  Non-zero on any
+# finding.
 # Usage: scripts/tidy.sh [file-regex]   (default: every library, app and tool)
 # Environment: CMAKE_BUILD_PARALLEL_LEVEL (files at once, default every core).
 set -euo pipefail
@@ -18,5 +20,8 @@ regex="${1:-^$root/(?!tools/(roompeer|lobbypeer)/)($folders)/}"
 # The dev preset checks the standard library's indexing, which makes the
 # parser's tables (built at compile time) take more evaluation steps than
 # clang's default allows; GCC, which builds them, has no such bound.
-run-clang-tidy -p build/dev -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" -quiet \
-  -extra-arg=-fconstexpr-steps=16000000 "$regex"
+# A source found clean is analysed again only once it, a header it includes,
+# its compile command, the checks or clang-tidy change (the results are kept
+# beside the compiler cache, TIDY_CACHE_DIR to put them elsewhere).
+exec python3 scripts/tidy-cached.py -p build/dev -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" \
+  ${TIDY_CACHE_DIR:+--cache "$TIDY_CACHE_DIR"} --extra-arg=-fconstexpr-steps=16000000 "$regex"
