@@ -41,6 +41,10 @@ void PlayerControl::OnTouchInput(int, std::shared_ptr<GestureArgs> e)
     if (e->name == "OnEasyGesture" && e->sectionNum < 1) {
         // By name: the binding also takes it from scene stories.
         GfxSystem::PublishGfxEvent("Ai_InputSkillCmd", "Input", MakeArgs(player->GetId()));
+    } else if (e->name == "OnSingleTap" && e->selectedObjID >= 0) {
+        // A tap on a living enemy: the common attack on it.
+        if (ISkillController* controller = player->SkillController())
+            controller->StartAttack(ScriptRuntime::Vector3(e->startGamePosX, e->startGamePosY, e->startGamePosZ));
     } else if (e->name == "OnLongPress") {
         if (ISkillController* controller = player->SkillController())
             controller->StartAttack(ScriptRuntime::Vector3(e->gamePosX, e->gamePosY, e->gamePosZ));

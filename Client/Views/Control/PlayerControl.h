@@ -65,7 +65,8 @@ public:
     // Logic thread: one record of the touch layer.  The first section of a
     // skill stroke waits in the battle input binding for the go-ahead
     // ("Ai_InputSkillCmd"), which is given while skill input is allowed; a
-    // long press starts the common attack towards the pressed ground.
+    // tap on an enemy and a long press start the common attack, on the enemy
+    // or towards the pressed ground.
     void OnTouchInput(int code, std::shared_ptr<GestureArgs> e);
 
     static float angle2Rad(float _angle) { return _angle * 3.1415927f / 180.0f; }
