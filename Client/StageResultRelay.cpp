@@ -126,6 +126,10 @@ bool StageResultRelay::PublishResult()
                                    std::any(std::int32_t(drop ? drop->m_Exp : 0)),
                                    std::any(std::int32_t(drop ? drop->m_GoldSum : 0)), std::any(first),
                                    std::any(NewStars(oldStars)), std::any(before));
+        // The card window shows the panel once its card has turned; without a
+        // card to turn nothing else would.
+        if (!items || items->empty())
+            GfxSystem::PublishGfxEvent(GfxTopics::GeUiShowVictoryPanel);
         return true;
     } catch (const std::exception& e) {
         LogSystem::Error("StageResultRelay: {0}", e.what());

@@ -1,12 +1,14 @@
 #include "frontend/mecha/BattlePlayerUpdate.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string_view>
 
 #include "Common/Foundation/Delegate.h"
 #include "Common/Foundation/ExceptionBoundary.h"
 #include "Common/Foundation/LogSystem.h"
+#include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxLogicBridge/MechaBattleState.h"
 #include "GfxLogicBridge/ResourceManager.h"
@@ -34,6 +36,20 @@ Engine::Vector3 Viewport(const Engine::Vector3& world)
 {
     const Engine::Camera* camera = Engine::Camera::Main();
     return camera != nullptr ? camera->WorldToViewportPoint(world) : Engine::Vector3();
+}
+
+// The move stick of the mecha HUD first; while it rests, the toolkit's
+// on-screen joystick, whose target the bridge holds in world axes, turned into
+// the stick's frame (up is the aim's heading).  Its release clears the target.
+Engine::Vector2 StickInput(Engine::Vector2 stick, float aimDegrees)
+{
+    if (stick != Engine::Vector2::Zero())
+        return stick;
+    const GfxSystem& gfx = GfxSystem::Instance();
+    if (gfx.CurJoyTargetPos() == Engine::Vector3::Zero())
+        return stick;
+    const float relative = gfx.CurJoyDir() - aimDegrees * 3.1415927f / 180.0f;
+    return Engine::Vector2(std::sin(relative), std::cos(relative));
 }
 
 }
@@ -296,7 +312,7 @@ void BattlePlayerUpdate::infoHandleUpdate()
         m_CamY = 0.0f;
         UpdateTarget(-1, Engine::Vector3(), 0.0f);
     }
-    own->setInputAction(inputManager.joyInput, inputManager.padInput, targetId);
+    own->setInputAction(StickInput(inputManager.joyInput, own->headAngle), inputManager.padInput, targetId);
 }
 
 void BattlePlayerUpdate::calCameraY(Engine::GameObject& target)

@@ -288,7 +288,15 @@ bool UiScript::Parse(std::string_view text, std::string& error)
             return false;
         };
         Line line{number, raw, {}};
-        if (verb == "click" || verb == "press") {
+        if (verb == "press" && w.size() >= 2 && w[1] == "at") {
+            // A press on the screen itself, in pixels from the bottom-left
+            // corner: where no window lies, on the battle's ground.
+            std::optional<float> x = w.size() == 4 ? Pixels(w[2]) : std::nullopt;
+            std::optional<float> y = w.size() == 4 ? Pixels(w[3]) : std::nullopt;
+            if (!x || !y)
+                return bad("press at takes a screen point X Y in pixels");
+            line.Plan = [at = Engine::Vector2{*x, *y}](UiDriver& d) { d.PressAt(at); };
+        } else if (verb == "click" || verb == "press") {
             if (w.size() != 2)
                 return bad(verb + " takes one path");
             line.Plan = verb == "click" ? std::function<void(UiDriver&)>([p = w[1]](UiDriver& d) { d.Click(p); })
@@ -321,6 +329,12 @@ bool UiScript::Parse(std::string_view text, std::string& error)
             if (w.size() < 3)
                 return bad("type takes a path and a text");
             line.Plan = [p = w[1], t = Unescape(rest(2))](UiDriver& d) { d.Type(p, t); };
+        } else if (verb == "key") {
+            // A key of the keyboard pressed and let go, by the engine's name ("F8", "Q").
+            std::optional<Engine::KeyCode> key = w.size() == 2 ? Engine::KeyCodeFromName(w[1]) : std::nullopt;
+            if (!key)
+                return bad("key takes one key name");
+            line.Plan = [k = *key](UiDriver& d) { d.Key(k); };
         } else if (verb == "hold") {
             std::optional<double> s = w.size() == 3 ? Seconds(w[2]) : std::nullopt;
             if (!s)

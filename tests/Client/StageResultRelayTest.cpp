@@ -51,6 +51,7 @@ protected:
                               m_Before = std::any_cast<std::vector<bool>>(before);
                           }));
         channel.Subscribe(GfxTopics::GeRoleDead, MyAction<>([this] { ++m_RoleDeaths; }));
+        channel.Subscribe(GfxTopics::GeUiShowVictoryPanel, MyAction<>([this] { ++m_PanelShows; }));
     }
     void TearDown() override
     {
@@ -64,6 +65,7 @@ protected:
     std::vector<bool> m_Now;
     std::vector<bool> m_Before;
     int m_RoleDeaths = 0;
+    int m_PanelShows = 0;
 };
 
 TEST_F(StageResultRelayTest, AWonStageSendsThePrizeAndThePanel)
@@ -76,6 +78,20 @@ TEST_F(StageResultRelayTest, AWonStageSendsThePrizeAndThePanel)
     EXPECT_EQ(m_Panels, std::vector<std::string>{"2001 exp 60 gold 100 first"});
     EXPECT_EQ(m_Now, (std::vector<bool>{true, false, false}));
     EXPECT_EQ(m_Before, (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(m_PanelShows, 0) << "the card window shows the panel once its card has turned";
+}
+
+// A hero the drop gives no card (none to turn): the panel is shown at once.
+TEST_F(StageResultRelayTest, AWonStageWithoutACardShowsThePanelAtOnce)
+{
+    LobbyClient::Instance().SetCurrentRole(std::make_unique<RoleInfo>());
+    ASSERT_NE(LoadScene(2001), nullptr);
+    ASSERT_NE(World().CreatePlayerSelf(1, 0), nullptr);
+    EXPECT_TRUE(StageResultRelay::PublishResult());
+    RunGfx();
+    EXPECT_TRUE(m_Prizes.empty());
+    EXPECT_EQ(m_Panels, std::vector<std::string>{"2001 exp 60 gold 100 first"});
+    EXPECT_EQ(m_PanelShows, 1);
 }
 
 TEST_F(StageResultRelayTest, NothingOutsideASinglePlayerStage)

@@ -7,6 +7,8 @@
 #include "Common/Foundation/TimeUtility.h"
 #include "Common/Shapes/Geometry.h"
 #include "GameObjects/Characters/MechaInfo.h"
+#include "GameObjects/Skills/ISkillController.h"
+#include "GfxLogicBridge/GestureArgs.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/SharedGameObjectInfo.h"
 
@@ -21,6 +23,32 @@ void PlayerControl::Reset()
     SetEnableMoveInput(true);
     SetEnableRotateInput(true);
     SetEnableSkillInput(true);
+}
+
+void PlayerControl::Init()
+{
+    GfxSystem::Instance().ListenTouch(0, MyAction<int, std::shared_ptr<GestureArgs>>::Bind(
+                                             this, &PlayerControl::OnTouchInput, "OnTouchInput"));
+}
+
+void PlayerControl::OnTouchInput(int, std::shared_ptr<GestureArgs> e)
+{
+    if (e == nullptr || e->inputType != InputType::Touch)
+        return;
+    MechaInfo* player = ControlServices::Get().GetPlayerSelf();
+    if (player == nullptr || !EnableSkillInput())
+        return;
+    if (e->name == "OnEasyGesture" && e->sectionNum < 1) {
+        // By name: the binding also takes it from scene stories.
+        GfxSystem::PublishGfxEvent("Ai_InputSkillCmd", "Input", MakeArgs(player->GetId()));
+    } else if (e->name == "OnSingleTap" && e->selectedObjID >= 0) {
+        // A tap on a living enemy: the common attack on it.
+        if (ISkillController* controller = player->SkillController())
+            controller->StartAttack(ScriptRuntime::Vector3(e->startGamePosX, e->startGamePosY, e->startGamePosZ));
+    } else if (e->name == "OnLongPress") {
+        if (ISkillController* controller = player->SkillController())
+            controller->StartAttack(ScriptRuntime::Vector3(e->gamePosX, e->gamePosY, e->gamePosZ));
+    }
 }
 
 void PlayerControl::onInputTick(const ScriptRuntime::Vector2& _move, const ScriptRuntime::Vector3& _pos, float _face,

@@ -7,9 +7,12 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 
 #include "Common/Foundation/ScriptRuntime/Vector2.h"
 #include "Common/Foundation/ScriptRuntime/Vector3.h"
+
+class GestureArgs;
 
 class PlayerMovement {
 public:
@@ -44,7 +47,8 @@ public:
 
     // Turns all three switches on.
     void Reset();
-    void Init() { }
+    // Listens to the touch layer's records (launch, main thread, once).
+    void Init();
     // The sync step, once per logic loop.
     void Tick();
 
@@ -57,6 +61,13 @@ public:
     // logic id (-1 for none).
     void ApplyInputReport(ScriptRuntime::Vector2 _move, ScriptRuntime::Vector3 _pos, float _face, float _nowface,
                           int targetId, bool _stopSyncMove);
+
+    // Logic thread: one record of the touch layer.  The first section of a
+    // skill stroke waits in the battle input binding for the go-ahead
+    // ("Ai_InputSkillCmd"), which is given while skill input is allowed; a
+    // tap on an enemy and a long press start the common attack, on the enemy
+    // or towards the pressed ground.
+    void OnTouchInput(int code, std::shared_ptr<GestureArgs> e);
 
     static float angle2Rad(float _angle) { return _angle * 3.1415927f / 180.0f; }
 

@@ -63,6 +63,8 @@ void DirectionUI::OnInit()
         DirectionAngle(start, direct, isInSkillCD);
     });
     Subscribe(GfxTopics::GeSkillFalse, [this] { SkillIsFalse(); });
+    // No code of the client publishes it: a scene story does, by name
+    // ("publishgfxevent"), or the room's publish-event message.
     Subscribe(GfxTopics::GeTouchDir, [this](bool want) { m_IsSkillWant = want; });
     UIManager::Instance().HideWindowByName(c_WindowName);
 }

@@ -37,6 +37,8 @@ void TouchCircle::OnInit()
             SkillIsFalse();
     });
     Subscribe(GfxTopics::GeSkillFalse, [this] { SkillIsFalse(); });
+    // No code of the client publishes it: a scene story does, by name
+    // ("publishgfxevent"), or the room's publish-event message.
     Subscribe(GfxTopics::GeTouchDir, [this](bool want) { m_IsSkillWant = want; });
     Subscribe(GfxTopics::GeFingerEvent, [this](Engine::Vector2 point, bool down) { FinentEvent(point, down); });
     UIManager::SkillDrectorColor = c_White;

@@ -129,7 +129,7 @@ TEST(UiScriptHelp, TheHelpNamesEveryActionTheReaderTakes)
     ASSERT_NE(from, std::string::npos);
     const std::string paragraph = usage.substr(from, to - from);
     for (const char* verb :
-         {"click", "press", "move",   "release", "drag", "type", "hold",  "wait",  "until", "frames",
+         {"click", "press", "move",   "release", "drag", "type", "key",   "hold",  "wait",  "until", "frames",
           "open",  "show",  "expect", "fill",    "see",  "gone", "holds", "lacks", "where", "note"}) {
         SCOPED_TRACE(verb);
         UiScript script;

@@ -692,6 +692,11 @@ TEST(UiScriptParse, ABadLineIsOneErrorNamingIt)
         {"until A", "line 1: until takes see or gone, a path and a number of seconds from 0 to 3600: \"until A\""},
         {"until A -2",
          "line 1: until takes see or gone, a path and a number of seconds from 0 to 3600: \"until A -2\""},
+        {"key", "line 1: key takes one key name: \"key\""},
+        {"key F99", "line 1: key takes one key name: \"key F99\""},
+        {"key Q E", "line 1: key takes one key name: \"key Q E\""},
+        {"press at 3", "line 1: press at takes a screen point X Y in pixels: \"press at 3\""},
+        {"press at x 3", "line 1: press at takes a screen point X Y in pixels: \"press at x 3\""},
         {"where", "line 1: where takes one path: \"where\""},
         {"note", "line 1: note takes a text: \"note\""},
         {"fill", "line 1: fill takes one path: \"fill\""},
@@ -716,8 +721,9 @@ TEST(UiScriptParse, ABadLineIsOneErrorNamingIt)
     }
     UiScript good;
     std::string error;
-    EXPECT_TRUE(good.Parse("click A\r\n\n  # c\nopen UI/X\nexpect A \nframes 0\n", error)) << error;
-    EXPECT_EQ(good.Lines().size(), 4u);
+    EXPECT_TRUE(good.Parse("click A\r\n\n  # c\nopen UI/X\nexpect A \nframes 0\nkey F8\npress at 300 40.5\n", error))
+        << error;
+    EXPECT_EQ(good.Lines().size(), 6u);
     EXPECT_TRUE(good.Parse("press A\nmove by -3 4.5 2\nmove B\nuntil C 0.5\nwhere player\nnote a b\nrelease\n", error))
         << error;
     EXPECT_EQ(good.Lines().size(), 7u);

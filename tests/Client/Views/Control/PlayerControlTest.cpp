@@ -4,7 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <any>
+#include <memory>
+#include <vector>
+
 #include "GameObjects/Characters/OperateType.h"
+#include "GameObjects/Skills/ISkillController.h"
+#include "GfxLogicBridge/GestureArgs.h"
+#include "GfxLogicBridge/PublishSubscribeSystem.h"
 #include "Platform/Engine/Engine.h"
 #include "Support/ControlFixture.h"
 
@@ -177,4 +184,119 @@ TEST_F(PlayerControlTest, TheSwitchesComeBackOnWithAReset)
     EXPECT_FLOAT_EQ(PlayerControl::angle2Rad(180), 3.1415927f);
 }
 
+}
+
+namespace {
+
+// A controller that only records the attacks it is asked to start.
+class AttackRecorder final : public ISkillController {
+public:
+    SkillNode* GetHead(int) override { return nullptr; }
+    SkillNode* InitCategorySkillNode(const std::vector<std::unique_ptr<SkillInfo>>&, const SkillInfo&) override
+    {
+        return nullptr;
+    }
+    SkillNode* ChangeCategorySkill(int, SkillNode*) override { return nullptr; }
+    void PushSkill(int, const ScriptRuntime::Vector3&) override { }
+    void StartAttack(const ScriptRuntime::Vector3& target) override { Attacks.push_back(target); }
+    std::vector<ScriptRuntime::Vector3> Attacks;
+};
+
+class PlayerTouchInputTest : public ControlFixture {
+protected:
+    void SetUp() override
+    {
+        ControlFixture::SetUp();
+        m_World.PlayerId = c_Player;
+        m_World.Add(m_Player);
+        m_Player.SetSkillController(&m_Controller);
+        PlayerControl::Instance().SetEnableSkillInput(true);
+        PlayerControl::Instance().Init();
+        GfxSystem::Instance().EventChannelForGfx().SubscribeValues(
+            "Ai_InputSkillCmd", "Input", PublishSubscribeSystem::ValuesHandler([this](const ObjectArray& values) {
+                m_GoAheads.push_back(values.size() == 1 && values[0].type() == typeid(std::int32_t)
+                                         ? std::any_cast<std::int32_t>(values[0])
+                                         : -1);
+            }));
+    }
+    void TearDown() override
+    {
+        m_Player.SetSkillController(nullptr);
+        PlayerControl::Instance().SetEnableSkillInput(true);
+        ControlFixture::TearDown();
+    }
+    // One record of the touch layer, handed over on the main thread as the
+    // touch manager and the battle input binding hand theirs.
+    void Fire(const GestureArgs& record)
+    {
+        GfxSystem::Instance().OnGesture(std::make_shared<GestureArgs>(record));
+        RunLogic();
+        RunMain();
+    }
+
+    MechaInfo m_Player{c_Player};
+    AttackRecorder m_Controller;
+    std::vector<int> m_GoAheads;
+};
+
+GestureArgs Record(const char* name, int section, InputType input = InputType::Touch, int selected = -1)
+{
+    GestureArgs record;
+    record.name = name;
+    record.sectionNum = section;
+    record.inputType = input;
+    record.selectedObjID = selected;
+    record.startGamePosX = 4;
+    record.startGamePosZ = 6;
+    record.gamePosX = 1;
+    record.gamePosZ = 2;
+    return record;
+}
+
+}  // namespace
+
+// The first section of a skill stroke waits in the battle input binding;
+// the logic lets it go while skill input is allowed.  Taps on an enemy and
+// long presses start the common attack; other records start nothing.
+TEST_F(PlayerTouchInputTest, StrokesGetTheGoAheadAndTapsOnEnemiesAndLongPressesAttack)
+{
+    const struct {
+        const char* Name;
+        GestureArgs Args;
+        bool SkillInput;
+        std::vector<int> GoAheads;
+        std::vector<float> AttackXs;
+    } cases[] = {
+        {"a stroke's first section", Record("OnEasyGesture", 0), true, {c_Player}, {}},
+        {"a stroke with no section", Record("OnEasyGesture", -1), true, {c_Player}, {}},
+        {"a later section is the binding's own", Record("OnEasyGesture", 1), true, {}, {}},
+        {"skill input forbidden", Record("OnEasyGesture", 0), false, {}, {}},
+        {"the joystick's record", Record("OnEasyGesture", 0, InputType::Joystick), true, {}, {}},
+        {"a tap on an enemy attacks it", Record("OnSingleTap", -1, InputType::Touch, 9), true, {}, {4}},
+        {"a tap on open ground", Record("OnSingleTap", -1), true, {}, {}},
+        {"a long press attacks towards the ground", Record("OnLongPress", -1), true, {}, {1}},
+        {"a finger event", Record("OnFingerDown", -1), true, {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        m_GoAheads.clear();
+        m_Controller.Attacks.clear();
+        PlayerControl::Instance().SetEnableSkillInput(c.SkillInput);
+        Fire(c.Args);
+        EXPECT_EQ(m_GoAheads, c.GoAheads);
+        std::vector<float> xs;
+        for (const ScriptRuntime::Vector3& at : m_Controller.Attacks)
+            xs.push_back(at.X);
+        EXPECT_EQ(xs, c.AttackXs);
+    }
+}
+
+// Without the player's character nothing is let go.
+TEST_F(PlayerTouchInputTest, WithoutThePlayerNothingIsLetGo)
+{
+    m_World.PlayerId = -1;
+    Fire(Record("OnEasyGesture", 0));
+    Fire(Record("OnLongPress", -1));
+    EXPECT_TRUE(m_GoAheads.empty());
+    EXPECT_TRUE(m_Controller.Attacks.empty());
 }

@@ -30,6 +30,7 @@ story(1)
       objpursuit(unitid2objid($$), playerselfid());
     };
     showui(true);
+    publishgfxevent("show_ui", "ui", "JoyStickPanel");
   };
   onmessage("npckilled")
   {

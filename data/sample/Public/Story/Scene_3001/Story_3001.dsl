@@ -13,6 +13,7 @@ story(1)
   onmessage("start")
   {
     log("training: the raiders are coming");
+    publishgfxevent("show_ui", "ui", "JoyStickPanel");
     cameralookat(30, 0, 30);
     wait(2000);
     @wave = 1;

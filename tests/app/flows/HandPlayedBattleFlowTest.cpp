@@ -1,0 +1,170 @@
+// Battles played by hand through the battle's touch input, as a player plays
+// them: the on-screen joystick walks the player's mecha, the skill bar's
+// button and a stroke drawn on the ground cast the first skill, a tap and a
+// long press go to the logic, and each battle reaches its result window.
+// F8, the keyboard's switch between joystick and touch control, is a
+// developer's key: the runs are --debug runs.
+#include "../ClientRunFixture.h"
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace clientrun;
+
+constexpr int c_FirstSkill = 2;  // the category of the first skill button and of a stroke to the right
+
+struct Where {
+    double X = 0, Z = 0, Facing = 0;
+};
+
+// The "where player: (x, y, z) facing H" lines of a run, in order.
+std::vector<Where> PlayerPositions(const std::string& out)
+{
+    std::vector<Where> found;
+    const std::string key = ": where player: (";
+    for (const std::string& line : Lines(out)) {
+        const std::size_t at = line.find(key);
+        double y = 0;
+        Where w;
+        if (at != std::string::npos &&
+            std::sscanf(line.c_str() + at + key.size(), "%lf, %lf, %lf) facing %lf", &w.X, &y, &w.Z, &w.Facing) == 4)
+            found.push_back(w);
+    }
+    return found;
+}
+
+// The starts of the first skill the run had counted when the script printed "note TEXT".
+std::optional<int> FirstSkillStartsAt(const std::string& out, const std::string& note)
+{
+    const std::vector<std::string> lines = Lines(out);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (!lines[i].ends_with(": note " + note))
+            continue;
+        for (std::size_t j = i + 1; j < lines.size() && j <= i + 4; ++j) {
+            const std::size_t at = lines[j].find("player skill requests: ");
+            if (at == std::string::npos)
+                continue;
+            const std::string key = "category " + std::to_string(c_FirstSkill) + ": ";
+            const std::size_t category = lines[j].find(key, at);
+            return category == std::string::npos ? 0 : std::atoi(lines[j].c_str() + category + key.size());
+        }
+    }
+    return std::nullopt;
+}
+
+// "Player: K kills, D damage dealt, T damage taken, N skills started; ..."
+std::optional<int> SkillsStarted(const std::string& out)
+{
+    for (const std::string& line : Lines(out)) {
+        int kills = 0, started = 0;
+        long long dealt = 0, taken = 0;
+        if (std::sscanf(line.c_str(), "Player: %d kills, %lld damage dealt, %lld damage taken, %d skills started",
+                        &kills, &dealt, &taken, &started) == 4)
+            return started;
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> ErrorLinesOf(const std::string& log)
+{
+    std::vector<std::string> errors;
+    for (const std::string& line : Lines(log))
+        if (line.find("[Error]") != std::string::npos)
+            errors.push_back(line);
+    return errors;
+}
+
+// What each hand-played script shows of the joystick, the button and the stroke.
+void ExpectTheJoystickWalksAndTheButtonAndTheStrokeCast(const ClientRun& run, double heading)
+{
+    // The stick held for its seconds walks the mecha several units along the
+    // stick's world direction, and turns it that way.
+    const std::vector<Where> walk = PlayerPositions(run.Out);
+    ASSERT_EQ(walk.size(), 2u) << run.Out;
+    const double dx = walk[1].X - walk[0].X, dz = walk[1].Z - walk[0].Z;
+    EXPECT_GT(std::hypot(dx, dz), 5.0) << run.Out;
+    const double walked = std::atan2(dx, dz) * 180.0 / 3.14159265358979323846;
+    EXPECT_LT(std::fabs(std::remainder(walked - heading, 360.0)), 10.0) << walked;
+    EXPECT_LT(std::fabs(std::remainder(walk[1].Facing - heading, 360.0)), 1.0) << walk[1].Facing;
+
+    auto at = [&run](const std::string& note) {
+        std::optional<int> starts = FirstSkillStartsAt(run.Out, note);
+        EXPECT_TRUE(starts.has_value()) << note << "\n" << run.Out;
+        return starts.value_or(-1);
+    };
+    EXPECT_EQ(at("skill button") - at("before the button"), 1) << run.Out;
+    // The stroke's first section waits in the binding for the logic's
+    // go-ahead, which lets it go as one request of its skill.
+    EXPECT_EQ(at("stroke") - at("before the stroke"), 1) << run.Out;
+    // Taps and long presses on open ground cast no skill.
+    EXPECT_EQ(at("tap and long press"), at("stroke")) << run.Out;
+}
+
+TEST_F(ClientRunTest, TheTrainingGroundsPlayedByHandWalkCastAndEndOnTheResult)
+{
+    const std::string script = "data/sample/UiScripts/training-by-hand.txt";
+    ClientRun run = Run({"--stage", "3001", "--seed", "1", "--manual-fight", "--debug", "--ui-script", script,
+                         "--print-windows"});
+    EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err;
+    ASSERT_NE(run.Out.find("UI script " + script + ": 52 lines done\n"), std::string::npos) << run.Out;
+    // Pulled to the right: east, a heading of 90 degrees.
+    ExpectTheJoystickWalksAndTheButtonAndTheStrokeCast(run, 90.0);
+    // The battle was decided and its result window shows one side of it.
+    const bool won = run.Out.find("Offline battle on stage 3001: winner blue") != std::string::npos;
+    ASSERT_TRUE(won || run.Out.find("Offline battle on stage 3001: winner red") != std::string::npos) << run.Out;
+    EXPECT_NE(run.Out.find(won ? "  Normal/BattleResultWindow/Win/Text: Win\n"
+                               : "  Normal/BattleResultWindow/Lose/Text: Lose\n"),
+              std::string::npos)
+        << run.Out;
+    EXPECT_EQ(ErrorLinesOf(LogicLog()), std::vector<std::string>{});
+}
+
+TEST_F(ClientRunTest, TheFirstStagePlayedByHandWalksCastsAndShowsItsVictoryPanel)
+{
+    const std::string script = "data/sample/UiScripts/stage-1001-by-hand.txt";
+    ClientRun run = Run({"--stage", "1001", "--seed", "1", "--manual-fight", "--debug", "--ui-script", script,
+                         "--print-windows"});
+    EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err;
+    ASSERT_NE(run.Out.find("UI script " + script + ": 42 lines done\n"), std::string::npos) << run.Out;
+    // Pulled up and to the right: north-east, a heading of 45 degrees.
+    ExpectTheJoystickWalksAndTheButtonAndTheStrokeCast(run, 45.0);
+    // The script saw the victory panel with the stage's rewards; it is still up.
+    EXPECT_NE(run.Out.find("Offline battle on stage 1001: winner blue"), std::string::npos) << run.Out;
+    EXPECT_NE(run.Out.find("Window GfxGameRoot/QORUiRoot(Clone)/VictoryPanel(Clone) (UIVictoryPanel)\n"),
+              std::string::npos)
+        << run.Out;
+    EXPECT_EQ(ErrorLinesOf(LogicLog()), std::vector<std::string>{});
+}
+
+// A stroke is the only input of the battle: the skill it starts is the one
+// the battle's summary counts for the player.
+TEST_F(ClientRunTest, AStrokeDrawnInTheTrainingGroundsStartsASkillTheSummaryCounts)
+{
+    const fs::path script = m_Folder / "stroke.txt";
+    std::ofstream(script) << "wait 5\n"
+                             "click UIRoot/Normal/SelectRobotsWindow/robots/robotItem0/bg/RawImage\n"
+                             "wait 12\n"
+                             "key F8\n"
+                             "frames 2\n"
+                             "note before the stroke\n"
+                             "press at 300 300\n"
+                             "move by 120 0 8\n"
+                             "release\n"
+                             "frames 10\n"
+                             "note stroke\n"
+                             "until UIRoot/Normal/BattleResultWindow 120\n";
+    ClientRun run = Run({"--stage", "3001", "--seed", "1", "--manual-fight", "--debug", "--ui-script", script.string()});
+    EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err;
+    EXPECT_EQ(FirstSkillStartsAt(run.Out, "before the stroke"), 0) << run.Out;
+    EXPECT_EQ(FirstSkillStartsAt(run.Out, "stroke"), 1) << run.Out;
+    EXPECT_EQ(SkillsStarted(run.Out), 1) << run.Out;
+    EXPECT_EQ(ErrorLinesOf(LogicLog()), std::vector<std::string>{});
+}
+
+}  // namespace
