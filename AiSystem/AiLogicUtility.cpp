@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <vector>
 
 #include "AiSystem/AbstractNpcStateLogic.h"
 #include "AiSystem/AbstractUserStateLogic.h"
@@ -65,6 +66,15 @@ bool AcceptsForRandom(AiTargetType type, SpatialObjType objType)
     default:
         return true;
     }
+}
+
+// Targets resolve by id among the users, so a search looks at the users
+// in view alone: an NPC is never a target (one that shares its id with a
+// user would otherwise stand in for that user), and a search that accepts
+// NPCs only finds nothing without walking the NPCs around.
+bool SeeksUsers(AiTargetType type, bool (*accepts)(AiTargetType, SpatialObjType))
+{
+    return accepts(type, SpatialObjType::kUser);
 }
 
 bool IsUsableTarget(const CharacterInfo& srcObj, CharacterRelation relation, const ISpaceObject& obj)
@@ -133,25 +143,26 @@ CharacterInfo* AiLogicUtility::GetNearstTargetHelper(const CharacterInfo& srcObj
                                                      AiTargetType type)
 {
     ISpatialSystem* spatial = srcObj.SpatialSystem();
-    if (!spatial)
+    if (!spatial || !SeeksUsers(type, AcceptsForNearest))
         return nullptr;
     CharacterInfo* best = nullptr;
     float minPowDist = c_MaxTargetDistanceSquare;
-    spatial->VisitObjectInCircle(srcObj.GetMovementStateInfo().GetPosition3D(), srcObj.ViewRange(),
-                                 ISpatialSystem::ObjectVisitor([&](float distSqr, ISpaceObject* obj) {
-                                     if (!obj || !AcceptsForNearest(type, obj->GetObjType()))
-                                         return;
-                                     CharacterInfo* c =
-                                         GetSeeingLivingCharacterInfoHelper(srcObj, static_cast<int>(obj->GetID()));
-                                     if (!IsAlive(c) || c->IsControlMecha())
-                                         return;
-                                     if (CharacterInfo::GetRelation(&srcObj, c) != relation)
-                                         return;
-                                     if (distSqr < minPowDist) {
-                                         best = c;
-                                         minPowDist = distSqr;
-                                     }
-                                 }));
+    spatial->VisitObjectOfTypeInCircle(srcObj.GetMovementStateInfo().GetPosition3D(), srcObj.ViewRange(),
+                                       SpatialObjType::kUser,
+                                       ISpatialSystem::ObjectVisitor([&](float distSqr, ISpaceObject* obj) {
+                                           if (!obj)
+                                               return;
+                                           CharacterInfo* c = GetSeeingLivingCharacterInfoHelper(
+                                               srcObj, static_cast<int>(obj->GetID()));
+                                           if (!IsAlive(c) || c->IsControlMecha())
+                                               return;
+                                           if (CharacterInfo::GetRelation(&srcObj, c) != relation)
+                                               return;
+                                           if (distSqr < minPowDist) {
+                                               best = c;
+                                               minPowDist = distSqr;
+                                           }
+                                       }));
     return best;
 }
 
@@ -159,13 +170,15 @@ CharacterInfo* AiLogicUtility::GetRandomTargetHelper(const CharacterInfo& srcObj
                                                      AiTargetType type)
 {
     ISpatialSystem* spatial = srcObj.SpatialSystem();
-    if (!spatial)
+    if (!spatial || !SeeksUsers(type, AcceptsForRandom))
         return nullptr;
-    const std::vector<ISpaceObject*> candidates = spatial->GetObjectInCircle(
-        srcObj.GetMovementStateInfo().GetPosition3D(), srcObj.ViewRange(),
-        ISpatialSystem::ObjectPredicate([&](float, ISpaceObject* obj) {
-            return obj && AcceptsForRandom(type, obj->GetObjType()) && IsUsableTarget(srcObj, relation, *obj);
-        }));
+    std::vector<ISpaceObject*> candidates;
+    spatial->VisitObjectOfTypeInCircle(srcObj.GetMovementStateInfo().GetPosition3D(), srcObj.ViewRange(),
+                                       SpatialObjType::kUser,
+                                       ISpatialSystem::ObjectVisitor([&](float, ISpaceObject* obj) {
+                                           if (obj && IsUsableTarget(srcObj, relation, *obj))
+                                               candidates.push_back(obj);
+                                       }));
     const int index = Helper::Random::Next(static_cast<int>(candidates.size()));
     if (index < 0 || index >= static_cast<int>(candidates.size()))
         return nullptr;

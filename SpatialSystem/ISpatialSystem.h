@@ -3,8 +3,10 @@
 // commands see it.  Queries see the world as of the last spatial tick.
 // A polygon is a list of corners; only x and z count.
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "Common/Foundation/Delegate.h"
@@ -34,6 +36,23 @@ public:
     virtual std::vector<ISpaceObject*> GetObjectInCircle(const Vector3& center, float radius,
                                                          const ObjectPredicate& pred) = 0;
     virtual void VisitObjectInCircle(const Vector3& center, float radius, const ObjectVisitor& visitor) = 0;
+    // The objects of one type in the circle, by ascending id: an order that
+    // depends neither on when the objects entered the world nor on the other
+    // objects around them.  This form sorts what the plain search finds.
+    virtual void VisitObjectOfTypeInCircle(const Vector3& center, float radius, SpatialObjType type,
+                                           const ObjectVisitor& visitor)
+    {
+        std::vector<std::pair<float, ISpaceObject*>> found;
+        GetObjectInCircle(center, radius, ObjectPredicate([&](float distSq, ISpaceObject* obj) {
+            if (obj != nullptr && obj->GetObjType() == type)
+                found.emplace_back(distSq, obj);
+            return false;
+        }));
+        std::sort(found.begin(), found.end(),
+                  [](const auto& a, const auto& b) { return a.second->GetID() < b.second->GetID(); });
+        for (const auto& [distSq, obj] : found)
+            visitor(distSq, obj);
+    }
     virtual void VisitObjectInPolygon(const std::vector<Vector3>& polygon, const ObjectVisitor& visitor) = 0;
     // Stops when the visitor returns false.
     virtual void VisitObjectInPolygon(const std::vector<Vector3>& polygon, const ObjectPredicate& visitor) = 0;

@@ -1,5 +1,6 @@
 #include "SpatialSystem/SpatialSystem.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "Common/Foundation/ClientException.h"
@@ -76,6 +77,8 @@ void SpatialSystem::Reset()
     m_KdTree.Clear();
     m_KdObstacleTree.Clear();
     m_ObjectArray.clear();
+    m_UserTree.Clear();
+    m_UserArray.clear();
 }
 
 RetCode SpatialSystem::AddObj(ISpaceObject* obj)
@@ -136,6 +139,16 @@ void SpatialSystem::Tick()
         m_KdTree.Clear();
     else
         m_KdTree.Build(m_ObjectArray);
+    m_UserArray.clear();
+    for (ISpaceObject* obj : m_ObjectArray)
+        if (obj->GetObjType() == SpatialObjType::kUser)
+            m_UserArray.push_back(obj);
+    std::sort(m_UserArray.begin(), m_UserArray.end(),
+              [](const ISpaceObject* a, const ISpaceObject* b) { return a->GetID() < b->GetID(); });
+    if (m_UserArray.empty())
+        m_UserTree.Clear();
+    else
+        m_UserTree.Build(m_UserArray);
     const std::int64_t t3 = TimeUtility::GetElapsedTimeUs();
 
     bool counted = false;
@@ -191,6 +204,25 @@ void SpatialSystem::VisitObjectInCircle(const Vector3& center, float radius, con
         if (obj.SpaceObject != nullptr)
             visitor(distSq, obj.SpaceObject);
     });
+}
+
+void SpatialSystem::VisitObjectOfTypeInCircle(const Vector3& center, float radius, SpatialObjType type,
+                                              const ObjectVisitor& visitor)
+{
+    // Taken out while the visitor runs: a visitor that searches again gets a buffer of its own.
+    std::vector<std::pair<float, ISpaceObject*>> found;
+    found.swap(m_TypedFound);
+    found.clear();
+    KdTree& tree = type == SpatialObjType::kUser ? m_UserTree : m_KdTree;
+    tree.QueryWith(center, radius, [&found, type](float distSq, const KdTreeObject& obj) {
+        if (obj.SpaceObject != nullptr && obj.SpaceObject->GetObjType() == type)
+            found.emplace_back(distSq, obj.SpaceObject);
+    });
+    std::sort(found.begin(), found.end(),
+              [](const auto& a, const auto& b) { return a.second->GetID() < b.second->GetID(); });
+    for (const auto& [distSq, obj] : found)
+        visitor(distSq, obj);
+    found.swap(m_TypedFound);
 }
 
 template <class Visit>

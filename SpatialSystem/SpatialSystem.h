@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Common/Foundation/MyDictionary.h"
@@ -66,6 +67,10 @@ public:
     std::vector<ISpaceObject*> GetObjectInCircle(const Vector3& center, float radius,
                                                  const ObjectPredicate& pred) override;
     void VisitObjectInCircle(const Vector3& center, float radius, const ObjectVisitor& visitor) override;
+    // Users from a tree of their own, so that a search for them does not
+    // walk the NPCs around; other types from the world's tree.
+    void VisitObjectOfTypeInCircle(const Vector3& center, float radius, SpatialObjType type,
+                                   const ObjectVisitor& visitor) override;
     void VisitObjectInPolygon(const std::vector<Vector3>& polygon, const ObjectVisitor& visitor) override;
     void VisitObjectInPolygon(const std::vector<Vector3>& polygon, const ObjectPredicate& visitor) override;
     void VisitObjectOutPolygon(const std::vector<Vector3>& polygon, const ObjectVisitor& visitor) override;
@@ -110,4 +115,9 @@ private:
     std::int64_t m_LastCountTime = 0;
     // The world's objects as handed to the tree, reused between ticks.
     std::vector<ISpaceObject*> m_ObjectArray;
+    // The users alone, by id, and their tree, rebuilt with the world's.
+    std::vector<ISpaceObject*> m_UserArray;
+    KdTree m_UserTree;
+    // A typed search's finds before they are sorted, reused between searches.
+    std::vector<std::pair<float, ISpaceObject*>> m_TypedFound;
 };

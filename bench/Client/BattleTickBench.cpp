@@ -30,7 +30,9 @@
 //
 // --battle_smoke (taken off the command line before the benchmark library
 // reads it): a short warm-up and no ratio, for the smoke run in the tests;
-// the program exits non-zero when a battle could not be measured.
+// the program exits non-zero when a battle could not be measured, or when
+// the battle measured was not the one meant: a row fails unless its 12
+// mechas and all the grunts it added are still in the battle at its end.
 
 #include <benchmark/benchmark.h>
 
@@ -225,6 +227,15 @@ public:
 
     std::size_t MechaCount() { return std::size_t(WorldSystem::Instance().MechaManager().Mechas().Count()); }
     int NpcCount() { return WorldSystem::Instance().NpcManager().Npcs().Count(); }
+    // The grunts this battle added that are still in it, alive.
+    int GruntsLeft()
+    {
+        int left = 0;
+        for (std::int32_t id : m_Grunts)
+            if (NpcInfo* npc = WorldSystem::Instance().NpcManager().GetNpcInfo(id))
+                left += !npc->IsDead();
+        return left;
+    }
     int RunningSkills() const { return GfxSkillSystem::Instance().RunningSkillCount(); }
     // Hit points the last frame took from the mechas and NPCs (refilled after it).
     std::int64_t LastDamage() const { return m_LastDamage; }
@@ -367,6 +378,7 @@ private:
         while (side * side < npcs)
             ++side;
         const float spacing = side > 1 ? (c_Ground - 2.0f * c_Margin) / float(side - 1) : 0.0f;
+        m_Grunts.clear();
         for (int i = 0; i < npcs; ++i) {
             const float x = c_Margin + spacing * float(i % side);
             const int row = i / side;
@@ -375,6 +387,7 @@ private:
             NpcInfo* npc = world.NpcManager().GetNpcInfo(id);
             if (npc == nullptr)
                 return Fail("the training ground's unit " + std::to_string(c_GruntUnit) + " made no NPC");
+            m_Grunts.push_back(id);
             npc->SetIsBorning(false);
             npc->SetStateFlag(OT_RemoveBit, CST_Invincible);
             npc->SetAIEnable(true);
@@ -426,6 +439,7 @@ private:
     bool m_AiOn = true;
     std::unordered_set<std::int32_t> m_AiWasOn;
     std::int64_t m_LastDamage = 0;
+    std::vector<std::int32_t> m_Grunts;
 };
 
 // One side: a fresh battle with the row's NPCs, its AI as asked, the timed
@@ -470,8 +484,15 @@ bool RunSide(benchmark::State& state, bool ai)
                         std::to_string(state.iterations()) + " frames of 16 ms, not once per 40 ms");
         return false;
     }
-    if (battle.NpcCount() < npcs) {
-        Skip(state, std::to_string(battle.NpcCount()) + " NPCs in the battle, not " + std::to_string(npcs));
+    // The battle measured is the one meant: every mecha and every grunt added still in it.
+    if (battle.MechaCount() != c_Mechas) {
+        Skip(state, std::to_string(battle.MechaCount()) + " mechas in the battle at its end, not " +
+                        std::to_string(c_Mechas));
+        return false;
+    }
+    if (battle.GruntsLeft() != npcs) {
+        Skip(state, std::to_string(battle.GruntsLeft()) + " of the " + std::to_string(npcs) +
+                        " grunts added still in the battle at its end");
         return false;
     }
     state.counters["engine_us"] = sum.Engine * 1e6 / frames;
@@ -628,6 +649,9 @@ void BM_BattleFrame(benchmark::State& state)
     state.counters["vs_floor"] = TimeRatio::MedianOfBatches(battleBatch, floorBatch, c_Turns);
     if (battle.Ended())
         Skip(state, "the battle ended while the ratio was measured: " + battle.EndReason());
+    else if (battle.MechaCount() != c_Mechas || battle.GruntsLeft() != int(state.range(0)))
+        Skip(state, "the ratios' battle lost a mecha or a grunt: " + std::to_string(battle.MechaCount()) +
+                        " mechas, " + std::to_string(battle.GruntsLeft()) + " grunts");
 }
 void BM_BattleFrameNoAi(benchmark::State& state) { RunSide(state, false); }
 

@@ -1,12 +1,17 @@
 // The gesture recognizers of the battle input.
 //
 // BM_ShapeMatch/N: one match of a drawn loop against N shape templates of
-// 20 clouds each (a template and its 19 mirrored copies): the resample of
-// the path and, per cloud, 14 greedy cloud distances.  vs_plain_loop is its
-// time over a plain loop computing the same cloud distances over two point
-// arrays (the median of interleaved turns, TimeRatio.h), so the ratio shows
-// what the recognizer adds; allocs/match counts heap allocations inside the
-// timed matches (goal: 0).
+// 20 clouds each (a template and its 19 mirrored copies), as the recognizer
+// does it within a frame: the resample of the path, a bound per cloud, and
+// the greedy cloud distances only of the clouds the bounds leave.
+// vs_plain_loop is its time over a plain loop computing every cloud's 14
+// greedy distances over two point arrays (the median of interleaved turns,
+// TimeRatio.h); allocs/match counts heap allocations inside the timed
+// matches (goal: 0).  The row fails unless it finds the template and the
+// distance of the full match.
+//
+// BM_ShapeMatchFull/N: the full match beside it, every cloud's greedy
+// distances through the recognizer's own GreedyCloudMatch, in template order.
 //
 // BM_StrokeSwipe: the sectioned stroke recognizer on the touch manager's
 // object, one frame (one fixed physics step) of a three-leg swipe, from
@@ -112,18 +117,52 @@ PlainCloud ToPlain(const std::vector<CloudPoint>& points)
     return plain;
 }
 
-void BM_ShapeMatch(benchmark::State& state)
+void AddArcs(CustomRegognizer& recognizer, int templates)
 {
-    const int templates = static_cast<int>(state.range(0));
-    CustomRegognizer recognizer;
     for (int i = 0; i < templates; ++i)
         recognizer.AddTemplate(Arc(1.0f + 5.0f * static_cast<float>(i) / static_cast<float>(templates), i));
-    CustomGesture gesture;
+}
+
+void DrawLoop(CustomGesture& gesture)
+{
     for (int i = 0; i <= 40; ++i) {
         const float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / 40.0f;
         gesture.RawPoints().push_back({0, {500.0f + 60.0f * std::cos(a), 300.0f + 60.0f * std::sin(a)}});
     }
+}
+
+// The full match: every cloud in template order, the earliest of equal distances winning.
+struct FullMatch {
+    const CustomGestureTemplate* Found = nullptr;
+    float Distance = std::numeric_limits<float>::infinity();
+};
+
+FullMatch MatchFully(CustomRegognizer& recognizer, const std::vector<CloudPoint>& drawn)
+{
+    FullMatch match;
+    for (const NormalizedTemplate& entry : recognizer.NormalizedTemplates()) {
+        const float d = recognizer.GreedyCloudMatch(drawn, entry.Points);
+        if (d < match.Distance) {
+            match.Distance = d;
+            match.Found = entry.Source.get();
+        }
+    }
+    return match;
+}
+
+void BM_ShapeMatch(benchmark::State& state)
+{
+    const int templates = static_cast<int>(state.range(0));
+    CustomRegognizer recognizer;
+    AddArcs(recognizer, templates);
+    CustomGesture gesture;
+    DrawLoop(gesture);
     recognizer.RecognizeCustom(gesture);
+    const FullMatch full = MatchFully(recognizer, gesture.NormalizedPoints());
+    if (gesture.RecognizedTemplate() != full.Found || gesture.MatchDistance() != full.Distance) {
+        state.SkipWithError("the match differs from the full match");
+        return;
+    }
     std::vector<PlainCloud> clouds;
     for (const NormalizedTemplate& entry : recognizer.NormalizedTemplates())
         clouds.push_back(ToPlain(entry.Points));
@@ -145,6 +184,21 @@ void BM_ShapeMatch(benchmark::State& state)
 }
 
 BENCHMARK(BM_ShapeMatch)->Arg(1)->Arg(8)->Arg(32);
+
+void BM_ShapeMatchFull(benchmark::State& state)
+{
+    CustomRegognizer recognizer;
+    AddArcs(recognizer, static_cast<int>(state.range(0)));
+    CustomGesture gesture;
+    DrawLoop(gesture);
+    recognizer.RecognizeCustom(gesture);
+    const std::vector<CloudPoint> drawn = gesture.NormalizedPoints();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(MatchFully(recognizer, drawn));
+    state.counters["clouds"] = static_cast<double>(recognizer.NormalizedTemplates().size());
+}
+
+BENCHMARK(BM_ShapeMatchFull)->Arg(1)->Arg(8)->Arg(32);
 
 constexpr float kStep = 0.02f;
 

@@ -75,6 +75,58 @@ TEST_F(AiTargets, TheRandomSearchDrawsAmongTheWantedTargetsOnly)
     EXPECT_TRUE(sawA && sawB);
 }
 
+// The random search draws among the users in view by id, whatever the
+// order in which they entered the world: one seed, one target.
+TEST(AiTargetOrder, TheRandomSearchDrawsAmongTheUsersByIdWhateverOrderTheyEnteredIn)
+{
+    struct Place {
+        int Id;
+        float X, Z;
+    };
+    const std::vector<Place> places = {{4, 13, 10}, {5, 7, 10}, {6, 10, 14}, {7, 10, 6}, {8, 12, 12}, {9, 8, 8}};
+    AiTestScene forward;
+    NpcInfo& first = forward.AddNpc(10, 10);
+    for (const Place& p : places)
+        forward.AddUser(p.Id, p.X, p.Z);
+    forward.Update();
+    AiTestScene backward;
+    NpcInfo& second = backward.AddNpc(10, 10);
+    for (auto p = places.rbegin(); p != places.rend(); ++p)
+        backward.AddUser(p->Id, p->X, p->Z);
+    backward.Update();
+    for (unsigned seed = 1; seed <= 24; ++seed) {
+        SCOPED_TRACE(seed);
+        Helper::Random::Seed(seed);
+        const int index = Helper::Random::Next(static_cast<int>(places.size()));
+        for (NpcInfo* npc : {&first, &second}) {
+            Helper::Random::Seed(seed);
+            CharacterInfo* target = AiLogicUtility::GetRandomTargetHelper(*npc, RELATION_ENEMY);
+            ASSERT_NE(target, nullptr);
+            EXPECT_EQ(target->GetId(), places[std::size_t(index)].Id);
+        }
+    }
+}
+
+// Targets resolve among the users: an NPC in view that shares its id with
+// an enemy user is not itself a target (it is of the searcher's camp).
+TEST_F(AiTargets, AnNpcSharingItsIdWithAnEnemyUserIsNoTarget)
+{
+    NpcInfo& other = m_Scene.AddNpc(12, 10);
+    MechaInfo& user = m_Scene.AddUser(other.GetId(), 10, 25);
+    m_Scene.Update();
+    for (unsigned seed = 1; seed <= 16; ++seed) {
+        Helper::Random::Seed(seed);
+        EXPECT_EQ(AiLogicUtility::GetRandomTargetHelper(m_Npc, RELATION_ENEMY), &user) << seed;
+        Helper::Random::Seed(seed);
+        EXPECT_EQ(AiLogicUtility::GetInterestestTargetHelper(m_Npc, RELATION_ENEMY, {}), &user) << seed;
+    }
+    EXPECT_EQ(AiLogicUtility::GetNearstTargetHelper(m_Npc, RELATION_ENEMY), &user);
+    // The searches for NPCs alone find nothing, the clash included.
+    using T = AiTargetType;
+    EXPECT_EQ(AiLogicUtility::GetInterestestTargetHelper(m_Npc, RELATION_ENEMY, {int(T::NPC), int(T::TOWER)}), nullptr);
+    EXPECT_EQ(AiLogicUtility::GetNearstTargetHelper(m_Npc, RELATION_ENEMY, T::NPC), nullptr);
+}
+
 TEST_F(AiTargets, PreferredKindsAreTriedInOrderAndNpcKindsFindNoUser)
 {
     MechaInfo& user = m_Scene.AddUser(4, 13, 10);

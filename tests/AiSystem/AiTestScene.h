@@ -39,6 +39,11 @@ public:
     {
         m_Inner.VisitObjectInCircle(center, radius, visitor);
     }
+    void VisitObjectOfTypeInCircle(const Vector3& center, float radius, SpatialObjType type,
+                                   const ObjectVisitor& visitor) override
+    {
+        m_Inner.VisitObjectOfTypeInCircle(center, radius, type, visitor);
+    }
     void VisitObjectInPolygon(const std::vector<Vector3>& polygon, const ObjectVisitor& visitor) override
     {
         m_Inner.VisitObjectInPolygon(polygon, visitor);

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <numeric>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "Common/Foundation/ScriptRuntime/Vector2.h"
 #include "Common/Shapes/Geometry.h"
@@ -21,6 +25,22 @@ constexpr float kRadiansPerDegree = 0.017453289f;
 // More mirrored copies than this come from a mistyped angle, not a shape.
 constexpr float kMaxRotateAngle = 360.0f;
 
+// Square roots of n values in place (n a multiple of 4), each rounded as
+// std::sqrt rounds it.
+void SqrtInPlace(float* values, int n)
+{
+#if defined(__SSE2__)
+    for (int i = 0; i + 4 <= n; i += 4)
+        _mm_storeu_ps(values + i, _mm_sqrt_ps(_mm_loadu_ps(values + i)));
+#else
+    for (int i = 0; i < n; ++i)
+        values[i] = std::sqrt(values[i]);
+#endif
+}
+
+// The match tries every floor(sqrt(n))-th point as a start.
+static_assert(CustomRegognizer::NormalizedPointCount == 32, "the bounds' starts are every 5th of 32 points");
+
 using StrokeSections::AnyHeldFingerDown;
 using StrokeSections::AreOpposite;
 using StrokeSections::IsDirectional;
@@ -36,6 +56,10 @@ CustomGesture::CustomGesture()
 CustomRegognizer::CustomRegognizer()
 {
     m_Matched.assign(NormalizedPointCount, 0);
+    // The weight of the k-th pairing from a start, as CloudDistance computes it.
+    constexpr int n = NormalizedPointCount;
+    for (int k = 0; k < n; ++k)
+        m_Weights[static_cast<std::size_t>(k)] = 1.0f - static_cast<float>(k) / static_cast<float>(n);
     // A scene switches the recognizer on.
     SetEnabled(false);
 }
@@ -45,6 +69,8 @@ void CustomRegognizer::OnCreate()
     try {
         GestureRecognizerBase<CustomGesture>::OnCreate();
         m_NormalizedTemplates.clear();
+        m_PackedClouds.clear();
+        m_NonFiniteClouds = 0;
         LoadTemplateFile();
         for (const auto& shape : Templates)
             AddTemplate(shape);
@@ -124,8 +150,13 @@ bool CustomRegognizer::AddTemplate(const std::shared_ptr<const CustomGestureTemp
                                std::to_string(NormalizedPointCount));
             return false;
         }
-    for (NormalizedTemplate& cloud : clouds)
+    for (NormalizedTemplate& cloud : clouds) {
+        if (!Pack(cloud.Points, m_PackedClouds.emplace_back()))
+            ++m_NonFiniteClouds;
         m_NormalizedTemplates.push_back(std::move(cloud));
+    }
+    m_Bounds.resize(m_NormalizedTemplates.size());
+    m_Order.resize(m_NormalizedTemplates.size());
     return true;
 }
 
@@ -257,11 +288,41 @@ bool CustomRegognizer::RecognizeCustom(CustomGesture& gesture)
     gesture.NormalizedPoints().assign(cloud.begin(), cloud.end());
     float best = std::numeric_limits<float>::infinity();
     const CustomGestureTemplate* found = nullptr;
-    for (const NormalizedTemplate& entry : m_NormalizedTemplates) {
-        const float d = GreedyCloudMatch(gesture.NormalizedPoints(), entry.Points);
-        if (d < best) {  // strictly: the earliest of equal matches wins
-            best = d;
-            found = entry.Source.get();
+    const std::vector<CloudPoint>& drawn = gesture.NormalizedPoints();
+    if (static_cast<int>(drawn.size()) == NormalizedPointCount && Pack(drawn, m_Drawn) && m_NonFiniteClouds == 0 &&
+        m_PackedClouds.size() == m_NormalizedTemplates.size()) {
+        const int clouds = static_cast<int>(m_PackedClouds.size());
+        m_Bounds.resize(static_cast<std::size_t>(clouds));
+        m_Order.resize(static_cast<std::size_t>(clouds));
+        for (int k = 0; k < clouds; ++k)
+            m_Bounds[static_cast<std::size_t>(k)] = BoundsOf(m_PackedClouds[static_cast<std::size_t>(k)]);
+        std::iota(m_Order.begin(), m_Order.end(), 0);
+        std::sort(m_Order.begin(), m_Order.end(), [this](int a, int b) {
+            const float la = m_Bounds[static_cast<std::size_t>(a)].Least;
+            const float lb = m_Bounds[static_cast<std::size_t>(b)].Least;
+            return la < lb || (la == lb && a < b);
+        });
+        int bestIndex = -1;
+        for (const int k : m_Order) {
+            const CloudBounds& bounds = m_Bounds[static_cast<std::size_t>(k)];
+            if (bounds.Least > best)
+                break;
+            const float d = BoundedCloudMatch(m_PackedClouds[static_cast<std::size_t>(k)], bounds, best);
+            // The earliest of equal matches wins, as in template order.
+            if (d < best || (d == best && bestIndex >= 0 && k < bestIndex)) {
+                best = d;
+                bestIndex = k;
+            }
+        }
+        if (bestIndex >= 0 && best < std::numeric_limits<float>::infinity())
+            found = m_NormalizedTemplates[static_cast<std::size_t>(bestIndex)].Source.get();
+    } else {
+        for (const NormalizedTemplate& entry : m_NormalizedTemplates) {
+            const float d = GreedyCloudMatch(drawn, entry.Points);
+            if (d < best) {  // strictly: the earliest of equal matches wins
+                best = d;
+                found = entry.Source.get();
+            }
         }
     }
     if (found) {
@@ -324,6 +385,151 @@ float CustomRegognizer::CloudDistance(const std::vector<CloudPoint>& points1, co
         }
         i = (i + 1) % n;
     } while (i != startIndex);
+    return sum;
+}
+
+bool CustomRegognizer::Pack(const std::vector<CloudPoint>& points, PackedCloud& packed)
+{
+    bool finite = true;
+    for (std::size_t i = 0; i < packed.X.size(); ++i) {
+        const bool has = i < points.size();
+        packed.X[i] = has ? points[i].Position.x : 0.0f;
+        packed.Y[i] = has ? points[i].Position.y : 0.0f;
+        finite = finite && std::isfinite(packed.X[i]) && std::isfinite(packed.Y[i]);
+    }
+    return finite;
+}
+
+void CustomRegognizer::SquaredDistances(const PackedCloud& cloud)
+{
+    constexpr int n = NormalizedPointCount;
+    for (int i = 0; i < n; ++i) {
+        const float px = m_Drawn.X[static_cast<std::size_t>(i)];
+        const float py = m_Drawn.Y[static_cast<std::size_t>(i)];
+        float* row = m_Pairs.data() + i * n;
+        // As Vector2::Distance squares them: (a - b) for each axis, x first.
+        for (int j = 0; j < n; ++j) {
+            const float dx = px - cloud.X[static_cast<std::size_t>(j)];
+            const float dy = py - cloud.Y[static_cast<std::size_t>(j)];
+            row[j] = dx * dx + dy * dy;
+        }
+    }
+}
+
+CustomRegognizer::CloudBounds CustomRegognizer::BoundsOf(const PackedCloud& cloud)
+{
+    constexpr int n = NormalizedPointCount;
+    // Each point's squared distance to its nearest partner: the drawn
+    // points' (row minima), then the cloud's (column minima), computed as
+    // SquaredDistances computes each pair.
+    std::array<float, 2 * n> nearest;
+    float* rows = nearest.data();
+    float* columns = nearest.data() + n;
+#if defined(__SSE2__)
+    static_assert(n % 4 == 0);
+    const __m128 inf = _mm_set1_ps(std::numeric_limits<float>::infinity());
+    for (int b = 0; b < n; b += 4) {
+        _mm_storeu_ps(rows + b, inf);
+        _mm_storeu_ps(columns + b, inf);
+    }
+    for (int i = 0; i < n; ++i) {
+        const __m128 px = _mm_set1_ps(m_Drawn.X[static_cast<std::size_t>(i)]);
+        const __m128 py = _mm_set1_ps(m_Drawn.Y[static_cast<std::size_t>(i)]);
+        for (int b = 0; b < n; b += 4) {
+            const __m128 dx = _mm_sub_ps(px, _mm_loadu_ps(cloud.X.data() + b));
+            const __m128 dy = _mm_sub_ps(py, _mm_loadu_ps(cloud.Y.data() + b));
+            const __m128 v = _mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy));
+            _mm_storeu_ps(columns + b, _mm_min_ps(v, _mm_loadu_ps(columns + b)));
+        }
+    }
+    for (int j = 0; j < n; ++j) {
+        const __m128 cx = _mm_set1_ps(cloud.X[static_cast<std::size_t>(j)]);
+        const __m128 cy = _mm_set1_ps(cloud.Y[static_cast<std::size_t>(j)]);
+        for (int b = 0; b < n; b += 4) {
+            const __m128 dx = _mm_sub_ps(_mm_loadu_ps(m_Drawn.X.data() + b), cx);
+            const __m128 dy = _mm_sub_ps(_mm_loadu_ps(m_Drawn.Y.data() + b), cy);
+            const __m128 v = _mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy));
+            _mm_storeu_ps(rows + b, _mm_min_ps(v, _mm_loadu_ps(rows + b)));
+        }
+    }
+#else
+    std::fill(nearest.begin(), nearest.end(), std::numeric_limits<float>::infinity());
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j) {
+            const float dx = m_Drawn.X[static_cast<std::size_t>(i)] - cloud.X[static_cast<std::size_t>(j)];
+            const float dy = m_Drawn.Y[static_cast<std::size_t>(i)] - cloud.Y[static_cast<std::size_t>(j)];
+            const float v = dx * dx + dy * dy;
+            rows[i] = v < rows[i] ? v : rows[i];
+            columns[j] = v < columns[j] ? v : columns[j];
+        }
+#endif
+    SqrtInPlace(nearest.data(), 2 * n);
+    // A pairing adds, in its order and with its weights, a distance no
+    // smaller than each point's nearest: the same sum over the nearest is
+    // no larger, rounding included.  The starts' sums run side by side.
+    CloudBounds bounds;
+    bounds.Least = std::numeric_limits<float>::infinity();
+    for (int way = 0; way < 2; ++way) {
+        std::array<float, 2 * n> twice;
+        std::copy_n(nearest.data() + way * n, n, twice.data());
+        std::copy_n(nearest.data() + way * n, n, twice.data() + n);
+        std::array<float, kStarts> sums{};
+        for (int k = 0; k < n; ++k)
+            for (int s = 0; s < kStarts; ++s)
+                sums[static_cast<std::size_t>(s)] += twice[static_cast<std::size_t>(s * 5 + k)] * m_Weights[static_cast<std::size_t>(k)];
+        for (int s = 0; s < kStarts; ++s) {
+            bounds.ByStart[static_cast<std::size_t>(way * kStarts + s)] = sums[static_cast<std::size_t>(s)];
+            bounds.Least = std::min(bounds.Least, sums[static_cast<std::size_t>(s)]);
+        }
+    }
+    return bounds;
+}
+
+float CustomRegognizer::BoundedCloudMatch(const PackedCloud& cloud, const CloudBounds& bounds, float best)
+{
+    SquaredDistances(cloud);
+    SqrtInPlace(m_Pairs.data(), static_cast<int>(m_Pairs.size()));
+    float match = std::numeric_limits<float>::infinity();
+    for (int s = 0; s < kStarts; ++s)
+        for (int way = 0; way < 2; ++way) {
+            const float bound = std::min(best, match);
+            if (bounds.ByStart[static_cast<std::size_t>(way * kStarts + s)] > bound)
+                continue;
+            match = std::min(match, BoundedPairing(way == 0, s * 5, bound));
+        }
+    return match;
+}
+
+float CustomRegognizer::BoundedPairing(bool drawnFirst, int start, float best)
+{
+    constexpr int n = NormalizedPointCount;
+    std::array<char, n> matched{};
+    // Drawn first pairs row i with the cloud's points; the cloud first reads the columns.
+    const int rowStep = drawnFirst ? n : 1;
+    const int columnStep = drawnFirst ? 1 : n;
+    float sum = 0.0f;
+    int i = start;
+    do {
+        int nearest = -1;
+        float nearestDistance = std::numeric_limits<float>::infinity();
+        const float* line = m_Pairs.data() + i * rowStep;
+        for (int j = 0; j < n; ++j) {
+            if (matched[static_cast<std::size_t>(j)])
+                continue;
+            const float d = line[j * columnStep];
+            if (d < nearestDistance) {
+                nearestDistance = d;
+                nearest = j;
+            }
+        }
+        if (nearest >= 0) {
+            matched[static_cast<std::size_t>(nearest)] = 1;
+            sum += nearestDistance * m_Weights[static_cast<std::size_t>((i - start + n) % n)];
+            if (sum > best)
+                return sum;
+        }
+        i = (i + 1) % n;
+    } while (i != start);
     return sum;
 }
 

@@ -15,6 +15,12 @@
 // compares clouds of equal size only and allocates nothing: the sampled
 // path, the clouds and the pairing marks are kept by the recognizer.
 //
+// A match within a frame: every cloud first gets a bound below each of its
+// pairings (each point's nearest partner, unpaired), the clouds are tried
+// from the lowest bound up, and the search ends at the first bound above the
+// best distance; a pairing stops once its sum exceeds it.  The result is the
+// full match's, to the bit: the same template, the same distance.
+//
 // Off by default: a scene switches it on.  Main thread only; the section
 // state and the pairing marks belong to each instance.
 
@@ -141,6 +147,36 @@ private:
     GestureRecognitionState Succeed(CustomGesture& gesture);
     void LoadTemplateFile();
     static void Refuse(const CustomGestureTemplate& shape, const std::string& why);
+
+    static constexpr int kStarts = (NormalizedPointCount + 4) / 5;  // every floor(sqrt(32)) = 5th point
+    // A cloud's points by axis.
+    struct PackedCloud {
+        std::array<float, NormalizedPointCount> X{};
+        std::array<float, NormalizedPointCount> Y{};
+    };
+    // A cloud's bounds for the drawn cloud: one per start, either way, and their least.
+    struct CloudBounds {
+        std::array<float, 2 * kStarts> ByStart{};
+        float Least = 0.0f;
+    };
+    // False when a coordinate is not finite.
+    static bool Pack(const std::vector<CloudPoint>& points, PackedCloud& packed);
+    // The squared distances of every pair, drawn point by row.
+    void SquaredDistances(const PackedCloud& cloud);
+    CloudBounds BoundsOf(const PackedCloud& cloud);
+    // The cloud's match when it is below `best`, else any value above it.
+    float BoundedCloudMatch(const PackedCloud& cloud, const CloudBounds& bounds, float best);
+    float BoundedPairing(bool drawnFirst, int start, float best);
+
+    // Beside m_NormalizedTemplates, one for one.
+    std::vector<PackedCloud> m_PackedClouds;
+    // Clouds with a coordinate that is not finite: the bounds do not hold for them.
+    int m_NonFiniteClouds = 0;
+    std::vector<CloudBounds> m_Bounds;
+    std::vector<int> m_Order;
+    PackedCloud m_Drawn;
+    std::array<float, NormalizedPointCount * NormalizedPointCount> m_Pairs{};
+    std::array<float, NormalizedPointCount> m_Weights{};
 
     std::array<SectionArg, SectionNumber> m_SkillSection;
     Section m_CurActiveSection = Section::Invalid;

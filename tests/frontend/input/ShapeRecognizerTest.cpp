@@ -241,6 +241,88 @@ TEST_F(ShapeRecognizerTest, APathOfOnePointMatchesNothingAndTheFirstOfEqualTempl
     EXPECT_FALSE(m_Recognizer.RecognizeCustom(gesture)) << "a limit of 0 lets nothing match";
 }
 
+// The frame-time match gives what matching every cloud in template order
+// gives, to the bit: on the sample templates with arcs, twins and a mirror
+// among them, for strokes that match well, badly, or equally well twice.
+TEST_F(ShapeRecognizerTest, TheBoundedMatchFindsWhatTheFullMatchFinds)
+{
+    const auto loaded = CustomGestureTemplates::Load(kSampleFile);
+    ASSERT_TRUE(loaded.has_value());
+    for (const auto& shape : *loaded)
+        ASSERT_TRUE(m_Recognizer.AddTemplate(shape));
+    auto arc = [](float sweep, float lift) {
+        std::vector<Engine::Vector2> points;
+        for (int i = 0; i <= 24; ++i) {
+            const float a = sweep * static_cast<float>(i) / 24.0f;
+            points.push_back({100.0f * std::cos(a), 100.0f * std::sin(a) + lift});
+        }
+        return points;
+    };
+    for (int i = 0; i < 12; ++i)
+        ASSERT_TRUE(m_Recognizer.AddTemplate(Shape("arc" + std::to_string(i), arc(1.0f + 0.45f * float(i), 3.0f * float(i)))));
+    // Two equal shapes: the first registered wins their ties.
+    ASSERT_TRUE(m_Recognizer.AddTemplate(Shape("bar", Line({0, 0}, {100, 0}, 8), false)));
+    ASSERT_TRUE(m_Recognizer.AddTemplate(Shape("bar twin", Line({0, 0}, {100, 0}, 8), false)));
+
+    auto loop = [](float turns, float radius, float wobble) {
+        std::vector<Engine::Vector2> points;
+        for (int i = 0; i <= 48; ++i) {
+            const float a = 2.0f * std::numbers::pi_v<float> * turns * static_cast<float>(i) / 48.0f;
+            const float r = radius * (1.0f + wobble * std::sin(5.0f * a));
+            points.push_back({400.0f + r * std::cos(a), 300.0f + r * std::sin(a)});
+        }
+        return points;
+    };
+    std::vector<Engine::Vector2> zigzag;
+    for (int i = 0; i <= 6; ++i)
+        zigzag.push_back({50.0f * float(i), i % 2 == 0 ? 0.0f : 60.0f});
+    std::vector<Engine::Vector2> scribble;
+    unsigned state = 12345u;
+    for (int i = 0; i < 40; ++i) {
+        state = state * 1103515245u + 12345u;
+        const float x = float((state >> 8) % 400u);
+        state = state * 1103515245u + 12345u;
+        scribble.push_back({x, float((state >> 8) % 300u)});
+    }
+    const struct {
+        const char* Name;
+        std::vector<Engine::Vector2> Points;
+    } strokes[] = {
+        {"a loop", loop(1.0f, 60.0f, 0.0f)},
+        {"a loop and a half", loop(1.5f, 80.0f, 0.0f)},
+        {"a wobbly loop", loop(1.0f, 70.0f, 0.2f)},
+        {"a bar", Line({10, 10}, {210, 10}, 20)},
+        {"a bar drawn back", Line({210, 10}, {10, 10}, 20)},
+        {"a slanted bar", Line({0, 0}, {120, 90}, 15)},
+        {"a short arc", arc(1.2f, 0.0f)},
+        {"a wide arc", arc(4.0f, 7.0f)},
+        {"a zigzag", zigzag},
+        {"a turn", {{0, 0}, {0, 100}, {100, 100}}},
+        {"a scribble", scribble},
+        {"two points", {{0, 0}, {5, 5}}},
+    };
+    for (const auto& stroke : strokes) {
+        SCOPED_TRACE(stroke.Name);
+        CustomGesture gesture;
+        for (const Engine::Vector2& p : stroke.Points)
+            gesture.RawPoints().push_back({0, p});
+        m_Recognizer.RecognizeCustom(gesture);
+        const CustomGestureTemplate* expected = nullptr;
+        float best = std::numeric_limits<float>::infinity();
+        for (const NormalizedTemplate& entry : m_Recognizer.NormalizedTemplates()) {
+            const float d = m_Recognizer.GreedyCloudMatch(gesture.NormalizedPoints(), entry.Points);
+            if (d < best) {
+                best = d;
+                expected = entry.Source.get();
+            }
+        }
+        ASSERT_NE(expected, nullptr);
+        EXPECT_EQ(gesture.RecognizedTemplate(), expected)
+            << (gesture.RecognizedTemplate() ? gesture.RecognizedTemplate()->Name : "none") << " for " << expected->Name;
+        EXPECT_EQ(gesture.MatchDistance(), best);
+    }
+}
+
 TEST_F(ShapeRecognizerTest, AFacingGivesItsSectorAndNoFacingGivesNone)
 {
     const float degree = std::numbers::pi_v<float> / 180.0f;
