@@ -364,6 +364,7 @@ void WorldSystem::Reset()
     m_CurCityUserWithModelCount = 0;
     m_WaitMatchSceneId = -1;
     ClearAllTowers();
+    AiClientRoomManager::Instance().Leave();
     Views().ResetControlSystem();
     Environment::Instance().StoryCommands->ResetStories();
     StoryConfigManager::Instance().Clear();
