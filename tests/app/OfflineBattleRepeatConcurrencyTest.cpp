@@ -87,9 +87,11 @@ protected:
         Engine::Shutdown();
         Engine::Reset();
         TimeUtility::FreezeLocalMilliseconds(-1);
-        CompositionRoot::Unwire();
-        // The quit stopped the logic thread: nothing else touches the world now.
+        // The quit stopped the logic thread: nothing else touches the world
+        // now.  Before the unwiring, so that the world's views go with its
+        // characters.
         WorldSystem::Instance().ResetForTests();
+        CompositionRoot::Unwire();
         StoryConfigManager::Instance().Clear();
         LobbyNetworkSystem::Instance().Game().SetStageStart(LobbyGameMessages::StageStart::Lobby);
         OfflineBattle::Instance().SetNoLoginBehind(false);
