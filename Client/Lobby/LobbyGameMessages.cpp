@@ -30,6 +30,7 @@
 #include "Common/DataTable/Text/Dict.h"
 #include "Common/DataTable/Ui/SystemGuideConfigProvider.h"
 #include "Common/Foundation/ClientException.h"
+#include "Common/Foundation/Format.h"
 #include "Common/Foundation/LogSystem.h"
 #include "GameObjects/Characters/MechaInfo.h"
 #include "GameObjects/Skills/PresetInfo.h"
@@ -806,15 +807,18 @@ void LobbyGameMessages::HandleStartGameResult(const JsonMessage& msg)
         const std::string ip = body->server_ip().value_or("");
         const std::int32_t port = body->server_port();
         const std::int32_t campId = body->camp_id();
-        world.QueueAction(MyAction<>([key, ip, port, campId, sceneId] {
-            NetworkSystem::Instance().Start(key, ip, port, c_PvpHeroId, campId, sceneId);
-            WorldSystem::Instance().ChangeScene(sceneId);
-        }));
+        // An answer that comes while the city still loads goes on once it is entered.
+        world.QueueActionAfterEntry(StringFormat("the start of the game in scene {0}", sceneId),
+                                    MyAction<>([key, ip, port, campId, sceneId] {
+                                        NetworkSystem::Instance().Start(key, ip, port, c_PvpHeroId, campId, sceneId);
+                                        WorldSystem::Instance().ChangeScene(sceneId);
+                                    }));
         return;
     }
     // A stage needs no room server: the client fights it as its offline
     // battle, the simulated room fielding the others, under auto fight.
-    world.QueueAction(MyAction<>([sceneId] { OfflineBattle::Instance().Start(sceneId); }));
+    world.QueueActionAfterEntry(StringFormat("the start of the game in scene {0}", sceneId),
+                                MyAction<>([sceneId] { OfflineBattle::Instance().Start(sceneId); }));
 }
 
 void LobbyGameMessages::HandleEnterFieldResult(const JsonMessage& msg)

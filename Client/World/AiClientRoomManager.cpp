@@ -149,6 +149,19 @@ void AiClientRoomManager::init()
     genRoomData();
 }
 
+void AiClientRoomManager::Leave()
+{
+    fakeguid = c_StartFakeGuid;
+    timestamp = 0;
+    lastTickTime = 0;
+    timeToClose = -1;
+    endTimeStamp = 0;
+    m_WinCamp = 0;
+    m_HasReturned = false;
+    camp3 = camp4 = nullptr;
+    AiClientDatas::Instance().ResetDatas();
+}
+
 bool AiClientRoomManager::SceneHasEndTest()
 {
     return WorldSystem::Instance().SceneLogicInfoManager().GetSceneLogicInfoByLogicId(c_PowerTowerLogic) != nullptr;

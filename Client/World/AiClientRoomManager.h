@@ -50,6 +50,9 @@ public:
 
     // Starts a battle (the first entry of a PvE scene).
     void init();
+    // The scene of the battle is left: nothing of it (its users, times and
+    // result) is seen by the scene entered next, before its own battle starts.
+    void Leave();
     // Every world tick of an entered PvE scene.
     void Tick();
     // The world's mecha choice in a PvE scene, in place of a room server.

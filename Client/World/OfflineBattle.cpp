@@ -42,7 +42,7 @@ void OfflineBattle::Start(std::int32_t sceneId, bool playerControlled)
         m_Summary = Summary{};
         m_EquipmentRequests.clear();
     }
-    m_StoryTrace.Stop();
+    m_StoryTrace.Clear();
     m_Activity.Start();
     m_Finished.store(false, std::memory_order_release);
     if (m_StartSeed)

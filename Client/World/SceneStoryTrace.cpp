@@ -30,12 +30,18 @@ bool IsStoryNpc(const NpcInfo& npc) { return npc.GetUnitId() > 0 && npc.NpcType(
 
 SceneStoryTrace::~SceneStoryTrace() { Stop(); }
 
-void SceneStoryTrace::Start()
+void SceneStoryTrace::Clear()
 {
     Stop();
     m_KnownNpcs.clear();
+    m_RunningStories.clear();
     m_StoriesStarted = m_Waves = m_NpcsCreated = m_SceneLogicMessages = 0;
     m_Events.clear();
+}
+
+void SceneStoryTrace::Start()
+{
+    Clear();
     WorldSystem::Instance().NpcManager().Npcs().VisitValues([&](std::unique_ptr<NpcInfo>& npc) {
         if (npc)
             m_KnownNpcs.insert(npc->GetId());

@@ -25,6 +25,8 @@ public:
     void Start();
     // Stops listening; what it saw stays.
     void Stop();
+    // Stops listening and forgets what it saw.
+    void Clear();
     // Notes the stories and NPCs that are new since the last look.
     void Observe();
 

@@ -1,4 +1,7 @@
 #include "Client/World/WorldSystem.h"
+
+#include <utility>
+
 #include "Client/Interfaces/IWorldRoomClient.h"
 #include "Client/Interfaces/IWorldViews.h"
 
@@ -56,6 +59,27 @@ void WorldSystem::QueueAction(MyAction<> action) { m_DelayActionProcessor.QueueA
 void WorldSystem::QueueActionWithDelegation(std::shared_ptr<const IDelegate> action, ObjectArray args)
 {
     m_DelayActionProcessor.QueueActionWithDelegation(std::move(action), std::move(args));
+}
+
+void WorldSystem::QueueActionAfterEntry(std::string what, MyAction<> action)
+{
+    QueueAction(MyAction<>([this, what = std::move(what), action = std::move(action)] {
+        if (CanChangeSceneNow()) {
+            action();
+            return;
+        }
+        if (!m_AfterEntry.IsEmpty())
+            LogSystem::Warn("WorldSystem: {0} dropped: {1} came after it", m_AfterEntryName, what);
+        LogSystem::Info("WorldSystem: {0} waits until scene {1} is entered", what, m_CurScene->ResId());
+        m_AfterEntry = action;
+        m_AfterEntryName = what;
+    }));
+}
+
+bool WorldSystem::CanChangeSceneNow() const
+{
+    return m_CurScene == nullptr ||
+           (!m_CurScene->IsWaitSceneLoad() && (m_CurScene->IsSuccessEnter() || m_CurScene->IsServerSelectScene()));
 }
 
 std::int32_t WorldSystem::GetCurSceneId() const { return m_CurScene != nullptr ? m_CurScene->ResId() : 0; }
@@ -254,6 +278,11 @@ void WorldSystem::Tick()
         }
     }
     m_Profiler.sceneTickTime = snapshot.DoCheckPoint();
+    if (!m_AfterEntry.IsEmpty() && CanChangeSceneNow()) {
+        LogSystem::Info("WorldSystem: scene {0} entered, {1} goes on", m_CurScene->ResId(), m_AfterEntryName);
+        m_AfterEntryName.clear();
+        QueueAction(std::exchange(m_AfterEntry, {}));
+    }
     m_DelayActionProcessor.HandleActions(1000);
     // An action may have changed the scene.
     if (m_CurScene == nullptr || !m_CurScene->IsSuccessEnter())
@@ -363,7 +392,13 @@ void WorldSystem::Reset()
     m_NextCityUserId = 2;
     m_CurCityUserWithModelCount = 0;
     m_WaitMatchSceneId = -1;
+    if (!m_AfterEntry.IsEmpty()) {
+        LogSystem::Warn("WorldSystem: {0} dropped: the world changed scenes before it went on", m_AfterEntryName);
+        m_AfterEntry = {};
+        m_AfterEntryName.clear();
+    }
     ClearAllTowers();
+    AiClientRoomManager::Instance().Leave();
     Views().ResetControlSystem();
     Environment::Instance().StoryCommands->ResetStories();
     StoryConfigManager::Instance().Clear();

@@ -82,6 +82,12 @@ public:
     void QueueAction(MyAction<> action);
     void QueueActionWithDelegation(std::shared_ptr<const IDelegate> action, ObjectArray args);
     IActionQueue& ActionQueue();
+    // Logic thread: like QueueAction, for an action that changes scenes (a
+    // game the lobby started): while the current scene is still loading or
+    // not yet entered it is kept, the latest one, and queued on the tick the
+    // scene is entered, instead of being refused by the change.  A scene
+    // change made meanwhile drops it with a line in the log; `what` names it.
+    void QueueActionAfterEntry(std::string what, MyAction<> action);
     // Back to the state of a fresh process: no scene, nothing queued (tests).
     void ResetForTests();
 
@@ -342,7 +348,13 @@ private:
     ::SpatialSystem m_SpatialSystem;
     ::BlackBoard m_BlackBoard;
     SceneContextInfo m_SceneContext;
+    // No scene, or the current one loaded and entered: a scene change may leave it.
+    bool CanChangeSceneNow() const;
+
     ClientDelayActionProcessor m_DelayActionProcessor;
+    // The one action kept for the current scene's entry, and its name.
+    MyAction<> m_AfterEntry;
+    std::string m_AfterEntryName;
     WorldSystemProfiler m_Profiler;
 
     std::unique_ptr<SceneResource> m_CurScene;

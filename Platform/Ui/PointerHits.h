@@ -7,7 +7,7 @@
 // them has a hit, so a touch on a window never also reaches the scene.
 //
 // Ranks compare tier first (the UI layer's canvases above the toolkit's
-// panels), then order within the tier (a canvas's sorting order, a panel's
+// panels, those sorted behind below them), then order within the tier (a canvas's sorting order, a panel's
 // depth), then a finer order of the system's own.  Of equal ranks the
 // system registered first wins.
 
@@ -22,6 +22,9 @@
 namespace Ui {
 
 struct PointerHitRank {
+    // A UI-layer canvas sorted behind (a negative sorting order, such as the
+    // joystick's full-screen camera pad) draws under the toolkit's panels.
+    static constexpr int BehindToolkitTier = -1;
     static constexpr int ToolkitTier = 0;
     static constexpr int UiLayerTier = 1;
 

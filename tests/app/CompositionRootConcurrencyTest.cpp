@@ -10,6 +10,7 @@
 
 #include "Client/GameControler.h"
 #include "Client/World/WorldSystem.h"
+#include "Common/Foundation/GlobalVariables.h"
 #include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/LogicSystem.h"
@@ -38,6 +39,10 @@ class WiredLaunchTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // A client's launch: the world's AI logics, registered on their first
+        // use below, include the client's own (as they must for any later
+        // test of this program that fights a battle).
+        GlobalVariables::Instance().SetIsClient(true);
         m_Folder = FrontendTests::FreshFolder("wired");
         FrontendTests::ResetEngine(m_Folder);
         LaunchMng::ResetLaunched();
@@ -61,9 +66,11 @@ protected:
         Engine::Resources::SetRoot({});
         Engine::Shutdown();
         Engine::Reset();
-        CompositionRoot::Unwire();
-        // The quit stopped the logic thread: nothing else touches the world now.
+        // The quit stopped the logic thread: nothing else touches the world
+        // now.  Before the unwiring, so that the world's views go with its
+        // characters and no later test's logic ticks a view of a freed one.
         WorldSystem::Instance().ResetForTests();
+        CompositionRoot::Unwire();
         StoryConfigManager::Instance().Clear();
         LaunchMng::ResetLaunched();
         Native::HostActivity::Reset();

@@ -116,7 +116,8 @@ PointerHits::SystemId GraphicRaycaster::SystemId()
 
 PointerHitRank GraphicRaycaster::RankOf(const RaycastResult& hit)
 {
-    return {PointerHitRank::UiLayerTier, hit.SortingOrder, hit.HitCanvas ? hit.HitCanvas->NestingDepth() : 0};
+    const int tier = hit.SortingOrder < 0 ? PointerHitRank::BehindToolkitTier : PointerHitRank::UiLayerTier;
+    return {tier, hit.SortingOrder, hit.HitCanvas ? hit.HitCanvas->NestingDepth() : 0};
 }
 
 }

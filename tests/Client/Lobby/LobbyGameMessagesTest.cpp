@@ -1082,6 +1082,59 @@ TEST_F(LobbyGameResults, StartGameResultOfAStageFightsItAsTheOfflineBattle)
     EXPECT_EQ(World().GetCurScene()->ResId(), c_Stage);
 }
 
+// A start-game answer that comes while the city is still loading (here in
+// the first seconds of the process, when the world's queue is not held during
+// a load) is kept and goes on once the city is entered.
+TEST_F(LobbyGameResults, AStartGameAnswerDuringTheCitysLoadGoesOnOnceTheCityIsEntered)
+{
+    struct Case {
+        const char* name;
+        int scene;
+    };
+    for (const Case& c : {Case{"a room of the arena", c_Arena}, Case{"a stage", c_Stage}}) {
+        SCOPED_TRACE(c.name);
+        World().ResetForTests();
+        NetworkSystem::Instance().QuitBattlePassive();
+        m_Now = 5000;
+        AdvanceMs(0);
+        MakeRole();
+        LogCapture log;
+        ASSERT_TRUE(World().ChangeScene(c_City, true));
+        auto body = std::make_unique<Msg::Msg_LC_StartGameResult>();
+        body->set_result(0);
+        body->set_key(77);
+        body->set_server_ip("127.0.0.1");
+        body->set_server_port(1);
+        body->set_camp_id(2);
+        body->set_scene_id(c.scene);
+        Receive(JsonMessageID::StartGameResult, std::move(body));
+        AdvanceMs(40);
+        World().Tick();
+        ASSERT_NE(World().GetCurScene(), nullptr);
+        EXPECT_EQ(World().GetCurScene()->ResId(), c_City) << "the city is still loading";
+        EXPECT_TRUE(NetworkSystem::Instance().IsWaitStart()) << "no room connection before the city is in";
+        EXPECT_FALSE(OfflineBattle::Instance().IsRunning());
+        EXPECT_FALSE(OfflineBattle::Instance().IsFinished() && !OfflineBattle::Instance().GetSummary().Failure.empty())
+            << OfflineBattle::Instance().GetSummary().Failure;
+        EXPECT_EQ(log.CountContaining("waits until scene 1 is entered"), 1u);
+
+        DeliverUnits(c_City, "Id\tPos\n1\t1,0,1\n");
+        World().GetCurScene()->OnLoadFinish();
+        AdvanceMs(40);
+        World().Tick();
+        ASSERT_NE(World().GetCurScene(), nullptr);
+        EXPECT_EQ(World().GetCurScene()->ResId(), c.scene);
+        EXPECT_EQ(log.CountContaining("changeScene return false"), 0u);
+        if (c.scene == c_Arena) {
+            EXPECT_FALSE(NetworkSystem::Instance().IsWaitStart());
+            EXPECT_EQ(NetworkSystem::Instance().SceneId(), c_Arena);
+        } else {
+            EXPECT_TRUE(OfflineBattle::Instance().IsRunning());
+        }
+        OfflineBattle::Instance().GiveUp();
+    }
+}
+
 // A room of a scene the tables do not have opens no room connection and
 // starts no battle: one line says so.
 TEST_F(LobbyGameResults, ARoomOfAnUnknownSceneIsRefusedWithOneLine)

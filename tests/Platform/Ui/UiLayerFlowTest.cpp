@@ -283,6 +283,26 @@ TEST_F(UiLayerFlowTest, APressGoesToTheTopmostHitAcrossBothUiSystems)
     }
 }
 
+// A canvas sorted behind (the joystick's camera pad over the whole screen)
+// lies under the toolkit's panels: a HUD button over it takes the press.
+TEST_F(UiLayerFlowTest, ACanvasSortedBehindLiesUnderTheToolkitsPanels)
+{
+    std::vector<std::string> clicks;
+    Ui::Canvas* pad = MakeCanvas("CameraPad", -1);
+    MakeButton(pad->GetTransform(), "pad", {0, 0}, {800, 600}, clicks);
+    FakeToolkitPanel({500, 0, 300, 300}, {Ui::PointerHitRank::ToolkitTier, 0, 3});
+    struct Step {
+        Vector2 At;
+        bool PadClicked;
+    };
+    for (const Step& step : {Step{{600, 100}, false}, Step{{200, 400}, true}}) {
+        clicks.clear();
+        Tap(step.At);
+        EXPECT_EQ(!clicks.empty(), step.PadClicked) << step.At.x << "," << step.At.y;
+        EXPECT_TRUE(Ui::PointerHits::IsPointerOverUi(step.At));
+    }
+}
+
 TEST_F(UiLayerFlowTest, PickADropdownOption)
 {
     Ui::Canvas* canvas = MakeCanvas("PlayerCenterWindow");

@@ -50,7 +50,7 @@
 namespace FrontendTests {
 namespace {
 
-constexpr const char* c_BattleRows = "10\tFightUI\tUI/Battle/FightUI\t0\t0\t0\t0\t\t\t\t1\t3,4,5,6,7,10,13,14\t4\n"
+constexpr const char* c_BattleRows = "10\tFightUI\tUI/Battle/FightUI\t\t\t\t\t\t\t\t1\t3,4,5,6,7,10,13,14\t4\n"
                                      "16\tGuideHand\tUI/Guide/GuideHand\t\t\t\t\t\t\t\t-1\t\t\n"
                                      "18\tGuideDlg\tUI/Guide/GuideDlg\t\t\t\t\t\t\t\t-1\t\t\n"
                                      "19\tGuideDlgRight\tUI/Guide/GuideDlgRight\t\t\t\t\t\t\t\t-1\t\t\n"

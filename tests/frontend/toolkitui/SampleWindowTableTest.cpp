@@ -19,6 +19,7 @@
 #include "WindowNameScan.h"
 #include "frontend/corps/CorpsComponents.h"
 #include "frontend/hallui/HallComponents.h"
+#include "frontend/hud/HudComponents.h"
 #include "frontend/hallui/UIController.h"
 #include "frontend/bag/BagComponents.h"
 #include "frontend/input/binding/BindingComponents.h"
@@ -32,6 +33,10 @@
 #include "frontend/social/SocialComponents.h"
 #include "frontend/stages/StageComponents.h"
 #include "frontend/toolkitui/LoadTweens.h"
+#include "frontend/toolkitui/UIManager.h"
+#include "Platform/Engine/Core/Screen.h"
+#include "Platform/Engine/Rendering/Camera.h"
+#include "../Support/WindowDriver.h"
 
 namespace FrontendTests {
 namespace {
@@ -163,5 +168,26 @@ TEST_F(SampleWindowTableTest, TopTempUIHoldsEverySharedSet)
     }
 }
 
+
+// The battle HUD is laid out about its centre: placed at the screen's centre
+// (empty offsets, as the other full-screen rows), its corner buttons are on
+// the screen.
+TEST_F(SampleWindowTableTest, TheBattleHudsButtonsAreOnTheScreen)
+{
+    RegisterHudComponents();
+    SetUpDriverCamera(*UICameraObject());
+    Engine::Screen::SetResolution(1280, 720, false);
+    auto* camera = UICameraObject()->GetComponent<Engine::Camera>();
+    camera->SetOrthographicSize(360.0f);
+    Engine::GameObject* hud = Windows().LoadWindowByName("FightUI", camera);
+    ASSERT_NE(hud, nullptr);
+    for (const char* name : {"Quit", "Auto", "Gun", "CommonSkill", "ExSkill", "HeroChange"}) {
+        Engine::Transform* button = hud->GetTransform().Find(name);
+        ASSERT_NE(button, nullptr) << name;
+        const Engine::Vector3 screen = camera->WorldToScreenPoint(button->Position());
+        EXPECT_TRUE(screen.x >= 0.0f && screen.x <= 1280.0f && screen.y >= 0.0f && screen.y <= 720.0f)
+            << name << " at " << screen.x << ", " << screen.y;
+    }
+}
 }
 }
