@@ -9,6 +9,7 @@
 #include "frontend/social/DynamicFriend.h"
 #include "frontend/social/FriendManage.h"
 #include "frontend/social/InviteToPartyUI.h"
+#include "frontend/social/MailAward.h"
 #include "frontend/social/MailManage.h"
 #include "frontend/social/MainCityTeamUI.h"
 #include "frontend/social/MainUITeamItemManager.h"
@@ -32,6 +33,7 @@ void RegisterSocialComponents()
     Engine::ComponentRegistry::Register<DynamicFriend>("DynamicFriend");
     Engine::ComponentRegistry::Register<NewFriendUI>("NewFriendUI");
     Engine::ComponentRegistry::Register<MailManage>("MailManage");
+    Engine::ComponentRegistry::Register<MailAward>("MailAward");
     Engine::ComponentRegistry::Register<NewFriendItem>("NewFriendItem");
     Engine::ComponentRegistry::Register<FriendManage>("FriendManage");
     Engine::ComponentRegistry::Register<FriendItem>("FriendItem");
