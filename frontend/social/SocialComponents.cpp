@@ -3,8 +3,10 @@
 #include "Platform/Engine/Core/ComponentRegistry.h"
 #include "frontend/social/BattleTeamUI.h"
 #include "frontend/social/ChangeTeamTypeManager.h"
+#include "frontend/social/ChatMainPanel.h"
 #include "frontend/social/ChatNameItem.h"
 #include "frontend/social/ChatTabButton.h"
+#include "frontend/social/ChatVoiceManager.h"
 #include "frontend/social/ContactManItem.h"
 #include "frontend/social/DynamicFriend.h"
 #include "frontend/social/FriendManage.h"
@@ -28,6 +30,9 @@ void RegisterSocialComponents()
     Engine::ComponentRegistry::Register<NewChatMainPanelUI>("NewChatMainPanelUI");
     Engine::ComponentRegistry::Register<ChatTabButton>("ChatTabButton");
     Engine::ComponentRegistry::Register<ChatNameItem>("ChatNameItem");
+    Engine::ComponentRegistry::Register<ChatVoiceManager>("ChatVoiceManager");
+    Engine::ComponentRegistry::Register<ChatMainPanel>("ChatMainPanel");
+    Engine::ComponentRegistry::Register<ChatMiniPanel>("ChatMiniPanel");
     Engine::ComponentRegistry::Register<ContactManItem>("ContactManItem");
     Engine::ComponentRegistry::Register<PlayerNameClickInfoUI>("PlayerNameClickInfoUI");
     Engine::ComponentRegistry::Register<DynamicFriend>("DynamicFriend");
