@@ -192,6 +192,9 @@ void GameLogic::OnStart()
         if (!GameControler::IsInited()) {
             if (!HardWareQuality::IsFirstLaunch())
                 HardWareQuality::SetIsFirstLaunch(true);
+            // The machine's tier caps the downloads before any update starts.
+            HardWareQuality::ComputeHardwarePerformance();
+            HardWareQuality::SetQualityAll();
             Env().MainCity->InitNotificationLogic();
             const StartPaths& paths = Paths();
             GlobalVariables::Instance().SetIsPublish(!paths.ResourceServer.empty());

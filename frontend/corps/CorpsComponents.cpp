@@ -39,7 +39,6 @@ void RegisterCorpsComponents()
     Engine::ComponentRegistry::Register<CorpsIdentifier>("CorpsIdentifier");
     Engine::ComponentRegistry::Register<Wine>("Wine");
     Engine::ComponentRegistry::Register<NewCorpsFightVictory>("NewCorpsFightVictory");
-    Engine::ComponentRegistry::Register<NewCorpsBattleBossHpBar>("NewCorpsBattleBossHpBar");
     Engine::ComponentRegistry::Register<CorpsFightUI>("CorpsFightUI");
     Engine::ComponentRegistry::Register<NewCorpsRoomItem>("NewCorpsRoomItem");
     Engine::ComponentRegistry::Register<NewCorpsWarRankItem>("NewCorpsWarRankItem");

@@ -9,10 +9,7 @@
 //                             return button sends "ge_return_maincity".  A
 //                             result list shorter than six leaves the rooms
 //                             past it as they were, with one log line.
-//   NewCorpsBattleBossHpBar   a bar that follows one boss's health, read
-//                             from the boss's shared state record after each
-//                             frame; a boss without maximum health is an
-//                             empty bar.
+// (The boss bars of a corps battle, NewCorpsBattleBossHpBar, are the HUD's.)
 //
 // Holds no subscription.  Main thread.
 
@@ -28,6 +25,7 @@
 #include "Platform/Ui/UISprite.h"
 #include "Platform/Ui/WidgetRef.h"
 #include "frontend/Interfaces/ICorpsWarResult.h"
+#include "frontend/hud/NewCorpsBattleBossHpBar.h"
 #include "frontend/windows/WindowBase.h"
 
 class SharedGameObjectInfo;
@@ -57,30 +55,6 @@ public:
 
 protected:
     void OnInit() override;
-};
-
-class NewCorpsBattleBossHpBar final : public WindowBase {
-public:
-    NewCorpsBattleBossHpBar()
-        : WindowBase(WindowFamily::Hud)
-    { }
-    NewCorpsBattleBossHpBar(const NewCorpsBattleBossHpBar& other)
-        : WindowBase(other)
-        , ul(other.ul)
-    { }
-
-    std::span<const WidgetPath> WidgetPaths() const override;
-
-    // The boss's shared state record (its health as the battle writes it).
-    void SetCharacterInfo(std::shared_ptr<SharedGameObjectInfo> npc);
-
-    Ui::WidgetRef<Ui::UIProgressBar> ul;
-
-protected:
-    void OnFrame() override;
-
-private:
-    std::shared_ptr<SharedGameObjectInfo> m_npc;
 };
 
 // The window root's call for a finished corps battle.

@@ -14,6 +14,7 @@
 #include "GfxLogicBridge/LogicTopics.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Transform.h"
+#include "Platform/Engine/Rendering/Camera.h"
 #include "Platform/Ui/Layer/RichText.h"
 #include "frontend/hallui/ConfirmWindow.h"
 #include "frontend/hallui/Extensions.h"
@@ -176,6 +177,9 @@ void PlayerCenterWindow::OnInitMenu()
 
 void PlayerCenterWindow::OnOpened()
 {
+    // The showcase renders nothing behind the profile while it is open.
+    if (Engine::Camera* showcase = ModelShowManager::Instance().SlotCamera())
+        showcase->SetEnabled(false);
     std::int64_t guid = 0;
     int level = 0;
     std::string nickName;
@@ -211,6 +215,8 @@ void PlayerCenterWindow::OnOpened()
 
 void PlayerCenterWindow::OnClosed()
 {
+    if (Engine::Camera* showcase = ModelShowManager::Instance().SlotCamera())
+        showcase->SetEnabled(true);
     // A half-done rename does not outlive the window.
     m_NameEditPanel.Close();
 }

@@ -254,7 +254,8 @@ void BattleOverlays::ShowPathFinding(std::int32_t show)
 void BattleOverlays::CorpsWarStageClear(std::int32_t myRoom, const std::vector<std::int32_t>& results)
 {
     UIManager& windows = UIManager::Instance();
-    Engine::GameObject* window = windows.TryGetWindowGameObject("CorpsFightVectory");
+    // A result is shown only in a window already made: it never loads one.
+    Engine::GameObject* window = windows.GetWindowGoByName("CorpsFightVectory");
     if (!window)
         return;
     Environment::Instance().CorpsWarResult->SetBattleResult(*window, myRoom, results);

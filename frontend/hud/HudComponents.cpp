@@ -17,6 +17,7 @@
 #include "frontend/hud/MonsterHealthBar.h"
 #include "frontend/hud/MonsterPrePower.h"
 #include "frontend/hud/MpveCombatFail.h"
+#include "frontend/hud/NewCorpsBattleBossHpBar.h"
 #include "frontend/hud/PveFightInfo.h"
 #include "frontend/hud/Quit.h"
 #include "frontend/hud/Relive.h"
@@ -42,6 +43,7 @@ void RegisterHudComponents()
     Engine::ComponentRegistry::Register<BloodAnimationScript>("BloodAnimationScript");
     Engine::ComponentRegistry::Register<BloodAnimation>("BloodAnimation");
     Engine::ComponentRegistry::Register<CriticalDamage>("CriticalDamage");
+    Engine::ComponentRegistry::Register<NewCorpsBattleBossHpBar>("NewCorpsBattleBossHpBar");
     Engine::ComponentRegistry::Register<DamageForAddHero>("DamageForAddHero");
     Engine::ComponentRegistry::Register<DamageForCutHero>("DamageForCutHero");
     Engine::ComponentRegistry::Register<SmallMonsterHealthBar>("SmallMonsterHealthBar");

@@ -13,10 +13,14 @@
 #include "Common/DataTable/Scene/SceneConfigProvider.h"
 #include "Common/DataTable/Text/StrDictionaryProvider.h"
 #include "Common/Foundation/TimeUtility.h"
+#include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/GfxTopics.h"
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxLogicBridge/LogicTopics.h"
+#include "GfxLogicBridge/SharedGameObjectInfo.h"
 #include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Core/SceneObjects.h"
+#include "Platform/Engine/Core/Transform.h"
 #include "Platform/Engine/Engine.h"
 #include "frontend/toolkitui/QORUiRoot.h"
 #include "frontend/toolkitui/UIManager.h"
@@ -92,11 +96,36 @@ std::span<const WidgetPath> PveFightInfo::WidgetPaths() const
         Widget<&PveFightInfo::exitIconObj>("ExitIcon", WidgetNeed::Optional),
         Widget<&PveFightInfo::pveFightInfo>(".", WidgetNeed::Optional),
         Widget<&PveFightInfo::CorpsVsBossHpBar>("CorpsVsBossHpBar", WidgetNeed::Optional),
+        Widget<&PveFightInfo::m_CorpsBattleBoss1>("CorpsVsBossHpBar/Boss1", WidgetNeed::Optional),
+        Widget<&PveFightInfo::m_CorpsBattleBoss2>("CorpsVsBossHpBar/Boss2", WidgetNeed::Optional),
     };
     return s_Widgets;
 }
 
 void PveFightInfo::SetClockForTests(Clock clock) { s_Clock = clock; }
+
+// The bosses' shared records, as the scene's views registered them (the
+// main thread reads the records, never the world); a boss not in the scene
+// leaves its bar without one.
+void PveFightInfo::BindCorpsBosses()
+{
+    std::shared_ptr<SharedGameObjectInfo> first;
+    std::shared_ptr<SharedGameObjectInfo> second;
+    const GfxSystem& gfx = GfxSystem::Instance();
+    for (Engine::Transform* node : Engine::FindObjectsOfType<Engine::Transform>()) {
+        std::shared_ptr<SharedGameObjectInfo> info = gfx.GetSharedGameObjectInfo(&node->GetGameObject());
+        if (!info)
+            continue;
+        if (!first && info->UnitId == m_CorpsVSBossId1)
+            first = info;
+        else if (!second && info->UnitId == m_CorpsVSBossId2)
+            second = info;
+    }
+    if (NewCorpsBattleBossHpBar* bar = m_CorpsBattleBoss1.Resolve(*this))
+        bar->SetCharacterInfo(std::move(first));
+    if (NewCorpsBattleBossHpBar* bar = m_CorpsBattleBoss2.Resolve(*this))
+        bar->SetCharacterInfo(std::move(second));
+}
 
 std::int64_t PveFightInfo::Now() { return s_Clock ? s_Clock() : TimeUtility::GetServerMilliseconds(); }
 
@@ -231,8 +260,6 @@ void PveFightInfo::SetInitInfo(std::int32_t type, std::int32_t num0, std::int32_
         ShowStars();
         break;
     case 10:
-        // The corps-versus boss bars have no widget of their own yet: the
-        // group is shown and stays as its template made it.
         SetShown(timeOrSome, false);
         SetShown(someBack, false);
         SetShown(exitIconObj, true);
@@ -240,8 +267,10 @@ void PveFightInfo::SetInitInfo(std::int32_t type, std::int32_t num0, std::int32_
         SetShown(damageObj, false);
         SetShown(killCountObj, false);
         SetShown(starConditionObj, false);
+        // The boss bars sit inside the panel: it stays up with only them and
+        // the exit icon shown.
         SetShown(CorpsVsBossHpBar, true);
-        SetShown(pveFightInfo, false);
+        BindCorpsBosses();
         break;
     default:
         break;

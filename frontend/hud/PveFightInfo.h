@@ -18,10 +18,14 @@
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Ui/UILabel.h"
 #include "Platform/Ui/UISprite.h"
+#include "frontend/hud/NewCorpsBattleBossHpBar.h"
 #include "frontend/windows/WindowBase.h"
 
 class PveFightInfo : public WindowBase {
 public:
+    // The scene units of the two corps-versus bosses.
+    static constexpr int m_CorpsVSBossId1 = 102;
+    static constexpr int m_CorpsVSBossId2 = 202;
     // The longest frame gap that still counts as play.
     static constexpr std::int64_t c_PauseGapMs = 1000;
 
@@ -63,6 +67,7 @@ protected:
 private:
     static std::int64_t Now();
     void StartCountDown(std::int32_t seconds);
+    void BindCorpsBosses();
     void RestartPeriod();
     void SetDefeat();
     void PlusMoney(std::int32_t amount);
@@ -94,6 +99,8 @@ private:
     Ui::WidgetRef<Engine::Transform> exitIconObj;
     Ui::WidgetRef<Engine::Transform> pveFightInfo;
     Ui::WidgetRef<Engine::Transform> CorpsVsBossHpBar;
+    Ui::WidgetRef<NewCorpsBattleBossHpBar> m_CorpsBattleBoss1;
+    Ui::WidgetRef<NewCorpsBattleBossHpBar> m_CorpsBattleBoss2;
 
     bool signtime = false;
     // Kind 5 makes the panel forget its time label.

@@ -21,6 +21,7 @@
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Rendering/ParticleSystem.h"
 #include "Platform/Ui/TweenAlpha.h"
+#include "Platform/Ui/UICamera.h"
 #include "Platform/Ui/UIEventListener.h"
 #include "frontend/hud/BattleHudServices.h"
 #include "frontend/toolkitui/UIManager.h"
@@ -436,6 +437,13 @@ void SkillBar::OnFrame()
         BattleHudServices::Requests().StopAttack();
     }
     RunOverlays(Engine::Time::UnscaledDeltaTime());
+    if (m_ExGuideIn >= 0.0f) {
+        m_ExGuideIn -= delta;
+        if (m_ExGuideIn <= 0.0f) {
+            m_ExGuideIn = -1.0f;
+            OpenExGuideDlg();
+        }
+    }
     for (int i = 0; i < c_SkillNum; ++i) {
         if (m_ChangeFlashIn[i] < 0.0f)
             continue;
@@ -648,4 +656,34 @@ void SkillBar::OnHide()
         BattleHudServices::Requests().StopAttack();
     }
     DestroyEffect();
+}
+
+bool SkillBar::IsSceneFinished(int sceneId)
+{
+    bool finished = false;
+    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { finished = role.m_SceneInfo.contains(sceneId); });
+    return finished;
+}
+
+void SkillBar::ShowExGuideDlg()
+{
+    // Run on the next frame at the earliest, as a delayed step does.
+    m_ExGuideIn = std::max(m_DelayForExGuideDlg, 1e-6f);
+}
+
+void SkillBar::OpenExGuideDlg()
+{
+    SetLockFrame(true);
+    Engine::GameObject* dialog = UIManager::Instance().LoadWindowByName(c_ExGuideWindow, Ui::UICamera::MainCamera());
+    if (!dialog)
+        return;
+    int hero = 0;
+    if (!LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { hero = role.m_HeroId; }))
+        return;
+    const int text = hero == 1 ? c_SwordsmanGuideText : hero == 2 ? c_AssassinGuideText : 0;
+    if (text == 0)
+        return;
+    constexpr auto optional = Engine::MessageOptions::DontRequireReceiver;
+    dialog->SendMessage("SetTeachWords", Dict::Get(text), optional);
+    dialog->SendMessage("SetTweenAlphaDelay", hero, optional);
 }

@@ -54,6 +54,10 @@ class GameObject;
 class SkillBar final : public WindowBase {
 public:
     static constexpr int c_SkillNum = 5;
+    static constexpr const char* c_ExGuideWindow = "ExGuideDlg";
+    // The teaching words of the swordsman (hero 1) and the assassin (hero 2).
+    static constexpr int c_SwordsmanGuideText = 506;
+    static constexpr int c_AssassinGuideText = 507;
     using OnButtonClickDelegate = MyAction<SkillCategory>;
     using OnCommonButtonDelegate = MyAction<>;
     // 0 is no handler.
@@ -94,6 +98,12 @@ public:
     Engine::GameObject* GetGoByIndexAndName(int index, std::string_view name);
     float GetCDTimeByIndex(int index) const;
     float GetInputTimeByIndex(int index) const;
+    // After `m_DelayForExGuideDlg` seconds of game time the game freezes and
+    // the ex guide dialog "ExGuideDlg" opens with the hero's teaching words.
+    void ShowExGuideDlg();
+    bool IsExGuideDlgPending() const { return m_ExGuideIn >= 0.0f; }
+    // The current role has finished the scene.
+    static bool IsSceneFinished(int sceneId);
 
     // ---- Handlers (public for the guide and for tests) ----
     void CastCDByGroup(const std::string& group, float cdTime);
@@ -168,4 +178,8 @@ private:
     // Game seconds left before the change flash of each button; below 0 none.
     std::array<float, c_SkillNum> m_ChangeFlashIn{-1.0f, -1.0f, -1.0f, -1.0f, -1.0f};
     MyAction<std::string> m_HideHook;
+    // Game seconds left before the ex guide dialog; below 0 none is due.
+    float m_ExGuideIn = -1.0f;
+
+    void OpenExGuideDlg();
 };

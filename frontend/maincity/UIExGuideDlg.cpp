@@ -31,6 +31,12 @@ std::span<const WidgetPath> UIExGuideDlg::WidgetPaths() const
     return s_Paths;
 }
 
+void UIExGuideDlg::DeclareMethods(Engine::MethodTable& methods)
+{
+    methods.Add("SetTeachWords", &UIExGuideDlg::SetTeachWords);
+    methods.Add("SetTweenAlphaDelay", &UIExGuideDlg::SetTweenAlphaDelayOf);
+}
+
 void UIExGuideDlg::ReadWindowFields(Engine::FieldReader& fields)
 {
     fields.Read("duration_cike_finger", duration_cike_finger);

@@ -17,6 +17,7 @@
 #include <span>
 #include <string>
 
+#include "Platform/Engine/Core/MethodTable.h"
 #include "Platform/Engine/Core/Object.h"
 #include "Platform/Engine/Math/Vector3.h"
 #include "Platform/Ui/UILabel.h"
@@ -34,9 +35,13 @@ public:
     UIExGuideDlg(const UIExGuideDlg& other) = default;
 
     std::span<const WidgetPath> WidgetPaths() const override;
+    // The skill bar (a lower folder) fills the dialog by message: the words,
+    // and the fade's delay by hero id.
+    static void DeclareMethods(Engine::MethodTable& methods);
 
     void SetTeachWords(const std::string& text);
     void SetTweenAlphaDelay(UIHeroType hero);
+    void SetTweenAlphaDelayOf(int hero) { SetTweenAlphaDelay(static_cast<UIHeroType>(hero)); }
     void OnTweenFinished();
     void ShowFinger_cike();
     // Locks (time scale 0) or unlocks the game through the battle HUD's skill bar.

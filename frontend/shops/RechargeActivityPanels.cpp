@@ -21,6 +21,7 @@
 #include "frontend/bag/QORItemIconUtils.h"
 #include "frontend/shops/RechargePayment.h"
 #include "frontend/shops/ShopFeedback.h"
+#include "frontend/social/MailAward.h"
 #include "frontend/toolkitui/UIManager.h"
 
 // ---- what the pages share --------------------------------------------------
@@ -378,6 +379,8 @@ void NewActivityVip::RefreshVipIntro(int level)
                 // The page has three icons; further items only have a line.
                 if (Engine::GameObject* icon = Icon(static_cast<int>(i))) {
                     QORItemIconUtils::Instance().SetItemInfo(ItemIconType::Vip_Award, icon, (*ids)[i], count);
+                    if (auto* award = icon->GetComponent<MailAward>())
+                        award->InitInfo((*ids)[i]);
                     icon->SetActive(true);
                 }
             }

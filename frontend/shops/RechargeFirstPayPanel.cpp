@@ -9,6 +9,7 @@
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Ui/UIMarkup.h"
 #include "frontend/bag/QORItemIconUtils.h"
+#include "frontend/social/MailAward.h"
 
 std::span<const WidgetPath> FirstPayPanel::WidgetPaths() const
 {
@@ -50,6 +51,8 @@ void FirstPayPanel::OnStart()
             if (!cell)
                 continue;
             cell->GetTransform().SetLocalPosition(CellPosition(static_cast<int>(i)));
+            if (auto* award = cell->GetComponent<MailAward>())
+                award->InitInfo(c_Rewards[i].itemID);
             m_Cells.emplace_back(cell);
         }
     });

@@ -3,12 +3,15 @@
 #include "Platform/Engine/Core/ComponentRegistry.h"
 #include "frontend/social/BattleTeamUI.h"
 #include "frontend/social/ChangeTeamTypeManager.h"
+#include "frontend/social/ChatMainPanel.h"
 #include "frontend/social/ChatNameItem.h"
 #include "frontend/social/ChatTabButton.h"
+#include "frontend/social/ChatVoiceManager.h"
 #include "frontend/social/ContactManItem.h"
 #include "frontend/social/DynamicFriend.h"
 #include "frontend/social/FriendManage.h"
 #include "frontend/social/InviteToPartyUI.h"
+#include "frontend/social/MailAward.h"
 #include "frontend/social/MailManage.h"
 #include "frontend/social/MainCityTeamUI.h"
 #include "frontend/social/MainUITeamItemManager.h"
@@ -27,11 +30,15 @@ void RegisterSocialComponents()
     Engine::ComponentRegistry::Register<NewChatMainPanelUI>("NewChatMainPanelUI");
     Engine::ComponentRegistry::Register<ChatTabButton>("ChatTabButton");
     Engine::ComponentRegistry::Register<ChatNameItem>("ChatNameItem");
+    Engine::ComponentRegistry::Register<ChatVoiceManager>("ChatVoiceManager");
+    Engine::ComponentRegistry::Register<ChatMainPanel>("ChatMainPanel");
+    Engine::ComponentRegistry::Register<ChatMiniPanel>("ChatMiniPanel");
     Engine::ComponentRegistry::Register<ContactManItem>("ContactManItem");
     Engine::ComponentRegistry::Register<PlayerNameClickInfoUI>("PlayerNameClickInfoUI");
     Engine::ComponentRegistry::Register<DynamicFriend>("DynamicFriend");
     Engine::ComponentRegistry::Register<NewFriendUI>("NewFriendUI");
     Engine::ComponentRegistry::Register<MailManage>("MailManage");
+    Engine::ComponentRegistry::Register<MailAward>("MailAward");
     Engine::ComponentRegistry::Register<NewFriendItem>("NewFriendItem");
     Engine::ComponentRegistry::Register<FriendManage>("FriendManage");
     Engine::ComponentRegistry::Register<FriendItem>("FriendItem");

@@ -41,6 +41,8 @@
 #include "SkillSystem/SkillConfigManager.h"
 #include "SkillSystem/SkillTrigerManager.h"
 #include "frontend/GameLogic.h"
+#include "frontend/HardWareQuality.h"
+#include "frontend/resupdate/ResUpdateControler.h"
 #include "frontend/Interfaces/IAdsController.h"
 #include "frontend/Interfaces/IHallFrontend.h"
 #include "frontend/Interfaces/IMainCity.h"
@@ -226,6 +228,19 @@ TEST_F(RootLifecycleTest, FirstFrameWiresTheFrontEndAndTheBridgeInOrder)
     Engine::Shutdown();
     g_Real.Note(m_Calls);
     EXPECT_EQ(m_Calls, std::vector<std::string>{"ClearAllAssetEx"});
+}
+
+TEST_F(RootLifecycleTest, TheFirstFrameCapsTheDownloadsByTheMachinesTier)
+{
+    constexpr int c_NoTier = -1;
+    ResUpdateControler::s_AsyncCoroutineMax = c_NoTier;
+    HardWareQuality::Clear();
+    GameLogic::CreateRoot();
+    Engine::RunFrame(0.016f);
+    EXPECT_EQ(ResUpdateControler::s_AsyncCoroutineMax, HardWareQuality::GetQualityInfo().mAsyncCoroutineMax);
+    EXPECT_NE(ResUpdateControler::s_AsyncCoroutineMax, c_NoTier);
+    ResUpdateControler::s_AsyncCoroutineMax = 2;
+    HardWareQuality::Clear();
 }
 
 TEST_F(RootLifecycleTest, AMissingAdsServiceEndsTheFirstFrameWorkWithOneConsoleLine)

@@ -31,6 +31,7 @@
 #include "Platform/Ui/UIProgressBar.h"
 #include "Platform/Ui/UISprite.h"
 #include "frontend/corps/CorpsComponents.h"
+#include "frontend/hud/HudComponents.h"
 #include "frontend/corps/CorpsIdentifier.h"
 #include "frontend/corps/NewCorpsFightVictory.h"
 #include "frontend/corps/Wine.h"
@@ -52,6 +53,7 @@ protected:
     {
         OverheadWidgetsFixture::SetUp();
         RegisterCorpsComponents();
+        RegisterHudComponents();
         UseRows(c_BadgeRows);
         std::istringstream icons("Id\tImageAtlasName\tImageName\n2\tCorps\tcorps_icon_2\n3\tCorps\tcorps_icon_3\n");
         CorpsIconConfigProvider::Instance().Load(&icons);

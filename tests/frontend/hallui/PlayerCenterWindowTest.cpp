@@ -22,8 +22,10 @@
 #include "GfxLogicBridge/LogicTopics.h"
 #include "HallFixture.h"
 #include "Platform/Engine/Core/Transform.h"
+#include "Platform/Engine/Rendering/Camera.h"
 #include "frontend/hallui/ConfirmWindow.h"
 #include "frontend/hallui/FloatTipsWindow.h"
+#include "frontend/hallui/ModelShowManager.h"
 #include "frontend/hallui/PlayerCenterWindow.h"
 
 namespace FrontendTests {
@@ -133,6 +135,23 @@ TEST_F(PlayerCenterWindowTest, OpeningAsksForTheOwnStatisticsAndFillsTheSlotsThe
         EXPECT_FALSE(slots[i].Arrow()->GetGameObject().ActiveSelf()) << i;
         EXPECT_FALSE(slots[i].Image()->GetGameObject().ActiveSelf()) << i;
         EXPECT_TRUE(slots[i].List()->Options().empty()) << i;
+    }
+}
+
+// The robot showcase behind the hall renders nothing while the profile is
+// open, and renders again once it closes.
+TEST_F(PlayerCenterWindowTest, TheShowcaseCameraIsOffWhileTheProfileIsOpen)
+{
+    ModelShowManager::Instance().SetSlotShow();
+    Engine::Camera* showcase = ModelShowManager::Instance().SlotCamera();
+    ASSERT_NE(showcase, nullptr);
+    ASSERT_TRUE(showcase->Enabled());
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        Window().Open();
+        EXPECT_FALSE(showcase->Enabled());
+        Window().Close();
+        EXPECT_TRUE(showcase->Enabled());
     }
 }
 

@@ -346,6 +346,18 @@ TEST_F(BattleOverlaysTest, TheCorpsResultShowsOnlyAWindowThatWasLoaded)
     // The row's template does not exist (the corps windows are not built):
     // the result finds no window to load, and nothing is shown.
     EXPECT_EQ(Windows().TryGetWindowGameObject("CorpsFightVectory"), nullptr) << "never loaded: nothing shown";
+    // A template that loads: still nothing is made for a result, only a
+    // window already loaded takes it.
+    UseRows("10\tFightUI\tUI/Battle/FightUI\t0\t0\t0\t0\t\t\t\t-1\t\t4\n"
+            "62\tCorpsFightVectory\tUI/Fixture/PlainToolkitWindow\t\t\t\t\t\t\t\t-1\t\t\n");
+    Channel().Publish(GfxTopics::GeSyncSingleBattleResult, 2, std::vector<std::int32_t>{1, 0, 1});
+    EXPECT_EQ(m_Corps.Calls, 0);
+    EXPECT_EQ(Windows().GetWindowGoByName("CorpsFightVectory"), nullptr) << "a result loads no window";
+    ASSERT_NE(Windows().TryGetWindowGameObject("CorpsFightVectory"), nullptr);
+    Channel().Publish(GfxTopics::GeSyncSingleBattleResult, 2, std::vector<std::int32_t>{1, 0, 1});
+    EXPECT_EQ(m_Corps.Calls, 1);
+    EXPECT_TRUE(Windows().IsWindowVisible("CorpsFightVectory"));
+    UseRows(c_Rows);
     // The palm-hit overlay is made once and then shown and hidden.
     Channel().Publish(GfxTopics::GeShowPalm, false);
     EXPECT_EQ(BattleOverlays::Instance().PalmHitGo(), nullptr);

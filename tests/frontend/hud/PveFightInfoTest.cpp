@@ -8,10 +8,15 @@
 #include <string>
 
 #include "../Support/TemplateCheck.h"
+#include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/GfxTopics.h"
+#include "GfxLogicBridge/SharedGameObjectInfo.h"
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxLogicBridge/LogicTopics.h"
 #include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/Ui/UIProgressBar.h"
+#include "frontend/hud/NewCorpsBattleBossHpBar.h"
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Ui/UILabel.h"
 #include "Platform/Ui/UISprite.h"
@@ -144,6 +149,43 @@ TEST_F(PveFightInfoTest, KindsSetTheirWidgets)
         EXPECT_TRUE(Active("StarCondition"));
         EXPECT_FALSE(Active("TimeOrSome/Back"));
     }
+}
+
+// Kind 10, a corps-versus battle: of the panel only the exit icon and the
+// two boss bars show, each bar bound to its boss of the scene (units 102 and 202); a boss
+// not in the scene leaves its bar without one.
+TEST_F(PveFightInfoTest, KindTenShowsTheCorpsBossBarsBoundToTheirBosses)
+{
+    EXPECT_FALSE(Active("CorpsVsBossHpBar")) << "hidden outside a corps battle";
+    auto boss = std::make_shared<SharedGameObjectInfo>();
+    boss->UnitId = PveFightInfo::m_CorpsVSBossId1;
+    boss->Blood = 300.0f;
+    boss->MaxBlood = 1200.0f;
+    auto other = std::make_shared<SharedGameObjectInfo>();
+    other->UnitId = 55;
+    Engine::GameObject* bossObject = Engine::CreateGameObject("Boss");
+    Engine::GameObject* otherObject = Engine::CreateGameObject("Other");
+    GfxSystem::Instance().RememberGameObject(9001, otherObject, other);
+    GfxSystem::Instance().RememberGameObject(9002, bossObject, boss);
+
+    m_Info->SetInitInfo(10, 0, 0, 0);
+    EXPECT_TRUE(Active("CorpsVsBossHpBar"));
+    EXPECT_TRUE(m_Info->GetGameObject().ActiveSelf()) << "the panel holds the bars";
+    EXPECT_TRUE(Active("ExitIcon"));
+    for (const char* hidden : {"TimeOrSome", "StarCondition", "JinBi", "KillCount", "Damage"})
+        EXPECT_FALSE(Active(hidden)) << hidden;
+    auto* first = InFightUI(c_Panel + "CorpsVsBossHpBar/Boss1")->GetComponent<NewCorpsBattleBossHpBar>();
+    auto* second = InFightUI(c_Panel + "CorpsVsBossHpBar/Boss2")->GetComponent<NewCorpsBattleBossHpBar>();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(first->CharacterInfo(), boss);
+    EXPECT_EQ(second->CharacterInfo(), nullptr);
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(first->GetGameObject().GetComponent<Ui::UIProgressBar>()->Value(), 0.25f);
+    GfxSystem::Instance().ForgetGameObject(9001, otherObject);
+    GfxSystem::Instance().ForgetGameObject(9002, bossObject);
+    Engine::DestroyNow(bossObject);
+    Engine::DestroyNow(otherObject);
 }
 
 TEST_F(PveFightInfoTest, TheDefenceGaugeNeverDividesByZero)

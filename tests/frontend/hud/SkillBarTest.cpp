@@ -9,6 +9,8 @@
 
 #include "../Support/TemplateCheck.h"
 #include "BattleHudFixture.h"
+#include "Client/Lobby/LobbyClient.h"
+#include "Client/Lobby/RoleInfo.h"
 #include "Client/Views/Control/SkillController.h"
 #include "Common/DataTable/Text/Dict.h"
 #include "GfxLogicBridge/GfxTopics.h"
@@ -356,6 +358,23 @@ TEST_F(SkillBarTest, TheChangeFlashWaitsTheLockTimeOfTheCurrentSkillOnlyForKnown
     LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeSkillChangeIcon, SkillCategory::kBlock, 1, 2);
     RunFrames(3);
     EXPECT_FALSE(m_Bar->GetGoByIndexAndName(4, "skill0/fight_UI_skilltab")->ActiveSelf());
+}
+
+// IsSceneFinished reads the current role's scene record.
+TEST_F(SkillBarTest, IsSceneFinishedReadsTheRolesSceneRecord)
+{
+    EXPECT_FALSE(SkillBar::IsSceneFinished(1011)) << "no role";
+    auto role = std::make_unique<RoleInfo>();
+    role->m_SceneInfo[1011] = 3;
+    role->m_SceneInfo[1013] = 0;
+    LobbyClient::Instance().SetCurrentRole(std::move(role));
+    struct Case {
+        int Scene;
+        bool Finished;
+    };
+    for (const Case c : {Case{1011, true}, Case{1012, false}, Case{1013, true}, Case{0, false}})
+        EXPECT_EQ(SkillBar::IsSceneFinished(c.Scene), c.Finished) << c.Scene;
+    LobbyClient::Instance().Reset();
 }
 
 TEST_F(SkillBarTest, ItAsksForTheEquippedSkillsAndLocksTheFrameForTheGuide)

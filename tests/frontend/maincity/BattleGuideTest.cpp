@@ -502,6 +502,44 @@ TEST_F(BattleGuideTest, TheExDialogUnlocksWhenItsFingerStepEnds)
     EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
 }
 
+// The skill bar's ex guide: after its delay of game time the game freezes
+// and the dialog opens with the hero's words and fade delay.
+TEST_F(BattleGuideTest, TheSkillBarOpensTheExGuideAfterItsDelayWithTheHerosWords)
+{
+    std::istringstream texts("Id\tString\n506\tSlash twice\n507\tStab thrice\n");
+    StrDictionaryProvider::Instance().Load(&texts);
+    struct Case {
+        int Hero;
+        const char* Words;
+        float Delay;
+    };
+    for (const Case c : {Case{1, "Slash twice", 5.0f}, Case{2, "Stab thrice", 5.0f}, Case{3, "", -1.0f}}) {
+        SCOPED_TRACE(c.Hero);
+        SkillBar* bar = Battle(3, c.Hero);
+        ASSERT_NE(bar, nullptr);
+        bar->m_DelayForExGuideDlg = 1.0f;
+        bar->ShowExGuideDlg();
+        RunFrames(8, 0.1f);
+        EXPECT_FALSE(Windows().IsWindowVisible("ExGuideDlg")) << "still waiting";
+        EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
+        RunFrames(4, 0.1f);
+        EXPECT_FALSE(bar->IsExGuideDlgPending());
+        EXPECT_TRUE(Windows().IsWindowVisible("ExGuideDlg"));
+        EXPECT_EQ(Engine::Time::TimeScale(), 0.0f);
+        EXPECT_TRUE(bar->IsNeedLockGameFrame());
+        Engine::GameObject* window = Windows().GetWindowGoByName("ExGuideDlg");
+        ASSERT_NE(window, nullptr);
+        auto* dialog = window->GetComponent<UIExGuideDlg>();
+        EXPECT_EQ(dialog->lblTeachWords.Resolve(*dialog)->Text(), c.Words);
+        if (c.Delay >= 0.0f) {
+            EXPECT_FLOAT_EQ(window->GetComponent<Ui::UITweener>()->Delay(), c.Delay);
+        }
+        bar->SetLockFrame(false);
+        Windows().UnLoadAllWindow();
+        RunFrames(1);
+    }
+}
+
 TEST_F(BattleGuideTest, TwentyExDialogsToTheirFingersEndLeaveWhatOneLeaves)
 {
     Battle(3, 1);

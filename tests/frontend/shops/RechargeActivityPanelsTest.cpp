@@ -12,7 +12,11 @@
 #include <vector>
 
 #include "BonusTestSupport.h"
+#include "frontend/bag/BagComponents.h"
+#include "frontend/bag/ItemProperty.h"
 #include "frontend/shops/RechargePayment.h"
+#include "frontend/social/SocialComponents.h"
+#include "frontend/windows/UiDriver.h"
 
 namespace FrontendTests {
 namespace {
@@ -206,6 +210,30 @@ TEST_F(RechargeActivityPanelsTest, VipPrivilegesByHeroAndLevel)
             icons += Active(At(*window, "VipPage/Privilege/Icons/Icon" + std::to_string(i))) ? 1 : 0;
         EXPECT_EQ(icons, c.Icons);
     }
+}
+
+TEST_F(RechargeActivityPanelsTest, AVipRewardIconOpensTheItemPopupForItsItem)
+{
+    RegisterBagComponents();
+    RegisterSocialComponents();
+    UseRows(std::string(c_RechargeRows) + "22\tNewRechargeUI\tUI/Recharge/NewRechargeUI\t\t\t\t\ttrue\ttrue\t\t-1\t\t2\n" +
+            "7\tItemProperty\tUI/Bag/ItemProperty\t\t\t\t\t\t\t\t0\t1\t3\n");
+    EnterRole([](RoleInfo& role) {
+        role.m_HeroId = 1;
+        role.m_GrowRewardInfo.VipRewardRecord = std::vector<std::uint8_t>{0};
+    });
+    Engine::GameObject* popupObject = Windows().TryGetWindowGameObject(ItemProperty::c_WindowName);
+    ASSERT_NE(popupObject, nullptr);
+    NewRechargeUI* window = Open();
+    ASSERT_NE(window, nullptr);
+    window->ShowVipPage();
+    RunFrames(1);
+    At(*window, "VipPage")->GetComponent<NewActivityVip>()->RefreshVipIntro(1);
+    UiDriver driver;
+    driver.Click("UIRoot/NewRechargeUI(Clone)/VipPage/Privilege/Icons/Icon1");
+    ASSERT_TRUE(RunPlan(driver));
+    EXPECT_TRUE(Windows().IsWindowVisible(ItemProperty::c_WindowName));
+    EXPECT_EQ(popupObject->GetComponent<ItemProperty>()->curItemId, 43107);
 }
 
 TEST_F(RechargeActivityPanelsTest, VipClaimButtonFollowsLevelAndClaimBit)

@@ -23,6 +23,10 @@
 #include "frontend/shops/RechargeFirstPayPanel.h"
 #include "frontend/shops/RechargePanel.h"
 #include "frontend/shops/VipPanel.h"
+#include "frontend/bag/BagComponents.h"
+#include "frontend/bag/ItemProperty.h"
+#include "frontend/social/MailAward.h"
+#include "frontend/social/SocialComponents.h"
 #include "frontend/windows/UiDriver.h"
 
 namespace FrontendTests {
@@ -285,6 +289,53 @@ TEST_F(RechargeWindowTest, FirstRechargeShowsTheNameFourRewardsAndItsButton)
     ASSERT_TRUE(RunPlan(driver));
     EXPECT_EQ(Shown(*window), (std::vector<bool>{true, false, false, false}));
     EXPECT_EQ(panel->Cells().size(), 4u);
+}
+
+// A reward cell's click opens the item pop-up for its item; a pop-up that is
+// showing already keeps what it shows, and without a pop-up nothing happens.
+TEST_F(RechargeWindowTest, ARewardCellOpensTheItemPopupForItsItemUnlessItShowsAlready)
+{
+    RegisterBagComponents();
+    RegisterSocialComponents();
+    UseRows(std::string(c_RechargeRows) + "7\tItemProperty\tUI/Bag/ItemProperty\t\t\t\t\t\t\t\t0\t1\t3\n");
+    EnterRole();
+    Recharge* window = ShowRecharge();
+    ASSERT_NE(window, nullptr);
+    window->OpenType(RechargeOpenType::FirstPay_t);
+    RunFrames(1);
+    auto* panel = At(*window, "FirstPayPanel")->GetComponent<FirstPayPanel>();
+    ASSERT_EQ(panel->Cells().size(), 4u);
+    for (std::size_t i = 0; i < panel->Cells().size(); ++i) {
+        auto* award = panel->Cells()[i].Get()->GetComponent<MailAward>();
+        ASSERT_NE(award, nullptr) << i;
+        EXPECT_EQ(award->ItemId(), FirstPayPanel::c_Rewards[i].itemID) << i;
+    }
+    Engine::GameObject* popupObject = Windows().TryGetWindowGameObject(ItemProperty::c_WindowName);
+    ASSERT_NE(popupObject, nullptr);
+    auto* popup = popupObject->GetComponent<ItemProperty>();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_FALSE(Windows().IsWindowVisible(ItemProperty::c_WindowName));
+
+    const std::string cell = std::string(c_RechargeRoot) + "FirstPayPanel/1FirstRechargeEquipCell(Clone)";
+    UiDriver driver;
+    driver.Click(cell);
+    ASSERT_TRUE(RunPlan(driver));
+    EXPECT_TRUE(Windows().IsWindowVisible(ItemProperty::c_WindowName));
+    EXPECT_EQ(popup->curItemId, 14101);
+
+    popup->curItemId = -7;
+    UiDriver again;
+    again.Click(cell);
+    ASSERT_TRUE(RunPlan(again));
+    EXPECT_EQ(popup->curItemId, -7) << "a showing pop-up keeps its item";
+
+    Windows().HideWindowByName(ItemProperty::c_WindowName);
+    auto* award = panel->Cells()[2].Get()->GetComponent<MailAward>();
+    EXPECT_TRUE(award->OnClick());
+    EXPECT_EQ(popup->curItemId, 410001);
+
+    UseRows(c_RechargeRows);
+    EXPECT_FALSE(award->OnClick()) << "no pop-up in the window table";
 }
 
 TEST_F(RechargeWindowTest, ChargePanelShowsFiveAlikeCellsWhosePurchaseOnlyLogs)

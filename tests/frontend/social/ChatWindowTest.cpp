@@ -14,6 +14,7 @@
 
 #include "../../Common/Support/FreshDataTables.h"
 #include "../Support/TemplateCheck.h"
+#include "../Support/WindowDriver.h"
 #include "../toolkitui/ToolkitFixture.h"
 #include "Client/Lobby/LobbyClient.h"
 #include "Client/Lobby/RoleInfo.h"
@@ -27,9 +28,16 @@
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Rendering/Camera.h"
+#include "Platform/Engine/Core/Console.h"
+#include "Platform/Native/VoiceCapture.h"
+#include "Platform/Ui/UILabel.h"
+#include "Platform/Ui/UISprite.h"
 #include "Platform/Ui/UIWidget.h"
+#include "frontend/windows/UiDriver.h"
+#include "frontend/social/ChatMainPanel.h"
 #include "frontend/social/ChatNameItem.h"
 #include "frontend/social/ChatSystem.h"
+#include "frontend/social/ChatVoiceManager.h"
 #include "frontend/social/ContactManItem.h"
 #include "frontend/social/NewChatMainPanelUI.h"
 #include "frontend/social/PlayerNameClickInfoUI.h"
@@ -245,6 +253,65 @@ TEST_F(ChatWindowTest, TheMainCityMakesTheChatWindowAndItsPopupAndTheWindowStart
     EXPECT_TRUE(popup->GetGameObject().ActiveSelf());
     m_Chat = chat;
     m_Popup = popup;
+}
+
+// The input area's switch: keyboard first, the talk button in voice mode
+// with its prompt while held; the headless recorder says once that it
+// records nothing.  The two panel marks sit on the window and its strip.
+TEST_F(ChatWindowTest, TheSwitchTurnsTheKeyboardIntoTheHoldToTalkButtonAndBack)
+{
+    EXPECT_NE(m_Chat->GetGameObject().GetComponent<ChatMainPanel>(), nullptr);
+    EXPECT_NE(m_Chat->GetTransform().Find("OutShow")->GetGameObject().GetComponent<ChatMiniPanel>(), nullptr);
+    auto* voice = m_Chat->GetGameObject().GetComponent<ChatVoiceManager>();
+    ASSERT_NE(voice, nullptr);
+    Native::VoiceCapture::Reset();
+    Engine::Console::Clear();
+    SetUpDriverCamera(*UICameraObject());
+    m_Chat->OutShowChtGoClick();
+    RunFrames(1);
+    auto shown = [&](const char* path) { return m_Chat->GetTransform().Find(path)->GetGameObject().ActiveSelf(); };
+    auto prompt = [&] {
+        return m_Chat->GetTransform().Find("VoiceButton/Label")->GetGameObject().GetComponent<Ui::UILabel>()->Text();
+    };
+    auto* change = m_Chat->GetTransform().Find("ChangeButton")->GetGameObject().GetComponent<Ui::UISprite>();
+    EXPECT_TRUE(voice->IsInput());
+    EXPECT_TRUE(shown("Input"));
+    EXPECT_TRUE(shown("EnterButton"));
+    EXPECT_FALSE(shown("VoiceButton"));
+
+    const std::string root = "UIRoot/Normal/NewChatMainPanelUI(Clone)/";
+    UiDriver toVoice;
+    toVoice.Click(root + "ChangeButton");
+    toVoice.Frames(1);
+    toVoice.Press(root + "VoiceButton");
+    toVoice.Then([&] {
+        return prompt() == ChatVoiceManager::c_PressedPrompt ? std::string() : "held, the prompt is " + prompt();
+    });
+    toVoice.Release();
+    toVoice.Press(root + "VoiceButton");
+    toVoice.Release();
+    ASSERT_TRUE(RunPlan(toVoice));
+    EXPECT_FALSE(voice->IsInput());
+    EXPECT_EQ(change->SpriteName(), ChatVoiceManager::c_VoiceSprite);
+    EXPECT_FALSE(shown("Input"));
+    EXPECT_FALSE(shown("EnterButton"));
+    EXPECT_TRUE(shown("VoiceButton"));
+    EXPECT_EQ(prompt(), ChatVoiceManager::c_ReleasedPrompt);
+    EXPECT_FALSE(Native::VoiceCapture::Recording());
+    int lines = 0;
+    for (const std::string& line : Engine::Console::Texts(Engine::ConsoleLevel::Log))
+        lines += line.find(Native::VoiceCapture::c_NoRecorderLine) != std::string::npos ? 1 : 0;
+    EXPECT_EQ(lines, 1) << "two presses, one line";
+
+    UiDriver back;
+    back.Click(root + "ChangeButton");
+    back.Frames(1);
+    ASSERT_TRUE(RunPlan(back));
+    EXPECT_TRUE(voice->IsInput());
+    EXPECT_EQ(change->SpriteName(), ChatVoiceManager::c_KeyboardSprite);
+    EXPECT_TRUE(shown("Input"));
+    EXPECT_TRUE(shown("EnterButton"));
+    EXPECT_FALSE(shown("VoiceButton"));
 }
 
 TEST_F(ChatWindowTest, ChannelChecksRefuseWithTheirTipAndLeaveTheChannel)
