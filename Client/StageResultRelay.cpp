@@ -1,6 +1,7 @@
 #include "Client/StageResultRelay.h"
 
 #include <any>
+#include <chrono>
 #include <cmath>
 #include <string>
 
@@ -32,10 +33,12 @@ void StageResultRelay::Install()
     Uninstall();
     GfxEventChannel& channel = GfxSystem::Instance().EventChannelForGfx();
     m_Receipts.Add(channel, channel.Subscribe(GfxTopics::GeBattleResult, MyAction<bool>([](bool won) {
-                                                  if (!won)
-                                                      return;
-                                                  LogicSystem::QueueLogicActionWithDelegation(
-                                                      MyAction<>([] { PublishResult(); }), {});
+                                                  LogicSystem::QueueLogicActionWithDelegation(MyAction<>([won] {
+                                                      if (won)
+                                                          PublishResult();
+                                                      PublishArenaResult(won);
+                                                  }),
+                                                                                              {});
                                               })));
     m_Receipts.Add(channel, channel.Subscribe(GfxTopics::GeShowObserverUI, MyAction<>([] {
                                                   LogicSystem::QueueLogicActionWithDelegation(
@@ -48,6 +51,71 @@ void StageResultRelay::Uninstall()
 {
     m_Receipts.Clear();
     m_Installed = false;
+}
+
+bool StageResultRelay::PublishArenaResult(bool won)
+{
+    try {
+        if (!WorldSystem::Instance().IsPvapScene())
+            return false;
+        std::optional<ChallengeInfo> challenge = ArenaChallenge(won);
+        if (!challenge) {
+            LogSystem::Error("StageResultRelay: arena battle in scene {0} ended without the player's character",
+                             WorldSystem::Instance().GetCurSceneId());
+            return false;
+        }
+        GfxSystem::PublishGfxEvent(GfxTopics::GePartnerpvpResult, *std::move(challenge));
+        return true;
+    } catch (const std::exception& e) {
+        LogSystem::Error("StageResultRelay: {0}", e.what());
+        return false;
+    }
+}
+
+std::optional<ChallengeInfo> StageResultRelay::ArenaChallenge(bool won)
+{
+    WorldSystem& world = WorldSystem::Instance();
+    MechaInfo* player = world.GetPlayerSelf();
+    if (player == nullptr)
+        return std::nullopt;
+    const auto fighter = [](MechaInfo& mecha) {
+        ChallengeEntityInfo side;
+        side.Guid = mecha.Guid();
+        side.HeroId = mecha.GetLinkId();
+        side.Level = mecha.GetLevel();
+        side.FightScore = static_cast<std::int32_t>(mecha.FightingScore());
+        side.NickName = mecha.GetNickName();
+        side.UserDamage = mecha.GetCombatStatisticInfo().TotalDamageFromMyself();
+        side.TotalHp = mecha.GetActualProperty().HpMax();
+        return side;
+    };
+    ChallengeInfo challenge;
+    challenge.Challenger = fighter(*player);
+    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
+        // The role's record names the player as the arena knows it.
+        challenge.Challenger.Guid = role.m_Guid;
+        challenge.Challenger.HeroId = role.m_HeroId;
+        challenge.Challenger.Level = role.m_Level;
+        challenge.Challenger.FightScore = static_cast<std::int32_t>(role.m_FightingScore);
+        challenge.Challenger.NickName = role.m_Nickname;
+    });
+    for (const auto* node = world.MechaManager().Mechas().FirstValue(); node; node = node->Next()) {
+        MechaInfo* other = node->Value().get();
+        if (other != nullptr && other != player && other->GetCampId() != player->GetCampId()) {
+            challenge.Target = fighter(*other);
+            break;
+        }
+    }
+    challenge.IsChallengerSuccess = won;
+    challenge.IsDone = true;
+    challenge.ChallengeEndTime = std::chrono::system_clock::now();
+    const float seconds = player->GetCombatStatisticInfo().Time();
+    const auto fought = std::chrono::duration_cast<std::chrono::system_clock::duration>(
+        std::chrono::duration<float>(std::isfinite(seconds) && seconds > 0.0f ? seconds : 0.0f));
+    challenge.BeginFightTime = challenge.ChallengeEndTime - fought;
+    challenge.ChallengeBeginTime = challenge.BeginFightTime;
+    challenge.ChallengeDeadLine = challenge.ChallengeEndTime;
+    return challenge;
 }
 
 std::vector<bool> StageResultRelay::NewStars(const std::optional<std::vector<bool>>& oldStars)
@@ -63,7 +131,8 @@ bool StageResultRelay::PublishRoleDead()
 {
     try {
         WorldSystem& world = WorldSystem::Instance();
-        if (!world.IsPveScene() || world.IsMultiPveScene())
+        const bool multiPlayer = world.IsMultiPveScene();
+        if (!world.IsPveScene() && !multiPlayer)
             return false;
         if (AiClientRoomManager::Instance().IsEnded()) {
             LogSystem::Info("StageResultRelay: the player's last mecha fell after stage {0} was decided",
@@ -75,7 +144,10 @@ bool StageResultRelay::PublishRoleDead()
                 return false;
         }
         LogSystem::Info("StageResultRelay: the player has no mecha left in stage {0}", world.GetCurSceneId());
-        GfxSystem::PublishGfxEvent(GfxTopics::GeRoleDead);
+        if (multiPlayer)
+            GfxSystem::PublishGfxEvent(GfxTopics::GeMpveRoleDead);
+        else
+            GfxSystem::PublishGfxEvent(GfxTopics::GeRoleDead);
         return true;
     } catch (const std::exception& e) {
         LogSystem::Error("StageResultRelay: {0}", e.what());

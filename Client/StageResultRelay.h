@@ -8,14 +8,18 @@
 // ("ge_victory_panel": values the client does not count are 0; the new
 // stars are the old ones plus the first).  When the player's last mecha
 // falls (the "ge_ShowObserverUI" of the world), a second queued step tells
-// the defeat window ("ge_role_dead") while the battle is undecided.  Nothing
-// is sent outside a single-player stage.  Install on the main thread; the step runs on the
-// logic thread.
+// the defeat window while the battle is undecided: "ge_role_dead" in a
+// single-player stage, "ge_mpve_role_dead" in a multi-player one.  The end
+// of an arena battle, won or lost, gives the arena's result panel and
+// records the challenge ("ge_partnerpvp_result").  Nothing else is sent
+// outside a single-player stage.  Install on the main thread; the steps run
+// on the logic thread.
 
 #include <cstdint>
 #include <optional>
 #include <vector>
 
+#include "Client/Lobby/ChallengeInfo.h"
 #include "GfxLogicBridge/PublishSubscribeSystem.h"
 
 class StageResultRelay {
@@ -31,9 +35,16 @@ public:
     // with nothing published, outside a single-player stage.
     static bool PublishResult();
     // The logic step after the player's last mecha fell: publishes
-    // "ge_role_dead" and returns true in an undecided single-player stage
-    // where none of the player's mechas has hit points left.
+    // "ge_role_dead" (a single-player stage) or "ge_mpve_role_dead" (a
+    // multi-player one) and returns true in an undecided stage where none of
+    // the player's mechas has hit points left.
     static bool PublishRoleDead();
+    // The logic step at the end of an arena battle: publishes the challenge
+    // and returns true; false, with nothing published, outside an arena.
+    static bool PublishArenaResult(bool won);
+    // The challenge the battle just fought makes: the player challenged the
+    // first fighter of another camp.  None without the player's character.
+    static std::optional<ChallengeInfo> ArenaChallenge(bool won);
     // The victory panel's stars: the old ones with the first added.
     static std::vector<bool> NewStars(const std::optional<std::vector<bool>>& oldStars);
 

@@ -219,9 +219,6 @@ inline constexpr Topic<> GePlayerRelive{"ge_player_relive", "player"};
 // ---- "pvp"
 inline constexpr Topic<> PvpBeginFight{"pvp_begin_fight", "pvp"};
 
-// ---- "task"
-inline constexpr Topic<std::int32_t, std::int32_t, std::string> GeAboutTask{"ge_about_task", "task"};
-
 // ---- "ui"
 inline constexpr Topic<std::uint64_t, PresentOrReceiveVigorType> GePresentFriendVigor{"ge_present_friend_vigor", "ui"};
 inline constexpr Topic<std::uint64_t, PresentOrReceiveVigorType> GeReceiveFriendVigor{"ge_receive_friend_vigor", "ui"};

@@ -36,7 +36,13 @@ inline constexpr LobbyCloseCode c_Table[] = {
     {4001, "account banned", LobbyCloseAction::StopLogin},
     {4002, "client version refused", LobbyCloseAction::StopLogin},
     {4003, "kicked by a game master", LobbyCloseAction::StopLogin},
+    {4004, "the lobby shuts down", LobbyCloseAction::StopLogin},
 };
+
+// The two codes the player is told of in a window of their own: the kick
+// notice of the hall, the shutdown dialog of the toolkit (back to log-in).
+inline constexpr std::uint16_t c_KickedByGm = 4003;
+inline constexpr std::uint16_t c_ShuttingDown = 4004;
 
 constexpr LobbyCloseAction ActionOf(std::uint16_t code)
 {

@@ -59,7 +59,8 @@
 // when the re-login starts, (false, false) once the role is in again or the
 // log-in stops.  A close with a code of LobbyCloseCodes.h that means "do not
 // come back" (1008, the lobby's 4000-4999) stops the log-in instead, with
-// "ge_lobby_kicked".
+// "ge_lobby_kicked"; a kick by a game master also with "ge_kick_user" and
+// the lobby's shutdown with "ge_server_shutdown", which the windows show.
 // Requests of LobbyRequestKinds.h that a lost link left unanswered are sent
 // again once the role is in (reads), or reported failed (spends); requests
 // made during a silent re-login wait for the role and then go once.
@@ -393,6 +394,10 @@ void LobbyLink::StopForCloseCode(const Net::CloseStatus& status)
     m_Timeout.Remove(c_LoginTimeoutName);
     ShowConnectHint(false);
     GfxSystem::PublishGfxEvent(GfxTopics::GeLobbyKicked, static_cast<std::int32_t>(status.m_Code), status.m_Reason);
+    if (status.m_Code == LobbyCloseCodes::c_KickedByGm)
+        GfxSystem::PublishGfxEvent(GfxTopics::GeKickUser);
+    else if (status.m_Code == LobbyCloseCodes::c_ShuttingDown)
+        GfxSystem::PublishGfxEvent(GfxTopics::GeServerShutdown);
 }
 
 void LobbyLink::GiveUpReconnecting()

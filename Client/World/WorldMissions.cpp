@@ -45,7 +45,8 @@ IWorldViews& Views() { return Environment::Instance().WorldViews.Get(); }
 
 enum MissionPathFindingState : std::int32_t { Idle = 0, Start = 1, Finding = 2 };
 enum MissionStateType : std::int32_t { UNRECEIVE = 0, RECEIVE = 1, COMPLETED = 2 };
-constexpr int c_MissionFinish = 1;  // MissionOperationType.FINISH
+// The task windows hear of a mission finished on arrival with the lobby's own topic.
+constexpr MissionOperationType c_MissionFinish = static_cast<MissionOperationType>(1);  // FINISH
 constexpr int c_MoveCommandState = 11;
 constexpr int c_AutoFightLogic = 10002;
 
@@ -316,13 +317,12 @@ void WorldSystem::PublishMissionFinished(bool withProgress)
     if (withProgress) {
         std::string progress;
         if (Lobby().HasCurrentRole() && Lobby().CompletedMissionProgress(m_CurPathFindingMissionID, progress)) {
-            LogicSystem::PublishLogicEvent(LogicTopics::GeAboutTask, m_CurPathFindingMissionID, c_MissionFinish,
-                                           progress);
+            GfxSystem::PublishGfxEvent(GfxTopics::GeAboutTask, m_CurPathFindingMissionID, c_MissionFinish, progress);
         }
         return;
     }
-    LogicSystem::PublishLogicEvent(LogicTopics::GeAboutTask, m_CurPathFindingMissionID, c_MissionFinish,
-                                   std::string("已完成"));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeAboutTask, m_CurPathFindingMissionID, c_MissionFinish,
+                               std::string("已完成"));
 }
 
 void WorldSystem::MissionPathfindingArrived(std::int32_t id)

@@ -1,8 +1,11 @@
-// The result relay of a single-player stage: a won battle's prize and
-// victory panel data, and nothing outside such a stage.
+// The result relay of a stage: a won single-player stage's prize and
+// victory panel data, the defeat window's topic, and the arena's challenge
+// record of a battle just fought.
 #include <gtest/gtest.h>
 
 #include <any>
+#include <chrono>
+#include <optional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -32,6 +35,9 @@ protected:
         SceneConfigProvider::Instance().LoadDropOutConfig(&drops);
         auto role = std::make_unique<RoleInfo>();
         role->m_HeroId = 1;
+        role->m_Guid = 77;
+        role->m_Nickname = "Ann";
+        role->m_Level = 12;
         role->m_SceneInfo = m_Record;
         LobbyClient::Instance().SetCurrentRole(std::move(role));
         GfxEventChannel& channel = GfxSystem::Instance().EventChannelForGfx();
@@ -52,6 +58,8 @@ protected:
                           }));
         channel.Subscribe(GfxTopics::GeRoleDead, MyAction<>([this] { ++m_RoleDeaths; }));
         channel.Subscribe(GfxTopics::GeUiShowVictoryPanel, MyAction<>([this] { ++m_PanelShows; }));
+        channel.Subscribe(GfxTopics::GeMpveRoleDead, MyAction<>([this] { ++m_TeamDeaths; }));
+        channel.Subscribe(GfxTopics::GePartnerpvpResult, MyAction<ChallengeInfo>([this](ChallengeInfo) { ++m_ArenaResults; }));
     }
     void TearDown() override
     {
@@ -66,6 +74,8 @@ protected:
     std::vector<bool> m_Before;
     int m_RoleDeaths = 0;
     int m_PanelShows = 0;
+    int m_TeamDeaths = 0;
+    int m_ArenaResults = 0;
 };
 
 TEST_F(StageResultRelayTest, AWonStageSendsThePrizeAndThePanel)
@@ -137,7 +147,57 @@ TEST_F(StageResultRelayTest, TheDefeatWindowHearsOnlyOfTheLastMechasFall)
         EXPECT_EQ(StageResultRelay::PublishRoleDead(), c.deaths == 1);
         RunGfx();
         EXPECT_EQ(m_RoleDeaths, c.deaths);
+        EXPECT_EQ(m_TeamDeaths, 0) << "the multi-player defeat is not a single-player stage's";
     }
+}
+
+TEST_F(StageResultRelayTest, TheArenaRecordsThePlayerAsChallengerOfTheOtherCamp)
+{
+    ASSERT_NE(LoadScene(3001), nullptr);
+    MechaInfo* player = World().CreatePlayerSelf(1, 0);
+    ASSERT_NE(player, nullptr);
+    player->SetCampId(1);
+    player->GetCombatStatisticInfo().AddTotalDamageFromMyself(900, 0);
+    player->GetCombatStatisticInfo().SetTime(95.0f);
+    MechaInfo* ally = World().CreateUser(2, 0);
+    ASSERT_NE(ally, nullptr);
+    ally->SetCampId(1);
+    MechaInfo* rival = World().CreateUser(3, 0);
+    ASSERT_NE(rival, nullptr);
+    rival->SetCampId(2);
+    rival->SetGuid(88);
+    rival->SetNickName("Bea");
+    rival->GetCombatStatisticInfo().AddTotalDamageFromMyself(450, 0);
+
+    for (bool won : {true, false}) {
+        SCOPED_TRACE(won ? "won" : "lost");
+        const std::optional<ChallengeInfo> challenge = StageResultRelay::ArenaChallenge(won);
+        ASSERT_TRUE(challenge.has_value());
+        EXPECT_EQ(challenge->Challenger.Guid, 77u);
+        EXPECT_EQ(challenge->Challenger.NickName, "Ann");
+        EXPECT_EQ(challenge->Challenger.Level, 12);
+        EXPECT_EQ(challenge->Challenger.HeroId, 1);
+        EXPECT_EQ(challenge->Challenger.UserDamage, 900);
+        EXPECT_EQ(challenge->Target.Guid, 88u);
+        EXPECT_EQ(challenge->Target.NickName, "Bea");
+        EXPECT_EQ(challenge->Target.UserDamage, 450);
+        EXPECT_EQ(challenge->IsChallengerSuccess, won);
+        EXPECT_TRUE(challenge->IsDone);
+        EXPECT_EQ(std::chrono::duration_cast<std::chrono::seconds>(challenge->ChallengeEndTime -
+                                                                   challenge->BeginFightTime)
+                      .count(),
+                  95);
+    }
+    // A ranked PvP battle is not the arena's: its result panel is another.
+    EXPECT_FALSE(StageResultRelay::PublishArenaResult(true));
+    RunGfx();
+    EXPECT_EQ(m_ArenaResults, 0);
+}
+
+TEST_F(StageResultRelayTest, NoChallengeWithoutThePlayersCharacter)
+{
+    ASSERT_NE(LoadScene(3001), nullptr);
+    EXPECT_FALSE(StageResultRelay::ArenaChallenge(true).has_value());
 }
 
 }

@@ -40,6 +40,8 @@ protected:
         Watch(GfxTopics::GeLobbyKicked);
         Watch(GfxTopics::GeLobbyRequestFailed);
         Watch(GfxTopics::GeUiConnectHint);
+        Watch(GfxTopics::GeKickUser);
+        Watch(GfxTopics::GeServerShutdown);
     }
 
     // Logs in and enters the account's one role; the publications so far are dropped.
@@ -217,12 +219,22 @@ TEST_F(LobbyLinkPeer, TheBackOffGrowsAcrossShortSessionsWithASeededJitter)
 // every close is logged with its code.
 TEST_F(LobbyLinkPeer, CloseCodesThatMeanDoNotComeBackStopTheLogIn)
 {
+    // A kick and a shutdown are also told to the player by their windows.
     struct Row {
         int code;
         bool stops;
+        std::vector<std::string> notices = {};
     };
-    const Row rows[] = {{1008, true},  {4000, true},  {4321, true},  {4999, true},
-                        {1000, false}, {1001, false}, {1011, false}, {3000, false}};
+    const Row rows[] = {{1008, true},
+                        {4000, true},
+                        {4003, true, {"ge_kick_user/ui()"}},
+                        {4004, true, {"ge_server_shutdown/lobby()"}},
+                        {4321, true},
+                        {4999, true},
+                        {1000, false},
+                        {1001, false},
+                        {1011, false},
+                        {3000, false}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.code);
         Lobby().Reset();
@@ -242,6 +254,10 @@ TEST_F(LobbyLinkPeer, CloseCodesThatMeanDoNotComeBackStopTheLogIn)
             std::vector<std::string> seen = Seen();
             EXPECT_EQ(Matching(seen, "ge_lobby_kicked"),
                       std::vector<std::string>{"ge_lobby_kicked/lobby(" + std::to_string(row.code) + ", \"bye now\")"});
+            std::vector<std::string> notices = Matching(seen, "ge_kick_user");
+            for (const std::string& shutdown : Matching(seen, "ge_server_shutdown"))
+                notices.push_back(shutdown);
+            EXPECT_EQ(notices, row.notices);
             const std::vector<std::string> errors = log.Texts(Log_Type::LT_Error);
             ASSERT_EQ(errors.size(), 1u);
             EXPECT_NE(errors[0].find("code " + std::to_string(row.code)), std::string::npos) << errors[0];
@@ -250,7 +266,10 @@ TEST_F(LobbyLinkPeer, CloseCodesThatMeanDoNotComeBackStopTheLogIn)
             ASSERT_TRUE(PumpUntil([&] { return Entered() && Lobby().IsConnected(); }));
             EXPECT_GT(Peer().Received(c_VersionVerify).size(), sessions);
             EXPECT_EQ(log.CountContaining("closed by the lobby with code " + std::to_string(row.code)), 1u);
-            EXPECT_TRUE(Matching(Seen(), "ge_lobby_kicked").empty());
+            const std::vector<std::string> seen = Seen();
+            EXPECT_TRUE(Matching(seen, "ge_lobby_kicked").empty());
+            EXPECT_TRUE(Matching(seen, "ge_kick_user").empty());
+            EXPECT_TRUE(Matching(seen, "ge_server_shutdown").empty());
         }
     }
 }

@@ -8,6 +8,7 @@
 #include "Client/World/GameObjectIdManager.h"
 #include "Common/Foundation/Helper.h"
 #include "GameObjects/Characters/MechaInfo.h"
+#include "Platform/Engine/Engine.h"
 #include "WorldFixture.h"
 
 using namespace WorldTests;
@@ -186,6 +187,42 @@ TEST_F(WorldSystemTest, TheNextScenesTowerCountStaysAfterTheMainThreadPutsTheOld
     World().CreateTowers();
     RunGfx();
     EXPECT_EQ(World().TowerCount(), 3);
+}
+
+}  // namespace
+
+namespace {
+
+// A walk to a mission's NPC that finishes the mission on arrival tells the
+// task windows, which listen on the graphics channel.
+TEST_F(WorldSystemTest, AMissionFinishedOnArrivalIsToldToTheTaskWindows)
+{
+    ASSERT_NE(LoadScene(1, "Id\tLinkId\tPos\n1\t0\t1,0,1\n2\t9\t4,0,4\n"), nullptr);
+    World().SetCurSceneId(1);
+    // A map open everywhere (the fixture's scenes name no map file).
+    World().GetSpatialSystem().Init("no-such-map.map", nullptr);
+    MechaInfo* player = World().CreatePlayerSelf(1, 0);
+    ASSERT_NE(player, nullptr);
+    // The walk starts from where the graphics side has the player.
+    auto shown = std::make_shared<SharedGameObjectInfo>();
+    shown->X = player->GetMovementStateInfo().PositionX();
+    GfxSystem::Instance().RememberGameObject(player->GetId(), Engine::CreateGameObject("Player"), shown);
+    GfxSystem::MarkPlayerSelf(player->GetId());
+    RunGfx();
+    ASSERT_NE(GfxSystem::Instance().PlayerSelfInfo(), nullptr);
+    std::vector<std::string> told;
+    GfxSystem::Instance().EventChannelForGfx().Subscribe(
+        GfxTopics::GeAboutTask,
+        MyAction<std::int32_t, MissionOperationType, std::string>(
+            [&](std::int32_t id, MissionOperationType operation, const std::string& progress) {
+                told.push_back(std::to_string(id) + " " + std::to_string(static_cast<int>(operation)) + " " + progress);
+            }));
+    // Mission 5, taken already (state 1), ends when its NPC (link 9) is reached.
+    World().StartMissionFindPath(5, 1, 9, 0, 0, 1, true, 0);
+    World().MissionPathFindingTick();
+    World().MissionPathfindingArrived(player->GetId());
+    RunGfx();
+    EXPECT_EQ(told, std::vector<std::string>{"5 1 已完成"});
 }
 
 }  // namespace
