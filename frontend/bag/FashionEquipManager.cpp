@@ -151,31 +151,28 @@ void FashionEquipManager::OnInit()
     m_ItemTemplate = Engine::Resources::Load<Engine::ObjectTemplate>(c_ItemTemplate);
     if (!m_ItemTemplate)
         LogicSystem::LogicErrorLog("FashionEquipManager: template {0} did not load", c_ItemTemplate);
+    AddCorpsSubscribe();
 }
 
 void FashionEquipManager::OnShow()
 {
-    AddCorpsSubscribe();
     InitEquip();
     InitTabel();
     InitMaterialSlot();
 }
 
-void FashionEquipManager::OnHide() { UnSubscribe(); }
-
 void FashionEquipManager::AddCorpsSubscribe()
 {
-    // The base holds "ge_ui_unsubscribe", which drops these receipts too.
-    DropSubscriptions();
-    Subscribe(GfxTopics::GeComponetPutonfashion, [this](const ItemDataInfo& info) { PutOnFashion(info); });
-    Subscribe(GfxTopics::GeFitonFashion, [this](GeneralOperationResult result, std::uint64_t guid, std::int32_t itemId,
-                                                std::int32_t type) { HandleFitOn(result, guid, itemId, type); });
-    Subscribe(GfxTopics::GeFitoffFashion, [this](GeneralOperationResult result, std::uint64_t guid, std::int32_t itemId,
-                                                 std::int32_t type) { HandleFitOff(result, guid, itemId, type); });
-    Subscribe(GfxTopics::GeCompoundFashionResult,
-              [this](GeneralOperationResult result, const std::vector<std::uint64_t>& used, const ItemDataInfo& item) {
-                  HandleCompound(result, used, item);
-              });
+    SubscribeWhileShown(GfxTopics::GeComponetPutonfashion, [this](const ItemDataInfo& info) { PutOnFashion(info); });
+    SubscribeWhileShown(GfxTopics::GeFitonFashion,
+                        [this](GeneralOperationResult result, std::uint64_t guid, std::int32_t itemId,
+                               std::int32_t type) { HandleFitOn(result, guid, itemId, type); });
+    SubscribeWhileShown(GfxTopics::GeFitoffFashion,
+                        [this](GeneralOperationResult result, std::uint64_t guid, std::int32_t itemId,
+                               std::int32_t type) { HandleFitOff(result, guid, itemId, type); });
+    SubscribeWhileShown(GfxTopics::GeCompoundFashionResult,
+                        [this](GeneralOperationResult result, const std::vector<std::uint64_t>& used,
+                               const ItemDataInfo& item) { HandleCompound(result, used, item); });
 }
 
 void FashionEquipManager::UnSubscribe() { DropSubscriptions(); }

@@ -114,7 +114,6 @@ public:
 protected:
     void OnInit() override;
     void OnShow() override;
-    void OnHide() override;
 
 private:
     // Puts info into one slot (1 or 2) and paints it.

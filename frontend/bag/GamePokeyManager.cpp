@@ -229,18 +229,13 @@ void GamePokeyManager::OnInit()
     SetStaticRoleInfo();
     SetRoleDynamicProperty();
     InitEquipmentTransform();
+    // The window is made with the city, hidden: it fills the bag but asks
+    // for nothing until it is shown.
+    RefreshItems();
 }
 
 void GamePokeyManager::OnShow()
 {
-    // The first activation is the window's loading (hidden, where its row
-    // asks): it fills the bag but asks for nothing and takes no page.
-    const bool loading = !m_ShownBefore;
-    m_ShownBefore = true;
-    if (loading) {
-        RefreshItems();
-        return;
-    }
     LogicSystem::PublishLogicEvent(LogicTopics::GeRequestItems);
     m_Showing = true;
     ShowPage(GamePokeyButtonEvent::type == GamePokeyPage::roleInfo);

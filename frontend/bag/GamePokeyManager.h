@@ -254,7 +254,6 @@ private:
     bool m_CanCompound = false;
     Engine::ObjectRef<Engine::GameObject> playerAvatar;
     std::string m_Model;
-    bool m_ShownBefore = false;
     bool m_Showing = false;
     bool m_BagFullTold = false;
     bool signForInitPos = true;

@@ -123,22 +123,18 @@ void RuneUpgradeManager::OnInit()
         LogicSystem::LogicErrorLog("RuneUpgradeManager: template {0} or {1} did not load", c_RuneItemTemplate,
                                    c_RuneSlotTemplate);
     InitCompoundSlot();
+    AddCorpsSubscribe();
 }
 
 void RuneUpgradeManager::OnShow()
 {
     InitRuneSlot();
-    AddCorpsSubscribe();
     // Asked in the first frame shown: a tab loaded hidden passes through a
     // showing that no player saw.
     m_GuideOnFrame = true;
 }
 
-void RuneUpgradeManager::OnHide()
-{
-    UnSubscribe();
-    m_GuideOnFrame = false;
-}
+void RuneUpgradeManager::OnHide() { m_GuideOnFrame = false; }
 
 void RuneUpgradeManager::OnFrame()
 {
@@ -426,9 +422,8 @@ void RuneUpgradeManager::HandleItemsError(GeneralOperationResult result)
 
 void RuneUpgradeManager::AddCorpsSubscribe()
 {
-    DropSubscriptions();
-    Subscribe(GfxTopics::GeSortItems, [this] { RefreshUI(); });
-    Subscribe(GfxTopics::GeItemsError, [this](GeneralOperationResult result) { HandleItemsError(result); });
+    SubscribeWhileShown(GfxTopics::GeSortItems, [this] { RefreshUI(); });
+    SubscribeWhileShown(GfxTopics::GeItemsError, [this](GeneralOperationResult result) { HandleItemsError(result); });
 }
 
 void RuneUpgradeManager::UnSubscribe()

@@ -151,30 +151,25 @@ void CorpsFightUI::OnInit()
                 Guarded("OnButtonsClick", [this, clicked] { OnButtonsClick(clicked); });
             });
     FillRewardPreview();
+    SubscribeWhileShown(GfxTopics::GeSignUpBattleResult, [this](std::int32_t result) { HandleSignUpResult(result); });
+    SubscribeWhileShown(GfxTopics::GeHandleRequestBattleRoomInfo,
+                        [this](const std::vector<CorpsBattleRoomInfo>& list) { HandleRequestBattleRoomResult(list); });
+    SubscribeWhileShown(
+        GfxTopics::GeHandleRequestCorpsBattleInfo,
+        [this](std::int32_t state, const std::string& name, std::int32_t result, const CorpsBattleRankInfo& vs,
+               const CorpsBattleRankInfo& my, const std::vector<CorpsBattleRankInfo>& ranks,
+               std::int32_t seconds) { HandleRequestCorpsBattleInfo(state, name, result, vs, my, ranks, seconds); });
 }
 
 // Each showing hears the battle again and asks for its state.
 void CorpsFightUI::OnShow()
 {
-    DropSubscriptions();
-    Subscribe(GfxTopics::GeSignUpBattleResult, [this](std::int32_t result) { HandleSignUpResult(result); });
-    Subscribe(GfxTopics::GeHandleRequestBattleRoomInfo,
-              [this](const std::vector<CorpsBattleRoomInfo>& list) { HandleRequestBattleRoomResult(list); });
-    Subscribe(
-        GfxTopics::GeHandleRequestCorpsBattleInfo,
-        [this](std::int32_t state, const std::string& name, std::int32_t result, const CorpsBattleRankInfo& vs,
-               const CorpsBattleRankInfo& my, const std::vector<CorpsBattleRankInfo>& ranks,
-               std::int32_t seconds) { HandleRequestCorpsBattleInfo(state, name, result, vs, my, ranks, seconds); });
     // Asked in the first frame shown: a window loaded hidden passes through
     // a showing that no player saw.
     m_AskOnFrame = true;
 }
 
-void CorpsFightUI::OnHide()
-{
-    DropSubscriptions();
-    m_AskOnFrame = false;
-}
+void CorpsFightUI::OnHide() { m_AskOnFrame = false; }
 
 void CorpsFightUI::FillRewardPreview()
 {

@@ -79,6 +79,14 @@ void CorpsMallManager::OnInit()
 {
     if (Ui::UIButton* button = refreshButton.Resolve(*this))
         button->onClick.Add([this] { Guarded("RefreshShop", [this] { RefreshShop(); }); });
+    SubscribeWhileShown(
+        GfxTopics::GeRequestShopInfoResult,
+        [this](std::int32_t type, std::uint64_t next, std::int32_t left) { HandleRequestShopInfo(type, next, left); });
+    SubscribeWhileShown(GfxTopics::GeNewBuyItemResult,
+                        [this](std::int32_t result, std::int32_t index, std::int32_t remain) {
+                            HandleBuyCorpsItem(result, index, remain);
+                        });
+    SubscribeWhileShown(GfxTopics::GeRefreshShopResult, [this](std::int32_t result) { HandleRefreshShop(result); });
 }
 
 void CorpsMallManager::OnShow()
@@ -90,14 +98,6 @@ void CorpsMallManager::OnShow()
         if (role.m_Corps.Guid != 0)
             m_corpsInfo = role.m_Corps;
     });
-    DropSubscriptions();
-    Subscribe(GfxTopics::GeRequestShopInfoResult, [this](std::int32_t type, std::uint64_t next, std::int32_t left) {
-        HandleRequestShopInfo(type, next, left);
-    });
-    Subscribe(GfxTopics::GeNewBuyItemResult, [this](std::int32_t result, std::int32_t index, std::int32_t remain) {
-        HandleBuyCorpsItem(result, index, remain);
-    });
-    Subscribe(GfxTopics::GeRefreshShopResult, [this](std::int32_t result) { HandleRefreshShop(result); });
     // Asked in the first frame shown: a page loaded hidden passes through a
     // showing that no player saw.
     m_AskOnFrame = true;
@@ -106,7 +106,6 @@ void CorpsMallManager::OnShow()
 
 void CorpsMallManager::OnHide()
 {
-    DropSubscriptions();
     startRefreshTime = false;
     m_AskOnFrame = false;
 }

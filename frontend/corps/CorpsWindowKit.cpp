@@ -10,7 +10,6 @@
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Ui/UILabel.h"
-#include "frontend/toolkitui/UIManager.h"
 #include "frontend/toolkitui/UIScreenTipPosEnum.h"
 
 namespace CorpsWindowKit {
@@ -75,7 +74,5 @@ const CorpsMemberConfig* TitleRights()
         return nullptr;
     return CorpsMemberConfigProvider::Instance().GetConfigById(title);
 }
-
-bool ShownByManager(const char* windowName) { return UIManager::Instance().IsWindowVisible(windowName); }
 
 }

@@ -38,9 +38,5 @@ float Ratio(double value, double total);
 std::optional<CorpsInfo> RoleCorps();
 // The rights row of the current role's corps title; null without a role or row.
 const CorpsMemberConfig* TitleRights();
-// Whether the window manager shows the window now.  A window loaded hidden
-// is active for a moment while it is made; its showing steps (questions to
-// the lobby, the guide) wait for a real showing.
-bool ShownByManager(const char* windowName);
 
 }

@@ -40,24 +40,19 @@ void NewCorpsAltarPropertyManager::OnInit()
         const std::string path = "Award" + std::to_string(n) + "/property";
         CorpsWindowKit::SetTextAt(GetGameObject(), path.c_str(), GodAsylumAttrConfigProvider::Instance().GetAttrStr(n));
     }
+    SubscribeWhileShown(GfxTopics::GeRequestAltarInfoResult,
+                        [this](std::int32_t result, std::int32_t level, const std::vector<AltarInfo>& infos) {
+                            HandleRequestAltarInfo(result, level, infos);
+                        });
 }
 
 void NewCorpsAltarPropertyManager::OnShow()
 {
-    if (!CorpsWindowKit::ShownByManager(NewCorpsAltarManager::c_WindowName))
-        return;
     const std::optional<CorpsInfo> corps = CorpsWindowKit::RoleCorps();
     if (!corps)
         return;
-    DropSubscriptions();
-    Subscribe(GfxTopics::GeRequestAltarInfoResult,
-              [this](std::int32_t result, std::int32_t level, const std::vector<AltarInfo>& infos) {
-                  HandleRequestAltarInfo(result, level, infos);
-              });
     LogicSystem::PublishLogicEvent(LogicTopics::GeRequestAltarInfo, corps->Guid);
 }
-
-void NewCorpsAltarPropertyManager::OnHide() { DropSubscriptions(); }
 
 void NewCorpsAltarPropertyManager::HandleRequestAltarInfo(std::int32_t result, std::int32_t altarLevel,
                                                           const std::vector<AltarInfo>& infos)
@@ -119,22 +114,20 @@ void NewCorpsAltarManager::OnInit()
         if (Ui::UIButton* button = gods[god]->Resolve(*this))
             button->onClick.Add([this, god] { Guarded("OnGodAsylum", [this, god] { OnGodAsylum(god + 1); }); });
     }
+    SubscribeWhileShown(GfxTopics::GeRequestGodAsylumInfoResult,
+                        [this](std::int32_t done, std::int32_t limit, const std::vector<std::int32_t>& list) {
+                            HandleRequestAltarInfo(done, limit, list);
+                        });
+    SubscribeWhileShown(GfxTopics::GeGodAsylumResult,
+                        [this](std::int32_t result, std::int32_t money, std::int32_t diamond, std::int32_t bound,
+                               std::int32_t reputation, std::int32_t level, std::int32_t exp,
+                               std::int32_t contribution) {
+                            HandleGodAsylum(result, money, diamond, bound, reputation, level, exp, contribution);
+                        });
 }
 
 void NewCorpsAltarManager::OnShow()
 {
-    if (!CorpsWindowKit::ShownByManager(c_WindowName))
-        return;
-    DropSubscriptions();
-    Subscribe(GfxTopics::GeRequestGodAsylumInfoResult,
-              [this](std::int32_t done, std::int32_t limit, const std::vector<std::int32_t>& list) {
-                  HandleRequestAltarInfo(done, limit, list);
-              });
-    Subscribe(GfxTopics::GeGodAsylumResult,
-              [this](std::int32_t result, std::int32_t money, std::int32_t diamond, std::int32_t bound,
-                     std::int32_t reputation, std::int32_t level, std::int32_t exp, std::int32_t contribution) {
-                  HandleGodAsylum(result, money, diamond, bound, reputation, level, exp, contribution);
-              });
     m_corpsInfo = CorpsWindowKit::RoleCorps();
     if (!m_corpsInfo)
         return;
@@ -142,12 +135,9 @@ void NewCorpsAltarManager::OnShow()
     LogicSystem::PublishLogicEvent(LogicTopics::GeRequestGodAsylumInfo);
 }
 
-void NewCorpsAltarManager::OnHide() { DropSubscriptions(); }
-
 void NewCorpsAltarManager::OnReturn()
 {
     NewCorpsMapManager::RefreshLoaded();
-    DropSubscriptions();
     UIManager::Instance().HideWindowByName(c_WindowName);
 }
 

@@ -39,7 +39,6 @@ public:
 protected:
     void OnInit() override;
     void OnShow() override;
-    void OnHide() override;
 };
 
 class NewCorpsAltarManager : public WindowBase {
@@ -76,7 +75,6 @@ public:
 protected:
     void OnInit() override;
     void OnShow() override;
-    void OnHide() override;
 
 private:
     // The god's label "Exp", "Reputation" or "Cost".

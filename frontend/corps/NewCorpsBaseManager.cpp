@@ -97,8 +97,6 @@ void NewCorpsBaseManager::OnInit()
 
 void NewCorpsBaseManager::OnShow()
 {
-    if (!CorpsWindowKit::ShownByManager(c_WindowName))
-        return;
     if (std::optional<CorpsInfo> corps = CorpsWindowKit::RoleCorps())
         m_CorpsInfo = std::move(corps);
     if (!m_Shown) {

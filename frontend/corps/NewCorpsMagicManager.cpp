@@ -188,37 +188,24 @@ void NewCorpsMagicManager::OnInit()
             button->onClick.Add([this, book] { Guarded("OnLearnClick", [this, book] { OnLearnClick(book + 1); }); });
     }
     InitUI();
-}
-
-void NewCorpsMagicManager::OnShow()
-{
-    if (!CorpsWindowKit::ShownByManager(c_WindowName))
-        return;
     SubscribeAll();
-    LogicSystem::PublishLogicEvent(LogicTopics::GeRequestMagicPower);
 }
 
-void NewCorpsMagicManager::OnHide() { DropSubscriptions(); }
+void NewCorpsMagicManager::OnShow() { LogicSystem::PublishLogicEvent(LogicTopics::GeRequestMagicPower); }
 
 void NewCorpsMagicManager::SubscribeAll()
 {
-    // One set of receipts at a time.
-    DropSubscriptions();
-    Subscribe(GfxTopics::GeMagicReserachPowerResult,
-              [this](std::int32_t today, std::int32_t daily, std::int32_t total, std::int32_t totalLimit) {
-                  HandleRequestmagicInfo(today, daily, total, totalLimit);
-              });
-    Subscribe(GfxTopics::GeUpdateMagicReserachProcess,
-              [this](std::int32_t type, const std::string& process) { UpdateProcess(type, process); });
-    Subscribe(GfxTopics::GeMagicReserachRewardResult,
-              [this](const CorpsMagicLearnResult& result) { HandleLearnResult(result); });
+    SubscribeWhileShown(GfxTopics::GeMagicReserachPowerResult,
+                        [this](std::int32_t today, std::int32_t daily, std::int32_t total, std::int32_t totalLimit) {
+                            HandleRequestmagicInfo(today, daily, total, totalLimit);
+                        });
+    SubscribeWhileShown(GfxTopics::GeUpdateMagicReserachProcess,
+                        [this](std::int32_t type, const std::string& process) { UpdateProcess(type, process); });
+    SubscribeWhileShown(GfxTopics::GeMagicReserachRewardResult,
+                        [this](const CorpsMagicLearnResult& result) { HandleLearnResult(result); });
 }
 
-void NewCorpsMagicManager::OnReturn()
-{
-    DropSubscriptions();
-    UIManager::Instance().HideWindowByName(c_WindowName);
-}
+void NewCorpsMagicManager::OnReturn() { UIManager::Instance().HideWindowByName(c_WindowName); }
 
 void NewCorpsMagicManager::InitUI()
 {

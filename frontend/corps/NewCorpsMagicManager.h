@@ -90,7 +90,6 @@ public:
 protected:
     void OnInit() override;
     void OnShow() override;
-    void OnHide() override;
 
 private:
     void SubscribeAll();

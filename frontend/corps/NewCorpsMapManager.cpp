@@ -71,8 +71,6 @@ void NewCorpsMapManager::OnInit()
 
 void NewCorpsMapManager::OnShow()
 {
-    if (!CorpsWindowKit::ShownByManager(c_WindowName))
-        return;
     Refresh();
     Guide();
 }

@@ -29,16 +29,12 @@ void NewCorpsTavernManager::OnInit()
         button->onClick.Add([this] { Guarded("CloseMe", [this] { CloseMe(); }); });
     if (Ui::UIButton* button = EnterInButton.Resolve(*this))
         button->onClick.Add([this] { Guarded("EnterInClick", [this] { EnterInClick(); }); });
+    Subscribe(GfxTopics::GeRequestCorpsTavernResult,
+              [this](std::int32_t time, std::int32_t count, bool open) { TavernExpCallBack(time, count, open); });
 }
 
 void NewCorpsTavernManager::OnShow()
 {
-    // The receipts of the last showing are replaced, so the window holds two
-    // however often it is shown.
-    DropSubscriptions();
-    Subscribe(GfxTopics::GeUiUnsubscribe, [this] { UnSubscribe(); });
-    Subscribe(GfxTopics::GeRequestCorpsTavernResult,
-              [this](std::int32_t time, std::int32_t count, bool open) { TavernExpCallBack(time, count, open); });
     m_CloseIn = -1.0f;
     if (Ui::TweenScale* tween = scale.Resolve(*this)) {
         tween->ResetToBeginning();

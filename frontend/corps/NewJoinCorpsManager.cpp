@@ -176,8 +176,6 @@ void NewJoinCorpsManager::InitIcons()
 
 void NewJoinCorpsManager::OnShow()
 {
-    if (!CorpsWindowKit::ShownByManager(c_WindowName))
-        return;
     ClearPageList();
     m_Keyword.clear();
     Request();

@@ -38,18 +38,12 @@ void TavernExpShowUI::OnInit()
 {
     if (Ui::UIButton* button = backButton.Resolve(*this))
         button->onClick.Add([this] { Guarded("OnBackClick", [this] { OnBackClick(); }); });
+    SubscribeWhileShown(
+        GfxTopics::GeRequestCorpsTavernResult,
+        [this](std::int32_t time, std::int32_t count, bool open) { HandleTavernResult(time, count, open); });
 }
 
-void TavernExpShowUI::OnShow()
-{
-    DropSubscriptions();
-    m_ClosedAsked = false;
-    Subscribe(GfxTopics::GeUiUnsubscribe, [this] { DropSubscriptions(); });
-    Subscribe(GfxTopics::GeRequestCorpsTavernResult,
-              [this](std::int32_t time, std::int32_t count, bool open) { HandleTavernResult(time, count, open); });
-}
-
-void TavernExpShowUI::OnHide() { DropSubscriptions(); }
+void TavernExpShowUI::OnShow() { m_ClosedAsked = false; }
 
 std::string TavernExpShowUI::RateText(int percent)
 {

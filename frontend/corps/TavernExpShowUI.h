@@ -71,7 +71,6 @@ public:
 protected:
     void OnInit() override;
     void OnShow() override;
-    void OnHide() override;
     void OnFrame() override;
 
 private:

@@ -299,7 +299,7 @@ HeroPanel* BattleOverlays::CreateHeroPanel(const GfxUserInfo& user)
     if (count >= c_MaxHeroPanels)
         return nullptr;
     const char* name = ally ? "PVPmyHero" : "PVPmyEnemy";
-    Engine::GameObject* window = UIManager::Instance().LoadWindowByName(name, Ui::UICamera::MainCamera());
+    Engine::GameObject* window = UIManager::Instance().LoadWindowCopy(name, Ui::UICamera::MainCamera());
     HeroPanel* panel = window ? window->GetComponent<HeroPanel>() : nullptr;
     if (!panel) {
         Engine::Console::Log(ally ? "!!!PVPmyHero is null." : "!!!PVPmyEnemy is null.");

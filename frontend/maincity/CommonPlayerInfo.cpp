@@ -113,11 +113,11 @@ void CommonPlayerInfo::OnInit()
         vip->SetLocalPosition({at.x, -1.0f, at.z});
         m_VipLabel = vip->GetGameObject().GetComponent<Ui::UILabel>();
     }
+    SubscribeWhileShown(GfxTopics::GeUiFightvaluechange, [this] { UpdateFightValue(); });
 }
 
 void CommonPlayerInfo::OnShow()
 {
-    Subscribe(GfxTopics::GeUiFightvaluechange, [this] { UpdateFightValue(); });
     int score = 0;
     if (FightingValue.Resolve(*this) && RoleFightScore(score)) {
         oldFightValue = score;

@@ -51,15 +51,14 @@ std::span<const WidgetPath> MeiShiManager::WidgetPaths() const
     return s_Widgets;
 }
 
-void MeiShiManager::OnShow()
+void MeiShiManager::OnInit()
 {
-    Subscribe(GfxTopics::GeGetActivityReward, [this](std::int32_t result, std::int32_t type, std::int32_t arg) {
-        HandleFoodReward(result, type, arg);
-    });
-    InitUI();
+    SubscribeWhileShown(
+        GfxTopics::GeGetActivityReward,
+        [this](std::int32_t result, std::int32_t type, std::int32_t arg) { HandleFoodReward(result, type, arg); });
 }
 
-void MeiShiManager::OnHide() { DropSubscriptions(); }
+void MeiShiManager::OnShow() { InitUI(); }
 
 void MeiShiManager::InitUI()
 {

@@ -40,6 +40,6 @@ public:
     Ui::WidgetRef<Ui::UIButton> claimButton;
 
 protected:
+    void OnInit() override;
     void OnShow() override;
-    void OnHide() override;
 };

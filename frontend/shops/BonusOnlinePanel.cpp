@@ -133,19 +133,14 @@ void ZaiXianManager::OnInit()
     m_RowTemplate = ResourceSystem::GetSharedResource<Engine::ObjectTemplate>(c_RowTemplate, true);
     if (!m_RowTemplate)
         Engine::Console::LogError(std::string("online page: no row template ") + c_RowTemplate);
-}
-
-void ZaiXianManager::OnShow()
-{
     // The rows follow the role at every frame; an answer only shows sooner.
-    Subscribe(GfxTopics::GeGetActivityReward, [this](std::int32_t result, std::int32_t type, std::int32_t) {
+    SubscribeWhileShown(GfxTopics::GeGetActivityReward, [this](std::int32_t result, std::int32_t type, std::int32_t) {
         if (result == 0 && type == ZaiXianItemManager::c_ClaimType)
             OnFrame();
     });
-    RefreshUI();
 }
 
-void ZaiXianManager::OnHide() { DropSubscriptions(); }
+void ZaiXianManager::OnShow() { RefreshUI(); }
 
 void ZaiXianManager::OnFrame()
 {

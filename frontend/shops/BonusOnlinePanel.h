@@ -89,7 +89,6 @@ public:
 protected:
     void OnInit() override;
     void OnShow() override;
-    void OnHide() override;
     void OnFrame() override;
 
 private:

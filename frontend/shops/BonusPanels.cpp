@@ -118,21 +118,16 @@ void NewActivityGrowFund::OnInit()
 {
     if (Ui::UIButton* button = BuyButton.Resolve(*this))
         button->onClick.Set([this] { Guarded("Buy", [this] { Buy(); }); });
+    SubscribeWhileShown(
+        GfxTopics::GeGetActivityReward,
+        [this](std::int32_t result, std::int32_t type, std::int32_t arg) { OnActivityReward(result, type, arg); });
+    SubscribeWhileShown(GfxTopics::GeRequestRechargeResult,
+                        [this](std::int32_t result, std::int32_t type, std::int32_t price, std::int32_t diamonds) {
+                            OnRechargeResult(result, type, price, diamonds);
+                        });
 }
 
-void NewActivityGrowFund::OnShow()
-{
-    Subscribe(GfxTopics::GeGetActivityReward, [this](std::int32_t result, std::int32_t type, std::int32_t arg) {
-        OnActivityReward(result, type, arg);
-    });
-    Subscribe(GfxTopics::GeRequestRechargeResult,
-              [this](std::int32_t result, std::int32_t type, std::int32_t price, std::int32_t diamonds) {
-                  OnRechargeResult(result, type, price, diamonds);
-              });
-    Fill();
-}
-
-void NewActivityGrowFund::OnHide() { DropSubscriptions(); }
+void NewActivityGrowFund::OnShow() { Fill(); }
 
 std::vector<NewActivityGrowFundItem*> NewActivityGrowFund::Items()
 {
@@ -231,21 +226,16 @@ void NewActivityMonthCard::OnInit()
     for (int card = 0; card < c_CardCount; ++card)
         if (Ui::UIButton* button = ButtonOf(CardPart(card, "Claim")))
             button->onClick.Set([this, card] { Guarded("Claim", [card] { Claim(card); }); });
+    SubscribeWhileShown(GfxTopics::GeRequestRechargeResult,
+                        [this](std::int32_t result, std::int32_t type, std::int32_t price, std::int32_t diamonds) {
+                            OnRechargeResult(result, type, price, diamonds);
+                        });
+    SubscribeWhileShown(
+        GfxTopics::GeGetActivityReward,
+        [this](std::int32_t result, std::int32_t type, std::int32_t arg) { OnActivityReward(result, type, arg); });
 }
 
-void NewActivityMonthCard::OnShow()
-{
-    Subscribe(GfxTopics::GeRequestRechargeResult,
-              [this](std::int32_t result, std::int32_t type, std::int32_t price, std::int32_t diamonds) {
-                  OnRechargeResult(result, type, price, diamonds);
-              });
-    Subscribe(GfxTopics::GeGetActivityReward, [this](std::int32_t result, std::int32_t type, std::int32_t arg) {
-        OnActivityReward(result, type, arg);
-    });
-    Fill();
-}
-
-void NewActivityMonthCard::OnHide() { DropSubscriptions(); }
+void NewActivityMonthCard::OnShow() { Fill(); }
 
 void NewActivityMonthCard::Claim(int card)
 {
@@ -325,17 +315,16 @@ std::span<const WidgetPath> ShouChongManager::WidgetPaths() const
     return s_Widgets;
 }
 
-void ShouChongManager::OnShow()
+void ShouChongManager::OnInit()
 {
-    Subscribe(GfxTopics::GeGetActivityReward, [this](std::int32_t result, std::int32_t type, std::int32_t arg) {
-        HandleFirstRecharge(result, type, arg);
-    });
+    SubscribeWhileShown(
+        GfxTopics::GeGetActivityReward,
+        [this](std::int32_t result, std::int32_t type, std::int32_t arg) { HandleFirstRecharge(result, type, arg); });
     // A recharge made while the page is open turns its button at once.
-    Subscribe(GfxTopics::GeRequestUserBaseInfoResult, [this] { InitUI(); });
-    InitUI();
+    SubscribeWhileShown(GfxTopics::GeRequestUserBaseInfoResult, [this] { InitUI(); });
 }
 
-void ShouChongManager::OnHide() { DropSubscriptions(); }
+void ShouChongManager::OnShow() { InitUI(); }
 
 void ShouChongManager::InitUI()
 {

@@ -77,7 +77,6 @@ public:
 protected:
     void OnInit() override;
     void OnShow() override;
-    void OnHide() override;
 };
 
 // A card's purchase button: `m_type` is its recharge type, `index` its row
@@ -129,7 +128,6 @@ public:
 protected:
     void OnInit() override;
     void OnShow() override;
-    void OnHide() override;
 };
 
 // The first-recharge tab: the first recharge's reward for the role's hero,
@@ -159,8 +157,8 @@ public:
     Ui::WidgetRef<Ui::UILabel> buttonLable;
 
 protected:
+    void OnInit() override;
     void OnShow() override;
-    void OnHide() override;
 };
 
 // The activity window.  Each toggle "Tabs/<Name>Toggle" shows the page

@@ -154,19 +154,15 @@ void ActivityRewardPage::OnInit()
     m_RowTemplate = ResourceSystem::GetSharedResource<Engine::ObjectTemplate>(std::string(RowTemplate()), true);
     if (!m_RowTemplate)
         Engine::Console::LogError("activity page: no row template " + std::string(RowTemplate()));
-}
-
-void ActivityRewardPage::OnShow()
-{
-    Subscribe(GfxTopics::GeGetActivityReward, [this](std::int32_t result, std::int32_t type, std::int32_t argument) {
-        HandleReward(result, type, argument);
-    });
+    SubscribeWhileShown(GfxTopics::GeGetActivityReward,
+                        [this](std::int32_t result, std::int32_t type, std::int32_t argument) {
+                            HandleReward(result, type, argument);
+                        });
     if (RebuildsOnBaseInfo())
-        Subscribe(GfxTopics::GeRequestUserBaseInfoResult, [this] { InitUI(); });
-    InitUI();
+        SubscribeWhileShown(GfxTopics::GeRequestUserBaseInfoResult, [this] { InitUI(); });
 }
 
-void ActivityRewardPage::OnHide() { DropSubscriptions(); }
+void ActivityRewardPage::OnShow() { InitUI(); }
 
 void ActivityRewardPage::InitUI()
 {

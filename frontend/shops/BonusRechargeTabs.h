@@ -142,7 +142,6 @@ protected:
 
     void OnInit() override;
     void OnShow() override;
-    void OnHide() override;
     // An answer for this page's type rebuilds the row at index `argument`.
     void HandleReward(std::int32_t result, std::int32_t type, std::int32_t argument);
 

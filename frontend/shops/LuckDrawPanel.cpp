@@ -73,23 +73,24 @@ void ChouJiangManager::OnShow()
     Step();
 }
 
+void ChouJiangManager::OnInit()
+{
+    SubscribeWhileShown(
+        GfxTopics::GeRequestLuckDrawResult,
+        [this](std::int32_t result, std::int32_t type, bool isFree, const std::vector<std::int32_t>& ids,
+               const std::vector<std::int32_t>& counts) { HandleLuckDraw(result, type, isFree, ids, counts); });
+    SubscribeWhileShown(GfxTopics::GeSyncLuckyDrawInfo, [this] { HandleSyncInfo(); });
+}
+
 void ChouJiangManager::Activate()
 {
     m_Pending = false;
-    Subscribe(GfxTopics::GeRequestLuckDrawResult,
-              [this](std::int32_t result, std::int32_t type, bool isFree, const std::vector<std::int32_t>& ids,
-                     const std::vector<std::int32_t>& counts) { HandleLuckDraw(result, type, isFree, ids, counts); });
-    Subscribe(GfxTopics::GeSyncLuckyDrawInfo, [this] { HandleSyncInfo(); });
     LogicSystem::PublishLogicEvent(LogicTopics::GeRequestLuckDrawInfo);
     // The prices and the draw buttons; the free notes wait for the answer.
     RefreshUI();
 }
 
-void ChouJiangManager::OnHide()
-{
-    m_Pending = false;
-    DropSubscriptions();
-}
+void ChouJiangManager::OnHide() { m_Pending = false; }
 
 void ChouJiangManager::OnFrame()
 {

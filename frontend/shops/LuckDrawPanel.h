@@ -65,6 +65,7 @@ public:
     Ui::WidgetRef<Ui::UILabel> diamondLeftTime;
 
 protected:
+    void OnInit() override;
     void OnShow() override;
     void OnHide() override;
     void OnFrame() override;

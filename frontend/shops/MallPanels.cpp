@@ -79,24 +79,26 @@ std::span<const WidgetPath> PropMallManager::WidgetPaths() const
     return s_Widgets;
 }
 
+void PropMallManager::OnInit()
+{
+    SubscribeWhileShown(GfxTopics::GeRequestShopInfoResult,
+                        [this](std::int32_t shopType, std::uint64_t nextRefresh, std::int32_t remaining) {
+                            HandleRequestShopInfo(shopType, nextRefresh, remaining);
+                        });
+    SubscribeWhileShown(
+        GfxTopics::GeNewBuyItemResult,
+        [this](std::int32_t result, std::int32_t slot, std::int32_t left) { HandleBuyCorpsItem(result, slot, left); });
+}
+
 void PropMallManager::OnShow()
 {
     m_storeDic.clear();
-    Subscribe(GfxTopics::GeRequestShopInfoResult,
-              [this](std::int32_t shopType, std::uint64_t nextRefresh, std::int32_t remaining) {
-                  HandleRequestShopInfo(shopType, nextRefresh, remaining);
-              });
-    Subscribe(GfxTopics::GeNewBuyItemResult, [this](std::int32_t result, std::int32_t slot, std::int32_t left) {
-        HandleBuyCorpsItem(result, slot, left);
-    });
     LogicSystem::PublishLogicEvent(LogicTopics::GeRequestShopInfo, m_shopType);
     int gold = 0;
     const bool role = LobbyClient::Instance().ReadRole([&](const RoleInfo& r) { gold = r.m_Gold; });
     if (Ui::UILabel* label = m_currencyCount.Resolve(*this); label && role)
         label->SetText(std::to_string(gold));
 }
-
-void PropMallManager::OnHide() { DropSubscriptions(); }
 
 void PropMallManager::HandleRequestShopInfo(std::int32_t shopType, std::uint64_t nextRefresh, std::int32_t remaining)
 {

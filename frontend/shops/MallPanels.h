@@ -48,8 +48,8 @@ protected:
         : WindowBase(WindowFamily::Toolkit)
         , m_shopType(shopType)
     { }
+    void OnInit() override;
     void OnShow() override;
-    void OnHide() override;
 
     // What a panel of another shop does differently.
     virtual void PaintCell(Engine::GameObject& cell, int slot, int itemId, int count, int left, int price);

@@ -170,19 +170,14 @@ void NewActivityRecharge::OnInit()
 {
     if (Ui::UIButton* button = PrivilegeButton.Resolve(*this))
         button->onClick.Set([this] { Guarded("CheckPrivilege", [this] { CheckPrivilege(); }); });
+    SubscribeWhileShown(GfxTopics::GeRequestRechargeResult,
+                        [this](std::int32_t result, std::int32_t type, std::int32_t price, std::int32_t diamonds) {
+                            OnRechargeResult(result, type, price, diamonds);
+                        });
+    SubscribeWhileShown(GfxTopics::GeRequestUserBaseInfoResult, [this] { FillProgress(); });
 }
 
-void NewActivityRecharge::OnShow()
-{
-    Subscribe(GfxTopics::GeRequestRechargeResult,
-              [this](std::int32_t result, std::int32_t type, std::int32_t price, std::int32_t diamonds) {
-                  OnRechargeResult(result, type, price, diamonds);
-              });
-    Subscribe(GfxTopics::GeRequestUserBaseInfoResult, [this] { FillProgress(); });
-    Fill();
-}
-
-void NewActivityRecharge::OnHide() { DropSubscriptions(); }
+void NewActivityRecharge::OnShow() { Fill(); }
 
 NewRechargeItem* NewActivityRecharge::Cell(int index)
 {
@@ -281,13 +276,13 @@ void NewActivityVip::OnInit()
 {
     if (Ui::UIButton* button = ClaimButton.Resolve(*this))
         button->onClick.Set([this] { Guarded("Claim", [this] { Claim(); }); });
+    SubscribeWhileShown(
+        GfxTopics::GeGetActivityReward,
+        [this](std::int32_t result, std::int32_t type, std::int32_t arg) { OnActivityReward(result, type, arg); });
 }
 
 void NewActivityVip::OnShow()
 {
-    Subscribe(GfxTopics::GeGetActivityReward, [this](std::int32_t result, std::int32_t type, std::int32_t arg) {
-        OnActivityReward(result, type, arg);
-    });
     // The first showing introduces the level the page starts on; later
     // ones keep the player's choice.
     if (!m_Introduced) {
@@ -296,8 +291,6 @@ void NewActivityVip::OnShow()
     }
     Fill();
 }
-
-void NewActivityVip::OnHide() { DropSubscriptions(); }
 
 void NewActivityVip::Fill()
 {

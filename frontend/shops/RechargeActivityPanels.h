@@ -131,7 +131,6 @@ public:
 protected:
     void OnInit() override;
     void OnShow() override;
-    void OnHide() override;
 
 private:
     void FillProgress();
@@ -194,7 +193,6 @@ public:
 protected:
     void OnInit() override;
     void OnShow() override;
-    void OnHide() override;
 
 private:
     Engine::GameObject* Icon(int index);

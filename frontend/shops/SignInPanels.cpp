@@ -147,15 +147,14 @@ std::span<const WidgetPath> QianDaoManager::WidgetPaths() const
     return s_Widgets;
 }
 
-void QianDaoManager::OnShow()
+void QianDaoManager::OnInit()
 {
-    Subscribe(GfxTopics::GeGetActivityReward, [this](std::int32_t result, std::int32_t type, std::int32_t arg) {
-        HandleDailySignIn(result, type, arg);
-    });
-    InitUI();
+    SubscribeWhileShown(
+        GfxTopics::GeGetActivityReward,
+        [this](std::int32_t result, std::int32_t type, std::int32_t arg) { HandleDailySignIn(result, type, arg); });
 }
 
-void QianDaoManager::OnHide() { DropSubscriptions(); }
+void QianDaoManager::OnShow() { InitUI(); }
 
 void QianDaoManager::ShowCounts()
 {

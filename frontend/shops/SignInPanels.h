@@ -78,8 +78,8 @@ public:
     Ui::WidgetRef<Ui::UILabel> canSignCountHint;
 
 protected:
+    void OnInit() override;
     void OnShow() override;
-    void OnHide() override;
 
 private:
     void ShowCounts();

@@ -121,11 +121,12 @@ void InviteToPartyUI::OnInit()
     if (Ui::UIButton* tab = corpsTab.Resolve(*this))
         tab->onClick.Add([this] { Guarded("TabButtonClick", [this] { TabButtonClick(InviteTab::Corps); }); });
     TabButtonClick(InviteTab::Friend);
+    SubscribeWhileShown(GfxTopics::GeSyncCorpsMemberInfoTeam,
+                        [this](const CorpsInfo& corps) { AddCorpsListdItem(corps); });
 }
 
 void InviteToPartyUI::OnShow()
 {
-    Subscribe(GfxTopics::GeSyncCorpsMemberInfoTeam, [this](const CorpsInfo& corps) { AddCorpsListdItem(corps); });
     // A friend made or gone online since the list was built is listed when
     // the window shows again; an unchanged list keeps its rows and their
     // cool-downs.
@@ -143,8 +144,6 @@ std::vector<std::uint64_t> InviteToPartyUI::OnlineFriends()
     });
     return online;
 }
-
-void InviteToPartyUI::OnHide() { DropSubscriptions(); }
 
 void InviteToPartyUI::InviteOthers(std::uint64_t pid)
 {
@@ -170,10 +169,11 @@ void InviteToPartyUI::TabButtonClick(InviteTab tab)
 void InviteToPartyUI::ChangeState(InviteTab tab)
 {
     const bool friends = tab == InviteTab::Friend;
+    // The template's depths, moved with the window's layer.
     if (Ui::UIPanel* panel = friendPanel.Resolve(*this))
-        panel->SetDepth(friends ? 14 : -1);
+        panel->SetDepth((friends ? 14 : -1) + DepthOffset());
     if (Ui::UIPanel* panel = corpsPanel.Resolve(*this))
-        panel->SetDepth(friends ? -1 : 14);
+        panel->SetDepth((friends ? -1 : 14) + DepthOffset());
     if (Engine::Transform* mark = friendSelected.Resolve(*this))
         mark->GetGameObject().SetActive(friends);
     if (Engine::Transform* mark = corpsSelected.Resolve(*this))

@@ -77,7 +77,6 @@ public:
 protected:
     void OnInit() override;
     void OnShow() override;
-    void OnHide() override;
 
 private:
     void ChangeState(InviteTab tab);

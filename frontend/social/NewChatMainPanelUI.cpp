@@ -181,16 +181,12 @@ void NewChatMainPanelUI::OnInit()
     if (Engine::Transform* contacts = ContactGo.Resolve(*this))
         contacts->GetGameObject().SetActive(false);
     CloseMe();
+    SubscribeWhileShown(GfxTopics::GeChatAddMsg,
+                        [this](std::int32_t type, std::uint64_t sid, std::uint64_t tid, const std::string& info,
+                               const std::string& sname) { ChatCallBack(type, sid, tid, info, sname); });
 }
 
-void NewChatMainPanelUI::OnShow()
-{
-    Subscribe(GfxTopics::GeChatAddMsg,
-              [this](std::int32_t type, std::uint64_t sid, std::uint64_t tid, const std::string& info,
-                     const std::string& sname) { ChatCallBack(type, sid, tid, info, sname); });
-}
-
-void NewChatMainPanelUI::OnHide() { DropSubscriptions(); }
+void NewChatMainPanelUI::OnShow() { }
 
 bool NewChatMainPanelUI::IsOpen() const { return GetTransform().LocalPosition().y != m_HomeY + c_ClosedY; }
 

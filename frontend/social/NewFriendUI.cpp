@@ -275,40 +275,36 @@ void NewFriendUI::OnInit()
     if (Ui::UIButton* close = CloseButton.Resolve(*this))
         close->onClick.Add([this] { Guarded("CloseMe", [this] { CloseMe(); }); });
     OnTabButtonClick(0);
+    SubscribeWhileShown(GfxTopics::GeChatAddMsg,
+                        [this](std::int32_t type, std::uint64_t sender, std::uint64_t target, const std::string& text,
+                               const std::string& name) { ChatCallBack(type, sender, target, text, name); });
+    SubscribeWhileShown(GfxTopics::GeSyncFriendList, [this] { InitFriendList(); });
+    SubscribeWhileShown(GfxTopics::GePresentFriendVigorResult,
+                        [this](std::int32_t result, PresentOrReceiveVigorType, std::uint64_t) {
+                            if (result != 0)
+                                return;
+                            Dialog(c_TipPresented);
+                            OnTabButtonClick(1);
+                        });
+    SubscribeWhileShown(GfxTopics::GeReceiveFriendVigorResult,
+                        [this](std::int32_t result, PresentOrReceiveVigorType, std::uint64_t) {
+                            if (result != 0)
+                                return;
+                            Dialog(c_TipReceived);
+                            OnTabButtonClick(1);
+                        });
+    SubscribeWhileShown(GfxTopics::GeSyncRecommendFriendList,
+                        [this](const std::vector<FriendInfo>& list) { IniTuiJianList(list); });
+    SubscribeWhileShown(GfxTopics::GeSearchFriendResult, [this](const FriendInfo& fi) { SearchFriendCallBack(fi); });
+    SubscribeWhileShown(GfxTopics::GeAddFriend,
+                        [this](std::uint64_t, const std::string&, AddFriendResult) { OnTabButtonClick(2); });
+    SubscribeWhileShown(GfxTopics::GeRejectFriendRequest, [this](std::int32_t) { OnTabButtonClick(2); });
+    SubscribeWhileShown(GfxTopics::GeDelFriend, [this](std::uint64_t, std::int32_t) { OnTabButtonClick(1); });
 }
 
 void NewFriendUI::CloseMe() { UIManager::Instance().HideWindowByName(c_WindowName); }
 
-void NewFriendUI::OnShow()
-{
-    Subscribe(GfxTopics::GeChatAddMsg, [this](std::int32_t type, std::uint64_t sender, std::uint64_t target,
-                                              const std::string& text, const std::string& name) {
-        ChatCallBack(type, sender, target, text, name);
-    });
-    Subscribe(GfxTopics::GeSyncFriendList, [this] { InitFriendList(); });
-    Subscribe(GfxTopics::GePresentFriendVigorResult, [this](std::int32_t result, PresentOrReceiveVigorType, std::uint64_t) {
-        if (result != 0)
-            return;
-        Dialog(c_TipPresented);
-        OnTabButtonClick(1);
-    });
-    Subscribe(GfxTopics::GeReceiveFriendVigorResult, [this](std::int32_t result, PresentOrReceiveVigorType, std::uint64_t) {
-        if (result != 0)
-            return;
-        Dialog(c_TipReceived);
-        OnTabButtonClick(1);
-    });
-    Subscribe(GfxTopics::GeSyncRecommendFriendList,
-              [this](const std::vector<FriendInfo>& list) { IniTuiJianList(list); });
-    Subscribe(GfxTopics::GeSearchFriendResult, [this](const FriendInfo& fi) { SearchFriendCallBack(fi); });
-    Subscribe(GfxTopics::GeAddFriend,
-              [this](std::uint64_t, const std::string&, AddFriendResult) { OnTabButtonClick(2); });
-    Subscribe(GfxTopics::GeRejectFriendRequest, [this](std::int32_t) { OnTabButtonClick(2); });
-    Subscribe(GfxTopics::GeDelFriend, [this](std::uint64_t, std::int32_t) { OnTabButtonClick(1); });
-    LogicSystem::PublishLogicEvent(LogicTopics::GeRequestFriends);
-}
-
-void NewFriendUI::OnHide() { DropSubscriptions(); }
+void NewFriendUI::OnShow() { LogicSystem::PublishLogicEvent(LogicTopics::GeRequestFriends); }
 
 void NewFriendUI::Dialog(int strID)
 {
@@ -376,9 +372,10 @@ void NewFriendUI::OnTabButtonClick(int tab)
 
 void NewFriendUI::ChangeCurrTab(int tab)
 {
-    auto setDepth = [](Ui::UIPanel* panel, int depth) {
+    // The template's depths, moved with the window's layer.
+    auto setDepth = [this](Ui::UIPanel* panel, int depth) {
         if (panel)
-            panel->SetDepth(depth);
+            panel->SetDepth(depth + DepthOffset());
     };
     for (int k = 0; k < c_TabCount; ++k) {
         if (Engine::Transform* mark = (this->*c_Selected[k]).Resolve(*this))
@@ -514,7 +511,7 @@ void NewFriendUI::IniTuiJianList(const std::vector<FriendInfo>& list)
     Ui::UITable* table = TuiJianTable.Resolve(*this);
     ClearList(table);
     if (Ui::UIPanel* scroll = TuiJianScroll.Resolve(*this))
-        scroll->SetDepth(c_ListDepth);
+        scroll->SetDepth(c_ListDepth + DepthOffset());
     if (NewFriendItem* result = SearchResultGo.Resolve(*this))
         result->GetGameObject().SetActive(false);
     if (!table || list.empty())
@@ -533,7 +530,7 @@ void NewFriendUI::SearchFriendCallBack(const FriendInfo& fi)
         return;
     }
     if (Ui::UIPanel* scroll = TuiJianScroll.Resolve(*this))
-        scroll->SetDepth(0);
+        scroll->SetDepth(DepthOffset());
     NewFriendItem* result = SearchResultGo.Resolve(*this);
     if (!result)
         return;

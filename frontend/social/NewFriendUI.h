@@ -141,7 +141,6 @@ public:
 protected:
     void OnInit() override;
     void OnShow() override;
-    void OnHide() override;
 
 private:
     struct RoleCopy {

@@ -63,20 +63,16 @@ void TeamEnterConfirmManager::OnInit()
         ok->onClick.Add([this] { Guarded("OnClickOk", [this] { OnClickOk(); }); });
     if (Ui::UIButton* cancel = cancelButton.Resolve(*this))
         cancel->onClick.Add([this] { Guarded("OnClickCancel", [this] { OnClickCancel(); }); });
+    SubscribeWhileShown(GfxTopics::GeSyncGroupPrepareState, [this] { HandlePrepareState(); });
 }
 
 void TeamEnterConfirmManager::OnShow()
 {
-    Subscribe(GfxTopics::GeSyncGroupPrepareState, [this] { HandlePrepareState(); });
     RefreshUI();
     StartCountDown();
 }
 
-void TeamEnterConfirmManager::OnHide()
-{
-    m_Counting = false;
-    DropSubscriptions();
-}
+void TeamEnterConfirmManager::OnHide() { m_Counting = false; }
 
 void TeamEnterConfirmManager::OnClickOk()
 {

@@ -146,18 +146,16 @@ void TeamHallManager::OnInit()
         return;
     BuildTypeToggles();
     BindButtons();
+    SubscribeWhileShown(GfxTopics::GeSyncGroupList, [this](std::int32_t) { RefreshTeamList(); });
+    SubscribeWhileShown(GfxTopics::GeLeaveGroupResult, [this](const std::string&, TeamOperateResult) { RefreshUI(); });
+    SubscribeWhileShown(GfxTopics::GeSyncGroupInfo, [this](const GroupInfo&) { RefreshUI(); });
 }
 
 void TeamHallManager::OnShow()
 {
-    Subscribe(GfxTopics::GeSyncGroupList, [this](std::int32_t) { RefreshTeamList(); });
-    Subscribe(GfxTopics::GeLeaveGroupResult, [this](const std::string&, TeamOperateResult) { RefreshUI(); });
-    Subscribe(GfxTopics::GeSyncGroupInfo, [this](const GroupInfo&) { RefreshUI(); });
     RefreshUI();
     LogicSystem::PublishLogicEvent(LogicTopics::GeRequestGroupList, currentSearchType);
 }
-
-void TeamHallManager::OnHide() { DropSubscriptions(); }
 
 void TeamHallManager::BuildTypeToggles()
 {

@@ -91,7 +91,6 @@ public:
 protected:
     void OnInit() override;
     void OnShow() override;
-    void OnHide() override;
 
 private:
     struct RoleView {

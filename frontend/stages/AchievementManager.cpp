@@ -264,23 +264,23 @@ std::span<const WidgetPath> AchievementManager::WidgetPaths() const
     return s_Widgets;
 }
 
+void AchievementManager::OnInit() { AddCorpsSubscribe(); }
+
 void AchievementManager::OnShow()
 {
-    AddCorpsSubscribe();
     InitSummary();
     const int open = specifyItemId >= 1 ? specifyItemId : -1;
     specifyItemId = -1;
     InitDetail(open);
 }
 
-void AchievementManager::OnHide() { UnSubscribe(); }
-
 void AchievementManager::AddCorpsSubscribe()
 {
-    UnSubscribe();
-    Subscribe(GfxTopics::GeGetAchievementAward, [this](std::int32_t result, std::int32_t id) { UpdateUI(result, id); });
-    Subscribe(GfxTopics::AchievementDetailOpen, [this](const AchievementConfig& config) { DetailOpen(config); });
-    Subscribe(GfxTopics::AchievementDetailClose, [this] { DetailClose(); });
+    SubscribeWhileShown(GfxTopics::GeGetAchievementAward,
+                        [this](std::int32_t result, std::int32_t id) { UpdateUI(result, id); });
+    SubscribeWhileShown(GfxTopics::AchievementDetailOpen,
+                        [this](const AchievementConfig& config) { DetailOpen(config); });
+    SubscribeWhileShown(GfxTopics::AchievementDetailClose, [this] { DetailClose(); });
 }
 
 void AchievementManager::InitSummary()

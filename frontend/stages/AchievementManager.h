@@ -141,8 +141,8 @@ public:
     Ui::WidgetRef<Ui::UIToggle> detailToggle;
 
 protected:
+    void OnInit() override;
     void OnShow() override;
-    void OnHide() override;
 
 private:
     void AddCorpsSubscribe();

@@ -44,19 +44,17 @@ void UITaskGuide::OnInit()
             Guarded("TaskItemClick", [this, go] { TaskItemClick(go); });
         });
     }
+    SubscribeWhileShown(GfxTopics::GeAboutTask,
+                        [this](std::int32_t id, MissionOperationType oper, const std::string& schedule) {
+                            GetTaskIdAndOperator(id, oper, schedule);
+                        });
 }
 
 void UITaskGuide::OnShow()
 {
     taskDic.clear();
-    UnSubscribe();
-    Subscribe(GfxTopics::GeAboutTask, [this](std::int32_t id, MissionOperationType oper, const std::string& schedule) {
-        GetTaskIdAndOperator(id, oper, schedule);
-    });
     LogicSystem::PublishLogicEvent(LogicTopics::GeReloadMissions);
 }
-
-void UITaskGuide::OnHide() { UnSubscribe(); }
 
 void UITaskGuide::UnSubscribe() { DropSubscriptions(); }
 

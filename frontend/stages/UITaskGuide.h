@@ -46,7 +46,6 @@ public:
 protected:
     void OnInit() override;
     void OnShow() override;
-    void OnHide() override;
 
 private:
     std::map<int, Engine::ObjectRef<Engine::GameObject>> taskDic;

@@ -26,6 +26,7 @@
 #include "frontend/toolkitui/DelayCloseTweens.h"
 #include "frontend/toolkitui/QORUiRoot.h"
 #include "frontend/toolkitui/WindowTemplateProblems.h"
+#include "frontend/windows/WindowBase.h"
 
 namespace {
 
@@ -198,6 +199,8 @@ Engine::GameObject* UIManager::GetWindowGoByName(const std::string& name)
 
 Engine::GameObject* UIManager::TryGetWindowGameObject(const std::string& name)
 {
+    // Loads exactly when GetWindowGoByName has nothing, and under the same
+    // key, so the next look-up of either finds this copy.
     const std::string key(Trimmed(name));
     if (Engine::GameObject* tracked = GetWindowGoByName(key))
         return tracked;
@@ -256,12 +259,21 @@ void UIManager::PlaceWindow(Engine::GameObject& window, const UiConfig& row, Eng
 
 // ---- Making and destroying windows ----
 
-Engine::GameObject* UIManager::MakeWindow(const std::string& name, Engine::Camera* camera, bool visible)
+Engine::GameObject* UIManager::MakeWindow(const std::string& name, Engine::Camera* camera, bool visible, bool another)
 {
     const UiConfig* row = GetUiConfigByName(name);
     if (!row) {
         Engine::Console::Log("!!!load " + name + " failed");
         return nullptr;
+    }
+    // One copy per name: a window already made is taken again (shown when
+    // asked for shown), and one whose object went is made anew.
+    ForgetDestroyed(row->m_WindowName);
+    Engine::GameObject* tracked = another ? nullptr : GetWindowGoByName(row->m_WindowName);
+    if (tracked) {
+        if (visible)
+            ShowPlain(row->m_WindowName);
+        return tracked;
     }
     auto original = TemplateAt(row->m_WindowPath);
     if (!original) {
@@ -269,29 +281,74 @@ Engine::GameObject* UIManager::MakeWindow(const std::string& name, Engine::Camer
         ReportMissingTemplate(*row);
         return nullptr;
     }
-    Engine::GameObject* root = m_RootWindow.Get();
-    Engine::GameObject* window = Engine::Instantiate(*original, root ? &root->GetTransform() : nullptr);
+    Engine::GameObject* window = Instantiated(*original, *row, camera, visible);
     if (!window)
         return nullptr;
-    PlaceWindow(*window, *row, camera);
     std::string key = row->m_WindowName;
     while (Contains(m_IsLoadedWindow, key))
         key += "ex";
-    if (!visible)
-        window->SetActive(false);
     m_IsLoadedWindow.emplace_back(key, window);
-    (visible ? m_VisibleWindow : m_UnVisibleWindow).emplace_back(key, window);
+    (window->ActiveSelf() ? m_VisibleWindow : m_UnVisibleWindow).emplace_back(key, window);
     return window;
+}
+
+Engine::GameObject* UIManager::Instantiated(const Engine::ObjectTemplate& original, const UiConfig& row,
+                                            Engine::Camera* camera, bool visible)
+{
+    Engine::GameObject* root = m_RootWindow.Get();
+    Engine::GameObject* window = nullptr;
+    if (visible) {
+        window = Engine::Instantiate(original, root ? &root->GetTransform() : nullptr);
+        // A template authored switched off is switched on by the row; one
+        // that hid itself in its set-up stays hidden (the caller reads it).
+        if (window && original.Root() && !original.Root()->ActiveSelf())
+            window->SetActive(true);
+    } else {
+        // Active only for its set-up: the windows in it run no OnShow.
+        WindowBase::HiddenLoad hidden;
+        window = Engine::Instantiate(original, root ? &root->GetTransform() : nullptr);
+        if (window)
+            window->SetActive(false);
+    }
+    if (window) {
+        PlaceWindow(*window, row, camera);
+        ApplyLayer(*window, row);
+    }
+    return window;
+}
+
+void UIManager::ApplyLayer(Engine::GameObject& window, const UiConfig& row) const
+{
+    WindowLayer layer = WindowLayer::Scene;
+    if (!row.m_Layer.empty()) {
+        if (std::optional<WindowLayer> named = WindowLayerFromText(row.m_Layer)) {
+            layer = *named;
+        } else {
+            const std::string text = StringFormat("the window {0} (row {1}) has an unknown layer \"{2}\"",
+                                                  row.m_WindowName, row.m_Id, row.m_Layer);
+            if (WindowTemplateProblems::Add(text))
+                LogSystem::Error("UIManager: {0}; it stays at its template's depths", text);
+        }
+    }
+    // The first window on the copy's root speaks for its panels; a second
+    // one there would move them twice.
+    if (WindowBase* base = window.GetComponent<WindowBase>())
+        base->SetLayer(layer);
 }
 
 Engine::GameObject* UIManager::LoadWindowByName(const std::string& name, Engine::Camera* camera)
 {
-    return MakeWindow(name, camera, true);
+    return MakeWindow(name, camera, true, false);
 }
 
 Engine::GameObject* UIManager::LoadDeactiveWindow(const std::string& name, Engine::Camera* camera)
 {
-    return MakeWindow(name, camera, false);
+    return MakeWindow(name, camera, false, false);
+}
+
+Engine::GameObject* UIManager::LoadWindowCopy(const std::string& name, Engine::Camera* camera)
+{
+    return MakeWindow(name, camera, true, true);
 }
 
 void UIManager::LoadAllWindows(UISceneType sceneType, Engine::Camera* camera)
@@ -308,22 +365,19 @@ void UIManager::LoadAllWindows(UISceneType sceneType, Engine::Camera* camera)
             ReportMissingTemplate(*row);
             continue;
         }
-        Engine::GameObject* window = Engine::Instantiate(*original, &root->GetTransform());
+        Engine::GameObject* window =
+            Instantiated(*original, *row, camera, row->m_ShowType == UiConfig::c_ShowTypeActive);
         if (!window)
             continue;
         const std::string& key = row->m_WindowName;
-        if (row->m_ShowType == UiConfig::c_ShowTypeActive) {
-            window->SetActive(true);
+        if (window->ActiveSelf()) {
             if (!Contains(m_VisibleWindow, key))
                 m_VisibleWindow.emplace_back(key, window);
-        } else {
-            window->SetActive(false);
-            if (!Contains(m_UnVisibleWindow, key))
-                m_UnVisibleWindow.emplace_back(key, window);
+        } else if (!Contains(m_UnVisibleWindow, key)) {
+            m_UnVisibleWindow.emplace_back(key, window);
         }
         if (!Contains(m_IsLoadedWindow, key))
             m_IsLoadedWindow.emplace_back(key, window);
-        PlaceWindow(*window, *row, camera);
     }
     m_IsUIVisible = true;
 }
@@ -340,6 +394,22 @@ void UIManager::UnLoadAllWindow()
 }
 
 // ---- Showing and hiding ----
+
+void UIManager::TakeSelfHidden(const std::string& name)
+{
+    // A window that switched itself off (in its set-up, its OnShow or a
+    // close button of its own) is hidden, so that showing it works again.
+    auto visible = FindIn(m_VisibleWindow, name);
+    if (visible == m_VisibleWindow.end())
+        return;
+    Engine::GameObject* window = visible->second.Get();
+    if (!window || window->ActiveSelf())
+        return;
+    auto entry = *visible;
+    m_VisibleWindow.erase(visible);
+    if (!Contains(m_UnVisibleWindow, name))
+        m_UnVisibleWindow.push_back(entry);
+}
 
 bool UIManager::ForgetDestroyed(const std::string& name)
 {
@@ -358,6 +428,7 @@ void UIManager::ShowWindowByName(const std::string& name)
         // A window whose object went (destroyed by itself or its scene) is
         // made again, not left as an entry that can never show.
         const bool destroyed = ForgetDestroyed(name);
+        TakeSelfHidden(name);
         if (Contains(m_VisibleWindow, name))
             return;
         const UiConfig* row = GetUiConfigByName(name);
@@ -367,6 +438,7 @@ void UIManager::ShowWindowByName(const std::string& name)
                 m_UnVisibleWindow.erase(hidden);
                 m_VisibleWindow.push_back(entry);
                 window->SetActive(true);
+                TakeSelfHidden(name);
             }
             if (!row)
                 return;
@@ -376,6 +448,9 @@ void UIManager::ShowWindowByName(const std::string& name)
             if (row->m_IsDynamic || destroyed)
                 LoadWindowByName(row->m_WindowName, Ui::UICamera::MainCamera());
         }
+        // A window that switched itself off again does not hide its group.
+        if (Contains(m_UnVisibleWindow, name))
+            return;
         if (row->m_IsExclusion)
             CloseExclusionWindow(name);
     });
@@ -503,6 +578,7 @@ void UIManager::RestoreExclusionOf(const std::string& owner, bool topWhenNone)
 
 void UIManager::ShowPlain(const std::string& key)
 {
+    TakeSelfHidden(key);
     if (Contains(m_VisibleWindow, key))
         return;
     if (auto hidden = FindIn(m_UnVisibleWindow, key); hidden != m_UnVisibleWindow.end()) {

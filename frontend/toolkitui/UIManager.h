@@ -7,8 +7,11 @@
 // delay-close windows play their close tweens first and hides or shows the
 // whole toolkit UI at once.  Main thread only.
 //
-// A window key is the row's name; a second copy made while the name is
-// tracked gets "ex" appended (as often as needed) and has no row of its own.
+// A window key is the row's name, and a name has one copy: loading a window
+// that is tracked takes that copy again (LoadWindowCopy makes further ones,
+// keyed name + "ex" as often as needed).  A window made hidden runs its
+// set-up but not its showing hook; one made shown that hid itself in its
+// set-up is tracked hidden.
 //
 // The exclusion stack records which window made each push: hiding an
 // exclusion window restores the list it pushed itself and nothing else, so
@@ -39,6 +42,7 @@ class UiConfigProvider;
 namespace Engine {
 class Camera;
 class GameObject;
+class ObjectTemplate;
 }
 
 // The scene kinds of a scene load (UiConfig's SceneType column); there is no 2.
@@ -114,11 +118,16 @@ public:
     const UiConfig* GetUiConfigByName(std::string_view name) const;
     // The row's template path, or none.
     std::optional<std::string> GetPathByName(std::string_view name) const;
-    // A new copy of the window, shown (LoadWindowByName) or hidden, placed
-    // through the camera; null, with a console line, without a row or a
-    // template.
+    // The window's copy, shown (LoadWindowByName) or hidden: the tracked
+    // one when there is one (LoadWindowByName shows it), else a new one
+    // placed through the camera; null, with a console line, without a row or
+    // a template.
     Engine::GameObject* LoadWindowByName(const std::string& name, Engine::Camera* camera);
     Engine::GameObject* LoadDeactiveWindow(const std::string& name, Engine::Camera* camera);
+    // A further copy, shown, for windows made once per thing they show (a
+    // hero panel per hero): tracked as the name with "ex" appended as often
+    // as needed, keys that have no row of their own.
+    Engine::GameObject* LoadWindowCopy(const std::string& name, Engine::Camera* camera);
     void LoadAllWindows(UISceneType sceneType, Engine::Camera* camera);
     // Publishes "ge_ui_unsubscribe" at once, destroys every tracked window
     // and clears the sets and the stack.
@@ -169,7 +178,14 @@ private:
     static void Erase(WindowSet& set, std::string_view key);
 
     void IndexRows();
-    Engine::GameObject* MakeWindow(const std::string& name, Engine::Camera* camera, bool visible);
+    Engine::GameObject* MakeWindow(const std::string& name, Engine::Camera* camera, bool visible, bool another);
+    // A copy of the template under the root, placed, shown or made hidden.
+    Engine::GameObject* Instantiated(const Engine::ObjectTemplate& original, const UiConfig& row,
+                                     Engine::Camera* camera, bool visible);
+    // The row's layer to the windows on the copy's root.
+    void ApplyLayer(Engine::GameObject& window, const UiConfig& row) const;
+    // Moves a visible entry whose object switched itself off to the hidden set.
+    void TakeSelfHidden(const std::string& name);
     void PlaceWindow(Engine::GameObject& window, const UiConfig& row, Engine::Camera* camera) const;
     // Shows a key without looking at rows (re-showing an exclusion list).
     void ShowPlain(const std::string& key);

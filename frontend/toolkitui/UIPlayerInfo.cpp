@@ -102,19 +102,21 @@ void UIPlayerInfo::OnInit()
     Bind(btnBuyStamina, "OnBuyStamina", &UIPlayerInfo::OnBuyStamina);
     Bind(btnBuyCoin, "OnBuyCoin", &UIPlayerInfo::OnBuyCoin);
     Bind(btnBuyDiamond, "OnBuyDiamond", &UIPlayerInfo::OnBuyDiamond);
+    SubscribeFightValue();
+}
+
+void UIPlayerInfo::SubscribeFightValue()
+{
+    SubscribeWhileShown(GfxTopics::GeUiFightvaluechange, [this] { UpdateFightValue(); });
+    m_FightSubscribed = true;
 }
 
 void UIPlayerInfo::OnShow()
 {
-    // The count follows the bar's showing: subscribed while shown (again
-    // after a "ge_ui_unsubscribe"), and its handler skips a hidden bar.
-    if (!m_FightSubscribed) {
-        Subscribe(GfxTopics::GeUiFightvaluechange, [this] {
-            if (IsShown())
-                UpdateFightValue();
-        });
-        m_FightSubscribed = true;
-    }
+    // The count follows the bar's showing; after a "ge_ui_unsubscribe" a
+    // bar shown again listens again.
+    if (!m_FightSubscribed)
+        SubscribeFightValue();
     int score = 0;
     if (!RoleFightScore(score))
         return;

@@ -85,6 +85,7 @@ protected:
     void ReadWindowFields(Engine::FieldReader& fields) override;
 
 private:
+    void SubscribeFightValue();
     // What the frame copies out of the role.
     struct RoleView {
         int Level = 0;

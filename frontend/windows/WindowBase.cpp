@@ -1,11 +1,19 @@
 #include "frontend/windows/WindowBase.h"
 
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <set>
+#include <vector>
+
+#include "Common/Foundation/LogSystem.h"
 #include "GfxLogicBridge/GfxTopics.h"
 #include "GfxLogicBridge/LogicSystem.h"
 #include "Platform/Engine/Core/FieldReader.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Engine/Engine.h"
+#include "Platform/Ui/UIPanel.h"
 #include "frontend/windows/WindowFrameList.h"
 
 // On a hall window's container: tells the window when the container is
@@ -47,6 +55,37 @@ std::string_view ToString(WindowFamily family)
     return "unknown";
 }
 
+namespace {
+
+constexpr std::array<std::string_view, 5> c_LayerNames = {"Scene", "FullScreen", "PopUp", "Dialog", "Tip"};
+
+// The shown windows of each layer, in the order they were raised.
+std::vector<WindowBase*>& LayerWindows(WindowLayer layer)
+{
+    static std::array<std::vector<WindowBase*>, c_LayerNames.size()> s_Windows;
+    return s_Windows[static_cast<std::size_t>(layer)];
+}
+
+}
+
+std::string_view ToString(WindowLayer layer)
+{
+    const auto index = static_cast<std::size_t>(layer);
+    return index < c_LayerNames.size() ? c_LayerNames[index] : "unknown";
+}
+
+std::optional<WindowLayer> WindowLayerFromText(std::string_view text)
+{
+    for (std::size_t i = 0; i < c_LayerNames.size(); ++i) {
+        const std::string_view name = c_LayerNames[i];
+        if (name.size() == text.size() && std::equal(name.begin(), name.end(), text.begin(), [](char a, char b) {
+                return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+            }))
+            return static_cast<WindowLayer>(i);
+    }
+    return std::nullopt;
+}
+
 WindowBase::WindowBase(WindowFamily family)
     : m_Family(family)
 { }
@@ -62,6 +101,7 @@ WindowBase::~WindowBase()
     // Destroyed without its hook (a detached template's copy): the receipts
     // still end here.
     LeaveFrames();
+    LeaveLayer();
     m_Receipts.Clear();
     m_OwnReceipts.Clear();
 }
@@ -137,9 +177,10 @@ void WindowBase::OnCreate()
 void WindowBase::OnEnable()
 {
     // A hall window shows with its container; its object coming back only
-    // resumes the frames of a container already shown.
-    if (m_Family != WindowFamily::Hall)
-        Guarded("OnShow", [this] { OnShow(); });
+    // resumes the frames of a container already shown.  A window the manager
+    // makes hidden is active only for its set-up: no player sees that.
+    if (m_Family != WindowFamily::Hall && s_HiddenLoads == 0)
+        RunShow();
     JoinFrames();
 }
 
@@ -147,7 +188,76 @@ void WindowBase::OnDisable()
 {
     LeaveFrames();
     if (m_Family != WindowFamily::Hall)
-        Guarded("OnHide", [this] { OnHide(); });
+        RunHide();
+}
+
+void WindowBase::RunShow()
+{
+    if (m_Family != WindowFamily::Hall)
+        EnterLayer();
+    m_ShowHookRan = true;
+    m_InShowHook = true;
+    Guarded("OnShow", [this] { OnShow(); });
+    m_InShowHook = false;
+}
+
+void WindowBase::RunHide()
+{
+    LeaveLayer();
+    if (!m_ShowHookRan)
+        return;
+    m_ShowHookRan = false;
+    Guarded("OnHide", [this] { OnHide(); });
+}
+
+void WindowBase::SetLayer(WindowLayer layer)
+{
+    if (layer == m_Layer)
+        return;
+    LeaveLayer();
+    m_Layer = layer;
+    if (m_Family != WindowFamily::Hall && IsShown())
+        EnterLayer();
+}
+
+void WindowBase::EnterLayer()
+{
+    if (m_Layer == WindowLayer::Scene || m_LayerSlot >= 0)
+        return;
+    std::vector<WindowBase*>& shown = LayerWindows(m_Layer);
+    int slot = 0;
+    for (const WindowBase* other : shown)
+        slot = std::max(slot, other->m_LayerSlot + 1);
+    // A pile higher than the band shares its top step rather than reach
+    // into the next layer.
+    m_LayerSlot = std::min(slot, c_LayerSlots - 1);
+    shown.push_back(this);
+    Ui::UIPanel* root = GetGameObject().GetComponent<Ui::UIPanel>();
+    if (!root)
+        return;
+    const int delta = LayerDepth(m_Layer) + m_LayerSlot * c_LayerStep - root->Depth();
+    if (delta == 0)
+        return;
+    for (Ui::UIPanel* panel : GetGameObject().GetComponentsInChildren<Ui::UIPanel>(true))
+        panel->SetDepth(panel->Depth() + delta);
+    m_DepthOffset += delta;
+}
+
+void WindowBase::LeaveLayer()
+{
+    if (m_LayerSlot < 0)
+        return;
+    m_LayerSlot = -1;
+    std::vector<WindowBase*>& shown = LayerWindows(m_Layer);
+    shown.erase(std::remove(shown.begin(), shown.end(), this), shown.end());
+}
+
+void WindowBase::ReportSubscribedInShow() const
+{
+    // Main thread only, like every window; the set is kept for the process.
+    static std::set<std::string, std::less<>> s_Said;
+    if (s_Said.insert(WindowName()).second)
+        LogSystem::Warn("{0}: {1}", WindowName(), std::string(c_SubscribedInShowText));
 }
 
 void WindowBase::OnDestroy()
@@ -218,11 +328,11 @@ void WindowBase::ShowContainer(bool shown)
         return;
     m_ContainerShown = shown;
     if (shown) {
-        Guarded("OnShow", [this] { OnShow(); });
+        RunShow();
         JoinFrames();
     } else {
         LeaveFrames();
-        Guarded("OnHide", [this] { OnHide(); });
+        RunHide();
     }
 }
 
@@ -255,7 +365,7 @@ void WindowBase::ContainerGone(int containerId)
     m_Receipts.Clear();
     m_Inited = false;
     if (wasShown)
-        Guarded("OnHide", [this] { OnHide(); });
+        RunHide();
 }
 
 // ---- per frame ----

@@ -7,14 +7,18 @@
 //              container (hall: when the container is attached, the hall's
 //              `OnInitMenu`): the widgets are bound, subscribe here
 //   OnShow     the window object (toolkit, HUD) or the container (hall)
-//              becomes shown
-//   OnHide     it stops being shown (also before it is destroyed)
+//              becomes shown: at every showing, and not while the window
+//              manager makes it hidden (HiddenLoad)
+//   OnHide     it stops being shown (also before it is destroyed); only
+//              after an OnShow
 //   handlers   of the subscriptions made through Subscribe (message)
 //   OnFrame    every frame while shown; only windows that override it are
 //              stepped (WindowFrameList)
 //
 // Subscriptions go through Subscribe, on the graphics channel, by the typed
-// topic catalogue only.  The receipts belong to the window, and the family
+// topic catalogue only, made in OnInit (one made from OnShow is logged once
+// per window type); SubscribeWhileShown is for handlers that act only while
+// the window is up.  The receipts belong to the window, and the family
 // says when they are dropped:
 //
 //   toolkit, HUD  on "ge_ui_unsubscribe" (group "ui"), after OnUnsubscribe
@@ -36,6 +40,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -59,6 +64,17 @@ enum class WindowFamily : std::uint8_t { Toolkit, Hall, Hud };
 
 std::string_view ToString(WindowFamily family);
 
+// Where a toolkit window stands among the windows on screen.  A window of a
+// layer other than Scene takes its panels' depth from the layer: the layer's
+// band, and within it one step above the windows of the layer already shown,
+// the template's panels keeping their order relative to its root panel.
+// Scene windows (the city's and the battle's HUD) keep the template's depths.
+enum class WindowLayer : std::uint8_t { Scene, FullScreen, PopUp, Dialog, Tip };
+
+std::string_view ToString(WindowLayer layer);
+// "Scene", "FullScreen", "PopUp", "Dialog", "Tip" (any case); none otherwise.
+std::optional<WindowLayer> WindowLayerFromText(std::string_view text);
+
 class WindowBase : public Engine::Component {
 public:
     explicit WindowBase(WindowFamily family);
@@ -78,6 +94,36 @@ public:
 
     // The table of widgets; a window with widgets returns a static array.
     virtual std::span<const WidgetPath> WidgetPaths() const { return {}; }
+
+    // While one lives, the toolkit windows and HUD pieces made (enabled) run
+    // their set-up but no OnShow: the window manager's hidden load, which
+    // makes a window active for a moment before it switches it off.
+    class HiddenLoad {
+    public:
+        HiddenLoad() { ++s_HiddenLoads; }
+        ~HiddenLoad() { --s_HiddenLoads; }
+        HiddenLoad(const HiddenLoad&) = delete;
+        HiddenLoad& operator=(const HiddenLoad&) = delete;
+    };
+
+    // The log line of a subscription made from OnShow, said once per window
+    // type: "<window>: <text>".
+    static constexpr std::string_view c_SubscribedInShowText =
+        "subscribes from OnShow; subscriptions belong in OnInit (kept, said once)";
+
+    // ---- The layer ----
+    static constexpr int c_LayerBand = 1000;
+    static constexpr int c_LayerStep = 50;
+    static constexpr int c_LayerSlots = c_LayerBand / c_LayerStep;
+    // The root panel depth of the bottom window of a layer.
+    static int LayerDepth(WindowLayer layer) { return static_cast<int>(layer) * c_LayerBand; }
+    WindowLayer Layer() const { return m_Layer; }
+    // The window manager's, from the window's row; a shown window is placed
+    // in the layer at once.
+    void SetLayer(WindowLayer layer);
+    // Shown depth minus template depth: a window that re-depths its own
+    // panels (tabs by depth) adds it to the template's numbers.
+    int DepthOffset() const { return m_DepthOffset; }
 
     bool IsInited() const { return m_Inited; }
     bool IsShown() const;
@@ -127,14 +173,14 @@ protected:
     template <class... A, class H>
     void Subscribe(const GfxTopic<A...>& topic, H&& handler)
     {
-        MyAction<A...> typed = topic_detail::MakeHandler<A...>(std::forward<H>(handler));
-        GfxEventChannel& channel = GfxSystem::Instance().EventChannelForGfx();
-        MyAction<A...> guarded(
-            [this, typed = std::move(typed), site = topic.GroupText() + "#" + topic.NameText()](A... args) {
-                if (HandlersMayRun())
-                    m_Boundary.Run(WindowName(), WindowBoundary::Kind::Handler, site, [&] { typed(args...); });
-            });
-        m_Receipts.Add(channel, channel.Subscribe(topic, std::move(guarded), m_Lifetime));
+        SubscribeOn(topic, std::forward<H>(handler), false);
+    }
+    // The same, made in OnInit, whose handler is skipped while the window is
+    // not shown (a window that hears a topic only while it is up).
+    template <class... A, class H>
+    void SubscribeWhileShown(const GfxTopic<A...>& topic, H&& handler)
+    {
+        SubscribeOn(topic, std::forward<H>(handler), true);
     }
     // Drops every receipt the window holds.
     void DropSubscriptions() { m_Receipts.Clear(); }
@@ -149,6 +195,28 @@ protected:
 
 private:
     friend class WindowContainerLink;
+
+    template <class... A, class H>
+    void SubscribeOn(const GfxTopic<A...>& topic, H&& handler, bool whileShown)
+    {
+        if (m_InShowHook)
+            ReportSubscribedInShow();
+        MyAction<A...> typed = topic_detail::MakeHandler<A...>(std::forward<H>(handler));
+        GfxEventChannel& channel = GfxSystem::Instance().EventChannelForGfx();
+        MyAction<A...> guarded(
+            [this, typed = std::move(typed), whileShown, site = topic.GroupText() + "#" + topic.NameText()](A... args) {
+                if (HandlersMayRun() && (!whileShown || IsShown()))
+                    m_Boundary.Run(WindowName(), WindowBoundary::Kind::Handler, site, [&] { typed(args...); });
+            });
+        m_Receipts.Add(channel, channel.Subscribe(topic, std::move(guarded), m_Lifetime));
+    }
+    void ReportSubscribedInShow() const;
+    // On top of its layer's shown windows, and out of the layer again.
+    void EnterLayer();
+    void LeaveLayer();
+    // OnShow inside the boundary, with the hook marked for Subscribe.
+    void RunShow();
+    void RunHide();
 
     Engine::Transform* WidgetRoot() const;
     void BindWidgets();
@@ -173,6 +241,14 @@ private:
     bool m_Inited = false;
     bool m_ContainerShown = false;
     bool m_BaseFrameRan = false;
+    // OnShow ran and no OnHide since (toolkit, HUD: OnHide pairs with it).
+    bool m_ShowHookRan = false;
+    bool m_InShowHook = false;
+    static inline int s_HiddenLoads = 0;
+    WindowLayer m_Layer = WindowLayer::Scene;
+    int m_DepthOffset = 0;
+    // The step within the layer while shown in it; -1 when not.
+    int m_LayerSlot = -1;
     int m_MissingRequired = 0;
     std::int32_t m_FrameSlot = -1;
 };

@@ -19,6 +19,7 @@ bool UiConfig::CollectDataFromDBC(const DBC_Row* node)
     m_ShowType = DBCUtil::ExtractNumeric<int>(node, "ShowType", 0);
     m_OwnToSceneList = DBCUtil::ExtractNumericList<int>(node, "SceneType");
     m_Group = DBCUtil::ExtractNumeric<int>(node, "Group", 0);
+    m_Layer = DBCUtil::ExtractString(node, "Layer", "");
     return true;
 }
 

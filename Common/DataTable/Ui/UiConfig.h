@@ -43,4 +43,8 @@ public:
     std::vector<int> m_OwnToSceneList;
     // Exclusion group.
     int m_Group = 0;
+    // Read from "Layer": where the window stands among the windows on
+    // screen, "FullScreen", "PopUp", "Dialog" or "Tip"; empty (or a table
+    // without the column) for a window of the scene.
+    std::string m_Layer;
 };

@@ -298,7 +298,8 @@ TEST_F(CorpsFightTest, EachShowingAsksAgainAndAHiddenWindowHearsNothing)
     EXPECT_EQ(receipts, 3u);
 
     Windows().HideWindowByName(CorpsFightUI::c_WindowName);
-    EXPECT_EQ(window->ReceiptCount(), 0u);
+    // Made in the set-up and kept; their handlers skip a hidden window.
+    EXPECT_EQ(window->ReceiptCount(), receipts);
     Info(5, 10);
     EXPECT_EQ(window->BattleState(), 0) << "hidden: the result is not heard";
 
@@ -318,7 +319,7 @@ TEST_F(CorpsFightTest, EachShowingAsksAgainAndAHiddenWindowHearsNothing)
     ASSERT_NE(close, nullptr);
     close->GetComponent<Ui::UIButton>()->OnClick();
     EXPECT_FALSE(Windows().IsWindowVisible(CorpsFightUI::c_WindowName));
-    EXPECT_EQ(window->ReceiptCount(), 0u);
+    EXPECT_EQ(window->ReceiptCount(), receipts);
 }
 
 // ---- the side panels ----

@@ -189,7 +189,8 @@ TEST_F(CorpsMagicAltarTest, BooksAskTheLobbyAndEachShowingSubscribesAndAsksOnce)
     const std::size_t receipts = magic->ReceiptCount();
     Click(root, "Return");
     EXPECT_FALSE(Windows().IsWindowVisible(NewCorpsMagicManager::c_WindowName));
-    EXPECT_EQ(magic->ReceiptCount(), 0u);
+    // Made in the set-up and kept; their handlers skip a hidden window.
+    EXPECT_EQ(magic->ReceiptCount(), receipts);
     Push(GfxTopics::GeMagicReserachPowerResult, 1, 100, 7, 1000);
     EXPECT_NE(Printed(root, "Power/Total"), "7/1000");
     Windows().ShowWindowByName(NewCorpsMagicManager::c_WindowName);

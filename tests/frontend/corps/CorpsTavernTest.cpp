@@ -138,7 +138,7 @@ TEST_F(CorpsTavernTest, TheTavernCountsItsTimeDownWhileOpen)
     }
 }
 
-TEST_F(CorpsTavernTest, TenShowingsHoldTwoReceiptsAndAskEachTime)
+TEST_F(CorpsTavernTest, TenShowingsHoldOneReceiptAndAskEachTime)
 {
     Recorder().Clear();
     NewCorpsTavernManager* tavern = nullptr;
@@ -150,7 +150,7 @@ TEST_F(CorpsTavernTest, TenShowingsHoldTwoReceiptsAndAskEachTime)
     }
     tavern = Open<NewCorpsTavernManager>(NewCorpsTavernManager::c_WindowName);
     RunFrames(1);
-    EXPECT_EQ(tavern->ReceiptCount(), 2u);
+    EXPECT_EQ(tavern->ReceiptCount(), 1u);
     EXPECT_EQ(Recorder().Of(LogicTopics::GeRequestCorpsTavern).size(), 11u);
     // A result heard once, however often the window was shown.
     Tavern(61, 2, true);
@@ -244,7 +244,8 @@ TEST_F(CorpsTavernTest, LeavingIsAskedAndTheClosedTavernIsReportedOnce)
     EXPECT_FALSE(dialogs[0]->Args.at(3).has_value()) << "one button";
 
     Windows().HideWindowByName("TavernExpShowUI");
-    EXPECT_EQ(panel->ReceiptCount(), 0u);
+    // Made in the set-up and kept; their handlers skip a hidden window.
+    EXPECT_EQ(panel->ReceiptCount(), 1u);
 }
 
 TEST_F(CorpsTavernTest, TheTimerDisplayIsLookedForOnceASecondAndMovedDownOnce)

@@ -677,11 +677,11 @@ TEST_F(ChatWindowTest, AfterUnsubscribeAndDestructionNoMessageReachesTheWindow)
     LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeUiUnsubscribe);
     Receive(1, 7, "lost");
     EXPECT_EQ(Rows(0), 0);
-    // Shown again, it follows the chat again.
+    // Its receipts went with "ge_ui_unsubscribe": shown again, it stays deaf.
     m_Chat->GetGameObject().SetActive(false);
     m_Chat->GetGameObject().SetActive(true);
     Receive(1, 7, "back");
-    EXPECT_EQ(Rows(0), 1);
+    EXPECT_EQ(Rows(0), 0);
     Engine::DestroyNow(&m_Chat->GetGameObject());
     EXPECT_EQ(NewChatMainPanelUI::Instance(), nullptr);
     Receive(1, 7, "gone");

@@ -469,7 +469,7 @@ TEST_F(FriendWindowTest, ResultsRedrawTheirTabAndOnlySuccessfulVigorTips)
     Recorder().Clear();
     gfx.Publish(GfxTopics::GePresentFriendVigorResult, 0, PresentOrReceiveVigorType::SINGLE, std::uint64_t{5});
     EXPECT_TRUE(Tips().empty());
-    EXPECT_EQ(window->ReceiptCount(), 0u);
+    EXPECT_EQ(window->ReceiptCount(), 9u) << "made in the set-up and kept";
 }
 
 TEST_F(FriendWindowTest, NamePopupAddsOrDeletesByTheRelationItWasShownWith)

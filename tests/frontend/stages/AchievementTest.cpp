@@ -153,9 +153,11 @@ TEST_F(AchievementTest, AClaimAndItsAnswer)
     // The answer: the step just rewarded shows its items.
     GfxSystem::Instance().EventChannelForGfx().Publish(GfxTopics::GeGetAchievementAward, 0, 1);
     EXPECT_TRUE(Windows().IsWindowVisible("GetNewItems"));
-    // Hidden, the window follows nothing.
+    // Hidden, the window follows nothing: the answer shows no items again.
+    Windows().HideWindowByName("GetNewItems");
     Windows().HideWindowByName("AchievementUI");
-    EXPECT_EQ(window->ReceiptCount(), 0u);
+    GfxSystem::Instance().EventChannelForGfx().Publish(GfxTopics::GeGetAchievementAward, 0, 1);
+    EXPECT_FALSE(Windows().IsWindowVisible("GetNewItems"));
 }
 
 TEST_F(AchievementTest, RowsWithoutRecords)

@@ -275,7 +275,8 @@ TEST_F(GameTaskTest, TheGuideFollowsTheMainLineWhileShown)
     EXPECT_TRUE(guide->mainTask.Resolve(*guide)->GetGameObject().ActiveSelf());
     // Hidden, it follows nothing; shown again, it asks for the replay.
     guide->GetGameObject().SetActive(false);
-    EXPECT_EQ(guide->ReceiptCount(), 0u);
+    // Made in the set-up and kept; their handlers skip a hidden window.
+    EXPECT_EQ(guide->ReceiptCount(), 1u);
     Task(6, Op::ADD);
     EXPECT_EQ(Text(guide->mainName.Resolve(*guide)), "主线-Task 1");
     Recorder().Clear();

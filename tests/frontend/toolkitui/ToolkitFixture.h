@@ -30,7 +30,7 @@ public:
 // The header of the window table, for tables written in a test.
 inline constexpr const char* c_UiConfigHeader = "Id\tWindowName\tWindowPath\tOffsetLeft\tOffsetRight\tOffsetBottom\t"
                                                 "OffsetTop\tIsExclusion\tIsDynamic\tIsDelayClose\tShowType\tSceneType\t"
-                                                "Group\n";
+                                                "Group\tLayer\n";
 
 class ToolkitFixture : public WindowFixture {
 protected:

@@ -206,11 +206,11 @@ TEST_F(UIManagerTest, DynamicWindowsAndCopiesOfOneName)
     Windows().HideWindowByName("Dyn");
     EXPECT_TRUE(Windows().LoadedNames().empty()) << "a dynamic window goes when hidden";
 
-    Windows().LoadWindowByName("E", nullptr);
-    Windows().LoadWindowByName("E", nullptr);
-    Windows().LoadWindowByName("E", nullptr);
-    EXPECT_EQ(Windows().LoadedNames(), (Names{"E", "Eex", "Eexex"}));
-    EXPECT_EQ(Windows().GetWindowGoByName("  Eex \t"), Windows().GetWindowGoByName("Eex"));
+    Engine::GameObject* e = Windows().LoadWindowByName("E", nullptr);
+    EXPECT_EQ(Windows().LoadWindowByName("E", nullptr), e);
+    EXPECT_EQ(Windows().LoadWindowByName("E", nullptr), e);
+    EXPECT_EQ(Windows().LoadedNames(), (Names{"E"})) << "one copy per name";
+    EXPECT_EQ(Windows().GetWindowGoByName("  E \t"), e);
     EXPECT_EQ(Windows().LoadWindowByName("Nope", nullptr), nullptr);
 }
 
