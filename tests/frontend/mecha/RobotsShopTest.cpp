@@ -391,9 +391,10 @@ TEST(SampleHallShops, EachHallCurrencyHasItsOwnItemRowAndNoOtherRowIsOne)
     }
     for (const auto& entry : items.Manager().GetData()) {
         const auto currency = HallCurrency::FromId(entry.Key);
-        if (currency)
+        if (currency) {
             EXPECT_EQ(entry.Value->m_ItemName, UIStringValues::GetMoneyName(*currency))
                 << "item " << entry.Key << " is read as a hall currency";
+        }
     }
     const int toolkitItems[] = {ItemConfigProvider::GetGoldId(),          ItemConfigProvider::GetDiamondId(),
                                 ItemConfigProvider::GetExpId(),           ItemConfigProvider::GetReliveStoneId(),
