@@ -262,7 +262,7 @@ constexpr int c_HallMatchSceneId = 3001;
 constexpr int c_HallSilver = 111;
 constexpr int c_HallGold = 112;
 // The bag at role enter: relive stones, sweep tickets, a spare flak cannon
-// and the hall's silver and gold (guid offset from the role's base, item id,
+// and the hall's gold, no silver (guid offset from the role's base, item id,
 // category, count; property 0).
 struct BagItem {
     std::uint64_t m_GuidOffset;
@@ -271,7 +271,7 @@ struct BagItem {
     int m_Num;
 };
 const BagItem c_BagItems[] = {
-    {21, 104, 3, 3}, {22, 105, 3, 5}, {23, 3004, 2, 1}, {24, c_HallSilver, 4, 40000}, {25, c_HallGold, 4, 500}};
+    {21, 104, 3, 3}, {22, 105, 3, 5}, {23, 3004, 2, 1}, {25, c_HallGold, 4, 500}};
 // The hall's robot and weapon shops (BuyItem types 1 and 2) as the sample's
 // RobotShop and EquipShop tables price them: offer id to (robot or weapon
 // id, currency, price).

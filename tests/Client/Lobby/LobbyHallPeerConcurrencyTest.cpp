@@ -160,7 +160,7 @@ TEST_F(LobbyHallPeerTest, ThePeersLevelControlLevelsAnEnteredRoleUp)
 
 // The hall's robot shop against the peer: a robot the role can pay for is
 // answered with the robot, which joins the depot, and its price leaves the
-// role's silver; one it cannot pay for is refused and takes nothing.
+// role's gold; one it cannot pay for is refused and takes nothing.
 TEST_F(LobbyHallPeerTest, TheHallsRobotPurchaseIsAnsweredAndCredited)
 {
     const FreshDataTables tables;
@@ -184,19 +184,19 @@ TEST_F(LobbyHallPeerTest, TheHallsRobotPurchaseIsAnsweredAndCredited)
         return now;
     };
     const Held before = held();
-    ASSERT_GE(before.Silver, 30000);
+    ASSERT_GE(before.Gold, 300);
     ASSERT_LT(before.Gold, 800);
 
-    // Offer 4 costs 800 gold, offer 2 30,000 silver; answers come in order.
+    // Offer 4 costs 800 gold, offer 3 300 gold; answers come in order.
     EXPECT_TRUE(Lobby().Hall().OnBuyItem(1, 4));
-    EXPECT_TRUE(Lobby().Hall().OnBuyItem(1, 2));
+    EXPECT_TRUE(Lobby().Hall().OnBuyItem(1, 3));
     ASSERT_TRUE(StepUntil([&] { return held().Depot.size() > before.Depot.size(); }));
     const Held after = held();
     std::vector<int> depot = before.Depot;
-    depot.push_back(1002);
+    depot.push_back(1003);
     EXPECT_EQ(after.Depot, depot);
-    EXPECT_EQ(after.Silver, before.Silver - 30000);
-    EXPECT_EQ(after.Gold, before.Gold);
+    EXPECT_EQ(after.Gold, before.Gold - 300);
+    EXPECT_EQ(after.Silver, before.Silver);
     EXPECT_EQ(peer.Rejected(), 0);
 }
 

@@ -555,10 +555,10 @@ TEST_F(GarageLobbyPeerTest, ABoughtSlotGetsItsButtonAndItsWarehouseMountsTheDepo
 TEST_F(GarageLobbyPeerTest, ARobotLevelUpStartsTheRolesUpgradeAndTheNextFindsTheWorkshopBusy)
 {
     std::istringstream robots("Id\tName\tLevel\tModel\tNextLevelId\tUpgradeTime\tUpgradeCurrency\tUpgradePrice\n"
-                              "1001\tVanguard\t1\tRobot/Vanguard\t1011\t60000\t111\t5\n"
-                              "1011\tVanguard\t2\tRobot/Vanguard\t0\t0\t111\t0\n"
-                              "1002\tStrider\t1\tRobot/Strider\t0\t0\t111\t0\n"
-                              "1003\tBulwark\t1\tRobot/Bulwark\t0\t0\t111\t0\n");
+                              "1001\tVanguard\t1\tRobot/Vanguard\t1011\t60000\t112\t5\n"
+                              "1011\tVanguard\t2\tRobot/Vanguard\t0\t0\t112\t0\n"
+                              "1002\tStrider\t1\tRobot/Strider\t0\t0\t112\t0\n"
+                              "1003\tBulwark\t1\tRobot/Bulwark\t0\t0\t112\t0\n");
     RobotConfigProvider::Instance() = RobotConfigProvider();
     RobotConfigProvider::Instance().Load(&robots);
     m_Peer->AddRole("pilot-hangar-3", 2, "Ann");
@@ -603,11 +603,11 @@ TEST_F(GarageLobbyPeerTest, ARobotLevelUpStartsTheRolesUpgradeAndTheNextFindsThe
 TEST_F(GarageLobbyPeerTest, TheUpgradeSuccessPushMovesTheRobotOnAndShowsTheSuccessMark)
 {
     std::istringstream robots("Id\tName\tLevel\tModel\tNextLevelId\tUpgradeTime\tUpgradeCurrency\tUpgradePrice\n"
-                              "1001\tVanguard\t1\tRobot/Vanguard\t1011\t60000\t111\t1\n"
-                              "1011\tVanguard\t2\tRobot/Vanguard\t0\t0\t111\t0\n"
-                              "1002\tStrider\t1\tRobot/Strider\t1021\t60000\t111\t1\n"
-                              "1021\tStrider\t2\tRobot/Strider\t0\t0\t111\t0\n"
-                              "1003\tBulwark\t1\tRobot/Bulwark\t0\t0\t111\t0\n");
+                              "1001\tVanguard\t1\tRobot/Vanguard\t1011\t60000\t112\t1\n"
+                              "1011\tVanguard\t2\tRobot/Vanguard\t0\t0\t112\t0\n"
+                              "1002\tStrider\t1\tRobot/Strider\t1021\t60000\t112\t1\n"
+                              "1021\tStrider\t2\tRobot/Strider\t0\t0\t112\t0\n"
+                              "1003\tBulwark\t1\tRobot/Bulwark\t0\t0\t112\t0\n");
     RobotConfigProvider::Instance() = RobotConfigProvider();
     RobotConfigProvider::Instance().Load(&robots);
     m_Peer->AddRole("pilot-hangar-3", 2, "Ann");
