@@ -166,8 +166,10 @@ enum class AccountLoginResult : int {
 enum class RechargeType : int { GeneralRecharge = 1, WeekCard = 2, MonthCard = 3, LifeCard = 4, GrowFund = 5 };
 enum class GrowingCardType : int { Month = 1, Week = 2, Life = 3, GrowFund = 4 };
 enum class RankListType : int { FightScoreRank = 1, LevelRank = 2, CorpsRank = 3 };
-// Currencies held as bag items.
-enum class MoneyItemId : int { silver = 103, gold = 104, factory = 105, purple = 106 };
+// The hall's currencies, each held as the bag item of its own id.  The ids
+// lie clear of the item table's other rows: 103 to 106 there are experience,
+// the relive stone, the sweep ticket and the month card.
+enum class MoneyItemId : int { silver = 111, gold = 112, factory = 113, purple = 114 };
 enum class OperationItemType : int { robot = 1, equip = 2 };
 // The scene ids of the match kinds.
 enum class MatchSceneEnum : int { SinglePve = 2001, Gow = 3001 };

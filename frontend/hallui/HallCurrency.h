@@ -1,11 +1,11 @@
 #pragma once
 // The hall's four currencies and the item rows that hold them.  The hall
-// numbers its currencies itself (silver 103, gold 104, factory 105, purple
-// 106), and the lobby client keeps each as the bag item of that id; the
-// item table of the toolkit numbers its own currencies differently (101
-// gold, 103 experience), so the hall never reads an item row by a currency
-// id directly: every count and stack limit goes through ItemRowOf, the one
-// place that maps a hall currency to its item row.  Main thread only.
+// numbers its currencies (silver 111, gold 112, factory 113, purple 114)
+// clear of the item table's own currencies (101 gold coins, 102 diamonds,
+// 103 experience, 104 relive stones, 105 sweep tickets), and the lobby
+// client keeps each as the bag item of that id; every count and stack limit
+// goes through ItemRowOf, the one place that maps a hall currency to its
+// item row.  Main thread only.
 
 #include <array>
 #include <cstdint>
@@ -20,7 +20,7 @@ public:
 
     // The item row (and bag item id) of a hall currency.
     static constexpr int ItemRowOf(MoneyItemId currency) { return static_cast<int>(currency); }
-    // The hall currency of an id, none for an id that is not one (107).
+    // The hall currency of an id, none for an id that is not one (103, 115).
     static constexpr std::optional<MoneyItemId> FromId(int id)
     {
         for (MoneyItemId currency : c_All)

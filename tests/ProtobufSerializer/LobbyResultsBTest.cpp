@@ -156,6 +156,19 @@ TEST(LobbyResultsB, FieldsTheLobbyNumbers)
         {"player statistics: the rewards are field 8",
          Build<Msg_LC_UserStatisticInfo>([](Msg_LC_UserStatisticInfo& m) { m.m_Rewards().emplace(); }),
          "42 04 08 00 10 00"},
+        {"corps info: its texts are written even when empty",
+         Build<Msg_LC_SyncCorpsInfo>([](Msg_LC_SyncCorpsInfo& m) {
+             m.set_m_Name("");
+             m.set_m_CorpsLeaderName("");
+             m.set_m_Notice("");
+             m.set_m_Declaration("");
+         }),
+         "08 00 12 00 1A 00 20 00 28 00 30 00 38 00 40 00 48 00 50 00 58 00 62 00 6A 00 70 00"},
+        {"corps info without its texts", Fresh<Msg_LC_SyncCorpsInfo>(),
+         "08 00 20 00 28 00 30 00 38 00 40 00 48 00 50 00 58 00 70 00"},
+        {"joined corps: an empty name is written",
+         Build<Msg_LC_UserJoinCorps>([](Msg_LC_UserJoinCorps& m) { m.set_m_CorpsName(""); }),
+         "08 00 12 00 18 00 20 00"},
         {"newbie flag push", Build<Msg_LC_SyncNewbieFlag>([](Msg_LC_SyncNewbieFlag& m) {
              m.m_NewbieFlag().emplace(std::vector<std::uint8_t>{0x10});
          }),

@@ -258,15 +258,36 @@ constexpr int c_CitySceneId = 1;
 // The scene of the hall's match (the mecha mode's battle).
 constexpr int c_HallMatchSceneId = 3001;
 
-// The bag at role enter: relive stones, sweep tickets and a spare flak cannon
-// (guid offset from the role's base, item id, category, count; property 0).
+// The hall's currencies, bag items of their own ids (silver and gold).
+constexpr int c_HallSilver = 111;
+constexpr int c_HallGold = 112;
+// The bag at role enter: relive stones, sweep tickets, a spare flak cannon
+// and the hall's gold, no silver (guid offset from the role's base, item id,
+// category, count; property 0).
 struct BagItem {
     std::uint64_t m_GuidOffset;
     int m_ItemId;
     int m_Category;
     int m_Num;
 };
-const BagItem c_BagItems[] = {{21, 104, 3, 3}, {22, 105, 3, 5}, {23, 3004, 2, 1}};
+const BagItem c_BagItems[] = {
+    {21, 104, 3, 3}, {22, 105, 3, 5}, {23, 3004, 2, 1}, {25, c_HallGold, 4, 500}};
+// The hall's robot and weapon shops (BuyItem types 1 and 2) as the sample's
+// RobotShop and EquipShop tables price them: offer id to (robot or weapon
+// id, currency, price).
+struct HallOffer {
+    int m_GoodsId;
+    int m_Currency;
+    int m_Price;
+};
+const std::map<int, HallOffer> c_RobotOffers = {{1, {1001, c_HallSilver, 0}},
+                                                 {2, {1002, c_HallSilver, 30000}},
+                                                 {3, {1003, c_HallGold, 300}},
+                                                 {4, {1004, c_HallGold, 800}}};
+const std::map<int, HallOffer> c_WeaponOffers = {{1, {3001, c_HallSilver, 500}},  {2, {3002, c_HallSilver, 800}},
+                                                  {3, {3003, c_HallSilver, 1500}}, {4, {3004, c_HallSilver, 2000}},
+                                                  {5, {3005, c_HallGold, 120}},    {6, {3006, c_HallGold, 200}}};
+constexpr int c_BuyItemResult = 346;
 
 std::int64_t NowMs()
 {
@@ -776,6 +797,7 @@ private:
     bool HandleMatchRequest(const JsonMessage& msg);
     void OnMountEquip(const JsonMessage& msg);
     void OnUpgradeEquipAndRobot(const JsonMessage& msg);
+    bool OnBuyHallGoods(const JsonMessage& msg);
     // ---- the workshop's upgrade success (its own block near the end): the
     // running upgrade ends, pushed as 344; later, when "upgradetime" asks.
     void PushUpgradeSuccess();
@@ -3529,9 +3551,61 @@ bool Session::HandleWorkshopRequest(const JsonMessage& msg)
     case JsonMessageID::UpgradeEquipAndRobot:
         OnUpgradeEquipAndRobot(msg);
         return true;
+    case JsonMessageID::BuyItem:
+        return OnBuyHallGoods(msg);
     default:
         return false;
     }
+}
+
+// A robot or weapon of the hall's shops: the offer's price is taken from the
+// role's currency and the goods come with the answer (a robot into the
+// depot, a weapon into the bag); short of the price is LC_Failure_CostError,
+// an unknown offer LC_Failure_Unknown, and a failure takes nothing.  The
+// money shop's packs (type 4) wait for a "reply" as before.
+bool Session::OnBuyHallGoods(const JsonMessage& msg)
+{
+    const auto* request = dynamic_cast<const Msg_CL_BuyItem*>(msg.m_ProtoData.get());
+    if (request && request->m_Type() != 1 && request->m_Type() != 2)
+        return false;
+    AnswerWithCode<Msg_CL_BuyItem>(msg, c_BuyItemResult, "no buy-item body", [&](const auto& buy) {
+        const auto& offers = buy.m_Type() == 1 ? c_RobotOffers : c_WeaponOffers;
+        auto offer = offers.find(buy.m_id());
+        int own = c_ResultSucceed;
+        if (offer == offers.end())
+            own = c_ResultUnknown;
+        else if (m_Bag[offer->second.m_Currency] < offer->second.m_Price)
+            own = c_ResultCost;
+        const int code = ResultCode(msg.m_ID, own);
+        auto body = std::make_unique<Msg_LC_BuyItemResult>();
+        body->set_m_Result(code);
+        body->set_m_Type(buy.m_Type());
+        body->set_m_id(buy.m_id());
+        if (code != c_ResultSucceed)
+            return body;
+        m_Bag[offer->second.m_Currency] -= offer->second.m_Price;
+        const std::uint64_t guid = ++m_NextItemGuid;
+        if (buy.m_Type() == 1) {
+            m_HangarRobots[guid] = -1;
+            RobotDataMessage robot;
+            robot.set_RobotGuid(static_cast<std::int64_t>(guid));
+            robot.set_RobotId(offer->second.m_GoodsId);
+            robot.set_SlotPosition(0);
+            robot.set_Level(1);
+            body->set_m_RobotInfo(std::move(robot));
+        } else {
+            m_HangarPieces[guid] = HangarPiece{};
+            ItemDataMsg item;
+            item.set_Guid(guid);
+            item.set_ItemId(offer->second.m_GoodsId);
+            item.set_Level(1);
+            item.set_ItemCategory(2);
+            item.set_Num(1);
+            body->set_m_BagItem(std::move(item));
+        }
+        return body;
+    });
+    return true;
 }
 
 void Session::OnMountEquip(const JsonMessage& msg)

@@ -823,11 +823,11 @@ TEST_F(LobbyHallResultsTest, AFailedSaleReportsOneZeroEntryAndTheCode)
 TEST_F(LobbyHallResultsTest, ACurrencyPackIsPaidAndAddedAfterTheResultIsReported)
 {
     std::istringstream packs("Id\tCurrencyId\tCurrencyNumber\tUnlockLevel\tBuyCurrency\tBuyType\tBuyPrice\tAvailable\n"
-                             "3\t103\t500\t0\t104\t0\t20\ttrue\n");
+                             "3\t111\t500\t0\t112\t0\t20\ttrue\n");
     CurrencyShopConfigProvider::Instance().Load(&packs);
     RoleInfo& role = FreshRole();
-    role.m_Items.push_back(std::make_unique<ItemDataInfo>(104, 0, 50));
-    role.m_Items.push_back(std::make_unique<ItemDataInfo>(103, 0, 10));
+    role.m_Items.push_back(std::make_unique<ItemDataInfo>(112, 0, 50));
+    role.m_Items.push_back(std::make_unique<ItemDataInfo>(111, 0, 10));
     auto published = Deliver(JsonMessageID::BuyItemResult, Body<Msg::Msg_LC_BuyItemResult>([](auto& b) {
                                  b.set_m_Result(0);
                                  b.set_m_Type(4);
@@ -835,8 +835,8 @@ TEST_F(LobbyHallResultsTest, ACurrencyPackIsPaidAndAddedAfterTheResultIsReported
                              }));
     EXPECT_EQ(Names(published),
               (std::vector<std::string>{"ge_buy_item_result/ui", "ge_money_changed/ui", "ge_money_changed/ui"}));
-    EXPECT_EQ(role.GetItemNumByItemId(104), 30);
-    EXPECT_EQ(role.GetItemNumByItemId(103), 510);
+    EXPECT_EQ(role.GetItemNumByItemId(112), 30);
+    EXPECT_EQ(role.GetItemNumByItemId(111), 510);
     ASSERT_EQ(published.size(), 3u);
     EXPECT_EQ(Arg<MoneyItemId>(published, 1, 0), MoneyItemId::gold);
     EXPECT_EQ(Arg<int>(published, 1, 1), 30);
@@ -851,7 +851,7 @@ TEST_F(LobbyHallResultsTest, ACurrencyPackIsPaidAndAddedAfterTheResultIsReported
                         }));
     EXPECT_EQ(Names(published), std::vector<std::string>{"ge_buy_item_result/ui"});
     EXPECT_EQ(Arg<std::int32_t>(published, 0, 0), 1);
-    EXPECT_EQ(role.GetItemNumByItemId(104), 30);
+    EXPECT_EQ(role.GetItemNumByItemId(112), 30);
 }
 
 // The hangar shop's goods join the role with the result: a robot the
@@ -865,14 +865,14 @@ TEST_F(LobbyHallResultsTest, TheHangarShopsGoodsJoinTheRoleWithTheResult)
                              "105\tSweep Ticket\t3\t0\t99\n");
     ItemConfigProvider::Instance().Load(&items);
     std::istringstream robots("Id\tRobotId\tUnlockLevel\tBuyCurrency\tBuyPrice\tAvailable\n"
-                              "2\t1002\t1\t104\t30\ttrue\n");
+                              "2\t1002\t1\t112\t30\ttrue\n");
     RobotShopConfigProvider::Instance().Load(&robots);
     std::istringstream equips("Id\tEquipId\tUnlockLevel\tBuyCurrency\tBuyPrice\tAvailable\n"
-                              "4\t3004\t1\t104\t20\ttrue\n"
-                              "5\t105\t1\t104\t5\ttrue\n");
+                              "4\t3004\t1\t112\t20\ttrue\n"
+                              "5\t105\t1\t112\t5\ttrue\n");
     EquipShopConfigProvider::Instance().Load(&equips);
     RoleInfo& role = FreshRole();
-    role.m_Items.push_back(std::make_unique<ItemDataInfo>(104, 0, 100));
+    role.m_Items.push_back(std::make_unique<ItemDataInfo>(112, 0, 100));
     role.m_Items.push_back(std::make_unique<ItemDataInfo>(105, 60, 5));
     struct Seen {
         int Depot;
@@ -926,7 +926,7 @@ TEST_F(LobbyHallResultsTest, TheHangarShopsGoodsJoinTheRoleWithTheResult)
         EXPECT_EQ(role.GetDepotRobotsCount(), c.after.Depot);
         EXPECT_EQ(static_cast<int>(role.GetAllEquipItemInfo().size()), c.after.Pieces);
         EXPECT_EQ(role.GetItemNumByItemId(105), c.after.Tickets);
-        EXPECT_EQ(role.GetItemNumByItemId(104), c.after.Gold);
+        EXPECT_EQ(role.GetItemNumByItemId(112), c.after.Gold);
     }
     ASSERT_NE(role.GetDepotRobotByIndex(0), nullptr);
     EXPECT_EQ(role.GetDepotRobotByIndex(0)->robotId, 1002);

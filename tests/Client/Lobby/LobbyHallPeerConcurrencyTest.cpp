@@ -5,15 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "../../Common/Support/FreshDataTables.h"
 #include "Client/Lobby/Base64.h"
 #include "Client/Lobby/LobbyPeerProcess.h"
 #include "Client/Lobby/RoleInfo.h"
 #include "Client/World/WorldSystem.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
+#include "Common/DataTable/Shop/RobotShopConfigProvider.h"
 #include "GfxLogicBridge/GfxTopics.h"
 #include "LobbyLoginTestSupport.h"
 
@@ -151,6 +154,49 @@ TEST_F(LobbyHallPeerTest, ThePeersLevelControlLevelsAnEnteredRoleUp)
     peer.SetRoleLevel(9);
     EXPECT_TRUE(StepUntil([&] { return read(&RoleInfo::m_Level) == 9; })) << read(&RoleInfo::m_Level);
     EXPECT_EQ(read(&RoleInfo::m_Money), money);
+    EXPECT_EQ(peer.Rejected(), 0);
+}
+
+
+// The hall's robot shop against the peer: a robot the role can pay for is
+// answered with the robot, which joins the depot, and its price leaves the
+// role's gold; one it cannot pay for is refused and takes nothing.
+TEST_F(LobbyHallPeerTest, TheHallsRobotPurchaseIsAnsweredAndCredited)
+{
+    const FreshDataTables tables;
+    std::ifstream offers(CLIENT_SOURCE_DIR "/data/sample/Public/Shop/RobotShop.txt");
+    RobotShopConfigProvider::Instance().Load(&offers);
+    LobbyPeerProcess peer;
+    ASSERT_TRUE(EnterRole(peer));
+    struct Held {
+        int Silver = 0;
+        int Gold = 0;
+        std::vector<int> Depot;
+    };
+    auto held = [] {
+        Held now;
+        LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
+            now.Silver = role.GetItemNumByItemId(static_cast<int>(MoneyItemId::silver));
+            now.Gold = role.GetItemNumByItemId(static_cast<int>(MoneyItemId::gold));
+            for (const auto& robot : role.m_DepotRobots)
+                now.Depot.push_back(robot->robotId);
+        });
+        return now;
+    };
+    const Held before = held();
+    ASSERT_GE(before.Gold, 300);
+    ASSERT_LT(before.Gold, 800);
+
+    // Offer 4 costs 800 gold, offer 3 300 gold; answers come in order.
+    EXPECT_TRUE(Lobby().Hall().OnBuyItem(1, 4));
+    EXPECT_TRUE(Lobby().Hall().OnBuyItem(1, 3));
+    ASSERT_TRUE(StepUntil([&] { return held().Depot.size() > before.Depot.size(); }));
+    const Held after = held();
+    std::vector<int> depot = before.Depot;
+    depot.push_back(1003);
+    EXPECT_EQ(after.Depot, depot);
+    EXPECT_EQ(after.Gold, before.Gold - 300);
+    EXPECT_EQ(after.Silver, before.Silver);
     EXPECT_EQ(peer.Rejected(), 0);
 }
 

@@ -168,7 +168,7 @@ Bytes Encode(const T& body)
 }
 
 constexpr std::uint64_t c_Self = 77;
-constexpr int c_SilverItem = 103;
+constexpr int c_SilverItem = static_cast<int>(MoneyItemId::silver);
 
 // The lobby client's shop family on fresh tables, with a world that has no
 // scene (so it counts as client-only) and views whose users the test makes;

@@ -62,7 +62,7 @@ TEST_F(RoleInfoTest, CostCurrencyTakesMoneyGoldReputationOrItemsByType)
         int money, gold, reputation, tokens, medals;
     };
     for (Case c : {Case{101, 70, 50, 40, 5, 6}, Case{102, 100, 20, 40, 5, 6}, Case{108, 100, 50, 10, 5, 6},
-                   Case{200001, 100, 50, 40, 0, 6}, Case{200007, 100, 50, 40, 5, 0}, Case{103, 100, 50, 40, 5, 6},
+                   Case{200001, 100, 50, 40, 0, 6}, Case{200007, 100, 50, 40, 5, 0}, Case{111, 100, 50, 40, 5, 6},
                    Case{0, 100, 50, 40, 5, 6}}) {
         SCOPED_TRACE(c.type);
         RoleInfo role;
@@ -72,7 +72,7 @@ TEST_F(RoleInfoTest, CostCurrencyTakesMoneyGoldReputationOrItemsByType)
         role.m_Items.push_back(std::make_unique<ItemDataInfo>(200001, 1, 3));
         role.m_Items.push_back(std::make_unique<ItemDataInfo>(200001, 2, 2));
         role.m_Items.push_back(std::make_unique<ItemDataInfo>(200007, 3, 6));
-        role.m_Items.push_back(std::make_unique<ItemDataInfo>(103, 4, 9));
+        role.m_Items.push_back(std::make_unique<ItemDataInfo>(111, 4, 9));
         // 6 of items 200007, and a five of 200001 spread over two entries.
         role.CostCurrency(c.type, c.type == 200007 ? 6 : c.type == 200001 ? 5 : 30);
         EXPECT_EQ(role.m_Money, c.money);
@@ -80,7 +80,7 @@ TEST_F(RoleInfoTest, CostCurrencyTakesMoneyGoldReputationOrItemsByType)
         EXPECT_EQ(role.m_Reputation, c.reputation);
         EXPECT_EQ(role.GetItemNumByItemId(200001), c.tokens);
         EXPECT_EQ(role.GetItemNumByItemId(200007), c.medals);
-        EXPECT_EQ(role.GetItemNumByItemId(103), 9) << "silver is not a currency of CostCurrency";
+        EXPECT_EQ(role.GetItemNumByItemId(111), 9) << "silver is not a currency of CostCurrency";
     }
 }
 
@@ -239,10 +239,10 @@ TEST_F(RoleInfoTest, AWorkshopUpgradeRunsUntilItSucceedsAndMovesTheRobotUpItsCha
     EXPECT_EQ(robot.robotId, 12);
     EXPECT_EQ(robot.level(), 2);
 
-    // A new upgrade costs the row's price in silver (item 103).
-    AddItem(103, 500);
+    // A new upgrade costs the row's price in silver (its own bag item).
+    AddItem(static_cast<int>(MoneyItemId::silver), 500);
     m_Role.UpGradeEquipAndRobot(OperationItemType::robot, 900, false, 0, false);
-    EXPECT_EQ(m_Role.GetItemNumByItemId(103), 300);
+    EXPECT_EQ(m_Role.GetItemNumByItemId(static_cast<int>(MoneyItemId::silver)), 300);
     EXPECT_EQ(m_Role.GetUpGradeInfo(), &robot);
 
     LogCapture log;

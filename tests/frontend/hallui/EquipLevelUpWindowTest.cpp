@@ -37,7 +37,7 @@ constexpr std::uint64_t c_RobotPieceGuid = 12;
 constexpr std::uint64_t c_TopGuid = 13;
 constexpr std::uint64_t c_NoRowGuid = 14;
 constexpr std::uint64_t c_RobotGuid = 100;
-constexpr int c_Silver = 103;
+constexpr int c_Silver = 111;
 
 class EquipLevelUpWindowTest : public HallFixture {
 protected:
@@ -54,9 +54,9 @@ protected:
         // Bonuses 15, 25 and 40; the first level costs 300 silver and 60 s.
         std::istringstream equips(
             "EquipId\tItemId\tName\tLevel\tUpgradeTime\tUpgradeCurrency\tUpgradePrice\tNextLevelId\tAddAd\n"
-            "3001\t3001\tPulse\t1\t60000\t103\t300\t3011\t1500\n"
-            "3011\t3011\tPulse II\t2\t120000\t103\t500\t3021\t2500\n"
-            "3021\t3021\tPulse III\t3\t0\t103\t0\t0\t4000\n");
+            "3001\t3001\tPulse\t1\t60000\t111\t300\t3011\t1500\n"
+            "3011\t3011\tPulse II\t2\t120000\t111\t500\t3021\t2500\n"
+            "3021\t3021\tPulse III\t3\t0\t111\t0\t0\t4000\n");
         EquipConfigProvider::Instance().Load(&equips);
         LogIn(300, 0);
     }
@@ -75,7 +75,7 @@ protected:
         // Silver in two entries: holdings count every entry.
         role->m_Items.push_back(std::make_unique<ItemDataInfo>(c_Silver, 50, silver / 2));
         role->m_Items.push_back(std::make_unique<ItemDataInfo>(c_Silver, 51, silver - silver / 2));
-        role->m_Items.push_back(std::make_unique<ItemDataInfo>(104, 52, gold));
+        role->m_Items.push_back(std::make_unique<ItemDataInfo>(112, 52, gold));
         auto robot = std::make_unique<::RobotInfo>(c_RobotGuid, 0, 0);
         auto piece = std::make_unique<RobotEquipInfo>(3011, c_RobotPieceGuid, 1);
         piece->robotId = c_RobotGuid;

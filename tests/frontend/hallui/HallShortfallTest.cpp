@@ -29,11 +29,11 @@ TEST_F(HallShortfallTest, BuyOpensTheMoneyShopOnTheMissingCurrency)
         int currency;
         MoneyItemId shown;
     };
-    const Case cases[] = {{103, MoneyItemId::silver},
-                          {104, MoneyItemId::gold},
-                          {105, MoneyItemId::factory},
-                          {106, MoneyItemId::purple},
-                          {107, MoneyItemId::gold}};
+    const Case cases[] = {{111, MoneyItemId::silver},
+                          {112, MoneyItemId::gold},
+                          {113, MoneyItemId::factory},
+                          {114, MoneyItemId::purple},
+                          {115, MoneyItemId::gold}};
     for (const Case& c : cases) {
         MoneyShopWindow& shop = Controller().getUI<MoneyShopWindow>();
         shop.Close();

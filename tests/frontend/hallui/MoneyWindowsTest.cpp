@@ -36,10 +36,10 @@ namespace {
 constexpr const char* c_Bar = "UIRoot/Normal/MoneyWindow/";
 constexpr const char* c_Shop = "UIRoot/Normal/MoneyShopWindow/";
 constexpr const char* c_Confirm = "UIRoot/AlwaysFirst/ConfirmWindow/";
-constexpr int c_Silver = 103;
-constexpr int c_Gold = 104;
-constexpr int c_Factory = 105;
-constexpr int c_Purple = 106;
+constexpr int c_Silver = 111;
+constexpr int c_Gold = 112;
+constexpr int c_Factory = 113;
+constexpr int c_Purple = 114;
 constexpr int c_Diamond = 102;
 
 class MoneyWindowsTest : public HallFixture {
@@ -49,20 +49,20 @@ protected:
         HallFixture::SetUp();
         SetUpDriverCamera(*UICameraObject());
         std::istringstream items("ItemId\tItemName\tItemCategory\tExactId\tMaxStackNum\n"
-                                 "103\tSilver\t4\t0\t10000\n"
-                                 "104\tGold\t4\t0\t99999\n");
+                                 "111\tSilver\t4\t0\t10000\n"
+                                 "112\tGold\t4\t0\t99999\n");
         ItemConfigProvider::Instance().Load(&items);
         // Pack 1 gives 500 silver for 20 gold, pack 2 1000 for 5 diamonds,
         // pack 3 12000 for 30 factory coins; 7 to 12 are gold packs.
         std::string packs = "Id\tCurrencyId\tCurrencyNumber\tUnlockLevel\tBuyCurrency\tBuyType\tBuyPrice\tAvailable\n"
-                            "1\t103\t500\t0\t104\t1\t20\ttrue\n"
-                            "2\t103\t1000\t0\t102\t1\t5\ttrue\n"
-                            "3\t103\t12000\t0\t105\t1\t30\ttrue\n"
-                            "4\t103\t2000\t0\t104\t1\t40\ttrue\n"
-                            "5\t103\t3000\t0\t104\t1\t60\ttrue\n"
-                            "6\t103\t4000\t0\t104\t1\t80\ttrue\n";
+                            "1\t111\t500\t0\t112\t1\t20\ttrue\n"
+                            "2\t111\t1000\t0\t102\t1\t5\ttrue\n"
+                            "3\t111\t12000\t0\t113\t1\t30\ttrue\n"
+                            "4\t111\t2000\t0\t112\t1\t40\ttrue\n"
+                            "5\t111\t3000\t0\t112\t1\t60\ttrue\n"
+                            "6\t111\t4000\t0\t112\t1\t80\ttrue\n";
         for (int id = 7; id <= 12; ++id)
-            packs += std::to_string(id) + "\t104\t" + std::to_string(id * 1000) + "\t0\t0\t2\t" + std::to_string(id) +
+            packs += std::to_string(id) + "\t112\t" + std::to_string(id * 1000) + "\t0\t0\t2\t" + std::to_string(id) +
                      "\ttrue\n";
         std::istringstream shop(packs);
         CurrencyShopConfigProvider::Instance().Load(&shop);
@@ -106,9 +106,9 @@ TEST_F(MoneyWindowsTest, BothTemplatesHoldEveryPathTheWindowsLookUp)
 
 TEST_F(MoneyWindowsTest, TheHallCurrenciesMapToTheirItemRowsAndNothingElseIsACurrency)
 {
-    EXPECT_EQ(HallCurrency::ItemRowOf(MoneyItemId::silver), 103);
-    EXPECT_EQ(HallCurrency::ItemRowOf(MoneyItemId::purple), 106);
-    EXPECT_FALSE(HallCurrency::FromId(107).has_value());
+    EXPECT_EQ(HallCurrency::ItemRowOf(MoneyItemId::silver), 111);
+    EXPECT_EQ(HallCurrency::ItemRowOf(MoneyItemId::purple), 114);
+    EXPECT_FALSE(HallCurrency::FromId(115).has_value());
     EXPECT_FALSE(HallCurrency::FromId(101).has_value());
     EXPECT_EQ(HallCurrency::MaxStack(MoneyItemId::silver), 10000);
     // Counted over every bag entry, not the first.
@@ -203,8 +203,8 @@ TEST_F(MoneyWindowsTest, OnlyASuccessOfTheCurrencyShopRewritesTheAmountsAndAFail
 
 TEST_F(MoneyWindowsTest, TheShopOpensOnTheSilverTabOnlyForSilver)
 {
-    const std::pair<int, bool> cases[] = {{103, true},  {104, false}, {105, false},
-                                          {106, false}, {0, false},   {103, true}};
+    const std::pair<int, bool> cases[] = {{111, true},  {112, false}, {113, false},
+                                          {114, false}, {0, false},   {111, true}};
     for (const auto& [currency, silverTab] : cases) {
         SCOPED_TRACE(currency);
         Shop().Close();
@@ -231,7 +231,7 @@ TEST_F(MoneyWindowsTest, TheBarFollowsChangesWhileOpenIgnoresOtherIdsAndCatchesU
     auto& channel = GfxSystem::Instance().EventChannelForGfx();
     Bar().Open();
     channel.Publish(GfxTopics::GeMoneyChanged, MoneyItemId::gold, std::int32_t(12000));
-    channel.Publish(GfxTopics::GeMoneyChanged, static_cast<MoneyItemId>(107), std::int32_t(5));
+    channel.Publish(GfxTopics::GeMoneyChanged, static_cast<MoneyItemId>(115), std::int32_t(5));
     EXPECT_EQ(Amounts(c_Bar), (std::vector<std::string>{"9500", "12000", "7", "1000000"}));
     Bar().Close();
     m_Role.SetItem(c_Factory, 8);

@@ -32,7 +32,7 @@ namespace FrontendTests {
 namespace {
 
 constexpr std::int64_t c_OwnGuid = 7001;
-constexpr int c_RenameCurrency = 104;
+constexpr int c_RenameCurrency = 112;
 constexpr int c_RenamePrice = 100;
 constexpr const char* c_Centre = "UIRoot/Normal/PlayerCenterWindow/";
 constexpr const char* c_Panel = "UIRoot/Normal/PlayerCenterWindow/changeNamePanel/SureCancelPanel/";

@@ -146,8 +146,8 @@ TEST(UIStringValues, NamesOfCurrenciesAndWeights)
         int value;
         const char* name;
     };
-    const MoneyCase money[] = {{103, "Silver"}, {104, "Gold"},    {105, "Factory"},
-                               {106, "Purple"}, {107, "Unknown"}, {0, "Unknown"}};
+    const MoneyCase money[] = {{111, "Silver"}, {112, "Gold"},    {113, "Factory"},
+                               {114, "Purple"}, {115, "Unknown"}, {0, "Unknown"}};
     for (const MoneyCase& c : money)
         EXPECT_EQ(UIStringValues::GetMoneyName(c.value), c.name) << c.value;
     EXPECT_EQ(UIStringValues::GetMoneyName(MoneyItemId::gold), "Gold");

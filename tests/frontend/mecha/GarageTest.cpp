@@ -75,13 +75,13 @@ protected:
         PLBPlayerConfigProvider::Instance().Load(&player);
         // The row of the slot for sale is the one of open slots - 3 + 1.
         std::istringstream slots("Id\tDesc\tCurrency\tPrice\tRequireLevel\tSlot\n"
-                                 "1\tfourth\t104\t50\t1\t1\n"
-                                 "2\tfifth\t103\t0\t1\t2\n"
+                                 "1\tfourth\t112\t50\t1\t1\n"
+                                 "2\tfifth\t111\t0\t1\t2\n"
                                  "3\tspare fourth\t101\t999\t1\t1\n");
         SlotShopConfigProvider::Instance().Load(&slots);
         std::istringstream items("ItemId\tItemName\tItemTrueName\tItemCategory\tExactId\tMaxStackNum\tPropertyRank\n"
-                                 "103\tSilver\ticon_exp\t4\t0\t1\t1\n"
-                                 "104\tGold\ticon_gold\t4\t0\t1\t1\n");
+                                 "111\tSilver\ticon_exp\t4\t0\t1\t1\n"
+                                 "112\tGold\ticon_gold\t4\t0\t1\t1\n");
         ItemConfigProvider::Instance().Load(&items);
         std::istringstream robots("Id\tName\tLevel\tModel\tAddSpd\n"
                                   "1001\tVanguard\t1\tRobot/Vanguard\t500\n"
@@ -432,8 +432,8 @@ protected:
                                   "1\t1\t0\t0\t1001\t3\n");
         PLBPlayerConfigProvider::Instance().Load(&player);
         std::istringstream slots("Id\tDesc\tCurrency\tPrice\tRequireLevel\tSlot\n"
-                                 "1\tfourth\t104\t50\t1\t1\n"
-                                 "2\tfifth\t104\t80\t1\t2\n");
+                                 "1\tfourth\t112\t50\t1\t1\n"
+                                 "2\tfifth\t112\t80\t1\t2\n");
         SlotShopConfigProvider::Instance().Load(&slots);
         std::istringstream robots("Id\tName\tLevel\tModel\n"
                                   "1001\tVanguard\t1\tRobot/Vanguard\n"
@@ -555,10 +555,10 @@ TEST_F(GarageLobbyPeerTest, ABoughtSlotGetsItsButtonAndItsWarehouseMountsTheDepo
 TEST_F(GarageLobbyPeerTest, ARobotLevelUpStartsTheRolesUpgradeAndTheNextFindsTheWorkshopBusy)
 {
     std::istringstream robots("Id\tName\tLevel\tModel\tNextLevelId\tUpgradeTime\tUpgradeCurrency\tUpgradePrice\n"
-                              "1001\tVanguard\t1\tRobot/Vanguard\t1011\t60000\t105\t5\n"
-                              "1011\tVanguard\t2\tRobot/Vanguard\t0\t0\t105\t0\n"
-                              "1002\tStrider\t1\tRobot/Strider\t0\t0\t105\t0\n"
-                              "1003\tBulwark\t1\tRobot/Bulwark\t0\t0\t105\t0\n");
+                              "1001\tVanguard\t1\tRobot/Vanguard\t1011\t60000\t112\t5\n"
+                              "1011\tVanguard\t2\tRobot/Vanguard\t0\t0\t112\t0\n"
+                              "1002\tStrider\t1\tRobot/Strider\t0\t0\t112\t0\n"
+                              "1003\tBulwark\t1\tRobot/Bulwark\t0\t0\t112\t0\n");
     RobotConfigProvider::Instance() = RobotConfigProvider();
     RobotConfigProvider::Instance().Load(&robots);
     m_Peer->AddRole("pilot-hangar-3", 2, "Ann");
@@ -603,11 +603,11 @@ TEST_F(GarageLobbyPeerTest, ARobotLevelUpStartsTheRolesUpgradeAndTheNextFindsThe
 TEST_F(GarageLobbyPeerTest, TheUpgradeSuccessPushMovesTheRobotOnAndShowsTheSuccessMark)
 {
     std::istringstream robots("Id\tName\tLevel\tModel\tNextLevelId\tUpgradeTime\tUpgradeCurrency\tUpgradePrice\n"
-                              "1001\tVanguard\t1\tRobot/Vanguard\t1011\t60000\t105\t1\n"
-                              "1011\tVanguard\t2\tRobot/Vanguard\t0\t0\t105\t0\n"
-                              "1002\tStrider\t1\tRobot/Strider\t1021\t60000\t105\t1\n"
-                              "1021\tStrider\t2\tRobot/Strider\t0\t0\t105\t0\n"
-                              "1003\tBulwark\t1\tRobot/Bulwark\t0\t0\t105\t0\n");
+                              "1001\tVanguard\t1\tRobot/Vanguard\t1011\t60000\t112\t1\n"
+                              "1011\tVanguard\t2\tRobot/Vanguard\t0\t0\t112\t0\n"
+                              "1002\tStrider\t1\tRobot/Strider\t1021\t60000\t112\t1\n"
+                              "1021\tStrider\t2\tRobot/Strider\t0\t0\t112\t0\n"
+                              "1003\tBulwark\t1\tRobot/Bulwark\t0\t0\t112\t0\n");
     RobotConfigProvider::Instance() = RobotConfigProvider();
     RobotConfigProvider::Instance().Load(&robots);
     m_Peer->AddRole("pilot-hangar-3", 2, "Ann");

@@ -53,8 +53,8 @@ protected:
         ModelShowManager::ResetForTests();
         std::istringstream robots("Id\tName\tLevel\tModel\tAddHpMax\tAddSpd\tNextLevelId\tUpgradeTime\t"
                                   "UpgradeCurrency\tUpgradePrice\n"
-                                  "1001\tVanguard\t1\tRobot/Vanguard\t500\t500\t1011\t90000\t103\t2000\n"
-                                  "1011\tVanguard\t2\tRobot/Vanguard\t1000\t600\t0\t0\t103\t0\n");
+                                  "1001\tVanguard\t1\tRobot/Vanguard\t500\t500\t1011\t90000\t111\t2000\n"
+                                  "1011\tVanguard\t2\tRobot/Vanguard\t1000\t600\t0\t0\t111\t0\n");
         RobotConfigProvider::Instance().Load(&robots);
         std::istringstream items("ItemId\tItemName\tItemCategory\tExactId\tMaxStackNum\n"
                                  "3001\tPulse Rifle\t2\t3001\t1\n");
@@ -173,8 +173,8 @@ TEST_F(RobotLevelUpWindowTest, ALevelUpShortOfItsMoneyOffersTheMoneyShopAndSends
                   ->GetText(),
               "Buy");
     confirm.Close();
-    Hold(103, 1500);
-    Hold(103, 500);
+    Hold(111, 1500);
+    Hold(111, 500);
     Window().OnClickLevelUpBtn();
     EXPECT_EQ(Sent(), std::vector<bool>{false});
 }
@@ -213,12 +213,12 @@ TEST_F(RobotLevelUpWindowTest, TheWorkshopRunsOneUpgradeAndFinishNowActsOnThisRo
     OpenOn(c_Battle);
     RunFrames(1);
     EXPECT_EQ(TextOf("levelUpPanel/finishedBtn/num"), "2");
-    Hold(104, 1);
+    Hold(112, 1);
     Window().OnClickFinishedBtn();
     EXPECT_TRUE(Sent().empty());
     EXPECT_TRUE(Controller().ConfirmWindow().IsOpen());
     Controller().ConfirmWindow().Close();
-    Hold(104, 1);
+    Hold(112, 1);
     Window().OnClickFinishedBtn();
     EXPECT_EQ(Sent(), std::vector<bool>{true});
 }

@@ -21,6 +21,7 @@
 #include "Common/DataTable/Item/EquipConfigProvider.h"
 #include "Common/DataTable/Item/ItemConfigProvider.h"
 #include "Common/DataTable/Item/RobotConfigProvider.h"
+#include "Common/DataTable/Shop/CurrencyShopConfigProvider.h"
 #include "Common/DataTable/Shop/EquipShopConfigProvider.h"
 #include "Common/DataTable/Shop/RobotShopConfigProvider.h"
 #include "GfxLogicBridge/Environment.h"
@@ -37,6 +38,7 @@
 #include "frontend/hallui/FloatTipsWindow.h"
 #include "frontend/hallui/HallCurrency.h"
 #include "frontend/hallui/HallShortfall.h"
+#include "frontend/hallui/UIStringValues.h"
 #include "frontend/hallui/ModelShowManager.h"
 #include "frontend/mecha/MechaWindows.h"
 #include "frontend/mecha/RobotsDevelopWindow.h"
@@ -54,8 +56,8 @@ protected:
         DefineProjectLayers();
         ModelShowManager::ResetForTests();
         std::istringstream items("ItemId\tItemName\tItemTrueName\tItemCategory\tExactId\tMaxStackNum\tDescription\n"
-                                 "103\tSilver\ticon_silver\t3\t0\t999999\tCoins.\n"
-                                 "104\tGold\ticon_gold\t3\t0\t999999\tBars.\n"
+                                 "111\tSilver\ticon_silver\t3\t0\t999999\tCoins.\n"
+                                 "112\tGold\ticon_gold\t3\t0\t999999\tBars.\n"
                                  "3001\tPulse Rifle\ticon_equip_3001\t2\t3001\t1\tA rifle.\n"
                                  "3003\tRocket Pod\ticon_equip_3003\t2\t3003\t1\tRockets.\n"
                                  "3004\tFlak Cannon\ticon_equip_3004\t2\t3004\t1\tFlak.\n");
@@ -71,17 +73,17 @@ protected:
                                   "1003\tBulwark\t1\tRobot/Bulwark\t99900\t500\tHeavy.\tSlow.\n");
         RobotConfigProvider::Instance().Load(&robots);
         std::istringstream offers("Id\tRobotId\tUnlockLevel\tBuyCurrency\tBuyPrice\tAvailable\n"
-                                  "1\t1001\t1\t104\t0\ttrue\n"
-                                  "2\t1002\t5\t104\t3000\ttrue\n"
-                                  "3\t1003\t10\t103\t300\tfalse\n");
+                                  "1\t1001\t1\t112\t0\ttrue\n"
+                                  "2\t1002\t5\t112\t3000\ttrue\n"
+                                  "3\t1003\t10\t111\t300\tfalse\n");
         RobotShopConfigProvider::Instance().Load(&offers);
         // Type 1: offer 11; type 2: offers 12 and 14 in table order; offer 13
         // names no equipment row and is left out; type 3 has none.
         std::istringstream weapons("Id\tEquipId\tUnlockLevel\tBuyCurrency\tBuyPrice\tAvailable\n"
-                                   "12\t3004\t1\t103\t2000\ttrue\n"
-                                   "11\t3001\t1\t103\t500\ttrue\n"
-                                   "13\t3999\t1\t103\t1\ttrue\n"
-                                   "14\t3003\t1\t104\t120\ttrue\n");
+                                   "12\t3004\t1\t111\t2000\ttrue\n"
+                                   "11\t3001\t1\t111\t500\ttrue\n"
+                                   "13\t3999\t1\t111\t1\ttrue\n"
+                                   "14\t3003\t1\t112\t120\ttrue\n");
         EquipShopConfigProvider::Instance().Load(&weapons);
     }
     void TearDown() override
@@ -98,7 +100,7 @@ protected:
         for (int slot : takenSlots)
             role->m_BattleRobots.m_Robots.push_back(
                 std::make_unique<::RobotInfo>(100 + static_cast<std::uint64_t>(slot), 1001, slot));
-        role->m_Items.push_back(std::make_unique<ItemDataInfo>(104, 50, gold));
+        role->m_Items.push_back(std::make_unique<ItemDataInfo>(112, 50, gold));
         LobbyClient::Instance().SetCurrentRole(std::move(role));
     }
     RobotsShopWindow& Shop() { return Controller().getUI<RobotsShopWindow>(); }
@@ -287,7 +289,7 @@ TEST_F(RobotsShopTest, TheWeaponListShowsOneTypeAndItsSelectionFollowsTheList)
     LogIn(3, {0}, 0);
     {
         auto lock = LobbyClient::Instance().LockForWrite();
-        LobbyClient::Instance().CurrentRole()->m_Items.push_back(std::make_unique<ItemDataInfo>(103, 51, 2000));
+        LobbyClient::Instance().CurrentRole()->m_Items.push_back(std::make_unique<ItemDataInfo>(111, 51, 2000));
     }
     Shop().Open();
     EXPECT_EQ(Shop().weaponShopList(0), std::vector<int>{11});
@@ -368,6 +370,63 @@ TEST(SampleHallShops, EveryOfferIsPricedInAHallCurrency)
         expectHallCurrency("robot offer " + std::to_string(entry.Key), entry.Value->m_BuyCurrency);
     for (const auto& entry : weapons.Manager().GetData())
         expectHallCurrency("weapon offer " + std::to_string(entry.Key), entry.Value->m_BuyCurrency);
+}
+
+
+// Each hall currency is a row of the sample item table of its own, and no
+// other row (the toolkit's experience, relive stones, sweep tickets, month
+// card and the rest) is read as one; the money shop's packs give hall
+// currencies.
+TEST(SampleHallShops, EachHallCurrencyHasItsOwnItemRowAndNoOtherRowIsOne)
+{
+    ItemConfigProvider items;
+    std::ifstream itemRows(CLIENT_SOURCE_DIR "/data/sample/Public/Item/ItemConfig.txt");
+    items.Load(&itemRows);
+    for (MoneyItemId currency : HallCurrency::c_All) {
+        const ItemConfig* row = items.GetDataById(HallCurrency::ItemRowOf(currency));
+        ASSERT_NE(row, nullptr) << "no item row for " << UIStringValues::GetMoneyName(currency);
+        EXPECT_EQ(row->m_ItemCategory, ItemCategory::kcurrency) << row->m_ItemName;
+        EXPECT_EQ(row->m_ItemName, UIStringValues::GetMoneyName(currency));
+        EXPECT_GT(row->m_MaxStack, 1) << row->m_ItemName;
+    }
+    for (const auto& entry : items.Manager().GetData()) {
+        const auto currency = HallCurrency::FromId(entry.Key);
+        if (currency) {
+            EXPECT_EQ(entry.Value->m_ItemName, UIStringValues::GetMoneyName(*currency))
+                << "item " << entry.Key << " is read as a hall currency";
+        }
+    }
+    const int toolkitItems[] = {ItemConfigProvider::GetGoldId(),          ItemConfigProvider::GetDiamondId(),
+                                ItemConfigProvider::GetExpId(),           ItemConfigProvider::GetReliveStoneId(),
+                                ItemConfigProvider::GetSweepStageItemId(), ItemConfigProvider::GetMonthCardId(),
+                                ItemConfigProvider::GetPopularityId()};
+    for (int id : toolkitItems)
+        EXPECT_FALSE(HallCurrency::FromId(id).has_value()) << "item " << id << " is also a hall currency";
+
+    // The lobby takes an upgrade's price from the role's silver, so every
+    // upgrade is priced in a hall currency the windows can check.
+    RobotConfigProvider robots;
+    std::ifstream robotRows(CLIENT_SOURCE_DIR "/data/sample/Public/Item/RobotConfig.txt");
+    robots.Load(&robotRows);
+    EquipConfigProvider equips;
+    std::ifstream equipRows(CLIENT_SOURCE_DIR "/data/sample/Public/Item/EquipConfig.txt");
+    equips.Load(&equipRows);
+    ASSERT_GT(robots.GetCount(), 0);
+    ASSERT_GT(equips.GetCount(), 0);
+    for (const auto& entry : robots.Manager().GetData())
+        EXPECT_TRUE(HallCurrency::FromId(entry.Value->m_UpgradeCurrency).has_value())
+            << "robot " << entry.Key << " upgrades for item " << entry.Value->m_UpgradeCurrency;
+    for (const auto& entry : equips.Manager().GetData())
+        EXPECT_TRUE(HallCurrency::FromId(entry.Value->m_UpgradeCurrency).has_value())
+            << "equipment " << entry.Key << " upgrades for item " << entry.Value->m_UpgradeCurrency;
+
+    CurrencyShopConfigProvider packs;
+    std::ifstream packRows(CLIENT_SOURCE_DIR "/data/sample/Public/Shop/CurrencyShop.txt");
+    packs.Load(&packRows);
+    ASSERT_GT(packs.GetCount(), 0);
+    for (const auto& entry : packs.Manager().GetData())
+        EXPECT_TRUE(HallCurrency::FromId(entry.Value->m_CurrencyId).has_value())
+            << "pack " << entry.Key << " gives item " << entry.Value->m_CurrencyId;
 }
 
 }
