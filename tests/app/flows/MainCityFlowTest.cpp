@@ -136,7 +136,7 @@ TEST_F(ClientRunTest, TheCitysAdventureAndTrialEntrancesOpenTheStageChoiceAndThe
     const std::string script = "data/sample/UiScripts/maincity-adventure.txt";
     ClientRun run = Run({"--lobby", peer.Url(), "--ui-script", script, "--print-windows", "--fixed-dt", "16"});
     EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err;
-    EXPECT_NE(run.Out.find("UI script " + script + ": 8 lines done\n"), std::string::npos) << run.Out;
+    EXPECT_NE(run.Out.find("UI script " + script + ": 9 lines done\n"), std::string::npos) << run.Out;
     EXPECT_EQ(peer.Rejected(), 0);
 }
 
