@@ -127,6 +127,8 @@ ParsedOptions ParseClientOptions(const std::vector<std::string>& args, const std
             o.Hall = true;
         } else if (flag == "--manual-fight") {
             o.ManualFight = true;
+        } else if (flag == "--ui-crawl") {
+            o.UiCrawl = true;
         } else if (flag == "--print-windows") {
             o.PrintWindows = true;
         } else if (flag == "--toolkit-login") {
@@ -243,6 +245,10 @@ ParsedOptions ParseClientOptions(const std::vector<std::string>& args, const std
         parsed.Error = "--manual-fight needs --stage: it is the offline battle that auto fight would play";
     else if (o.StartGame && !o.LobbyUrl)
         parsed.Error = "--start-game needs --lobby: the lobby names the room";
+    else if (o.UiCrawl && !o.LobbyUrl)
+        parsed.Error = "--ui-crawl needs --lobby: the crawl starts in the city or the hall the lobby enters";
+    else if (o.UiCrawl && (!o.UiScript.empty() || o.StartGame))
+        parsed.Error = "--ui-crawl excludes --ui-script and --start-game: the crawl alone acts";
     else if (o.Hall && !o.LobbyUrl)
         parsed.Error = "--hall needs --lobby: the role enters the hall from the lobby";
     else if (o.Hall && o.StartGame)

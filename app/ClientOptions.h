@@ -22,6 +22,8 @@ struct ClientExit {
     static constexpr int RoomNotEntered = 8;
     // --ui-script, and the script had a bad line, an action failed, or the run stopped before it ended.
     static constexpr int UiScriptFailed = 9;
+    // --ui-crawl, and a press opened a window it could not shut, an action failed, or the run stopped first.
+    static constexpr int UiCrawlFailed = 10;
     static constexpr int Usage = 64;
     static constexpr int NoDataFolder = 66;
     static constexpr int FolderNotWritable = 73;
@@ -48,6 +50,7 @@ struct ClientOptions {
     std::optional<unsigned> Seed;         // the random seed of both threads
     std::string ResourceServer;           // not empty: published, resources updated from this server root
     std::string UiScript;                 // not empty: after the launch, run this file of user actions, then stop
+    bool UiCrawl = false;                 // with LobbyUrl: once in, press every button of every window it reaches, then stop
     bool PrintWindows = false;            // at exit, print the open windows and the texts they show
     bool ToolkitLogin = false;            // the toolkit front-end's login screen ("LoginPrefab") instead of the hall's
     bool Editor = false;                  // run as inside the engine's editor: tables are loose files under DataPath
@@ -60,7 +63,7 @@ struct ClientOptions {
     bool Help = false;
 
     // Ends by itself: after a frame count, a game time, the launch or a script of user actions.
-    bool IsBounded() const { return Frames || Seconds || ExitAfterLaunch || Stage || !UiScript.empty(); }
+    bool IsBounded() const { return Frames || Seconds || ExitAfterLaunch || Stage || !UiScript.empty() || UiCrawl; }
 };
 
 // Parses argv; a bad flag or value gives an error text instead.

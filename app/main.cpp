@@ -52,6 +52,7 @@
 #include "frontend/InitData.h"
 #include "frontend/LaunchMng.h"
 #include "frontend/LaunchSections.h"
+#include "frontend/UiCrawl.h"
 #include "frontend/hallui/UIController.h"
 #include "frontend/hallui/UIWindow.h"
 #include "frontend/resupdate/ResDownLoader.h"
@@ -314,6 +315,33 @@ private:
     std::string m_EndFailure;
 };
 
+// Game time from the role's entry to the crawl's start: the city's entrances slide in.
+constexpr double c_CrawlSettleSeconds = 5.0;
+
+std::string Joined(const std::vector<std::string>& names)
+{
+    std::string out;
+    for (const std::string& name : names)
+        out += (out.empty() ? "" : " ") + name;
+    return out.empty() ? "(none)" : out;
+}
+
+// The crawl's outcome for a person: the windows reached of all the client
+// has, and which, one line each.
+std::string FormatCrawl(const UiCrawl& crawl)
+{
+    const std::vector<std::string> all = UiCrawl::AllWindows();
+    std::vector<std::string> reached;
+    std::vector<std::string> missed;
+    for (const std::string& name : all)
+        (crawl.Reached().count(name) ? reached : missed).push_back(name);
+    std::vector<std::string> unexplored(crawl.NotExplored().begin(), crawl.NotExplored().end());
+    return StringFormat("UI crawl: {0} of {1} windows reached, {2} presses\n"
+                        "UI crawl reached: {3}\nUI crawl not reached: {4}\nUI crawl not explored: {5}\n",
+                        reached.size(), all.size(), crawl.Presses(), Joined(reached), Joined(missed),
+                        Joined(unexplored));
+}
+
 int ShownPercent(const LaunchMng& launch)
 {
     return std::min(100, int(float(launch.loadedPercent) * LaunchMng::loadRate));
@@ -448,6 +476,15 @@ int main(int argc, char** argv)
         const unsigned seed = *options.Seed;
         GameControler::LogicThread().QueueAction(MyAction<>([seed] { Helper::Random::Seed(seed); }));
     }
+    std::optional<UiCrawl> crawl;
+    std::optional<double> crawlFrom;
+    if (options.UiCrawl) {
+        crawl.emplace();
+        crawl->SetReport([](const std::string& text) {
+            std::printf("UI %s\n", text.c_str());
+            std::fflush(stdout);
+        });
+    }
     std::optional<LobbyRun> lobby;
     if (options.LobbyUrl) {
         // Before the logic thread starts, which opens the link.
@@ -504,8 +541,25 @@ int main(int argc, char** argv)
         // The script acts once the launch has completed, one frame's input a frame.
         if (uiScript && LaunchMng::Launched())
             uiScript->QueueFrame();
+        // The crawl starts once the city's (or hall's) windows have had time to come up.
+        if (crawl && lobby && lobby->InCity() && !crawlFrom)
+            crawlFrom = Engine::Time::GameTimeAsDouble();
+        if (crawl && crawlFrom && Engine::Time::GameTimeAsDouble() - *crawlFrom >= c_CrawlSettleSeconds)
+            crawl->QueueFrame();
         Engine::RunFrame(dt);
         ++frame;
+        if (crawl && crawlFrom && (crawl->Finished() || !lobby->RoleStillIn())) {
+            if (crawl->Failed()) {
+                for (const std::string& failure : crawl->Failures())
+                    std::printf("UI crawl failed: %s\n", failure.c_str());
+                if (!crawl->Error().empty())
+                    std::printf("UI crawl failed: %s\n", crawl->Error().c_str());
+                status = ClientExit::UiCrawlFailed;
+            }
+            std::printf("%s", FormatCrawl(*crawl).c_str());
+            std::fflush(stdout);
+            break;
+        }
         if (uiScript && uiScript->Failed()) {
             std::printf("UI script %s: %s\n", options.UiScript.c_str(), uiScript->Error().c_str());
             std::fflush(stdout);
@@ -648,6 +702,11 @@ int main(int argc, char** argv)
                     uiScript->Lines());
         if (status == ClientExit::Ok)
             status = ClientExit::UiScriptFailed;
+    }
+    if (crawl && !crawl->Finished()) {
+        std::printf("UI crawl: stopped after %d presses, before it ended\n", crawl->Presses());
+        if (status == ClientExit::Ok)
+            status = ClientExit::UiCrawlFailed;
     }
     if (options.PrintWindows) {
         std::printf("%s", DescribeOpenWindows().c_str());

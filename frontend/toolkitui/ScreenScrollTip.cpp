@@ -4,6 +4,7 @@
 
 #include "Common/Foundation/Format.h"
 #include "Common/Foundation/Utf8.h"
+#include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/GfxTopics.h"
 #include "Platform/Engine/Core/FieldReader.h"
 #include "Platform/Engine/Core/GameObject.h"
@@ -44,8 +45,14 @@ void ScreenScrollTip::OnInit()
 {
     PlaceLabel();
     tipStrDic.clear();
-    Subscribe(GfxTopics::GeNotice,
-              [this](const std::string& text, std::int32_t count) { GetScreenScrollTip(text, count); });
+    GfxEventChannel& channel = GfxSystem::Instance().EventChannelForGfx();
+    m_NoticeReceipts.Clear();
+    m_NoticeReceipts.Add(channel, channel.Subscribe(
+                                      GfxTopics::GeNotice,
+                                      [this](const std::string& text, std::int32_t count) {
+                                          Guarded("GetScreenScrollTip", [&] { GetScreenScrollTip(text, count); });
+                                      },
+                                      m_NoticeLifetime));
     Engine::Transform* label = TweenLabel.Resolve(*this);
     if (!label)
         return;

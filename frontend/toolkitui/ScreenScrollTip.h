@@ -11,12 +11,14 @@
 // (seconds, 5), "TweenLabel" (the path of the label, which carries a label
 // widget and a position tween).
 
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "GfxLogicBridge/PublishSubscribeSystem.h"
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Engine/Math/Vector3.h"
 #include "frontend/windows/WindowBase.h"
@@ -73,6 +75,10 @@ private:
     void CheckAndDeleteStr();
 
     Engine::Vector3 m_TweenPosFrom;
+    // The bar lives on the window root for the whole run: its notices are
+    // not dropped with the windows the manager unloads at a scene change.
+    ScopedReceipts m_NoticeReceipts;
+    std::shared_ptr<const int> m_NoticeLifetime = std::make_shared<const int>(0);
     int strcount = 0;
     std::vector<std::pair<std::string, TipCount>> tipStrDic;
 };

@@ -130,6 +130,11 @@ TEST(ClientOptionsTest, BadValuesAreRefusedWithTheFlagNamed)
         {{"--lobby", "ws://127.0.0.1:4000", "--lobby-ca", "ca.pem"}, "--lobby-ca is for a wss:// --lobby"},
         // The hall is entered from a lobby, through the hall's own login.
         {{"--hall"}, "--hall needs --lobby"},
+        {{"--ui-crawl"}, "--ui-crawl needs --lobby"},
+        {{"--lobby", "ws://127.0.0.1:4000", "--ui-crawl", "--ui-script", "a.txt"},
+         "--ui-crawl excludes --ui-script and --start-game"},
+        {{"--lobby", "ws://127.0.0.1:4000", "--ui-crawl", "--start-game"},
+         "--ui-crawl excludes --ui-script and --start-game"},
         {{"--lobby", "ws://127.0.0.1:4000", "--hall", "--start-game"}, "--hall and --start-game exclude each other"},
         {{"--lobby", "ws://127.0.0.1:4000", "--hall", "--toolkit-login"},
          "--hall and --toolkit-login exclude each other"},
@@ -158,7 +163,7 @@ TEST(ClientOptionsTest, TheHelpTextGivesTheFrameDeltaRangeAndEveryExitStatus)
     for (int status :
          {ClientExit::Ok, ClientExit::LaunchFailed, ClientExit::LogicNotStarted, ClientExit::LaunchProblems,
           ClientExit::StoppedBeforeLaunch, ClientExit::BattleNotFinished, ClientExit::LobbyNotEntered,
-          ClientExit::Usage, ClientExit::NoDataFolder, ClientExit::FolderNotWritable}) {
+          ClientExit::UiCrawlFailed, ClientExit::Usage, ClientExit::NoDataFolder, ClientExit::FolderNotWritable}) {
         SCOPED_TRACE(status);
         std::string line = "\n  " + std::to_string(status) + std::string(status < 10 ? 3 : 2, ' ');
         EXPECT_NE(usage.find(line), std::string::npos);

@@ -101,4 +101,43 @@ TEST_F(ClientRunTest, TheCitysOptionsAndRankListAreReachedByTheirButtons)
     EXPECT_EQ(peer.Rejected(), 0);
 }
 
+// A notice the lobby pushes once the role is in its city rolls on the notice bar.
+TEST_F(ClientRunTest, ALobbyNoticeRollsOnTheCitysNoticeBar)
+{
+    LobbyPeerProcess peer;
+    peer.AddRole("local-player", 2, "Ann");
+    const std::string script = "data/sample/UiScripts/maincity-notice.txt";
+    const pid_t client =
+        Start({"--lobby", peer.Url(), "--ui-script", script, "--print-windows", "--fixed-dt", "16"});
+    const bool cityUp = WaitForCity(peer);
+    if (cityUp) {
+        auto notice = std::make_unique<MerrowgateMessage::Msg_LC_SyncNoticeContent>();
+        notice->set_m_Content(std::string("Maintenance at noon"));
+        notice->set_m_RollNum(2);
+        JsonMessage msg(JsonMessageID::SyncNoticeContent);
+        msg.m_ProtoData = std::move(notice);
+        peer.Push(JsonMessageDispatcher::BuildNodeMessage(msg));
+    }
+    ClientRun run = Wait(client);
+    ASSERT_TRUE(cityUp) << run.Out << run.Err;
+    EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err;
+    EXPECT_NE(run.Out.find("UI script " + script + ": 4 lines done\n"), std::string::npos) << run.Out;
+    EXPECT_NE(run.Out.find("  Label: Maintenance at noon\n"), std::string::npos) << run.Out;
+    EXPECT_EQ(peer.Rejected(), 0);
+}
+
+// The adventure and trial entrances send the city's story its message,
+// which opens the stage choice and the trials.
+TEST_F(ClientRunTest, TheCitysAdventureAndTrialEntrancesOpenTheStageChoiceAndTheTrials)
+{
+    LobbyPeerProcess peer;
+    peer.AddRole("local-player", 2, "Ann");
+    peer.SetRoleLevel(12);
+    const std::string script = "data/sample/UiScripts/maincity-adventure.txt";
+    ClientRun run = Run({"--lobby", peer.Url(), "--ui-script", script, "--print-windows", "--fixed-dt", "16"});
+    EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err;
+    EXPECT_NE(run.Out.find("UI script " + script + ": 9 lines done\n"), std::string::npos) << run.Out;
+    EXPECT_EQ(peer.Rejected(), 0);
+}
+
 }  // namespace

@@ -1,0 +1,562 @@
+#include "frontend/UiCrawl.h"
+
+#include <algorithm>
+#include <cctype>
+#include <utility>
+
+#include "Client/World/WorldSystem.h"
+#include "Common/DataTable/Ui/UiConfigProvider.h"
+#include "Common/Foundation/Format.h"
+#include "Common/Foundation/LogSystem.h"
+#include "GfxLogicBridge/LogicSystem.h"
+#include "Platform/Engine/Core/ComponentType.h"
+#include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Core/SceneObjects.h"
+#include "Platform/Engine/Core/Time.h"
+#include "Platform/Engine/Core/Transform.h"
+#include "Platform/Engine/Physics/Collider.h"
+#include "Platform/Ui/Layer/Button.h"
+#include "Platform/Ui/Layer/Toggle.h"
+#include "Platform/Ui/UIButton.h"
+#include "Platform/Ui/UIEventListener.h"
+#include "Platform/Ui/UIToggle.h"
+#include "frontend/hallui/UIBase.h"
+#include "frontend/hallui/UIController.h"
+#include "frontend/toolkitui/CloseButton.h"
+#include "frontend/toolkitui/CloseOnClick.h"
+#include "frontend/toolkitui/UIManager.h"
+#include "frontend/windows/WindowBase.h"
+
+namespace {
+
+// A window with no more buttons than this and none that says it closes is
+// shut by pressing them in turn, as a dialog is by its answers.
+constexpr std::size_t c_DialogButtons = 3;
+
+// How many times a window's close buttons are tried, a wait apart.
+constexpr int c_CloseRounds = 4;
+
+// Game time for a scene's windows to come up after it loads.
+constexpr double c_SceneSettleSeconds = 2.0;
+
+std::string PathOf(const Engine::GameObject& object)
+{
+    std::string path = object.Name();
+    for (const Engine::Transform* parent = object.GetTransform().Parent(); parent; parent = parent->Parent())
+        path = parent->GetGameObject().Name() + "/" + path;
+    return path;
+}
+
+std::string RowNameOf(const Engine::GameObject& object)
+{
+    std::string name = object.Name();
+    constexpr std::string_view c_Clone = "(Clone)";
+    if (name.size() > c_Clone.size() && name.compare(name.size() - c_Clone.size(), c_Clone.size(), c_Clone) == 0)
+        name.resize(name.size() - c_Clone.size());
+    return name;
+}
+
+bool IsRow(const std::string& name)
+{
+    return UIManager::Instance().GetUiConfigByName(name) != nullptr;
+}
+
+// Calls `visit` with every open window beneath `object`: its row name (or
+// hall class) and the object its buttons lie under.
+template <class Visit>
+void VisitOpenWindows(Engine::GameObject& object, Visit& visit)
+{
+    if (!object.ActiveInHierarchy())
+        return;
+    for (WindowBase* window : object.GetComponents<WindowBase>()) {
+        if (window->Family() == WindowFamily::Hall) {
+            auto* hall = dynamic_cast<UIBase*>(window);
+            if (hall && hall->IsOpen() && hall->Container())
+                visit(window->WindowName(), *hall->Container());
+        } else if (window->Enabled() && IsRow(RowNameOf(object))) {
+            visit(RowNameOf(object), object);
+        }
+    }
+    Engine::Transform& transform = object.GetTransform();
+    for (int i = 0; i < transform.ChildCount(); ++i)
+        VisitOpenWindows(transform.GetChild(i)->GetGameObject(), visit);
+}
+
+// Every open window with its object: the window manager's tracked ones, and
+// any other window object of a row or hall window that is up.
+std::vector<std::pair<std::string, Engine::GameObject*>> OpenWindowObjects()
+{
+    std::vector<std::pair<std::string, Engine::GameObject*>> open;
+    auto add = [&open](const std::string& name, Engine::GameObject& object) {
+        if (std::none_of(open.begin(), open.end(), [&](const auto& entry) { return entry.first == name; }))
+            open.emplace_back(name, &object);
+    };
+    UIManager& windows = UIManager::Instance();
+    for (const std::string& name : windows.LoadedNames())
+        if (Engine::GameObject* object = windows.GetWindowGoByName(name); object && object->ActiveInHierarchy())
+            add(name, *object);
+    for (Engine::GameObject* root : Engine::SceneRoots())
+        VisitOpenWindows(*root, add);
+    return open;
+}
+
+bool NameSaysClose(const std::string& name)
+{
+    std::string lower;
+    for (char c : name)
+        lower += char(std::tolower(static_cast<unsigned char>(c)));
+    for (const char* word : {"close", "back", "return", "cancel", "guanbi"})
+        if (lower.find(word) != std::string::npos)
+            return true;
+    return false;
+}
+
+bool ShutsAWindow(const Engine::GameObject& object)
+{
+    return object.GetComponent<CloseButton>() || object.GetComponent<CloseOnClick>() || NameSaysClose(object.Name());
+}
+
+bool IsPressable(const Engine::GameObject& object)
+{
+    if (const auto* button = object.GetComponent<Ui::UIButton>())
+        return button->IsEnabled() && button->Enabled();
+    if (const auto* button = object.GetComponent<Ui::Button>())
+        return button->IsInteractable();
+    if (const auto* toggle = object.GetComponent<Ui::Toggle>())
+        return toggle->IsInteractable();
+    if (object.GetComponent<Ui::UIToggle>() || object.GetComponent<CloseButton>() ||
+        object.GetComponent<CloseOnClick>())
+        return true;
+    if (const auto* listener = object.GetComponent<Ui::UIEventListener>())
+        if (!listener->onClick.Empty() || !listener->onPress.Empty())
+            return true;
+    // A widget of a window's own that takes the toolkit's click messages.
+    if (!object.GetComponent<Engine::Collider>())
+        return false;
+    for (const Engine::Component* component : object.Components())
+        if (component->Type().Methods.Find("OnClick") || component->Type().Methods.Find("OnPress"))
+            return true;
+    return false;
+}
+
+// The buttons beneath `object` that a finger can reach, not those of
+// another open window lying beneath it.
+void CollectButtons(const Engine::GameObject& object, const std::set<const Engine::GameObject*>& windows,
+                    std::vector<const Engine::GameObject*>& out)
+{
+    if (!object.ActiveInHierarchy())
+        return;
+    if (IsPressable(object) && UiDriver::ScreenPoint(object))
+        out.push_back(&object);
+    const Engine::Transform& transform = object.GetTransform();
+    for (int i = 0; i < transform.ChildCount(); ++i) {
+        const Engine::GameObject& child = transform.GetChild(i)->GetGameObject();
+        if (!windows.count(&child))
+            CollectButtons(child, windows, out);
+    }
+}
+
+std::vector<const Engine::GameObject*> ButtonObjectsOf(const std::string& window)
+{
+    std::vector<const Engine::GameObject*> found;
+    std::set<const Engine::GameObject*> windows;
+    const Engine::GameObject* own = nullptr;
+    for (const auto& [name, object] : OpenWindowObjects()) {
+        windows.insert(object);
+        if (name == window)
+            own = object;
+    }
+    if (own)
+        CollectButtons(*own, windows, found);
+    return found;
+}
+
+// The buttons of one list share their path but for its digits.
+std::string ListKey(const std::string& path)
+{
+    std::string key;
+    for (char c : path)
+        if (!std::isdigit(static_cast<unsigned char>(c)))
+            key += c;
+    return key;
+}
+
+}  // namespace
+
+UiCrawl::UiCrawl()
+    : UiCrawl(Limits{})
+{ }
+
+UiCrawl::UiCrawl(Limits limits)
+    : m_Limits(limits)
+{ }
+
+std::vector<std::string> UiCrawl::OpenWindows()
+{
+    std::vector<std::string> names;
+    for (const auto& [name, object] : OpenWindowObjects())
+        names.push_back(name);
+    return names;
+}
+
+std::set<std::string> UiCrawl::OpenSet()
+{
+    std::vector<std::string> open = OpenWindows();
+    return {open.begin(), open.end()};
+}
+
+std::vector<std::string> UiCrawl::AllWindows()
+{
+    std::vector<std::string> names;
+    for (const auto& [id, row] : UiConfigProvider::Instance().GetData())
+        if (std::find(names.begin(), names.end(), row->m_WindowName) == names.end())
+            names.push_back(row->m_WindowName);
+    for (const HallWindowProperty& property : UIController::WindowProperties())
+        if (std::find(names.begin(), names.end(), property.WindowClass) == names.end())
+            names.emplace_back(property.WindowClass);
+    return names;
+}
+
+Engine::GameObject* UiCrawl::WindowObject(const std::string& name)
+{
+    for (const auto& [open, object] : OpenWindowObjects())
+        if (open == name)
+            return object;
+    return nullptr;
+}
+
+std::vector<std::string> UiCrawl::ButtonsOf(const std::string& window)
+{
+    const std::vector<const Engine::GameObject*> found = ButtonObjectsOf(window);
+    std::vector<std::string> buttons;
+    std::vector<std::string> closers;
+    std::set<std::string> lists;
+    for (const Engine::GameObject* button : found) {
+        const std::string path = PathOf(*button);
+        if (!lists.insert(ListKey(path)).second)
+            continue;
+        (ShutsAWindow(*button) ? closers : buttons).push_back(path);
+    }
+    buttons.insert(buttons.end(), closers.begin(), closers.end());
+    return buttons;
+}
+
+std::vector<std::string> UiCrawl::CloseButtonsOf(const std::string& window)
+{
+    const std::vector<const Engine::GameObject*> found = ButtonObjectsOf(window);
+    std::vector<std::string> components;
+    std::vector<std::string> named;
+    for (const Engine::GameObject* button : found) {
+        if (button->GetComponent<CloseButton>() || button->GetComponent<CloseOnClick>())
+            components.push_back(PathOf(*button));
+        else if (NameSaysClose(button->Name()))
+            named.push_back(PathOf(*button));
+    }
+    components.insert(components.end(), named.begin(), named.end());
+    // A dialog shuts on any of its few answers; the last is its "no".
+    if (components.empty() && found.size() <= c_DialogButtons)
+        for (auto it = found.rbegin(); it != found.rend(); ++it)
+            components.push_back(PathOf(**it));
+    return components;
+}
+
+void UiCrawl::Note(const std::string& text)
+{
+    if (m_Report)
+        m_Report("crawl " + text);
+    else
+        LogSystem::Info("UI crawl: {0}", text);
+}
+
+void UiCrawl::Fail(std::string error)
+{
+    if (m_Error.empty())
+        m_Error = std::move(error);
+    m_Phase = Phase::Done;
+}
+
+void UiCrawl::QueueFrame()
+{
+    if (m_Phase != Phase::Done && m_Driver.Idle())
+        Next();
+    m_Driver.QueueFrame();
+    if (m_Driver.Failed() && !Failed()) {
+        Fail(m_Driver.Error());
+        m_Driver.Clear();
+    }
+}
+
+bool UiCrawl::CloseOneBeyond(const std::set<std::string>& wanted)
+{
+    std::vector<std::string> extra;
+    for (const std::string& name : OpenWindows())
+        if (!wanted.count(name))
+            extra.push_back(name);
+    if (extra.empty()) {
+        m_CloseTried.clear();
+        m_CloseRounds.clear();
+        return false;
+    }
+    // The last window up is the likeliest on top.
+    for (auto it = extra.rbegin(); it != extra.rend(); ++it) {
+        std::set<std::string>& tried = m_CloseTried[*it];
+        for (const std::string& button : CloseButtonsOf(*it)) {
+            if (tried.insert(button).second) {
+                m_Driver.Click(button);
+                m_Driver.Wait(m_Limits.Settle);
+                return true;
+            }
+        }
+    }
+    // No close button left to try: the windows may go by themselves, and a
+    // window busy with a request may refuse to shut until it is answered or
+    // gives up waiting, so its close buttons are tried again after each
+    // wait.  One still open after that is a failure of the crawl; it is
+    // hidden by name so that the crawl goes on and tells every such window.
+    const double until = Engine::Time::GameTimeAsDouble() + m_Limits.GoneWait;
+    m_Driver.Until(
+        [extra, until] {
+            const std::set<std::string> open = OpenSet();
+            return Engine::Time::GameTimeAsDouble() >= until ||
+                   std::none_of(extra.begin(), extra.end(), [&](const std::string& n) { return open.count(n) > 0; });
+        },
+        m_Limits.GoneWait + 60.0, "the game time stood still while the crawl waited for a window to go");
+    m_Driver.Then([this, extra] {
+        const std::set<std::string> open = OpenSet();
+        for (const std::string& name : extra) {
+            if (!open.count(name))
+                continue;
+            if (m_CloseRounds[name]++ < c_CloseRounds - 1) {
+                m_CloseTried[name].clear();
+                continue;
+            }
+            std::string tried;
+            for (const std::string& button : m_CloseTried[name])
+                tried += (tried.empty() ? "" : ", ") + button;
+            m_Failures.push_back(StringFormat(
+                "cannot shut {0} again after {1} (tried: {2}): its close buttons leave it open and it does not go "
+                "by itself",
+                name, m_LastPress.empty() ? std::string("the start") : m_LastPress,
+                tried.empty() ? std::string("no close button") : tried));
+            Note("fails: " + m_Failures.back());
+            ForceShut(name);
+            m_CloseTried.erase(name);
+            m_CloseRounds.erase(name);
+        }
+        return std::string();
+    });
+    return true;
+}
+
+void UiCrawl::ForceShut(const std::string& name)
+{
+    if (UIManager::Instance().GetUiConfigByName(name)) {
+        UIManager::Instance().HideWindowByName(name);
+        if (Engine::GameObject* object = WindowObject(name))
+            object->SetActive(false);
+        return;
+    }
+    if (UIController::Exists())
+        for (UIBase* window : UIController::Instance().GetGameObject().GetComponents<UIBase>())
+            if (window->WindowName() == name && window->IsOpen())
+                window->ShowContainer(false);
+}
+
+void UiCrawl::LeaveAndComeBack(std::int32_t scene)
+{
+    const std::string press = m_LastPress.empty() ? std::string("the start") : m_LastPress;
+    Note(StringFormat("press {0} leaves for scene {1}", press, scene));
+    m_Leaving.insert(m_LastPress);
+    // The windows there count as reached; the crawl stays in its own scene
+    // and goes back to it as a return to the city does.
+    m_Driver.Wait(c_SceneSettleSeconds);
+    m_Driver.Then([this, scene] {
+        std::string there;
+        for (const std::string& name : OpenWindows()) {
+            if (m_Base.count(name))
+                continue;
+            m_Reached.insert(name);
+            if (m_Seen.insert(name).second)
+                m_NotExplored.insert(name);
+            there += (there.empty() ? "" : ", ") + name;
+        }
+        Note(StringFormat("finds in scene {0}: {1}", scene, there.empty() ? std::string("no new window") : there));
+        const std::int32_t home = m_StartScene;
+        LogicSystem::QueueLogicActionWithDelegation(MyAction<>([home] { WorldSystem::Instance().ChangeScene(home); }),
+                                                    {});
+        return std::string();
+    });
+    m_Driver.Until([this] { return WorldSystem::Instance().LoadedSceneId() == m_StartScene; }, 60.0,
+                   StringFormat("the crawl could not go back to scene {0} after {1} left it for scene {2}",
+                                m_StartScene, press, scene));
+    m_Driver.Wait(c_SceneSettleSeconds);
+    m_Driver.Then([this] {
+        m_Base = OpenSet();
+        return std::string();
+    });
+    m_Phase = Phase::Restore;
+    m_AfterRestore = Phase::Press;
+}
+
+void UiCrawl::Next()
+{
+    if (m_Phase != Phase::Start) {
+        const std::int32_t scene = WorldSystem::Instance().LoadedSceneId();
+        if (scene != m_StartScene) {
+            LeaveAndComeBack(scene);
+            return;
+        }
+    }
+    switch (m_Phase) {
+    case Phase::Start: {
+        m_StartScene = WorldSystem::Instance().LoadedSceneId();
+        m_Base = OpenSet();
+        for (const std::string& name : OpenWindows()) {
+            m_Reached.insert(name);
+            m_Seen.insert(name);
+            m_Queue.push_back({name, {}});
+        }
+        Note(StringFormat("starts with {0} windows open", m_Base.size()));
+        m_Phase = Phase::NextEntry;
+        return;
+    }
+    case Phase::NextEntry: {
+        if (m_QueueNext >= m_Queue.size()) {
+            m_Phase = Phase::Done;
+            return;
+        }
+        m_Current = m_Queue[m_QueueNext++];
+        m_Phase = Phase::Restore;
+        m_AfterRestore = Phase::Collect;
+        return;
+    }
+    case Phase::Restore: {
+        if (CloseOneBeyond(m_Base))
+            return;
+        m_RouteStep = 0;
+        m_Phase = Phase::Replay;
+        return;
+    }
+    case Phase::Replay: {
+        if (m_RouteStep < m_Current.Route.size()) {
+            const std::string& step = m_Current.Route[m_RouteStep++];
+            if (m_Leaving.count(step)) {
+                // Its way leads out of the scene: seen there, not explored.
+                m_NotExplored.insert(m_Current.Window);
+                m_Phase = Phase::NextEntry;
+                return;
+            }
+            Engine::GameObject* button = UiDriver::Find(step);
+            if (!button || !UiDriver::ScreenPoint(*button)) {
+                Note(StringFormat("loses its way to {0} at {1}", m_Current.Window, step));
+                m_NotExplored.insert(m_Current.Window);
+                m_Phase = Phase::NextEntry;
+                return;
+            }
+            m_Driver.Click(step);
+            m_Driver.Wait(m_Limits.Settle);
+            m_LastPress = step;
+            return;
+        }
+        if (!OpenSet().count(m_Current.Window)) {
+            Note(StringFormat("does not open {0} again by its way", m_Current.Window));
+            m_NotExplored.insert(m_Current.Window);
+            m_Phase = Phase::NextEntry;
+            return;
+        }
+        m_Expected = OpenSet();
+        m_Phase = m_AfterRestore;
+        return;
+    }
+    case Phase::Collect: {
+        m_Buttons.clear();
+        m_Pressed.clear();
+        m_Button = 0;
+        Note(StringFormat("explores {0}: {1} buttons", m_Current.Window, ButtonsOf(m_Current.Window).size()));
+        m_Phase = Phase::Press;
+        return;
+    }
+    case Phase::Press: {
+        if (m_Button > m_Buttons.size()) {
+            m_Phase = Phase::NextEntry;
+            return;
+        }
+        if (m_Presses >= m_Limits.Presses) {
+            if (!m_PressLimitNoted)
+                Note(StringFormat("stops at its bound of {0} presses", m_Limits.Presses));
+            m_PressLimitNoted = true;
+            for (std::size_t i = m_QueueNext; i < m_Queue.size(); ++i)
+                m_NotExplored.insert(m_Queue[i].Window);
+            m_NotExplored.insert(m_Current.Window);
+            m_Phase = Phase::Done;
+            return;
+        }
+        const std::set<std::string> open = OpenSet();
+        if (open != m_Expected) {
+            // Something came up by itself or went: back to the way here.
+            m_Phase = Phase::Restore;
+            m_AfterRestore = Phase::Press;
+            return;
+        }
+        // The buttons are looked for again before each press: entrances slide
+        // in, lists fill from the lobby's answers.
+        std::string path;
+        for (const std::string& candidate : ButtonsOf(m_Current.Window))
+            if (!m_Pressed.count(ListKey(candidate))) {
+                path = candidate;
+                break;
+            }
+        if (path.empty()) {
+            m_Button = m_Buttons.size() + 1;
+            return;
+        }
+        m_Pressed.insert(ListKey(path));
+        m_Buttons.push_back(path);
+        m_Button = m_Buttons.size();
+        if (m_Leaving.count(path))
+            return;  // pressed once already: it leaves the scene
+        m_Driver.Click(path);
+        m_Driver.Wait(m_Limits.Settle);
+        m_LastPress = path;
+        ++m_Presses;
+        m_Phase = Phase::Observe;
+        return;
+    }
+    case Phase::Observe: {
+        const std::string& path = m_Buttons[m_Button - 1];
+        std::string opened;
+        for (const std::string& name : OpenWindows()) {
+            // A window of the start shown again is the way back, not a window opened.
+            if (m_Expected.count(name) || m_Base.count(name))
+                continue;
+            opened += (opened.empty() ? "" : ", ") + name;
+            m_Reached.insert(name);
+            if (!m_Seen.insert(name).second)
+                continue;
+            if (int(m_Current.Route.size()) + 1 > m_Limits.Depth) {
+                m_NotExplored.insert(name);
+                continue;
+            }
+            Entry entry{name, m_Current.Route};
+            entry.Route.push_back(path);
+            m_Queue.push_back(std::move(entry));
+        }
+        if (!opened.empty())
+            Note(StringFormat("press {0} opens {1}", path, opened));
+        m_CloseTried.clear();
+        m_CloseRounds.clear();
+        m_Phase = Phase::Close;
+        return;
+    }
+    case Phase::Close: {
+        std::set<std::string> kept = m_Expected;
+        kept.insert(m_Base.begin(), m_Base.end());
+        if (CloseOneBeyond(kept))
+            return;
+        m_Phase = Phase::Press;
+        return;
+    }
+    case Phase::Done:
+        return;
+    }
+}

@@ -1,0 +1,126 @@
+#pragma once
+// A crawl of the running client through its own buttons: from the windows
+// open at its start, every enabled button of every open window is pressed
+// breadth first through injected input (the UiDriver), each window a press
+// opens is noted and explored in its turn, and every window a press opened
+// is shut again with its own close button.  A window is a toolkit window of
+// the table (by its row's name) or a hall window (by its class name).
+//
+// Each window is reached again by replaying the presses that first opened
+// it.  A window the crawl cannot shut again (no close button shuts it and
+// it does not go by itself) is a failure, told with the press that opened
+// it; the crawl hides it by name and goes on.  A press that loads another
+// scene is made once: the windows there are noted and the crawl goes back
+// to its own scene.  Buttons of one list (paths alike but for their digits)
+// are pressed once.  Depth and presses are bounded.  Main thread.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "frontend/windows/UiDriver.h"
+
+namespace Engine {
+class GameObject;
+}
+
+class UiCrawl {
+public:
+    struct Limits {
+        // Windows opened more than this many presses from the start are
+        // noted, not explored.
+        int Depth = 3;
+        int Presses = 90;
+        // Game time after a press for the window it opens: a lobby answer, or
+        // the city's entrances, which open theirs after the top bar's 0.3 s.
+        double Settle = 0.45;
+        // How long a window with no close button that shuts it may take to
+        // go by itself (a tip, a toast) or to take its close buttons again
+        // (a window that waits for an answer refuses to shut meanwhile).
+        double GoneWait = 6.0;
+    };
+
+    UiCrawl();
+    explicit UiCrawl(Limits limits);
+
+    void SetReport(std::function<void(const std::string&)> report) { m_Report = std::move(report); }
+    // Call once a frame, before it runs, once the windows of the start are up.
+    void QueueFrame();
+    bool Finished() const { return m_Phase == Phase::Done; }
+    // An action that could not be done, which ended the crawl.
+    bool Failed() const { return !m_Error.empty() || !m_Failures.empty(); }
+    const std::string& Error() const { return m_Error; }
+    // The windows it could not shut again, each with the press that opened it.
+    const std::vector<std::string>& Failures() const { return m_Failures; }
+
+    const std::set<std::string>& Reached() const { return m_Reached; }
+    int Presses() const { return m_Presses; }
+    // Windows seen but not explored, over the depth or the press bound.
+    const std::set<std::string>& NotExplored() const { return m_NotExplored; }
+
+    // The windows open now: toolkit windows by row name, hall windows by class.
+    static std::vector<std::string> OpenWindows();
+    // Every window the client has: the table's rows, then the hall's windows.
+    static std::vector<std::string> AllWindows();
+    // The object a window's buttons lie under (a hall window's container).
+    static Engine::GameObject* WindowObject(const std::string& name);
+    // The paths of the enabled buttons of the window that a finger can reach,
+    // one of each list, the window's close buttons last.
+    static std::vector<std::string> ButtonsOf(const std::string& window);
+    // Its buttons that may shut it, likeliest first.
+    static std::vector<std::string> CloseButtonsOf(const std::string& window);
+
+private:
+    enum class Phase { Start, NextEntry, Restore, Replay, Collect, Press, Observe, Close, Done };
+    struct Entry {
+        std::string Window;
+        std::vector<std::string> Route;
+    };
+
+    void Next();
+    void Note(const std::string& text);
+    void Fail(std::string error);
+    // Plans the shutting of one of the windows open beyond `wanted`; false
+    // when none is.
+    bool CloseOneBeyond(const std::set<std::string>& wanted);
+    static std::set<std::string> OpenSet();
+    // A press loaded another scene: notes its windows and goes back.
+    void LeaveAndComeBack(std::int32_t scene);
+    // Hides a window the crawl could not shut, by its manager.
+    static void ForceShut(const std::string& name);
+
+    Limits m_Limits;
+    UiDriver m_Driver;
+    std::function<void(const std::string&)> m_Report;
+    Phase m_Phase = Phase::Start;
+    Phase m_AfterRestore = Phase::Replay;
+    std::string m_Error;
+    std::vector<std::string> m_Failures;
+    std::set<std::string> m_Base;
+    std::vector<Entry> m_Queue;
+    std::size_t m_QueueNext = 0;
+    Entry m_Current;
+    std::size_t m_RouteStep = 0;
+    // The buttons pressed in the window explored, in order, and their lists.
+    std::vector<std::string> m_Buttons;
+    std::set<std::string> m_Pressed;
+    std::size_t m_Button = 0;
+    std::set<std::string> m_Expected;
+    std::set<std::string> m_Reached;
+    std::set<std::string> m_Seen;
+    std::set<std::string> m_NotExplored;
+    // The close buttons tried on each window since it last opened.
+    std::map<std::string, std::set<std::string>> m_CloseTried;
+    // The waits each of them has had for it to go.
+    std::map<std::string, int> m_CloseRounds;
+    std::string m_LastPress;
+    std::int32_t m_StartScene = 0;
+    // Presses that left the scene, made once.
+    std::set<std::string> m_Leaving;
+    int m_Presses = 0;
+    bool m_PressLimitNoted = false;
+};
