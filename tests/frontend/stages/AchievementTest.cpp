@@ -91,8 +91,9 @@ TEST_F(AchievementTest, AThreeStepAchievementAtStepOne)
         Ui::UIWidget* star = broad->stars[static_cast<std::size_t>(s)].Resolve(*broad);
         ASSERT_NE(star, nullptr);
         EXPECT_EQ(star->GetGameObject().ActiveSelf(), stars[s].Shown) << s;
-        if (stars[s].Shown)
+        if (stars[s].Shown) {
             EXPECT_EQ(star->GetColor() == Engine::Color::White(), stars[s].Lit) << s;
+        }
     }
     EXPECT_EQ(broad->description.Resolve(*broad)->Text(), "Clear 5");
     // Four reward items, three icons: all three shown.

@@ -48,7 +48,7 @@ struct DropRow {
     int Diamond = 0;
     int BindDiamond = 0;
     // Warrior items with their counts.
-    std::vector<std::pair<int, int>> Items;
+    std::vector<std::pair<int, int>> Items = {};
 };
 
 class TaskFixture : public StageFixture {
