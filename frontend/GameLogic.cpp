@@ -132,11 +132,8 @@ void GameLogic::DeclareMethods(Engine::MethodTable& methods)
     methods.Add("RestartLocgic", &GameLogic::RestartLocgic);
 }
 
-GameLogic& GameLogic::CreateRoot()
+void GameLogic::RegisterComponents()
 {
-    if (s_Root)
-        return *s_Root;
-    // Before any loading screen template naming them is loaded.
     RegisterLoadingWidgets();
     RegisterHallTextComponents();
     RegisterTouchComponents();
@@ -156,10 +153,18 @@ GameLogic& GameLogic::CreateRoot()
     RegisterWelfareComponents();
     RegisterStageComponents();
     RegisterSceneComponents();
-    DefineProjectLayers();
     MainCamera::RegisterComponent();
     MiniMapCamera::RegisterComponent();
     ShadowMark::RegisterComponent();
+}
+
+GameLogic& GameLogic::CreateRoot()
+{
+    if (s_Root)
+        return *s_Root;
+    // Before any loading screen template naming them is loaded.
+    RegisterComponents();
+    DefineProjectLayers();
     Engine::GameObject* root = Engine::CreateGameObject(c_RootObjectName);
     return *root->AddComponent<GameLogic>();
 }

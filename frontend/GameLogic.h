@@ -34,6 +34,9 @@ public:
 
     // The root object of this process, made (with its component) if missing.
     static GameLogic& CreateRoot();
+    // Every component type the client's templates and scenes name; the root
+    // registers them before anything loads.
+    static void RegisterComponents();
     static GameLogic* Root() { return s_Root; }
 
     // An error in StartLogic left the client without a running logic.
