@@ -381,9 +381,11 @@ void UiCrawl::LeaveAndComeBack(std::int32_t scene)
             there += (there.empty() ? "" : ", ") + name;
         }
         Note(StringFormat("finds in scene {0}: {1}", scene, there.empty() ? std::string("no new window") : there));
+        // Forced: a scene the crawl walked into may never count as entered
+        // (the hall's practice range waits for a room nobody starts).
         const std::int32_t home = m_StartScene;
-        LogicSystem::QueueLogicActionWithDelegation(MyAction<>([home] { WorldSystem::Instance().ChangeScene(home); }),
-                                                    {});
+        LogicSystem::QueueLogicActionWithDelegation(
+            MyAction<>([home] { WorldSystem::Instance().ChangeScene(home, true); }), {});
         return std::string();
     });
     m_Driver.Until([this] { return WorldSystem::Instance().LoadedSceneId() == m_StartScene; }, 60.0,
