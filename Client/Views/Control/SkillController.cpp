@@ -90,7 +90,10 @@ void SkillController::ForceInterruptCurSkill() { }
 void SkillController::RemoveBreakSectionByType(int, int) { }
 bool SkillController::StopSkill(SkillNode*, int) { return false; }
 bool SkillController::IsPlayerSelf() const { return false; }
-void SkillController::RegisterSkillQECanInputHandler(SkillQECanInputHandler) { }
+void SkillController::RegisterSkillQECanInputHandler(SkillQECanInputHandler handler)
+{
+    m_SkillQECanInputHandler = std::move(handler);
+}
 
 void SkillController::RegisterSkillStartHandler(SkillStartHandler handler) { m_SkillStartHandler = std::move(handler); }
 
@@ -172,6 +175,25 @@ bool SkillController::BreakCurSkill(int, SkillCategory) { return true; }
 bool SkillController::ForceStartLoopSkill(int, int, int) { return true; }
 bool SkillController::StopSkill(SkillNode*, SkillNode*) { return true; }
 void SkillController::UpdateInputTime() { }
+float SkillController::GetQEInputTime(SkillNode*) const { return 0; }
+
+std::vector<SkillNode> SkillController::QEFollowUps(const SkillNode* node) const
+{
+    std::vector<SkillNode> result;
+    if (node == nullptr || node->Category < SkillCategory::kSkillA || node->Category > SkillCategory::kSkillD)
+        return result;
+    for (const auto& [key, link] : {std::pair{SkillCategory::kSkillQ, node->SkillQ},
+                                    std::pair{SkillCategory::kSkillE, node->SkillE}}) {
+        const SkillNode* followUp = link != nullptr ? link : GetHead(key);
+        if (followUp == nullptr || followUp->IsLocked)
+            continue;
+        SkillNode copy = *followUp;
+        copy.Category = key;
+        copy.SkillQ = copy.SkillE = copy.NextSkillNode = nullptr;
+        result.push_back(copy);
+    }
+    return result;
+}
 
 void SkillController::OnTick()
 {
@@ -251,6 +273,16 @@ void SkillController::OnSkillStart(SkillNode* node)
     }
     if (m_SkillStartHandler)
         m_SkillStartHandler();
+    if (m_SkillQECanInputHandler) {
+        const float window = GetQEInputTime(node);
+        m_QEReport = QEFollowUps(node);
+        if (!m_QEReport.empty() && window > 0) {
+            std::vector<SkillNode*> followUps;
+            for (SkillNode& followUp : m_QEReport)
+                followUps.push_back(&followUp);
+            m_SkillQECanInputHandler(window, std::move(followUps));
+        }
+    }
 }
 
 SkillNode* SkillController::AddAttackNode() { return AddNextBasicSkill(SkillCategory::kAttack); }
@@ -367,6 +399,25 @@ void SkillController::RegisterSkillStartHandlerFromGfx(int objId, SkillStartHand
 
 void SkillController::RegisterSkillQECanInputHandlerFromGfx(int objId, SkillQECanInputHandler handler)
 {
-    PostRegistration(objId, std::move(handler), &SkillController::RegisterSkillQECanInputHandler,
+    // The nodes are the logic thread's: the main thread is handed copies,
+    // without their links, that live as long as the call.
+    SkillQECanInputHandler onMain([handler = std::move(handler)](float remainTime, std::vector<SkillNode*> nodes) {
+        auto copies = std::make_shared<std::vector<SkillNode>>();
+        copies->reserve(nodes.size());
+        for (const SkillNode* node : nodes) {
+            if (node == nullptr)
+                continue;
+            SkillNode copy = *node;
+            copy.SkillQ = copy.SkillE = copy.NextSkillNode = nullptr;
+            copies->push_back(copy);
+        }
+        GfxSystem::QueueGfxAction(MyAction<>([handler, remainTime, copies] {
+            std::vector<SkillNode*> pointers;
+            for (SkillNode& copy : *copies)
+                pointers.push_back(&copy);
+            handler(remainTime, std::move(pointers));
+        }));
+    });
+    PostRegistration(objId, std::move(onMain), &SkillController::RegisterSkillQECanInputHandler,
                      "RegisterSkillQECanInputHandler");
 }

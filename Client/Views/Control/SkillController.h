@@ -32,6 +32,9 @@ enum class SkillCannotCastType : int {
 // Called after every start.  Registered from the main thread, it is called
 // on the main thread (queued through the bridge).
 using SkillStartHandler = MyAction<>;
+// Told after a start of the player's own skill that a Q or E follow-up may
+// be given now: the seconds the window stays open and the follow-ups, each
+// with the category of its key (kSkillQ or kSkillE).
 using SkillQECanInputHandler = MyAction<float, std::vector<SkillNode*>>;
 
 struct SkillInputData {
@@ -120,6 +123,12 @@ public:
     virtual bool StopSkill(SkillNode* node, SkillNode* nextnode);
     virtual void OnSkillStart(SkillNode* node);
     virtual void UpdateInputTime();
+    // The Q and E follow-ups of a started node: its own links, or else the
+    // heads of the Q and E categories; only a directional skill (A to D) has
+    // them.  Copies without links, each under the category of its key.
+    std::vector<SkillNode> QEFollowUps(const SkillNode* node) const;
+    // How long after the start of the node a follow-up may be given (seconds).
+    virtual float GetQEInputTime(SkillNode* node) const;
 
     SkillNode* AddAttackNode();
     bool CanInput(SkillCategory next_category) const;
@@ -143,6 +152,7 @@ public:
     SkillControlMode ControlMode() const { return m_ControlMode; }
     bool IsAttacking() const { return m_IsAttacking; }
     bool HasSkillStartHandler() const { return !m_SkillStartHandler.IsEmpty(); }
+    bool HasSkillQECanInputHandler() const { return !m_SkillQECanInputHandler.IsEmpty(); }
 
 protected:
     // A node that the controller owns for its whole life, so that pointers
@@ -156,6 +166,9 @@ protected:
     SkillNodeQueue m_LastSkillNode;
     SkillNode* m_CurSkillNode = nullptr;
     SkillStartHandler m_SkillStartHandler;
+    SkillQECanInputHandler m_SkillQECanInputHandler;
+    // The follow-ups of the last report; its handler is given pointers into it.
+    std::vector<SkillNode> m_QEReport;
     bool m_IsHaveBreakSkillTask = false;
     SkillControlMode m_ControlMode = SkillControlMode::kJoystick;
 

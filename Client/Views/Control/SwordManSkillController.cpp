@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Client/Views/Control/ControlServices.h"
+#include "Common/DataTable/Skill/SkillLogicData.h"
 #include "Common/Foundation/LogSystem.h"
 #include "Common/Foundation/TimeUtility.h"
 #include "GameObjects/Characters/CharacterInfo.h"
@@ -97,6 +98,12 @@ SkillInfo* SwordManSkillController::GetSkillInfoByNode(SkillNode* node) const
     if (node == nullptr)
         return nullptr;
     return m_Owner->GetSkillStateInfo().GetSkillInfoById(node->SkillId);
+}
+
+float SwordManSkillController::GetQEInputTime(SkillNode* node) const
+{
+    const SkillInfo* skill = GetSkillInfoByNode(node);
+    return skill != nullptr && skill->ConfigData != nullptr ? skill->ConfigData->NextInputTime : 0.0f;
 }
 
 bool SwordManSkillController::IsSkillInCD(SkillNode* node)

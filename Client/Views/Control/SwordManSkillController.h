@@ -46,6 +46,8 @@ public:
     bool ForceStartTargetLoopSkill(int skillid, int loopTime) override;
     bool ForceStartTargetSkill(int skillid) override;
     bool StopSkill(SkillNode* node, SkillNode* nextnode) override;
+    // The skill's input window from its table row; 0 without one.
+    float GetQEInputTime(SkillNode* node) const override;
 
     void InitSkills(const std::vector<std::unique_ptr<SkillInfo>>& skills);
     bool IsCategoryContain(int skillid) const;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Client/Views/Control/SwordManSkillController.h"
+#include "Common/DataTable/Skill/SkillLogicData.h"
 #include "GameObjects/Characters/OperateType.h"
 #include "GfxLogicBridge/LogicSystem.h"
 #include "Platform/Engine/Engine.h"
@@ -134,6 +135,43 @@ TEST_F(SkillCommandTraceTest, TheTouchLayersStartHandlerIsRegisteredOnTheLogicSi
     SkillController::RegisterSkillStartHandlerFromGfx(99, SkillStartHandler([] {}));
     RunLogic();
     EXPECT_TRUE(LogHas("RegisterSkillStartHandler: 99 has no skill controller"));
+}
+
+TEST_F(SkillCommandTraceTest, TheQEWindowIsToldOnTheMainSideWithCopiesOfTheFollowUps)
+{
+    GiveSkill(m_Player, 1003, SkillCategory::kSkillQ);
+    m_Controller.Init();
+    SkillLogicData window;
+    window.NextInputTime = 0.4f;
+    m_Player.GetSkillStateInfo().GetSkillInfoById(1001)->ConfigData = &window;
+    std::vector<std::string> calls;
+    std::vector<const SkillNode*> seen;
+    SkillController::RegisterSkillQECanInputHandlerFromGfx(
+        c_Player, SkillQECanInputHandler([&](float remainTime, std::vector<SkillNode*> nodes) {
+            std::string line = StringFormat("{0:F2}", remainTime);
+            for (const SkillNode* node : nodes) {
+                line += StringFormat(" {0}:{1}", static_cast<int>(node->Category), node->SkillId);
+                seen.push_back(node);
+            }
+            calls.push_back(line);
+        }));
+    EXPECT_FALSE(m_Controller.HasSkillQECanInputHandler());
+    RunLogic();
+    EXPECT_TRUE(m_Controller.HasSkillQECanInputHandler());
+
+    LogicSystem::NotifyGfxStartSkill(m_Hero, SkillCategory::kSkillA, 0, 0, 0);
+    RunLogic();
+    m_Controller.OnTick();
+    EXPECT_TRUE(calls.empty());
+    TakeGfx();
+    EXPECT_EQ(calls, (std::vector<std::string>{"0.40 6:1003"}));
+    // The main side never holds the logic's own nodes.
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_NE(seen.front(), m_Controller.GetHead(SkillCategory::kSkillQ));
+
+    SkillController::RegisterSkillQECanInputHandlerFromGfx(99, SkillQECanInputHandler());
+    RunLogic();
+    EXPECT_TRUE(LogHas("RegisterSkillQECanInputHandler: 99 has no skill controller"));
 }
 
 }

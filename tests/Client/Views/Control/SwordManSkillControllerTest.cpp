@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Client/Views/Control/SwordManSkillController.h"
+#include "Common/DataTable/Skill/SkillLogicData.h"
 #include "GameObjects/Characters/OperateType.h"
 #include "Support/ControlFixture.h"
 
@@ -350,4 +351,98 @@ TEST_F(SwordManTest, WithoutAViewStartsChangeTheLogicOnly)
     EXPECT_TRUE(TakeGfx().empty());
 }
 
+}
+
+// The Q/E input window: a start of a directional skill tells the registered
+// handler which follow-ups the Q and E keys may give and for how long.
+class SwordManQEWindowTest : public SwordManTest {
+protected:
+    void SetUp() override
+    {
+        SwordManTest::SetUp();
+        m_Window.NextInputTime = 0.8f;
+        m_Controller.RegisterSkillQECanInputHandler(
+            SkillQECanInputHandler([this](float remainTime, std::vector<SkillNode*> nodes) {
+                std::string line = StringFormat("{0:F2}", remainTime);
+                for (const SkillNode* node : nodes)
+                    line += StringFormat(" {0}:{1}", static_cast<int>(node->Category), node->SkillId);
+                m_Reports.push_back(line);
+            }));
+    }
+    // The skills of the mecha besides 1001 (A, with the window) and 1002 (B, without).
+    void Give(const std::vector<std::pair<int, SkillCategory>>& skills)
+    {
+        for (const auto& [id, category] : skills)
+            GiveSkill(m_Mecha, id, category);
+        Skill(1001).ConfigData = &m_Window;
+        m_Controller.Init();
+    }
+    void Start(SkillCategory category)
+    {
+        Push(category);
+        m_Controller.OnTick();
+        TakeGfx();
+    }
+    // The graphics side ends the skill a while later.
+    void Finish(int skillId)
+    {
+        m_Now += 5000;
+        SetTimeMs(m_Now);
+        GameLogicNotification::Instance().OnGfxStopSkill(c_Player, skillId);
+    }
+
+    std::int64_t m_Now = 10000;
+    SkillLogicData m_Window;
+    std::vector<std::string> m_Reports;
+};
+
+TEST_F(SwordManQEWindowTest, ADirectionalStartOpensTheWindowForTheHeldQAndESkills)
+{
+    struct Case {
+        const char* Name;
+        std::vector<std::pair<int, SkillCategory>> Skills;
+        std::vector<std::string> Reports;
+    };
+    const std::vector<Case> cases = {
+        {"no Q or E skill: no window", {}, {}},
+        {"a Q skill", {{1003, SkillCategory::kSkillQ}}, {"0.80 6:1003"}},
+        {"an E skill", {{1004, SkillCategory::kSkillE}}, {"0.80 7:1004"}},
+        {"both, Q first", {{1004, SkillCategory::kSkillE}, {1003, SkillCategory::kSkillQ}}, {"0.80 6:1003 7:1004"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Give(c.Skills);
+        m_Reports.clear();
+        Start(SkillCategory::kSkillA);
+        EXPECT_EQ(m_Reports, c.Reports);
+        Finish(1001);
+        for (const auto& [id, category] : c.Skills)
+            m_Mecha.GetSkillStateInfo().RemoveSkill(id);
+    }
+}
+
+TEST_F(SwordManQEWindowTest, AFollowUpItselfASkillWithoutAWindowAndALockedFollowUpOpenNone)
+{
+    Give({{1003, SkillCategory::kSkillQ}});
+    // A Q skill opens no window of its own.
+    Skill(1003).ConfigData = &m_Window;
+    Start(SkillCategory::kSkillQ);
+    Finish(1003);
+    // A directional skill without an input window opens none.
+    Start(SkillCategory::kSkillB);
+    Finish(1002);
+    // A locked follow-up is not offered.
+    m_Controller.GetHead(SkillCategory::kSkillQ)->IsLocked = true;
+    Start(SkillCategory::kSkillA);
+    Finish(1001);
+    EXPECT_EQ(m_Reports, std::vector<std::string>{});
+
+    // Unlocked it is, and inside the window the Q key's push queues it.
+    m_Controller.GetHead(SkillCategory::kSkillQ)->IsLocked = false;
+    Start(SkillCategory::kSkillA);
+    EXPECT_EQ(m_Reports, std::vector<std::string>{"0.80 6:1003"});
+    SetTimeMs(m_Now + 600);  // past the lock of 1001, inside its window
+    Push(SkillCategory::kSkillQ);
+    ASSERT_EQ(m_Controller.WaiteSkillBuffer().size(), 1u);
+    EXPECT_EQ(m_Controller.WaiteSkillBuffer().front()->SkillId, 1003);
 }
