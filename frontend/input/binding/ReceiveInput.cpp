@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "Client/Views/Control/SkillController.h"
 #include "Common/Foundation/ClientException.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/GfxTopics.h"
@@ -16,6 +17,7 @@
 #include "GfxLogicBridge/SharedGameObjectInfo.h"
 #include "Platform/Engine/Core/FieldReader.h"
 #include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Core/Time.h"
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Engine/Math/Quaternion.h"
 #include "frontend/input/JoyStickInputProvider.h"
@@ -81,7 +83,9 @@ const char* TypeNameOf(const std::any& value)
 
 }
 
-ReceiveInput::ReceiveInput() = default;
+ReceiveInput::ReceiveInput()
+    : m_Self(std::make_shared<ReceiveInput*>(this))
+{ }
 
 ReceiveInput::ReceiveInput(const ReceiveInput& other)
     : Engine::Component(other)
@@ -90,9 +94,14 @@ ReceiveInput::ReceiveInput(const ReceiveInput& other)
     , m_GoLandmark(other.m_GoLandmark)
     , m_GoLockTime(other.m_GoLockTime)
     , m_GoLandmarkTime(other.m_GoLandmarkTime)
+    , m_Self(std::make_shared<ReceiveInput*>(this))
 { }
 
-ReceiveInput::~ReceiveInput() { Unsubscribe(); }
+ReceiveInput::~ReceiveInput()
+{
+    *m_Self = nullptr;
+    Unsubscribe();
+}
 
 void ReceiveInput::ReadFields(Engine::FieldReader& fields)
 {
@@ -121,7 +130,75 @@ void ReceiveInput::OnStart()
         true);
 }
 
-void ReceiveInput::OnDestroy() { Unsubscribe(); }
+void ReceiveInput::OnDestroy()
+{
+    *m_Self = nullptr;
+    Unsubscribe();
+}
+
+void ReceiveInput::OnUpdate()
+{
+    Guard(
+        [this] {
+            AttachSkillController();
+            m_SkillActiveRemainTime -= Engine::Time::DeltaTime();
+            if (m_SkillActiveRemainTime <= 0.0f) {
+                m_CanConjureQSkill = false;
+                m_CanConjureESkill = false;
+            }
+        },
+        true);
+}
+
+void ReceiveInput::AttachSkillController()
+{
+    if (*m_Self == nullptr || !Character())
+        return;
+    const std::shared_ptr<SharedGameObjectInfo> info = LogicSystem::PlayerSelfInfo();
+    const int id = info ? info->m_LogicObjectId.load() : -1;
+    if (id < 0 || id == m_RegisteredId)
+        return;
+    m_RegisteredId = id;
+    // A new character (another mecha after a death) gets its own registration;
+    // a window still open for the last one closes.
+    m_SkillActiveRemainTime = -1.0f;
+    m_CanConjureQSkill = false;
+    m_CanConjureESkill = false;
+    std::weak_ptr<ReceiveInput*> self = m_Self;
+    SkillController::RegisterSkillQECanInputHandlerFromGfx(
+        id, SkillQECanInputHandler([self, id](float remainTime, std::vector<SkillNode*> skills) {
+            const std::shared_ptr<ReceiveInput*> binding = self.lock();
+            if (binding && *binding && (*binding)->m_RegisteredId == id)
+                (*binding)->SkillQEInputHandler(remainTime, skills);
+        }));
+    SkillController::RegisterSkillStartHandlerFromGfx(id, ::SkillStartHandler([self, id] {
+                                                          const std::shared_ptr<ReceiveInput*> binding = self.lock();
+                                                          if (binding && *binding && (*binding)->m_RegisteredId == id)
+                                                              (*binding)->SkillStartHandler();
+                                                      }));
+}
+
+void ReceiveInput::SkillQEInputHandler(float remainTime, const std::vector<SkillNode*>& skills)
+{
+    if (skills.empty())
+        return;
+    m_SkillActiveRemainTime = remainTime;
+    for (const SkillNode* skill : skills) {
+        if (skill == nullptr)
+            continue;
+        if (skill->Category == SkillCategory::kSkillQ)
+            m_CanConjureQSkill = true;
+        else
+            m_CanConjureESkill = true;
+    }
+}
+
+void ReceiveInput::SkillStartHandler()
+{
+    auto record = std::make_shared<GestureArgs>();
+    record->name = "OnSkillStart";
+    LogicSystem::FireGestureEvent(record);
+}
 
 template <class T>
 std::optional<T> ReceiveInput::OneValue(std::string_view eventName, const ObjectArray& values)
@@ -239,9 +316,16 @@ void ReceiveInput::OnGestureHintEvent(Gesture* gesture)
     if (!gesture || gesture->HintFlag() != HintType::RSucceed)
         return;
     const SkillCategory category = gesture->SkillTags();
-    // Q and E show nothing: their input window is never opened.
-    if (category == SkillCategory::kSkillQ || category == SkillCategory::kSkillE)
+    // A quick turn shows its arrow only while the window of its key is open.
+    if (category == SkillCategory::kSkillQ || category == SkillCategory::kSkillE) {
+        const bool open = category == SkillCategory::kSkillQ ? m_CanConjureQSkill : m_CanConjureESkill;
+        if (!open)
+            return;
+        LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeUiAngle, gesture->Position(), category, false);
+        m_CanConjureQSkill = false;
+        m_CanConjureESkill = false;
         return;
+    }
     LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeUiAngle, gesture->StartPosition(), category, false);
     if (gesture->SectionNum() == 0)
         ShowSkillTip(gesture->GetStartTouchToWorldPoint());

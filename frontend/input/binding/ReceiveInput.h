@@ -16,6 +16,13 @@
 // "SetJoystickEnable" come from scene stories by name: each handler takes
 // exactly one value of its type and refuses anything else with one log line.
 //
+// The Q/E input window: once per player character it registers two handlers
+// with that character's skill controller on the logic thread.  After a start
+// of a directional skill the controller tells which Q and E follow-ups the
+// keys (or a quick turn of the stroke) may give, and for how long; the
+// flags stay up that long, and a quick turn while its flag is up shows its
+// arrow.  After every start the logic hears "OnSkillStart".
+//
 // A scene component: it subscribes when it first runs and drops every
 // subscription and handler when it is destroyed.  Main thread only.
 //
@@ -38,6 +45,7 @@
 
 class FingerEvent;
 class Gesture;
+struct SkillNode;
 class ScopedReceipts;
 
 namespace Engine {
@@ -68,6 +76,9 @@ public:
     // ---- state ----
     const std::vector<CandidateSkillInfo>& WaitingSkills() const { return m_WaiteSkillBuffer; }
     Engine::GameObject* SkillTip() const { return m_SkillTipObj.Get(); }
+    bool CanConjureQSkill() const { return m_CanConjureQSkill; }
+    bool CanConjureESkill() const { return m_CanConjureESkill; }
+    float SkillActiveRemainTime() const { return m_SkillActiveRemainTime; }
 
     // ---- operations ----
     static void SetTouchEnable(bool enable);
@@ -84,16 +95,23 @@ public:
     void On_ScreenJoystickMoveEnd(float x, float y);
     void TriggerMove(float x, float y, bool isLift);
     void EffectHandle(GestureEvent ge, float x, float y, float z, bool isSelected, bool isLogicCmd);
+    // The two handlers the player's skill controller calls (on this thread).
+    void SkillQEInputHandler(float remainTime, const std::vector<SkillNode*>& skills);
+    void SkillStartHandler();
     // An effect instance from the shared pool, back to it after playTime;
     // null when the pool gives none.
     Engine::GameObject* PlayEffect(const std::string& effectTemplate, const Engine::Vector3& point, float playTime);
 
     void ReadFields(Engine::FieldReader& fields) override;
     void OnStart() override;
+    void OnUpdate() override;
     void OnDestroy() override;
 
 private:
     void Subscribe();
+    // Registers the two handlers with the controller of the player's
+    // character when it is one the binding has not registered with yet.
+    void AttachSkillController();
     void Unsubscribe();
     // The player's character object, or null.
     static Engine::GameObject* Character();
@@ -122,4 +140,12 @@ private:
     MyAction<float, float> m_MoveHandler;
     MyAction<float, float> m_MoveEndHandler;
     bool m_Subscribed = false;
+
+    int m_RegisteredId = -1;  // the logic id of the character whose controller has the handlers
+    float m_SkillActiveRemainTime = -1.0f;
+    bool m_CanConjureQSkill = false;
+    bool m_CanConjureESkill = false;
+    // The handlers run queued, possibly after the component is gone: they
+    // reach it through this token, which dies with it.
+    std::shared_ptr<ReceiveInput*> m_Self;
 };

@@ -238,8 +238,8 @@ TEST_F(ReceiveInputTest, OnlyASucceededHintShowsTheArrowAndSectionZeroTheTip)
         {"no flag", HintType::None, SkillCategory::kSkillA, 0, false, false},
         {"success, section 0", HintType::RSucceed, SkillCategory::kSkillB, 0, true, true},
         {"success, section 1", HintType::RSucceed, SkillCategory::kSkillB, 1, true, false},
-        {"Q shows nothing", HintType::RSucceed, SkillCategory::kSkillQ, 0, false, false},
-        {"E shows nothing", HintType::RSucceed, SkillCategory::kSkillE, 0, false, false},
+        {"Q with its window closed shows nothing", HintType::RSucceed, SkillCategory::kSkillQ, 0, false, false},
+        {"E with its window closed shows nothing", HintType::RSucceed, SkillCategory::kSkillE, 0, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
