@@ -2,7 +2,8 @@
 // controller on the other side of the bridge's two queues: the binding
 // registers its handlers once per player character, a directional start
 // raises the flag of each follow-up key for the skill's input window, and a
-// quick turn while its flag is up shows its arrow.
+// quick turn while its flag is up shows its arrow; the developer's keys
+// cast the directional skill and its Q follow-up through the same road.
 
 #include <gtest/gtest.h>
 
@@ -19,8 +20,11 @@
 #include "GfxLogicBridge/GfxTopics.h"
 #include "GfxLogicBridge/LogicSystem.h"
 #include "Platform/Engine/Core/GameObject.h"
+#include "Common/Foundation/GlobalVariables.h"
 #include "Platform/Engine/Engine.h"
+#include "Platform/Engine/Input/Input.h"
 #include "frontend/input/binding/ReceiveInput.h"
+#include "frontend/input/binding/TestSkillInput.h"
 #include "frontend/input/touch/Gesture.h"
 
 using namespace TouchTests;
@@ -169,6 +173,44 @@ TEST_F(ReceiveInputQEWindowTest, ANewPlayerCharacterGetsItsOwnRegistrationAndAGo
     BridgeFrame();
     BridgeFrame();
     second.SetSkillController(nullptr);
+}
+
+}
+
+namespace {
+
+TEST_F(ReceiveInputQEWindowTest, TheIKeyOpensTheWindowAndTheQKeyCastsItsFollowUp)
+{
+    GfxSystem::SetGameLogicNotification(&GameLogicNotification::Instance());
+    GlobalVariables::Instance().SetIsDebug(true);
+    LogicSystem::PlayerSelf()->AddComponent<TestSkillInput>();
+    BridgeFrame();
+    RunLogic();
+    // One key: down, the logic's turn, up, the logic's turn, then the
+    // graphic side's frame.
+    auto key = [this](Engine::KeyCode code) {
+        Engine::Input::QueueKeyDown(code);
+        BridgeFrame();
+        RunLogic();
+        m_Controller.OnTick();
+        Engine::Input::QueueKeyUp(code);
+        BridgeFrame();
+        RunLogic();
+        BridgeFrame();
+    };
+    key(Engine::KeyCode::I);
+    EXPECT_EQ(Flags(), "Q-");
+    EXPECT_EQ(m_World.Gfx->Calls, (std::vector<std::string>{"StartSkill 500 -1 1001 0.00 True False"}));
+
+    // The running skill's script lets a follow-up break in; Q casts it.
+    m_Controller.AddBreakSection(1001, SkillController::MOVE_BREAK_TYPE, 0, 5000, false, "");
+    SetTimeMs(10100);
+    key(Engine::KeyCode::Q);
+    EXPECT_EQ(m_World.Gfx->Calls, (std::vector<std::string>{"StartSkill 500 -1 1001 0.00 True False",
+                                                            "StopSkill 500 1001 False",
+                                                            "StartSkill 500 -1 1003 0.00 True False"}));
+    GlobalVariables::Instance().SetIsDebug(false);
+    GfxSystem::SetGameLogicNotification(nullptr);
 }
 
 }
