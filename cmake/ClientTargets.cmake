@@ -107,12 +107,30 @@ function(_client_unity_batches program enabled)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
     "${PROJECT_SOURCE_DIR}/cmake/unity_groups.py" ${sources})
   string(REPLACE "\n" ";" groups "${groups}")
+  # The batches are written here rather than by CMake's UNITY_BUILD, which
+  # names each source by its absolute path: the compiler cache then keys every
+  # batch by the folder of the checkout, and a clone elsewhere compiles every
+  # batch again.  Relative to the batch file, one clone's batch is another's.
+  set(unity_dir "${CMAKE_CURRENT_BINARY_DIR}/Unity/${program}")
+  set(group_names)
   foreach(line IN LISTS groups)
     if(line MATCHES "^([^\t]+)\t(.+)$")
-      set_source_files_properties("${CMAKE_MATCH_2}" PROPERTIES UNITY_GROUP "${CMAKE_MATCH_1}")
+      set(group "${CMAKE_MATCH_1}")
+      set(source "${CMAKE_MATCH_2}")
+      if(NOT group IN_LIST group_names)
+        list(APPEND group_names "${group}")
+        set(content_${group} "")
+      endif()
+      file(RELATIVE_PATH relative "${unity_dir}" "${source}")
+      string(APPEND content_${group} "#include \"${relative}\"\n")
+      set_source_files_properties("${source}" TARGET_DIRECTORY ${program} PROPERTIES HEADER_FILE_ONLY ON)
     endif()
   endforeach()
-  set_target_properties(${program} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  foreach(group IN LISTS group_names)
+    # Written only when its text changes, so a re-run of CMake rebuilds nothing.
+    file(CONFIGURE OUTPUT "${unity_dir}/${group}.cxx" CONTENT "${content_${group}}" @ONLY)
+    target_sources(${program} PRIVATE "${unity_dir}/${group}.cxx")
+  endforeach()
   # In a batch every source is an included file, where GCC takes a class
   # derived from an anonymous one (a test of an anonymous fixture) for one a
   # header would give every including file.
@@ -162,9 +180,17 @@ endfunction()
 
 include(GoogleTest)
 
+# The one object that knows the checkout's folder (tests/TestPaths.h).
+add_library(client_test_paths STATIC "${PROJECT_SOURCE_DIR}/tests/TestPaths.cpp")
+target_compile_definitions(client_test_paths PRIVATE
+  CLIENT_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+  CLIENT_FIXTURE_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
+target_link_libraries(client_test_paths PRIVATE client_warnings client_sanitizers)
+
 # Every concurrency test program and what it links: all the ThreadSanitizer
-# build needs to build.
+# build needs to build.  unit_tests is every other test program.
 add_custom_target(concurrency_tests)
+add_custom_target(unit_tests)
 
 function(_client_test_program program label)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
@@ -173,9 +199,7 @@ function(_client_test_program program label)
   target_link_libraries(${program} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main
     client_warnings client_sanitizers)
   target_include_directories(${program} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
-  target_compile_definitions(${program} PRIVATE
-    CLIENT_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-    CLIENT_FIXTURE_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
+  target_link_libraries(${program} PRIVATE client_test_paths)
   gtest_discover_tests(${program}
     DISCOVERY_TIMEOUT 120
     PROPERTIES LABELS "${label}" TIMEOUT 300)
@@ -202,5 +226,6 @@ function(client_test_folder name)
   endif()
   if(unit_sources AND NOT CLIENT_CONCURRENCY_TESTS_ONLY)
     _client_test_program(${name}Tests unit SOURCES ${unit_sources} DEPS ${ARG_DEPS})
+    add_dependencies(unit_tests ${name}Tests)
   endif()
 endfunction()

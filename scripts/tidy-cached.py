@@ -86,7 +86,12 @@ def expand_unity(entry):
         match = UNITY_LINE.match(stripped)
         if not match:
             return [entry]
-        sources.append(match.group(1))
+        # The project's batches name their sources relative to the batch file.
+        source = match.group(1)
+        if not os.path.isabs(source):
+            source = os.path.normpath(os.path.join(os.path.dirname(os.path.join(entry.get("directory", ""), path)),
+                                                   source))
+        sources.append(source)
     expanded = []
     for source in sources:
         item = dict(entry, file=source, batch=path)
