@@ -5,7 +5,8 @@
 #       under the calling folder, or under DIR (or each of DIRS), recursively,
 #       leaving out EXCLUDE_DIRS (relative to the calling folder).
 #       Its include root is the project root, so code includes
-#       "Common/Foundation/LogSystem.h" and the like.
+#       "Common/Foundation/LogSystem.h" and the like.  With CLIENT_UNITY_LIBS
+#       (on by default) its sources compile in unity batches, as below.
 #
 #   client_test_folder(<Name> [DIR <subdir>] [EXCLUDE_DIRS <subdirs>...] [DEPS <targets>...])
 #       Tests of one library folder, every .cpp under the calling folder (or
@@ -74,6 +75,70 @@ if(CLIENT_SHARED_LIBS)
   unset(CMAKE_REQUIRED_LINK_OPTIONS)
 endif()
 
+option(CLIENT_UNITY_TESTS "Compile the test programs in unity batches" ON)
+# The libraries' sources in batches too: each header is parsed and each
+# template instantiated once a batch instead of once a source, about a third
+# of the processor time of a sanitised build.  A change to one source
+# recompiles its batch; -DCLIENT_UNITY_LIBS=OFF compiles each alone.
+option(CLIENT_UNITY_LIBS "Compile the libraries in unity batches" ON)
+set(CLIENT_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per unity batch of a library or test program")
+if(CLIENT_UNITY_TESTS OR CLIENT_UNITY_LIBS)
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+endif()
+
+# Puts the sources of a library or test program into unity batches of files
+# that declare no namespace-scope name in common; a file alone in its batch
+# compiles alone.  ENABLED is the option that asks for it.
+function(_client_unity_batches program enabled)
+  set(sources ${ARGN})
+  if(NOT enabled OR CLIENT_UNITY_BATCH_SIZE LESS 2)
+    return()
+  endif()
+  list(SORT sources)
+  execute_process(
+    COMMAND "${Python3_EXECUTABLE}" "${PROJECT_SOURCE_DIR}/cmake/unity_groups.py"
+            "${CLIENT_UNITY_BATCH_SIZE}" "${program}_" ${sources}
+    OUTPUT_VARIABLE groups
+    RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "unity_groups.py failed for ${program} (status ${status})")
+  endif()
+  # A change to any source may change its names, so it re-runs the grouping.
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+    "${PROJECT_SOURCE_DIR}/cmake/unity_groups.py" ${sources})
+  string(REPLACE "\n" ";" groups "${groups}")
+  # The batches are written here rather than by CMake's UNITY_BUILD, which
+  # names each source by its absolute path: the compiler cache then keys every
+  # batch by the folder of the checkout, and a clone elsewhere compiles every
+  # batch again.  Relative to the batch file, one clone's batch is another's.
+  set(unity_dir "${CMAKE_CURRENT_BINARY_DIR}/Unity/${program}")
+  set(group_names)
+  foreach(line IN LISTS groups)
+    if(line MATCHES "^([^\t]+)\t(.+)$")
+      set(group "${CMAKE_MATCH_1}")
+      set(source "${CMAKE_MATCH_2}")
+      if(NOT group IN_LIST group_names)
+        list(APPEND group_names "${group}")
+        set(content_${group} "")
+      endif()
+      file(RELATIVE_PATH relative "${unity_dir}" "${source}")
+      string(APPEND content_${group} "#include \"${relative}\"\n")
+      set_source_files_properties("${source}" TARGET_DIRECTORY ${program} PROPERTIES HEADER_FILE_ONLY ON)
+    endif()
+  endforeach()
+  foreach(group IN LISTS group_names)
+    # Written only when its text changes, so a re-run of CMake rebuilds nothing.
+    file(CONFIGURE OUTPUT "${unity_dir}/${group}.cxx" CONTENT "${content_${group}}" @ONLY)
+    target_sources(${program} PRIVATE "${unity_dir}/${group}.cxx")
+  endforeach()
+  # In a batch every source is an included file, where GCC takes a class
+  # derived from an anonymous one (a test of an anonymous fixture) for one a
+  # header would give every including file.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${program} PRIVATE -Wno-subobject-linkage)
+  endif()
+endfunction()
+
 function(client_library name)
   cmake_parse_arguments(ARG "" "DIR" "DIRS;DEPS;EXCLUDE_DIRS" ${ARGN})
   if(ARG_DIR)
@@ -102,6 +167,7 @@ function(client_library name)
     else()
       add_library(${name} STATIC ${sources})
     endif()
+    _client_unity_batches(${name} "${CLIENT_UNITY_LIBS}" ${sources})
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
     target_link_libraries(${name} PUBLIC ${ARG_DEPS} client_sanitizers Threads::Threads)
     target_link_libraries(${name} PRIVATE client_warnings)
@@ -114,60 +180,26 @@ endfunction()
 
 include(GoogleTest)
 
+# The one object that knows the checkout's folder (tests/TestPaths.h).
+add_library(client_test_paths STATIC "${PROJECT_SOURCE_DIR}/tests/TestPaths.cpp")
+target_compile_definitions(client_test_paths PRIVATE
+  CLIENT_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+  CLIENT_FIXTURE_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
+target_link_libraries(client_test_paths PRIVATE client_warnings client_sanitizers)
+
 # Every concurrency test program and what it links: all the ThreadSanitizer
-# build needs to build.
+# build needs to build.  unit_tests is every other test program.
 add_custom_target(concurrency_tests)
-
-option(CLIENT_UNITY_TESTS "Compile the test programs in unity batches" ON)
-set(CLIENT_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per unity batch of a test program")
-if(CLIENT_UNITY_TESTS)
-  find_package(Python3 REQUIRED COMPONENTS Interpreter)
-endif()
-
-# Puts the sources of a test program into unity batches of files that declare
-# no namespace-scope name in common; a file alone in its batch compiles alone.
-function(_client_unity_batches program)
-  set(sources ${ARGN})
-  if(NOT CLIENT_UNITY_TESTS OR CLIENT_UNITY_BATCH_SIZE LESS 2)
-    return()
-  endif()
-  list(SORT sources)
-  execute_process(
-    COMMAND "${Python3_EXECUTABLE}" "${PROJECT_SOURCE_DIR}/cmake/unity_groups.py"
-            "${CLIENT_UNITY_BATCH_SIZE}" "${program}_" ${sources}
-    OUTPUT_VARIABLE groups
-    RESULT_VARIABLE status)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "unity_groups.py failed for ${program} (status ${status})")
-  endif()
-  # A change to any source may change its names, so it re-runs the grouping.
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-    "${PROJECT_SOURCE_DIR}/cmake/unity_groups.py" ${sources})
-  string(REPLACE "\n" ";" groups "${groups}")
-  foreach(line IN LISTS groups)
-    if(line MATCHES "^([^\t]+)\t(.+)$")
-      set_source_files_properties("${CMAKE_MATCH_2}" PROPERTIES UNITY_GROUP "${CMAKE_MATCH_1}")
-    endif()
-  endforeach()
-  set_target_properties(${program} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
-  # In a batch every source is an included file, where GCC takes a test class
-  # derived from an anonymous fixture for one a header would give every
-  # including file.
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    target_compile_options(${program} PRIVATE -Wno-subobject-linkage)
-  endif()
-endfunction()
+add_custom_target(unit_tests)
 
 function(_client_test_program program label)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${program} ${ARG_SOURCES})
-  _client_unity_batches(${program} ${ARG_SOURCES})
+  _client_unity_batches(${program} "${CLIENT_UNITY_TESTS}" ${ARG_SOURCES})
   target_link_libraries(${program} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main
     client_warnings client_sanitizers)
   target_include_directories(${program} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
-  target_compile_definitions(${program} PRIVATE
-    CLIENT_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-    CLIENT_FIXTURE_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
+  target_link_libraries(${program} PRIVATE client_test_paths)
   gtest_discover_tests(${program}
     DISCOVERY_TIMEOUT 120
     PROPERTIES LABELS "${label}" TIMEOUT 300)
@@ -194,5 +226,6 @@ function(client_test_folder name)
   endif()
   if(unit_sources AND NOT CLIENT_CONCURRENCY_TESTS_ONLY)
     _client_test_program(${name}Tests unit SOURCES ${unit_sources} DEPS ${ARG_DEPS})
+    add_dependencies(unit_tests ${name}Tests)
   endif()
 endfunction()

@@ -13,7 +13,9 @@ Usage: tidy-cached.py -p BUILD_DIR [--jobs N] [--cache DIR]
 
 The dependency records are the ones Ninja keeps (`ninja -t deps`): the build
 tree must have been built. A source whose object has no valid record is
-analysed every time (and said so in the summary).
+analysed every time (and said so in the summary). A unity batch of the
+database (a generated file of #include lines) stands for its sources: each is
+analysed alone, with the batch's command, from the batch's dependencies.
 """
 
 import argparse
@@ -61,6 +63,45 @@ def read_deps(build_dir, ninja):
         elif current is not None:
             current.append(line.strip())
     return deps
+
+
+UNITY_LINE = re.compile(r'^#include "([^"]+)"\s*$')
+
+
+def expand_unity(entry):
+    """The entries of a unity batch's sources, or [entry] for any other source."""
+    path = entry["file"]
+    if "/Unity/" not in path:
+        return [entry]
+    try:
+        with open(path) as f:
+            lines = f.read().splitlines()
+    except OSError:
+        return [entry]
+    sources = []
+    for line in lines:
+        stripped = line.strip()
+        if not stripped or stripped.startswith("/*") or stripped.startswith("//"):
+            continue
+        match = UNITY_LINE.match(stripped)
+        if not match:
+            return [entry]
+        # The project's batches name their sources relative to the batch file.
+        source = match.group(1)
+        if not os.path.isabs(source):
+            source = os.path.normpath(os.path.join(os.path.dirname(os.path.join(entry.get("directory", ""), path)),
+                                                   source))
+        sources.append(source)
+    expanded = []
+    for source in sources:
+        item = dict(entry, file=source, batch=path)
+        if "arguments" in item:
+            item["arguments"] = [source if a == path else a for a in item["arguments"]]
+        else:
+            item["command"] = " ".join(shlex.quote(source) if a == path else shlex.quote(a)
+                                       for a in shlex.split(item["command"]))
+        expanded.append(item)
+    return expanded
 
 
 def object_of(entry):
@@ -127,8 +168,8 @@ def key_of(entry, build_dir, deps, hasher, common):
     return h.hexdigest()
 
 
-def analyse(clang_tidy, build_dir, extra_args, path):
-    cmd = [clang_tidy, "-p", build_dir, "-quiet"] + [f"--extra-arg={a}" for a in extra_args] + [path]
+def analyse(clang_tidy, database_dir, extra_args, path):
+    cmd = [clang_tidy, "-p", database_dir, "-quiet"] + [f"--extra-arg={a}" for a in extra_args] + [path]
     proc = subprocess.run(cmd, capture_output=True, text=True)
     output = proc.stdout + proc.stderr
     # clang-tidy prints "N warnings generated." for warnings it then hides; a
@@ -147,10 +188,11 @@ def run(args):
         return 2
     pattern = re.compile(args.regex)
     entries = {}
-    for entry in database:
-        path = os.path.normpath(os.path.join(entry["directory"], entry["file"]))
-        if pattern.search(path):
-            entries[path] = dict(entry, file=path)
+    for listed in database:
+        listed = dict(listed, file=os.path.normpath(os.path.join(listed["directory"], listed["file"])))
+        for entry in expand_unity(listed):
+            if pattern.search(entry["file"]):
+                entries[entry["file"]] = entry
     if not entries:
         # A database that lists none of the project's sources (a tree not yet
         # configured, or sources compiled only in combined batches) checks nothing.
@@ -162,6 +204,12 @@ def run(args):
     deps = read_deps(build_dir, args.ninja)
     hasher = Hasher()
     os.makedirs(args.cache, exist_ok=True)
+    # clang-tidy reads each source's command from a database that lists the
+    # sources themselves, batches taken apart.
+    database_dir = os.path.join(build_dir, "tidy-database")
+    os.makedirs(database_dir, exist_ok=True)
+    with open(os.path.join(database_dir, "compile_commands.json"), "w") as f:
+        json.dump([{k: v for k, v in e.items() if k != "batch"} for e in entries.values()], f, indent=1)
 
     todo = []
     kept = 0
@@ -181,7 +229,7 @@ def run(args):
 
     failed = []
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
-        futures = {pool.submit(analyse, args.clang_tidy, build_dir, args.extra_arg, path): (path, marker)
+        futures = {pool.submit(analyse, args.clang_tidy, database_dir, args.extra_arg, path): (path, marker)
                    for path, marker in todo}
         for future in concurrent.futures.as_completed(futures):
             path, marker = futures[future]
@@ -234,6 +282,8 @@ def self_test():
             "a.cpp": '#include "shared.h"\nint A() { return Shared(); }\n',
             "b.cpp": "int B() { return 2; }\n",
             "bad.cpp": "int Bad() { return 3; } // FINDING\n",
+            "c.cpp": '#include "shared.h"\nint C() { return Shared(); }\n',
+            "d.cpp": "int D() { return 4; }\n",
         }
         for name, text in files.items():
             with open(os.path.join(src, name), "w") as f:
@@ -246,6 +296,9 @@ def self_test():
             f.write("#!/bin/sh\n"
                     'if [ "$1" = --version ]; then echo stub 1; exit 0; fi\n'
                     'for last; do :; done\n'
+                    # like clang-tidy, it needs the source listed in the database of -p
+                    'grep -q "\\"file\\": \\"$last\\"" "$2/compile_commands.json" || '
+                    '{ echo "$last: error: not in the database"; exit 3; }\n'
                     f'echo "$last" >> {shlex.quote(log)}\n'
                     'if grep -q FINDING "$last"; then echo "$last:1:1: warning: planted [stub]"; exit 1; fi\n')
         os.chmod(stub, 0o755)
@@ -253,6 +306,13 @@ def self_test():
                  "  depfile = $out.d", ""]
         for name in ("a", "b", "bad"):
             rules.append(f"build {name}.o: cxx {os.path.join(src, name + '.cpp')}")
+        # c.cpp and d.cpp compile as one batch, as CMake writes it.
+        os.makedirs(os.path.join(build, "Unity"))
+        unity = os.path.join(build, "Unity", "unity_0_cxx.cxx")
+        with open(unity, "w") as f:
+            f.write("/* generated by CMake */\n\n" + "".join(
+                f'#include "{os.path.join(src, n)}"\n\n' for n in ("c.cpp", "d.cpp")))
+        rules.append(f"build unity_0.o: cxx {unity}")
         with open(os.path.join(build, "build.ninja"), "w") as f:
             f.write("\n".join(rules) + "\n")
 
@@ -284,13 +344,14 @@ def self_test():
                 failures.append(f"{what}: got {got}, want {want}")
 
         build_tree()
-        expect("a first run analyses every source and fails on the finding", tidy(),
-               (1, ["a.cpp", "b.cpp", "bad.cpp"]))
+        expect("a first run analyses every source, a batch's one by one, and fails on the finding", tidy(),
+               (1, ["a.cpp", "b.cpp", "bad.cpp", "c.cpp", "d.cpp"]))
         expect("a second run analyses only the source with findings", tidy(), (1, ["bad.cpp"]))
         with open(os.path.join(src, "shared.h"), "a") as f:
             f.write("inline int More() { return 2; }\n")
         build_tree()
-        expect("a changed header brings back the sources that include it", tidy(), (1, ["a.cpp", "bad.cpp"]))
+        expect("a changed header brings back the sources that include it, with their batch", tidy(),
+               (1, ["a.cpp", "bad.cpp", "c.cpp", "d.cpp"]))
         with open(os.path.join(src, "bad.cpp"), "w") as f:
             f.write("int Bad() { return 3; }\n")
         build_tree()
@@ -298,9 +359,10 @@ def self_test():
         expect("then nothing is analysed", tidy(), (0, []))
         with open(os.path.join(src, ".clang-tidy"), "a") as f:
             f.write("WarningsAsErrors: '*'\n")
-        expect("changed checks bring back every source", tidy(), (0, ["a.cpp", "b.cpp", "bad.cpp"]))
+        every = ["a.cpp", "b.cpp", "bad.cpp", "c.cpp", "d.cpp"]
+        expect("changed checks bring back every source", tidy(), (0, every))
         os.remove(os.path.join(build, ".ninja_deps"))
-        expect("without dependency records every source is analysed", tidy(), (0, ["a.cpp", "b.cpp", "bad.cpp"]))
+        expect("without dependency records every source is analysed", tidy(), (0, every))
 
         for failure in failures:
             print("self-test: " + failure, file=sys.stderr)

@@ -28,6 +28,7 @@
 #include "GameObjects/Scene/SceneContextInfo.h"
 #include "SpatialSystem/BlockType.h"
 #include "SpatialSystem/CellManager.h"
+#include "TestPaths.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ protected:
         return mecha;
     }
 
-    DataRoot m_Root{CLIENT_SOURCE_DIR "/data/sample"};
+    DataRoot m_Root{ClientSourcePath("/data/sample")};
     FreshDataTables m_Tables;
     bool m_WasClient = false;
     NpcManager m_Npcs{256};
@@ -170,7 +171,7 @@ TEST_F(SampleScene, EveryPlaceOfTheTrainingGroundStandsOnAnOpenCellOfItsMap)
     const Data_SceneConfig* row = SceneConfigProvider::Instance().GetSceneConfigById(3001);
     ASSERT_NE(row, nullptr);
     CellManager cells;
-    ASSERT_TRUE(cells.Init(std::string(CLIENT_SOURCE_DIR "/data/sample/") + row->m_BlockInfoFile))
+    ASSERT_TRUE(cells.Init(std::string(ClientSourcePath("/data/sample/")) + row->m_BlockInfoFile))
         << log.Texts(Log_Type::LT_Error).size() << " errors";
     const MapDataProvider* map = SceneConfigProvider::Instance().LoadSceneConfig(3001, "");
     ASSERT_NE(map, nullptr);

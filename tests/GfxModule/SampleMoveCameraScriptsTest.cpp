@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Support/CameraMoveFixture.h"
+#include "TestPaths.h"
 
 using namespace CameraMoveTests;
 
@@ -23,7 +24,7 @@ TEST_F(CameraMoveFixture, SampleScriptsUseTheMovementAndCameraTriggersInTheirLoa
         R"(blackscene|fieldofview|cullingmask|facetoattacker|skyboxmaterial|setmaincamera|)"
         R"(startcurvemovefortarget|startcurvemovewithouttime|movesync)\(.*\);)\s*$)");
     int checked = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(CLIENT_SOURCE_DIR) /
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(ClientSourceDir()) /
                                                                  "data/sample/Public/SkillDsl")) {
         std::ifstream in(entry.path());
         std::string line;

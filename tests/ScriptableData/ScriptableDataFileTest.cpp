@@ -10,6 +10,7 @@
 #include "ScriptableData/Parser/RuntimeAction.h"
 #include "ScriptableData/ScriptableDataFile.h"
 #include "ScriptableData/SyntaxTreePrinter.h"
+#include "TestPaths.h"
 
 namespace {
 
@@ -298,7 +299,7 @@ TEST(ScriptableDataFile, TruncatedScriptsFail)
 // The bundled sample scripts (skill, story and GM scripts) all parse.
 TEST(ScriptableDataFile, SampleScriptsParse)
 {
-    const fs::path root = fs::path(CLIENT_SOURCE_DIR) / "data" / "sample";
+    const fs::path root = fs::path(ClientSourceDir()) / "data" / "sample";
     int count = 0;
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
         if (!entry.is_regular_file() || entry.path().extension() != ".dsl")
@@ -336,7 +337,7 @@ TEST(ScriptableDataFile, SampleScriptsHaveTheirForms)
     for (const Sample& sample : samples) {
         SCOPED_TRACE(sample.Path);
         ScriptableDataFile file;
-        ASSERT_TRUE(file.Load((fs::path(CLIENT_SOURCE_DIR) / "data" / "sample" / sample.Path).string()));
+        ASSERT_TRUE(file.Load((fs::path(ClientSourceDir()) / "data" / "sample" / sample.Path).string()));
         ASSERT_FALSE(file.ScriptableDatas().empty());
         const FunctionData& block = *file.ScriptableDatas()[0]->First();
         EXPECT_EQ(block.GetId(), sample.Header);

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "StoryTestSupport.h"
+#include "TestPaths.h"
 
 using StoryTest::LogCapture;
 
@@ -160,7 +161,7 @@ TEST(StoryConfigManagerTest, FilesLoadAndMissingOnesDoNotThrow)
 TEST(StoryConfigManagerTest, BundledSampleStoriesLoad)
 {
     auto store = StoryConfigManager::NewInstance();
-    store->LoadStory(std::string(CLIENT_SOURCE_DIR) + "/data/sample/Public/Story/Scene_1001/Story_1001.dsl", 1001);
+    store->LoadStory(std::string(ClientSourceDir()) + "/data/sample/Public/Story/Scene_1001/Story_1001.dsl", 1001);
     EXPECT_TRUE(store->ExistStory(1, 1001));
     EXPECT_TRUE(store->ExistStory(2, 1001));
 }
@@ -173,7 +174,7 @@ TEST(StoryConfigManagerTest, BundledLibrarySampleRunsToItsEnd)
 {
     LogCapture log;
     auto store = StoryConfigManager::NewInstance();
-    store->LoadStory(std::string(CLIENT_SOURCE_DIR) + "/data/sample/Public/Story/Scene_0/Story_Library.dsl", 0);
+    store->LoadStory(std::string(ClientSourceDir()) + "/data/sample/Public/Story/Scene_0/Story_Library.dsl", 0);
     auto story = store->NewStoryInstance(1, 0);
     ASSERT_TRUE(story);
     StoryVariables globals;

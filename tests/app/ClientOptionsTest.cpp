@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/ClientOptions.h"
+#include "TestPaths.h"
 
 namespace {
 
@@ -244,7 +245,7 @@ TEST_F(ClientFoldersTest, EachUnusableFolderIsOneLineAndItsOwnStatus)
 // it (a first build takes minutes), so the text is a file of the checkout.
 TEST(ClientOptionsTest, TheRunScriptsHelpIsTheClientsOwnAndNeedsNoBuild)
 {
-    const std::string command = "bash " CLIENT_SOURCE_DIR "/scripts/run-client.sh --help 2>&1";
+    const std::string command = "bash " + ClientSourcePath("/scripts/run-client.sh --help 2>&1");
     std::FILE* pipe = ::popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     std::string out;

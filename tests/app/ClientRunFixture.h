@@ -23,6 +23,7 @@
 
 #include "../Client/Lobby/LobbyPeerProcess.h"
 #include "app/ClientOptions.h"
+#include "TestPaths.h"
 
 namespace clientrun {
 
@@ -65,12 +66,12 @@ protected:
 
     // Runs the client in `workingFolder` with its own persistent and log
     // folders (unless the arguments name others) and a deterministic frame delta.
-    ClientRun Run(std::vector<std::string> args, const fs::path& workingFolder = CLIENT_SOURCE_DIR)
+    ClientRun Run(std::vector<std::string> args, const fs::path& workingFolder = ClientSourceDir())
     {
         return Wait(Start(std::move(args), workingFolder));
     }
     // Run in two halves, for a test that acts while the client runs.
-    pid_t Start(std::vector<std::string> args, const fs::path& workingFolder = CLIENT_SOURCE_DIR)
+    pid_t Start(std::vector<std::string> args, const fs::path& workingFolder = ClientSourceDir())
     {
         std::vector<std::string> all = {"client",       "--quiet",    "--fixed-dt", "16",
                                         "--persistent", Persistent(), "--log",      Log()};

@@ -29,6 +29,7 @@
 #include "Platform/Support/TestCertificates.h"
 #include "app/ClientOptions.h"
 #include "tools/packtables/ResourceSetPacker.h"
+#include "TestPaths.h"
 
 namespace {
 
@@ -154,7 +155,7 @@ TEST_F(ClientRunTest, ALaunchWithoutItsTablesCompletesWithProblemsAndABoundedRun
 TEST_F(ClientRunTest, AWindowWhoseTemplateIsMissingIsAProblemOfTheRun)
 {
     const fs::path data = m_Folder / "data";
-    fs::copy(fs::path(CLIENT_SOURCE_DIR) / "data/sample", data, fs::copy_options::recursive);
+    fs::copy(fs::path(ClientSourceDir()) / "data/sample", data, fs::copy_options::recursive);
     std::ofstream(data / "Client/UiConfig.txt", std::ios::app)
         << "99\tLostWindow\tUI/Nowhere/LostWindow\t\t\t\t\t\t\t\t0\t0\t\n";
     ClientRun run = Run({"--editor", "--data", data.string(), "--toolkit-login", "--frames", "400"});
@@ -316,7 +317,7 @@ TEST_F(ClientRunTest, AnOfflineBattleThatCannotStartOrEndIsNotASuccess)
 {
     // A data root whose first stage lost its power-tower row, the room's only end test.
     const fs::path noTower = m_Folder / "data";
-    fs::copy(fs::path(CLIENT_SOURCE_DIR) / "data/sample", noTower, fs::copy_options::recursive);
+    fs::copy(fs::path(ClientSourceDir()) / "data/sample", noTower, fs::copy_options::recursive);
     const fs::path logics = noTower / "Scene/Stage_1001/SceneLogic.txt";
     std::string kept;
     for (const std::string& row : Lines(ReadText(logics)))
@@ -613,7 +614,7 @@ TEST_F(ClientRunTest, EverySceneOfTheSampleDataLoadsWithoutAnErrorLine)
     std::vector<Scene> scenes;
     {
         const std::vector<std::string> rows =
-            Lines(ReadText(fs::path(CLIENT_SOURCE_DIR) / "data/sample/Public/SceneConfig.txt"));
+            Lines(ReadText(fs::path(ClientSourceDir()) / "data/sample/Public/SceneConfig.txt"));
         ASSERT_FALSE(rows.empty());
         std::vector<std::string> header;
         auto cells = [](const std::string& row) {
@@ -692,7 +693,7 @@ TEST_F(SampleStageStories, TheEditorPlaysTheStoriesOfTheLooseFilesAndAMissingOne
     EXPECT_EQ(BattleOutcome(editor), BattleOutcome(packaged));
 
     const fs::path data = m_Folder / "data";
-    fs::copy(fs::path(CLIENT_SOURCE_DIR) / "data/sample", data, fs::copy_options::recursive);
+    fs::copy(fs::path(ClientSourceDir()) / "data/sample", data, fs::copy_options::recursive);
     fs::remove(data / "Public/Story/Scene_3001/Story_3001.dsl");
     fs::remove_all(Log());
     ClientRun missing = Run({"--editor", "--data", data.string(), "--stage", "3001", "--seed", "1"});
@@ -755,10 +756,10 @@ TEST_F(ClientRunTest, AResourceServerBringsThePublishedClientUpToDateBeforeTheLa
     std::vector<ResourceSetPacker::Bundle> bundles;
     std::string error;
     ASSERT_TRUE(
-        ResourceSetPacker::PackServer(fs::path(CLIENT_SOURCE_DIR) / "data" / "sample", server, options, bundles, error))
+        ResourceSetPacker::PackServer(fs::path(ClientSourceDir()) / "data" / "sample", server, options, bundles, error))
         << error;
     ASSERT_TRUE(
-        ResourceSetPacker::PackPackage(fs::path(CLIENT_SOURCE_DIR) / "data" / "sample", package, options, error))
+        ResourceSetPacker::PackPackage(fs::path(ClientSourceDir()) / "data" / "sample", package, options, error))
         << error;
     EngineTests::LocalHttpServer http(server.string());
     ASSERT_TRUE(http.Running());
@@ -788,10 +789,10 @@ TEST_F(ClientRunTest, AServerVersionThatDoesNotParseIsAFailedUpdateInTheRunsStat
     std::vector<ResourceSetPacker::Bundle> bundles;
     std::string error;
     ASSERT_TRUE(
-        ResourceSetPacker::PackServer(fs::path(CLIENT_SOURCE_DIR) / "data" / "sample", server, options, bundles, error))
+        ResourceSetPacker::PackServer(fs::path(ClientSourceDir()) / "data" / "sample", server, options, bundles, error))
         << error;
     ASSERT_TRUE(
-        ResourceSetPacker::PackPackage(fs::path(CLIENT_SOURCE_DIR) / "data" / "sample", package, options, error))
+        ResourceSetPacker::PackPackage(fs::path(ClientSourceDir()) / "data" / "sample", package, options, error))
         << error;
     const fs::path served = ResourceSetPacker::ServerFolder(server, options) / "ServerVersion.txt";
     std::string text = ReadText(served);

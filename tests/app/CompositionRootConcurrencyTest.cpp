@@ -30,6 +30,7 @@
 #include "tests/frontend/FrontendTestSupport.h"
 #include "tests/frontend/RunFramesUntil.h"
 #include "tools/packtables/TablePacker.h"
+#include "TestPaths.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ protected:
         WorldSystem::Instance().ResetForTests();
         TablePacker::Report report;
         std::string error;
-        ASSERT_TRUE(TablePacker::PackApplication(CLIENT_SOURCE_DIR "/data/sample", Engine::Application::DataPath(),
+        ASSERT_TRUE(TablePacker::PackApplication(ClientSourcePath("/data/sample"), Engine::Application::DataPath(),
                                                  report, error))
             << error;
         CompositionRoot::Wire();
@@ -81,7 +82,7 @@ protected:
     // Runs frames until the launch has completed and the logic started.
     void Launch(bool debug)
     {
-        GameLogic::SetStartPaths({CLIENT_SOURCE_DIR "/data/sample", (m_Folder / "log").string(), debug, {}});
+        GameLogic::SetStartPaths({ClientSourcePath("/data/sample"), (m_Folder / "log").string(), debug, {}});
         GameLogic& root = GameLogic::CreateRoot();
         for (int frames = 0; !root.IsInit() && frames < 1000; ++frames)
             Engine::RunFrame(0.016f);
@@ -184,7 +185,7 @@ TEST_F(WiredLaunchTest, ALaunchReachesTheMainCityWithItsToolkitWindowsAndTheScre
     WriteScene("empty");
     WriteScene("MainCity");
     // The built-in templates, as an editor launch takes them.
-    Engine::Resources::SetRoot(CLIENT_SOURCE_DIR "/data/sample/Resources");
+    Engine::Resources::SetRoot(ClientSourcePath("/data/sample/Resources"));
     Launch(false);
     ASSERT_NE(QORUiRoot::Instance(), nullptr) << "start-up makes the toolkit window root";
     // The logic changes to the main city as the log-in does.

@@ -34,6 +34,7 @@
 #include "frontend/toolkitui/GameObjectManager.h"
 #include "frontend/toolkitui/QORUiRoot.h"
 #include "tests/frontend/FrontendTestSupport.h"
+#include "TestPaths.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ protected:
         WorldSystem::Instance().ResetForTests();
         CompositionRoot::Wire();
         std::string error;
-        std::ifstream roleFile(CLIENT_SOURCE_DIR "/data/sample/Client/OfflineRole.json", std::ios::binary);
+        std::ifstream roleFile(ClientSourcePath("/data/sample/Client/OfflineRole.json"), std::ios::binary);
         const std::string role{std::istreambuf_iterator<char>(roleFile), std::istreambuf_iterator<char>()};
         ASSERT_TRUE(m_Lobby.Load(role, error)) << error;
         Environment::Instance().LobbyClient.Wire(&m_Lobby);
@@ -114,7 +115,7 @@ protected:
 
     void Launch()
     {
-        GameLogic::SetStartPaths({CLIENT_SOURCE_DIR "/data/sample", (m_Folder / "log").string(), false, {}});
+        GameLogic::SetStartPaths({ClientSourcePath("/data/sample"), (m_Folder / "log").string(), false, {}});
         GameLogic& root = GameLogic::CreateRoot();
         for (int frame = 0; !(LaunchMng::Launched() && GameControler::IsLogicRunning()); ++frame) {
             ASSERT_LT(frame, c_MaxFrames) << "the launch did not complete";

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/ClientOptions.h"
+#include "TestPaths.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ protected:
         const fs::path out = folder / "stdout.txt";
         pid_t pid = ::fork();
         if (pid == 0) {
-            if (::chdir(CLIENT_SOURCE_DIR) != 0 || !std::freopen(out.c_str(), "w", stdout))
+            if (::chdir(ClientSourceDir()) != 0 || !std::freopen(out.c_str(), "w", stdout))
                 ::_exit(126);
             ::execv(CLIENT_EXECUTABLE, argv.data());
             ::_exit(127);

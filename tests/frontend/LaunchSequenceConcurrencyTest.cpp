@@ -23,6 +23,7 @@
 #include "frontend/LaunchMng.h"
 #include "frontend/NativeLogin.h"
 #include "tools/packtables/TablePacker.h"
+#include "TestPaths.h"
 
 namespace {
 
@@ -36,11 +37,11 @@ protected:
         NativeLogin::Reset();
         Native::HostActivity::Reset();
         Native::HostActivity::SetSignInAnswer(std::string("sample-player"), 0.2f);
-        GameLogic::SetStartPaths({CLIENT_SOURCE_DIR "/data/sample", (m_Folder / "log").string(), false, {}});
+        GameLogic::SetStartPaths({ClientSourcePath("/data/sample"), (m_Folder / "log").string(), false, {}});
         // A packaged application: its table bundle packed from the sample data.
         TablePacker::Report report;
         std::string error;
-        ASSERT_TRUE(TablePacker::PackApplication(CLIENT_SOURCE_DIR "/data/sample", Engine::Application::DataPath(),
+        ASSERT_TRUE(TablePacker::PackApplication(ClientSourcePath("/data/sample"), Engine::Application::DataPath(),
                                                  report, error))
             << error;
     }
@@ -106,7 +107,7 @@ TEST_F(LaunchSequenceTest, ScriptCommandsOnTheRootAreHonouredOnlyInDebugMode)
         FrontendTests::ResetEngine(m_Folder);
         GameControler::Release();
         LaunchMng::ResetLaunched();
-        GameLogic::SetStartPaths({CLIENT_SOURCE_DIR "/data/sample", (m_Folder / "log").string(), debug, {}});
+        GameLogic::SetStartPaths({ClientSourcePath("/data/sample"), (m_Folder / "log").string(), debug, {}});
         GameLogic& root = GameLogic::CreateRoot();
         Engine::RunFrame(0.016f);  // first frame: the facade starts, the logic thread does not run yet
         std::atomic<int> seen{0};

@@ -23,6 +23,7 @@
 #include "frontend/LoadingWidgets.h"
 #include "frontend/hallui/UIDataCache.h"
 #include "frontend/input/JoyStickInputProvider.h"
+#include "TestPaths.h"
 
 namespace FrontendTests {
 
@@ -38,7 +39,7 @@ protected:
         Environment::Instance().UnwireAll();
         UIDataCache::Instance() = UIDataCache{};
         JoyStickInputProvider::SetJoyStickEnable(true);
-        Engine::Resources::SetRoot(CLIENT_SOURCE_DIR "/data/sample/Resources");
+        Engine::Resources::SetRoot(ClientSourcePath("/data/sample/Resources"));
         // The widgets' dictionary texts (144 and 650 to 659) in a table of the
         // test's own; whatever was loaded before is put back afterwards, so
         // that no other test (nor a child process forked by one) sees them.

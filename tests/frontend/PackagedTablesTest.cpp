@@ -37,6 +37,7 @@
 #include "frontend/LaunchSections.h"
 #include "frontend/TableLoadSchedule.h"
 #include "tools/packtables/TablePacker.h"
+#include "TestPaths.h"
 
 namespace {
 
@@ -275,7 +276,7 @@ TEST_F(PackagedTablesTest, ALooseDataRootRelativeToTheWorkingFolderLoadsEveryTab
     Report relative;
     {
         // As a user types it: client --editor --data data/sample
-        WorkingFolder source(CLIENT_SOURCE_DIR);
+        WorkingFolder source(ClientSourceDir());
         relative = RunLoose("data/sample");
     }
     ASSERT_EQ(absolute.count("error"), 0u) << absolute["error"];

@@ -51,6 +51,7 @@
 #include "frontend/resupdate/AssetExManager.h"
 #include "frontend/resupdate/NormLog.h"
 #include "frontend/resupdate/ResVersionProvider.h"
+#include "TestPaths.h"
 
 namespace {
 
@@ -172,7 +173,7 @@ protected:
         FrontendTests::ResetEngine(m_Folder);
         LaunchMng::ResetLaunched();
         Native::HostActivity::Reset();
-        GameLogic::SetStartPaths({CLIENT_SOURCE_DIR "/data/sample", (m_Folder / "log").string(), m_Debug, {}});
+        GameLogic::SetStartPaths({ClientSourcePath("/data/sample"), (m_Folder / "log").string(), m_Debug, {}});
 
         Environment& env = Environment::Instance();
         env.UnwireAll();

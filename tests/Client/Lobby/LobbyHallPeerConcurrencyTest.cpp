@@ -19,6 +19,7 @@
 #include "Common/DataTable/Shop/RobotShopConfigProvider.h"
 #include "GfxLogicBridge/GfxTopics.h"
 #include "LobbyLoginTestSupport.h"
+#include "TestPaths.h"
 
 namespace {
 
@@ -164,7 +165,7 @@ TEST_F(LobbyHallPeerTest, ThePeersLevelControlLevelsAnEnteredRoleUp)
 TEST_F(LobbyHallPeerTest, TheHallsRobotPurchaseIsAnsweredAndCredited)
 {
     const FreshDataTables tables;
-    std::ifstream offers(CLIENT_SOURCE_DIR "/data/sample/Public/Shop/RobotShop.txt");
+    std::ifstream offers(ClientSourcePath("/data/sample/Public/Shop/RobotShop.txt"));
     RobotShopConfigProvider::Instance().Load(&offers);
     LobbyPeerProcess peer;
     ASSERT_TRUE(EnterRole(peer));

@@ -20,6 +20,7 @@
 #include "Common/DataTable/Partner/PartnerLevelUpConfigProvider.h"
 #include "GfxLogicBridge/GfxTopics.h"
 #include "LobbyLoginTestSupport.h"
+#include "TestPaths.h"
 
 namespace {
 
@@ -34,9 +35,9 @@ protected:
     bool EnterRole(LobbyPeerProcess& peer)
     {
         // The sample partner table: a role's partners are made from their rows.
-        std::ifstream partners(CLIENT_SOURCE_DIR "/data/sample/Public/Partner/PartnerConfig.txt");
+        std::ifstream partners(ClientSourcePath("/data/sample/Public/Partner/PartnerConfig.txt"));
         PartnerConfigProvider::Instance().Load(&partners);
-        std::ifstream levels(CLIENT_SOURCE_DIR "/data/sample/Public/Partner/PartnerLevelUpConfig.txt");
+        std::ifstream levels(ClientSourcePath("/data/sample/Public/Partner/PartnerLevelUpConfig.txt"));
         PartnerLevelUpConfigProvider::Instance().Load(&levels);
         peer.AddRole(c_Account, 1, "Nova");
         EXPECT_EQ(peer.Command("additem 40101 3"), "ok");

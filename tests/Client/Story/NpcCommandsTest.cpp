@@ -17,6 +17,7 @@
 #include "GameObjects/Characters/MechaInfo.h"
 #include "GameObjects/Characters/NpcInfo.h"
 #include "StoryFixture.h"
+#include "TestPaths.h"
 
 namespace {
 
@@ -323,7 +324,7 @@ class NpcSampleDataCommands : public NpcCreationCommands {
 protected:
     static std::string ReadSample(const std::string& path)
     {
-        std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/data/sample/" + path);
+        std::ifstream in(std::string(ClientSourceDir()) + "/data/sample/" + path);
         std::ostringstream text;
         text << in.rdbuf();
         return text.str();

@@ -22,6 +22,7 @@
 #include "GameObjects/Characters/MechaInfo.h"
 #include "GameObjects/Characters/NpcInfo.h"
 #include "StoryFixture.h"
+#include "TestPaths.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ protected:
     void SetUp() override
     {
         StoryFixture::SetUp();
-        std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/data/sample/Public/NpcConfig.txt");
+        std::ifstream in(std::string(ClientSourceDir()) + "/data/sample/Public/NpcConfig.txt");
         std::ostringstream text;
         text << in.rdbuf();
         std::istringstream npcs(text.str());

@@ -65,6 +65,7 @@
 #include "Common/Foundation/HomePath.h"
 #include "Common/Support/FreshDataTables.h"
 #include "Common/Support/LogCapture.h"
+#include "TestPaths.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ class ActivityItemShopSampleData : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        HomePath::SetCurHomePath(CLIENT_SOURCE_DIR "/data/sample");
+        HomePath::SetCurHomePath(ClientSourcePath("/data/sample"));
         FileReaderProxy::RegisterReadFileHandler(
             delegate_ReadFile([](std::string path) -> std::optional<std::vector<std::uint8_t>> {
                 std::ifstream in(path, std::ios::binary);

@@ -16,6 +16,7 @@
 #include "Common/Support/DataRoot.h"
 #include "Common/Support/FreshDataTables.h"
 #include "Common/Support/LogCapture.h"
+#include "TestPaths.h"
 
 namespace {
 
@@ -135,9 +136,9 @@ struct ListingProvider : DictionaryProvider<TestRow> {
 TEST(DictionaryProvider, RepeatedIdIndexesTheRowsReadOnlyWhenOptedIn)
 {
     // Rows 1 and 2, then 1 again before 3.
-    const DataRoot root(CLIENT_FIXTURE_DIR "/Common/DataTable");
+    const DataRoot root(ClientFixturePath("/Common/DataTable"));
     const std::string fileName = "RepeatedId.txt";
-    std::ifstream probe(CLIENT_FIXTURE_DIR "/Common/DataTable/" + fileName, std::ios::binary);
+    std::ifstream probe(ClientFixturePath("/Common/DataTable/") + fileName, std::ios::binary);
     ASSERT_TRUE(probe) << fileName;
     const std::string text((std::istreambuf_iterator<char>(probe)), std::istreambuf_iterator<char>());
 

@@ -43,6 +43,7 @@
 #include "Common/Support/DataRoot.h"
 #include "Common/Support/FreshDataTables.h"
 #include "Common/Support/LogCapture.h"
+#include "TestPaths.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ class GameplaySampleData : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        HomePath::SetCurHomePath(CLIENT_SOURCE_DIR "/data/sample");
+        HomePath::SetCurHomePath(ClientSourcePath("/data/sample"));
         FileReaderProxy::RegisterReadFileHandler(delegate_ReadFile(&ReadWholeFile));
         LogCapture capture;
         // The providers are the game's singletons: emptied first, whatever

@@ -17,6 +17,7 @@
 #include "Common/Foundation/HomePath.h"
 #include "Common/Support/DataRoot.h"
 #include "Common/Support/LogCapture.h"
+#include "TestPaths.h"
 
 namespace {
 
@@ -227,13 +228,13 @@ class SceneMapDataTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        HomePath::SetCurHomePath(CLIENT_FIXTURE_DIR "/Common/DataTable/SceneMapData");
+        HomePath::SetCurHomePath(ClientFixturePath("/Common/DataTable/SceneMapData"));
         FileReaderProxy::RegisterReadFileHandler(delegate_ReadFile(&ReadWholeFile));
-        std::istringstream scenes("Id\tType\tUnitFile\tSceneLogicFile\tAiPathFile\n"
+        std::istringstream scenes(std::string("Id\tType\tUnitFile\tSceneLogicFile\tAiPathFile\n"
                                   "1\t1\tGood/Unit.txt\tGood/SceneLogic.txt\tGood/AiPathPoint.txt\n"
                                   "2\t1\tBad/Unit.txt\tGood/SceneLogic.txt\tGood/AiPathPoint.txt\n"
                                   "3\t1\t../SceneMapData/Good/Unit.txt\tGood/SceneLogic.txt\tGood/AiPathPoint.txt\n"
-                                  "4\t1\tGood/Unit.txt\t" CLIENT_FIXTURE_DIR
+                                  "4\t1\tGood/Unit.txt\t") + ClientFixtureDir() +
                                   "/Common/DataTable/SceneMapData/Good/SceneLogic.txt\tGood/AiPathPoint.txt\n"
                                   "5\t3\tMissing/Unit.txt\tMissing/SceneLogic.txt\tMissing/AiPathPoint.txt\n");
         m_Provider.Load(&scenes);

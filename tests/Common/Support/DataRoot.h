@@ -11,6 +11,7 @@
 
 #include "Common/Foundation/FileReaderProxy.h"
 #include "Common/Foundation/HomePath.h"
+#include "TestPaths.h"
 
 inline std::optional<std::vector<std::uint8_t>> ReadWholeFile(std::string path)
 {
@@ -35,5 +36,5 @@ public:
     DataRoot(const DataRoot&) = delete;
     DataRoot& operator=(const DataRoot&) = delete;
 
-    static std::string Sample() { return std::string(CLIENT_SOURCE_DIR) + "/data/sample"; }
+    static std::string Sample() { return std::string(ClientSourceDir()) + "/data/sample"; }
 };

@@ -15,6 +15,7 @@
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Engine/Physics/CharacterController.h"
 #include "Platform/Engine/Physics/Collider.h"
+#include "TestPaths.h"
 
 using namespace GfxSkillTests;
 
@@ -22,7 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path c_Sample = fs::path(CLIENT_SOURCE_DIR) / "data/sample";
+const fs::path c_Sample = fs::path(ClientSourceDir()) / "data/sample";
 
 class SampleSkillScriptsTest : public GfxSkillFixture {
 protected:

@@ -13,6 +13,7 @@
 
 #include "Platform/Engine/Core/FieldReader.h"
 #include "Platform/Engine/Engine.h"
+#include "TestPaths.h"
 
 namespace EngineTests {
 
@@ -105,7 +106,7 @@ inline void RegisterTestComponents()
     (void)s_Registered;
 }
 
-inline std::string FixtureDir() { return std::string(CLIENT_FIXTURE_DIR) + "/Platform"; }
+inline std::string FixtureDir() { return std::string(ClientFixtureDir()) + "/Platform"; }
 
 class EngineTest : public ::testing::Test {
 protected:

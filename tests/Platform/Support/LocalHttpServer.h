@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <string>
+#include "TestPaths.h"
 
 namespace EngineTests {
 
@@ -25,7 +26,7 @@ public:
             ::dup2(pipeFds[1], STDOUT_FILENO);
             ::close(pipeFds[0]);
             ::close(pipeFds[1]);
-            std::string script = std::string(CLIENT_SOURCE_DIR) + "/tools/resserver/resserver.py";
+            std::string script = std::string(ClientSourceDir()) + "/tools/resserver/resserver.py";
             ::execlp("python3", "python3", "-u", script.c_str(), folder.c_str(), static_cast<char*>(nullptr));
             ::_exit(127);
         }

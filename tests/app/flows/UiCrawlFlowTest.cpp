@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../ClientRunFixture.h"
+#include "TestPaths.h"
 
 namespace {
 
@@ -58,10 +59,10 @@ std::vector<std::string> Listed(const ClientRun& run, const std::string& prefix)
 TEST_F(ClientRunTest, ACrawlFromTheCityAndTheHallReachesEveryWindowOrItsListedReason)
 {
     const std::map<std::string, std::string> unreached =
-        ReadUnreached(fs::path(CLIENT_SOURCE_DIR) / "data/sample/UiScripts/crawl-unreached.txt");
+        ReadUnreached(fs::path(ClientSourceDir()) / "data/sample/UiScripts/crawl-unreached.txt");
     // Windows whose opener is still to come: each line goes once the crawl reaches it.
     const std::map<std::string, std::string> pending =
-        ReadUnreached(fs::path(CLIENT_SOURCE_DIR) / "data/sample/UiScripts/crawl-pending.txt");
+        ReadUnreached(fs::path(ClientSourceDir()) / "data/sample/UiScripts/crawl-pending.txt");
     std::set<std::string> all;
     std::set<std::string> reached;
     int presses = 0;

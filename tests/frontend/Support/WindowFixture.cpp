@@ -9,6 +9,7 @@
 #include "Platform/Engine/Rendering/Camera.h"
 #include "Platform/Ui/UICamera.h"
 #include "Platform/Ui/UiComponents.h"
+#include "TestPaths.h"
 
 namespace FrontendTests {
 
@@ -21,7 +22,7 @@ void WindowFixture::SetUp()
     // As start-up sets it: the graphics channel writes no trace lines.
     GfxSystem::Instance().EventChannelForGfx().SetRunInLogicThread(false);
     Environment::Instance().UnwireAll();
-    Engine::Resources::SetRoot(CLIENT_SOURCE_DIR "/data/sample/Resources");
+    Engine::Resources::SetRoot(ClientSourcePath("/data/sample/Resources"));
     auto log = m_Log;
     LogSystem::SetOnOutput(LogSystemOutputDelegation(
         [log](Log_Type type, std::string text) { log->emplace_back(type, std::move(text)); }));

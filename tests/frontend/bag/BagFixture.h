@@ -16,6 +16,7 @@
 #include "Common/DataTable/Text/StrDictionaryProvider.h"
 #include "Common/Support/FreshDataTables.h"
 #include "frontend/bag/BagComponents.h"
+#include "TestPaths.h"
 
 namespace FrontendTests {
 
@@ -26,7 +27,7 @@ protected:
         ToolkitFixture::SetUp();
         RegisterBagComponents();
         SetUpDriverCamera(*UICameraObject());
-        std::ifstream items(CLIENT_SOURCE_DIR "/data/sample/Public/Item/ItemConfig.txt");
+        std::ifstream items(ClientSourcePath("/data/sample/Public/Item/ItemConfig.txt"));
         ASSERT_TRUE(items.good());
         ItemConfigProvider::Instance().Load(&items);
         std::istringstream texts("Id\tString\n375\tCommon\n376\tGood\n377\tRare\n378\tEpic\n379\tLegend\n"

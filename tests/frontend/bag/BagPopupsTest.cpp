@@ -31,6 +31,7 @@
 #include "frontend/bag/UIItemSourceTips.h"
 #include "frontend/toolkitui/UIManager.h"
 #include "frontend/windows/UiDriver.h"
+#include "TestPaths.h"
 
 namespace FrontendTests {
 namespace {
@@ -56,7 +57,7 @@ protected:
         BuyMoneyConfigProvider::Instance().Load(&prices);
         std::istringstream vips("VipLevel\tBuyGoldTime\n5\t77\n");
         VipConfigProvider::Instance().Load(&vips);
-        std::ifstream scenes(CLIENT_SOURCE_DIR "/data/sample/Public/SceneConfig.txt");
+        std::ifstream scenes(ClientSourcePath("/data/sample/Public/SceneConfig.txt"));
         SceneConfigProvider::Instance().Load(&scenes);
     }
     void TearDown() override

@@ -12,11 +12,12 @@
 #include <fstream>
 #include <string>
 #include <vector>
+#include "TestPaths.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-const fs::path c_Resources = fs::path(CLIENT_SOURCE_DIR) / "data/sample/Resources";
+const fs::path c_Resources = fs::path(ClientSourceDir()) / "data/sample/Resources";
 
 nlohmann::json LoadScene(const std::string& name)
 {

@@ -23,13 +23,14 @@
 #include "Platform/Engine/Rendering/Camera.h"
 #include "frontend/input/gestures/CustomRegognizer.h"
 #include "frontend/input/gestures/GestureComponents.h"
+#include "TestPaths.h"
 
 using namespace TouchTests;
 using Engine::TouchPhase;
 
 namespace ShapeTests {
 
-const std::string kSampleFile = CLIENT_SOURCE_DIR "/data/sample/Resources/Input/ShapeTemplates.json";
+const std::string kSampleFile = ClientSourcePath("/data/sample/Resources/Input/ShapeTemplates.json");
 
 std::shared_ptr<CustomGestureTemplate> Shape(const std::string& name, const std::vector<Engine::Vector2>& points,
                                              bool rotate = true, const std::vector<int>& strokes = {})

@@ -32,6 +32,7 @@
 #include "Platform/Engine/Rendering/Camera.h"
 #include "frontend/Interfaces/IClickNpcManager.h"
 #include "frontend/input/touch/TapRecognizer.h"
+#include "TestPaths.h"
 
 using namespace TouchTests;
 using Engine::TouchPhase;
@@ -99,7 +100,7 @@ protected:
     // The fixture template, instantiated; false with the reader's errors.
     bool MakeScene()
     {
-        const std::string path = CLIENT_SOURCE_DIR "/tests/frontend/input/fixtures/TapScene.prefab";
+        const std::string path = ClientSourcePath("/tests/frontend/input/fixtures/TapScene.prefab");
         std::ifstream in(path);
         std::stringstream text;
         text << in.rdbuf();

@@ -12,6 +12,7 @@
 #include "Platform/Engine/Engine.h"
 #include "frontend/input/JoyStickInputProvider.h"
 #include "frontend/input/touch/TouchComponents.h"
+#include "TestPaths.h"
 
 namespace TouchTests {
 
@@ -52,7 +53,7 @@ void TouchFixture::SetUp()
     GfxSystem::Instance().ResetForTests();
     ResourceManager::Instance().CleanupResourcePool();
     Environment::Instance().UnwireAll();
-    Engine::Resources::SetRoot(CLIENT_SOURCE_DIR "/data/sample/Resources");
+    Engine::Resources::SetRoot(ClientSourcePath("/data/sample/Resources"));
     RegisterTouchComponents();
     TouchManager::ResetStatics();
     JoyStickInputProvider::SetJoyStickEnable(true);

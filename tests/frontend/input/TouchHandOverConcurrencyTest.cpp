@@ -30,6 +30,7 @@
 #include "frontend/input/touch/FingerEvent.h"
 #include "frontend/input/touch/TouchComponents.h"
 #include "frontend/input/touch/TouchManager.h"
+#include "TestPaths.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ protected:
         GfxSystem::Instance().ResetForTests();
         ResourceManager::Instance().CleanupResourcePool();
         Environment::Instance().UnwireAll();
-        Engine::Resources::SetRoot(CLIENT_SOURCE_DIR "/data/sample/Resources");
+        Engine::Resources::SetRoot(ClientSourcePath("/data/sample/Resources"));
         RegisterTouchComponents();
         DefineProjectLayers();
         TouchManager::ResetStatics();

@@ -51,6 +51,7 @@
 #include "frontend/toolkitui/GetNewThings.h"
 #include "frontend/toolkitui/MainCityTopTween.h"
 #include "frontend/toolkitui/UIGuideScript.h"
+#include "TestPaths.h"
 
 namespace FrontendTests {
 namespace {
@@ -455,7 +456,7 @@ TEST_F(EntrancePanelTest, EachSampleEntranceIsPlacedAndATapOpensItsWindow)
 {
     // The sample level locks and window names, as the client has them.
     ResetAllDataTables();
-    std::ifstream locks(CLIENT_SOURCE_DIR "/data/sample/Public/LevelLock.txt");
+    std::ifstream locks(ClientSourcePath("/data/sample/Public/LevelLock.txt"));
     ASSERT_TRUE(locks.good());
     LevelLockProvider::Instance().Load(&locks);
     std::string rows = MainCityRows();

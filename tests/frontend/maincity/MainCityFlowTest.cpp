@@ -37,6 +37,7 @@
 #include "frontend/maincity/MainCityComponents.h"
 #include "frontend/maincity/UIEntrancePanel.h"
 #include "frontend/toolkitui/MainCityTopTween.h"
+#include "TestPaths.h"
 
 namespace FrontendTests {
 namespace {
@@ -57,7 +58,7 @@ protected:
         LobbyClient::Instance().Reset();
         Lobby().Init(m_Logic);
         Lobby().Reset();
-        std::ifstream locks(CLIENT_SOURCE_DIR "/data/sample/Public/LevelLock.txt");
+        std::ifstream locks(ClientSourcePath("/data/sample/Public/LevelLock.txt"));
         LevelLockProvider::Instance().Load(&locks);
         std::istringstream texts("Id\tString\n752\tNew function: {0}\n");
         StrDictionaryProvider::Instance().Load(&texts);

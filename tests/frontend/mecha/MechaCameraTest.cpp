@@ -27,6 +27,7 @@
 #include "frontend/mecha/MechaMotionFixture.h"
 #include "frontend/mecha/TPCamera.h"
 #include "frontend/mecha/TPHelper.h"
+#include "TestPaths.h"
 
 using namespace MechaMotionTests;
 
@@ -98,7 +99,7 @@ TEST(TPCameraListDataTest, ReadsStatesWithDefaultsAndRefusesBadLists)
 
 std::string SampleResource(const std::string& path)
 {
-    std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/data/sample/Resources/" + path);
+    std::ifstream in(std::string(ClientSourceDir()) + "/data/sample/Resources/" + path);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();

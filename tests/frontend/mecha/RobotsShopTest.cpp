@@ -43,6 +43,7 @@
 #include "frontend/mecha/MechaWindows.h"
 #include "frontend/mecha/RobotsDevelopWindow.h"
 #include "frontend/mecha/RobotsShopWindow.h"
+#include "TestPaths.h"
 
 namespace FrontendTests {
 namespace {
@@ -355,10 +356,10 @@ TEST_F(RobotsShopTest, TheWeaponListShowsOneTypeAndItsSelectionFollowsTheList)
 TEST(SampleHallShops, EveryOfferIsPricedInAHallCurrency)
 {
     RobotShopConfigProvider robots;
-    std::ifstream robotRows(CLIENT_SOURCE_DIR "/data/sample/Public/Shop/RobotShop.txt");
+    std::ifstream robotRows(ClientSourcePath("/data/sample/Public/Shop/RobotShop.txt"));
     robots.Load(&robotRows);
     EquipShopConfigProvider weapons;
-    std::ifstream weaponRows(CLIENT_SOURCE_DIR "/data/sample/Public/Shop/EquipShop.txt");
+    std::ifstream weaponRows(ClientSourcePath("/data/sample/Public/Shop/EquipShop.txt"));
     weapons.Load(&weaponRows);
     ASSERT_GT(robots.GetCount(), 0);
     ASSERT_GT(weapons.GetCount(), 0);
@@ -380,7 +381,7 @@ TEST(SampleHallShops, EveryOfferIsPricedInAHallCurrency)
 TEST(SampleHallShops, EachHallCurrencyHasItsOwnItemRowAndNoOtherRowIsOne)
 {
     ItemConfigProvider items;
-    std::ifstream itemRows(CLIENT_SOURCE_DIR "/data/sample/Public/Item/ItemConfig.txt");
+    std::ifstream itemRows(ClientSourcePath("/data/sample/Public/Item/ItemConfig.txt"));
     items.Load(&itemRows);
     for (MoneyItemId currency : HallCurrency::c_All) {
         const ItemConfig* row = items.GetDataById(HallCurrency::ItemRowOf(currency));
@@ -406,10 +407,10 @@ TEST(SampleHallShops, EachHallCurrencyHasItsOwnItemRowAndNoOtherRowIsOne)
     // The lobby takes an upgrade's price from the role's silver, so every
     // upgrade is priced in a hall currency the windows can check.
     RobotConfigProvider robots;
-    std::ifstream robotRows(CLIENT_SOURCE_DIR "/data/sample/Public/Item/RobotConfig.txt");
+    std::ifstream robotRows(ClientSourcePath("/data/sample/Public/Item/RobotConfig.txt"));
     robots.Load(&robotRows);
     EquipConfigProvider equips;
-    std::ifstream equipRows(CLIENT_SOURCE_DIR "/data/sample/Public/Item/EquipConfig.txt");
+    std::ifstream equipRows(ClientSourcePath("/data/sample/Public/Item/EquipConfig.txt"));
     equips.Load(&equipRows);
     ASSERT_GT(robots.GetCount(), 0);
     ASSERT_GT(equips.GetCount(), 0);
@@ -421,7 +422,7 @@ TEST(SampleHallShops, EachHallCurrencyHasItsOwnItemRowAndNoOtherRowIsOne)
             << "equipment " << entry.Key << " upgrades for item " << entry.Value->m_UpgradeCurrency;
 
     CurrencyShopConfigProvider packs;
-    std::ifstream packRows(CLIENT_SOURCE_DIR "/data/sample/Public/Shop/CurrencyShop.txt");
+    std::ifstream packRows(ClientSourcePath("/data/sample/Public/Shop/CurrencyShop.txt"));
     packs.Load(&packRows);
     ASSERT_GT(packs.GetCount(), 0);
     for (const auto& entry : packs.Manager().GetData())

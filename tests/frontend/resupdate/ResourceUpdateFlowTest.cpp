@@ -26,11 +26,12 @@
 #include "frontend/resupdate/ResVersionProvider.h"
 #include "frontend/resupdate/VersionLoader.h"
 #include "tools/packtables/ResourceSetPacker.h"
+#include "TestPaths.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-const fs::path c_DataRoot = fs::path(CLIENT_SOURCE_DIR) / "data" / "sample";
+const fs::path c_DataRoot = fs::path(ClientSourceDir()) / "data" / "sample";
 
 struct ResourceUpdateFlowTest : ::testing::Test {
     ResourceUpdateFlowTest()

@@ -23,6 +23,7 @@
 #include "frontend/shops/ActivityClock.h"
 #include "frontend/shops/BonusOnlinePanel.h"
 #include "frontend/shops/LuckDrawPanel.h"
+#include "TestPaths.h"
 
 namespace FrontendTests {
 namespace {
@@ -47,7 +48,7 @@ protected:
         // Wednesday: two rewards, at 30 and 60 minutes.
         std::istringstream online("Id\tRewardCount\tTime0\tDropId0\tTime1\tDropId1\n3\t2\t30\t3001\t60\t101\n");
         OnlineDurationRewardConfigProvider::Instance().Load(&online);
-        std::ifstream drops(CLIENT_SOURCE_DIR "/data/sample/Public/SceneDropOut.txt");
+        std::ifstream drops(ClientSourcePath("/data/sample/Public/SceneDropOut.txt"));
         SceneConfigProvider::Instance().LoadDropOutConfig(&drops);
         std::istringstream draws(
             "Id\tDesc\tDailyFreeCount\tFreeIntervalTime\tCostType\tSingleCost\tTenCost\tPackageId\t"

@@ -28,6 +28,7 @@
 #include "frontend/shops/MallButtonEvents.h"
 #include "frontend/shops/MallPanels.h"
 #include "frontend/shops/RankingListManager.h"
+#include "TestPaths.h"
 
 namespace FrontendTests {
 namespace {
@@ -64,7 +65,7 @@ protected:
         Texts({1425, 4101, 4105}, "1441\tGift {0}\n");
         std::istringstream gifts("Id\tDesc\tDropId\tPrice\n2\tVIP 2\t1001\t300\n");
         VipShopConfigProvider::Instance().Load(&gifts);
-        std::ifstream drops(CLIENT_SOURCE_DIR "/data/sample/Public/SceneDropOut.txt");
+        std::ifstream drops(ClientSourcePath("/data/sample/Public/SceneDropOut.txt"));
         SceneConfigProvider::Instance().LoadDropOutConfig(&drops);
         RoleInfo& role = EnterRole();
         role.m_Gold = 500;
@@ -302,7 +303,7 @@ protected:
         UseRows("3402\tRankingList\tUI/Rank/RankingList\t\t\t\t\ttrue\ttrue\t\t-1\t\t2\n"
                 "660\tShowRoleProperty\tUI/Fixture/PlainToolkitWindow\t\t\t\t\t\t\t\t0\t1\t\n");
         Texts({}, "6000\tOffline\n");
-        std::ifstream heroes(CLIENT_SOURCE_DIR "/data/sample/Public/PlayerConfig.txt");
+        std::ifstream heroes(ClientSourcePath("/data/sample/Public/PlayerConfig.txt"));
         PlayerConfigProvider::Instance().LoadPlayerConfig(&heroes);
         RoleInfo& role = EnterRole();
         role.m_Guid = 42;

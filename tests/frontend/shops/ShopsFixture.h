@@ -26,6 +26,7 @@
 #include "frontend/bag/BagComponents.h"
 #include "frontend/shops/ShopsComponents.h"
 #include "frontend/windows/UiDriver.h"
+#include "TestPaths.h"
 
 namespace FrontendTests {
 
@@ -37,7 +38,7 @@ protected:
         RegisterBagComponents();
         RegisterShopsComponents();
         SetUpDriverCamera(*UICameraObject());
-        std::ifstream items(CLIENT_SOURCE_DIR "/data/sample/Public/Item/ItemConfig.txt");
+        std::ifstream items(ClientSourcePath("/data/sample/Public/Item/ItemConfig.txt"));
         ASSERT_TRUE(items.good());
         ItemConfigProvider::Instance().Load(&items);
         LobbyClient::Instance().Reset();

@@ -27,6 +27,7 @@
 #include "frontend/bag/BagComponents.h"
 #include "frontend/skills/SkillComponents.h"
 #include "frontend/skills/UIPartnerPanel.h"
+#include "TestPaths.h"
 
 namespace FrontendTests {
 
@@ -75,11 +76,11 @@ protected:
         RegisterBagComponents();
         RegisterSkillComponents();
         SetUpDriverCamera(*UICameraObject());
-        std::ifstream texts(CLIENT_SOURCE_DIR "/data/sample/Client/StrDictionary.txt");
+        std::ifstream texts(ClientSourcePath("/data/sample/Client/StrDictionary.txt"));
         StrDictionaryProvider::Instance().Load(&texts);
-        std::ifstream npcs(CLIENT_SOURCE_DIR "/data/sample/Public/NpcConfig.txt");
+        std::ifstream npcs(ClientSourcePath("/data/sample/Public/NpcConfig.txt"));
         NpcConfigProvider::Instance().LoadNpcConfig(&npcs);
-        std::ifstream items(CLIENT_SOURCE_DIR "/data/sample/Public/Item/ItemConfig.txt");
+        std::ifstream items(ClientSourcePath("/data/sample/Public/Item/ItemConfig.txt"));
         ItemConfigProvider::Instance().Load(&items);
         std::istringstream partners(c_Partners);
         PartnerConfigProvider::Instance().Load(&partners);

@@ -20,6 +20,7 @@
 #include "Platform/Engine/Core/Console.h"
 #include "StageFixture.h"
 #include "frontend/stages/UISceneIntroduce.h"
+#include "TestPaths.h"
 
 namespace FrontendTests {
 namespace {
@@ -31,7 +32,7 @@ protected:
         StageFixture::SetUp();
         UseRows("3010\tSceneIntroduce\tUI/Stage/SceneIntroduce\t\t\t\t\t\t\t\t-1\t\t\n"
                 "91\tTiliBuy\tUI/Fixture/PlainToolkitWindow\t\t\t\t\t\ttrue\t\t-1\t\t\n");
-        std::ifstream items(CLIENT_SOURCE_DIR "/data/sample/Public/Item/ItemConfig.txt");
+        std::ifstream items(ClientSourcePath("/data/sample/Public/Item/ItemConfig.txt"));
         ASSERT_TRUE(items.good());
         ItemConfigProvider::Instance().Load(&items);
         // Each condition text with as many places as its kind fills.

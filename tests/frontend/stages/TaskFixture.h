@@ -24,6 +24,7 @@
 #include "StageFixture.h"
 #include "frontend/stages/GameTask.h"
 #include "frontend/stages/TaskAward.h"
+#include "TestPaths.h"
 
 namespace FrontendTests {
 
@@ -59,7 +60,7 @@ protected:
         GameTask::awardtask.clear();
         UseRows("3040\tTaskAward\tUI/GameTask/TaskAward\t\t\t\t\t\t\t\t-1\t\t\n"
                 "3041\tGameTask\tUI/GameTask/GameTask\t\t\t\t\t\t\t\t-1\t\t\n");
-        std::ifstream items(CLIENT_SOURCE_DIR "/data/sample/Public/Item/ItemConfig.txt");
+        std::ifstream items(ClientSourcePath("/data/sample/Public/Item/ItemConfig.txt"));
         ItemConfigProvider::Instance().Load(&items);
         std::istringstream npcs("Id\tName\n7\tOld Crane\n8\tQuartermaster\n9\tScrap Grunt\n");
         NpcConfigProvider::Instance().LoadNpcConfig(&npcs);

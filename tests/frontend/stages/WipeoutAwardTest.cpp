@@ -20,6 +20,7 @@
 #include "StageFixture.h"
 #include "frontend/stages/UISceneIntroduce.h"
 #include "frontend/stages/WipeoutAward.h"
+#include "TestPaths.h"
 
 namespace FrontendTests {
 namespace {
@@ -32,7 +33,7 @@ protected:
         UseRows("3010\tSceneIntroduce\tUI/Stage/SceneIntroduce\t\t\t\t\t\t\t\t0\t1\t3\n"
                 "3011\tWipeoutAward\tUI/Stage/WipeoutAward\t\t\t\t\t\t\t\t0\t1\t3\n"
                 "91\tTiliBuy\tUI/Fixture/PlainToolkitWindow\t\t\t\t\t\ttrue\t\t-1\t\t\n");
-        std::ifstream items(CLIENT_SOURCE_DIR "/data/sample/Public/Item/ItemConfig.txt");
+        std::ifstream items(ClientSourcePath("/data/sample/Public/Item/ItemConfig.txt"));
         ASSERT_TRUE(items.good());
         ItemConfigProvider::Instance().Load(&items);
         std::istringstream dictionary("Id\tString\n4\tOK\n306\tNot enough stamina\n568\tNothing gained\n"

@@ -37,6 +37,7 @@
 #include "Platform/Engine/Core/Screen.h"
 #include "Platform/Engine/Rendering/Camera.h"
 #include "../Support/WindowDriver.h"
+#include "TestPaths.h"
 
 namespace FrontendTests {
 namespace {
@@ -89,7 +90,7 @@ protected:
         RegisterWelfareComponents();
         // The hall windows'.
         RegisterHallComponents();
-        std::ifstream file(CLIENT_SOURCE_DIR "/data/sample/Client/UiConfig.txt");
+        std::ifstream file(ClientSourcePath("/data/sample/Client/UiConfig.txt"));
         ASSERT_TRUE(file.good());
         m_Table.Load(&file);
         Windows().UseTable(m_Table);
@@ -120,8 +121,8 @@ TEST_F(SampleWindowTableTest, EveryRowsTemplateLoadsOrItsWindowIsNotBuiltYet)
 
 TEST_F(SampleWindowTableTest, EveryWindowTheCodeAsksForByNameHasARowWhoseTemplateLoads)
 {
-    const WindowNameScan scan = ScanWindowNames(CLIENT_SOURCE_DIR);
-    ASSERT_FALSE(scan.Uses.empty()) << "the scan found no call under " CLIENT_SOURCE_DIR;
+    const WindowNameScan scan = ScanWindowNames(ClientSourceDir());
+    ASSERT_FALSE(scan.Uses.empty()) << "the scan found no call under " << ClientSourceDir();
     std::set<std::string> hallWindows;
     for (const HallWindowProperty& property : UIController::WindowProperties())
         hallWindows.insert(std::string(property.WindowClass));

@@ -24,6 +24,7 @@
 #include "Platform/Ui/UIButton.h"
 #include "ToolkitFixture.h"
 #include "frontend/toolkitui/UIConnect.h"
+#include "TestPaths.h"
 
 namespace FrontendTests {
 namespace {
@@ -172,7 +173,7 @@ std::vector<HintSite> ScanFile(const std::filesystem::path& path, const std::str
 
 std::vector<HintSite> ScannedSites()
 {
-    const std::filesystem::path root(CLIENT_SOURCE_DIR);
+    const std::filesystem::path root(ClientSourceDir());
     std::vector<HintSite> sites;
     for (const char* folder : {"Client", "frontend", "GfxLogicBridge", "GfxModule", "SceneLogic", "app"}) {
         if (!std::filesystem::exists(root / folder))
@@ -194,7 +195,7 @@ TEST(WaitHintSites, EveryPlaceThatRaisesAHintIsListed)
     std::vector<HintSite> listed = ListedSites();
     std::sort(listed.begin(), listed.end());
     const std::vector<HintSite> scanned = ScannedSites();
-    ASSERT_FALSE(scanned.empty()) << "the scan found no hint at all under " << CLIENT_SOURCE_DIR;
+    ASSERT_FALSE(scanned.empty()) << "the scan found no hint at all under " << ClientSourceDir();
     for (const HintSite& site : scanned)
         EXPECT_TRUE(std::binary_search(listed.begin(), listed.end(), site))
             << "raises a waiting hint but is not listed: " << Describe(site);

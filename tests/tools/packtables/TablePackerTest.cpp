@@ -14,6 +14,7 @@
 #include "Platform/Engine/Assets/TextAsset.h"
 #include "Platform/Engine/Engine.h"
 #include "tools/packtables/TablePacker.h"
+#include "TestPaths.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ protected:
         return root;
     }
 
-    const fs::path m_Sample = fs::path(CLIENT_SOURCE_DIR) / "data/sample";
+    const fs::path m_Sample = fs::path(ClientSourceDir()) / "data/sample";
     fs::path m_Folder;
 };
 

@@ -10,6 +10,7 @@
 #include "ScriptableData/ScriptableDataFile.h"
 #include "ScriptableData/StatementData.h"
 #include "SkillSystem/ISkillTriger.h"
+#include "TestPaths.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ TEST(SampleSkillFxTest, EveryEffectSoundObjectAndSummonStatementOfTheSampleScrip
 {
     RegisterGfxTriggers(SkillTrigerManager::Instance());
     int loaded = 0;
-    const std::filesystem::path folder = std::filesystem::path(CLIENT_SOURCE_DIR) / "data/sample/Public/SkillDsl";
+    const std::filesystem::path folder = std::filesystem::path(ClientSourceDir()) / "data/sample/Public/SkillDsl";
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         ScriptableData::ScriptableDataFile file;
         ASSERT_TRUE(file.Load(entry.path().string())) << entry.path();

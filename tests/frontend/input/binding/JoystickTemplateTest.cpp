@@ -18,6 +18,7 @@
 #include "Platform/Ui/UISprite.h"
 #include "frontend/input/binding/BindingComponents.h"
 #include "frontend/input/binding/ScreenJoyStick.h"
+#include "TestPaths.h"
 
 namespace FrontendTests {
 namespace {
@@ -46,7 +47,7 @@ protected:
 
 TEST_F(JoystickTemplateTest, TheSampleWindowTableHasTheJoysticksRow)
 {
-    std::ifstream file(CLIENT_SOURCE_DIR "/data/sample/Client/UiConfig.txt");
+    std::ifstream file(ClientSourcePath("/data/sample/Client/UiConfig.txt"));
     ASSERT_TRUE(file.good());
     UiConfigProvider table;
     table.Load(&file);
