@@ -7,6 +7,7 @@
 #include "Client/Lobby/ProtoNetEncoding.h"
 #include "Common/Foundation/AsciiCase.h"
 #include "Common/Foundation/ClientException.h"
+#include "Common/Foundation/LogLevel.h"
 #include "Common/Foundation/LogSystem.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/GfxTopics.h"
@@ -327,8 +328,8 @@ std::optional<JsonMessage> JsonMessageDispatcher::DecodeJsonMessage(std::string_
 void JsonMessageDispatcher::HandleNodeMessage(std::string_view frame) const
 {
     // The description costs more than many a frame's decoding: it is built
-    // only when the line goes somewhere.
-    if (!LogSystem::GetOnOutput().IsEmpty()) {
+    // only when the Debug line is written.
+    if (LogLevel::DebugWritten()) {
         std::optional<std::int32_t> loggedId;
         if (std::size_t bar = frame.find(Separator); bar != std::string_view::npos)
             loggedId = ParseId(frame.substr(0, bar));

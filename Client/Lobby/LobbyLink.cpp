@@ -80,6 +80,7 @@
 #include "Common/Foundation/ClientException.h"
 #include "Common/Foundation/GlobalVariables.h"
 #include "Common/Foundation/IActionQueue.h"
+#include "Common/Foundation/LogLevel.h"
 #include "Common/Foundation/LogSystem.h"
 #include "Common/Foundation/TimeUtility.h"
 #include "GfxLogicBridge/GfxSystem.h"
@@ -616,7 +617,8 @@ bool LobbyLink::SendMessage(const std::string& text)
         return false;
     try {
         socket->SendText(text);
-        LogSystem::Debug("SendToLobby {0}", JsonMessageDispatcher::Instance().DescribeFrame(text));
+        if (LogLevel::DebugWritten())
+            LogSystem::Debug("SendToLobby {0}", JsonMessageDispatcher::Instance().DescribeFrame(text));
         return true;
     } catch (const std::exception& e) {
         LogSystem::Error("SendMessage throw exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));

@@ -1,8 +1,10 @@
 #include "Common/Foundation/LogSystem.h"
 
+#include <atomic>
 #include <mutex>
 
 #include "Common/Foundation/DeferredStackTraces.h"
+#include "Common/Foundation/LogLevel.h"
 
 namespace {
 // The hook is copied out under a lock held only for the copy, so that a test
@@ -29,16 +31,33 @@ HookHolder& Hook()
     static HookHolder s_Hook;
     return s_Hook;
 }
+
+// Beside the hook, so that asking costs no lock: the hook itself is still
+// loaded under it when a line is written.
+std::atomic<bool> s_HasHook{false};
+std::atomic<LogLevel::DebugQuery> s_DebugQuery{nullptr};
+
+bool DebugOn()
+{
+    const LogLevel::DebugQuery query = s_DebugQuery.load(std::memory_order_acquire);
+    return query == nullptr || query();
 }
+}
+
+void LogLevel::SetDebugQuery(DebugQuery query) { s_DebugQuery.store(query, std::memory_order_release); }
+
+bool LogLevel::DebugWritten() { return s_HasHook.load(std::memory_order_acquire) && DebugOn(); }
 
 void LogSystem::SetOnOutput(LogSystemOutputDelegation hook)
 {
     // A new hook is handed finished lines until its writer says otherwise.
     DeferredStackTraces::SetLogWriterResolves(false);
-    if (hook.IsEmpty())
-        Hook().Store(nullptr);
-    else
+    const bool set = !hook.IsEmpty();
+    if (set)
         Hook().Store(std::make_shared<const LogSystemOutputDelegation>(std::move(hook)));
+    else
+        Hook().Store(nullptr);
+    s_HasHook.store(set, std::memory_order_release);
 }
 
 LogSystemOutputDelegation LogSystem::GetOnOutput()
@@ -49,6 +68,8 @@ LogSystemOutputDelegation LogSystem::GetOnOutput()
 
 void LogSystem::Output(Log_Type type, const std::string& text)
 {
+    if (type == Log_Type::LT_Debug && !DebugOn())
+        return;
     auto hook = Hook().Load();
     if (!hook)
         return;

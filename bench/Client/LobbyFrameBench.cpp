@@ -22,6 +22,8 @@
 #include <nlohmann/json.hpp>
 
 #include "Client/Lobby/JsonMessageDispatcher.h"
+#include "Common/Foundation/LogLevel.h"
+#include "Common/Foundation/LogSystem.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
 #include "LobbyResultsA.pb.h"
 #include "LobbyResultsB.pb.h"
@@ -420,6 +422,29 @@ void BM_LobbyFramesDecodedAndDispatched(benchmark::State& state)
                           [&] { benchmark::DoNotOptimize(RefDecodeAndDispatch(frames, refSink)); });
 }
 BENCHMARK(BM_LobbyFramesDecodedAndDispatched)->Unit(benchmark::kMicrosecond);
+
+// The same mix in the client as it runs outside --debug: a log that writes
+// its lines somewhere, Debug lines off.  A frame's Debug description is then
+// never built, so the ratio is the one above.
+void BM_LobbyFramesDecodedAndDispatchedWithTheLogOutsideDebug(benchmark::State& state)
+{
+    LogSystem::SetOnOutput(LogSystemOutputDelegation([](Log_Type, std::string) {}));
+    LogLevel::SetDebugQuery([] { return false; });
+    const std::vector<std::string> frames = MakeFrames(100);
+    Sink ownSink, refSink;
+    const JsonMessageDispatcher dispatcher = MakeOwnDispatcher(ownSink);
+    if (OwnDecodeAndDispatch(frames, dispatcher, ownSink) != RefDecodeAndDispatch(frames, refSink))
+        state.SkipWithError("the two sides disagree");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(OwnDecodeAndDispatch(frames, dispatcher, ownSink));
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(frames.size()));
+    state.counters["vs_reference"] =
+        TimeRatio::Median([&] { benchmark::DoNotOptimize(OwnDecodeAndDispatch(frames, dispatcher, ownSink)); },
+                          [&] { benchmark::DoNotOptimize(RefDecodeAndDispatch(frames, refSink)); });
+    LogLevel::SetDebugQuery(nullptr);
+    LogSystem::SetOnOutput({});
+}
+BENCHMARK(BM_LobbyFramesDecodedAndDispatchedWithTheLogOutsideDebug)->Unit(benchmark::kMicrosecond);
 
 void BM_LobbyFramesReference(benchmark::State& state)
 {

@@ -1,12 +1,14 @@
 // Parse speed of the script language on a large generated script (a few
 // MB of story scripts), with the allocations it makes per syntax node,
-// beside the speed of nlohmann-json and simdjson on a JSON text of the same
-// size and shape (the same stories written as JSON).
+// beside nlohmann-json and simdjson parsing the same stories written as
+// JSON: the same count of stories, each with the same values, calls and
+// nesting in both languages (the JSON text is the longer one).
 //
 // Each side is timed twice: parsing alone (the tree or document is freed
 // with the timer paused), and parsing plus freeing.  After the runs the
-// program prints the script parser's throughput as a ratio to
-// nlohmann-json's for both rows.
+// program prints, for the same content, the script parser's speed as a
+// ratio to nlohmann-json's for both rows, and simdjson's beside it (built
+// without simdjson, its row and ratio are left out).
 
 #include <benchmark/benchmark.h>
 
@@ -22,7 +24,9 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+#ifdef CLIENT_BENCH_SIMDJSON
 #include <simdjson.h>
+#endif
 
 #include "Common/Foundation/Format.h"
 #include "ScriptableData/CallData.h"
@@ -58,7 +62,8 @@ std::string MakeStory(int id)
 std::string MakeJsonStory(int id)
 {
     return StringFormat(
-        "{{\"story\": {0}, \"local\": {{\"count\": 0, \"name\": \"story {0}\", \"pos\": [1.5, 0, -2]}},\n"
+        "{{\"story\": {0}, \"local\": {{\"count\": 0, \"name\": \"story {0}\", \"pos\": {{\"vector3\": [1.5, 0, "
+        "-2]}}}},\n"
         " \"handlers\": [\n"
         "  {{\"message\": [\"start\"], \"commands\": [\n"
         "    {{\"log\": [\"story {{0}} starts\", {0}]}},\n"
@@ -74,11 +79,24 @@ std::string MakeJsonStory(int id)
         id);
 }
 
+// The stories both texts hold: as many as make the script 4 MB.
+int StoryCount()
+{
+    static const int s_Count = [] {
+        std::size_t bytes = 0;
+        int count = 0;
+        while (bytes < s_TargetBytes)
+            bytes += MakeStory(++count).size();
+        return count;
+    }();
+    return s_Count;
+}
+
 const std::string& ScriptText()
 {
     static const std::string s_Text = [] {
         std::string text;
-        for (int id = 1; text.size() < s_TargetBytes; ++id)
+        for (int id = 1; id <= StoryCount(); ++id)
             text += MakeStory(id);
         return text;
     }();
@@ -89,7 +107,7 @@ const std::string& JsonText()
 {
     static const std::string s_Text = [] {
         std::string text = "[\n";
-        for (int id = 1; text.size() < s_TargetBytes; ++id) {
+        for (int id = 1; id <= StoryCount(); ++id) {
             if (id > 1)
                 text += ",\n";
             text += MakeJsonStory(id);
@@ -98,6 +116,15 @@ const std::string& JsonText()
         return text;
     }();
     return s_Text;
+}
+
+// What each row reports of its input: its size and the stories it holds
+// (the same count on every row).
+void ReportInput(benchmark::State& state, const std::string& text)
+{
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(text.size()));
+    state.counters["bytes"] = double(text.size());
+    state.counters["stories"] = double(StoryCount());
 }
 
 template <class P>
@@ -164,8 +191,7 @@ void ScriptParse(benchmark::State& state, Freeing freeing)
         state.ResumeTiming();
         file.reset();
     }
-    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(text.size()));
-    state.counters["bytes"] = double(text.size());
+    ReportInput(state, text);
     state.counters["nodes"] = double(nodes);
     state.counters["allocs_per_node"] = nodes ? double(allocations) / double(nodes) : 0.0;
 }
@@ -184,8 +210,7 @@ void NlohmannJsonParse(benchmark::State& state, Freeing freeing)
         }
         document.reset();
     }
-    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(text.size()));
-    state.counters["bytes"] = double(text.size());
+    ReportInput(state, text);
 }
 
 void BM_ScriptParse(benchmark::State& state) { ScriptParse(state, Freeing::Untimed); }
@@ -200,6 +225,9 @@ BENCHMARK(BM_NlohmannJsonParse)->Unit(benchmark::kMillisecond);
 void BM_NlohmannJsonParseAndFree(benchmark::State& state) { NlohmannJsonParse(state, Freeing::Timed); }
 BENCHMARK(BM_NlohmannJsonParseAndFree)->Unit(benchmark::kMillisecond);
 
+#ifdef CLIENT_BENCH_SIMDJSON
+// The DOM parser reuses its buffers from pass to pass: that is its usual
+// use, and what its document costs to free is in the parse.
 void BM_SimdjsonDomParse(benchmark::State& state)
 {
     const std::string& text = JsonText();
@@ -211,43 +239,43 @@ void BM_SimdjsonDomParse(benchmark::State& state)
             state.SkipWithError("simdjson failed");
         benchmark::DoNotOptimize(document);
     }
-    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(text.size()));
-    state.counters["bytes"] = double(text.size());
+    ReportInput(state, text);
 }
 BENCHMARK(BM_SimdjsonDomParse)->Unit(benchmark::kMillisecond);
+#endif
 
-// Keeps the least CPU time per byte of each benchmark's runs (CPU time, and
+// Keeps the least CPU time per pass of each benchmark's runs (CPU time, and
 // the least of several repetitions, are the steadiest figures on a busy
-// machine), for the ratios printed at the end.
+// machine), for the ratios printed at the end: every row parses the same
+// stories, so a pass is the same content on each.
 class RatioReporter final : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {
-            const auto bytes = run.counters.find("bytes");
             if (run.error_occurred || run.run_type != Run::RT_Iteration || run.iterations == 0 ||
-                bytes == run.counters.end())
+                !run.counters.contains("stories"))
                 continue;
-            const double secondsPerByte =
-                run.cpu_accumulated_time / double(run.iterations) / double(bytes->second.value);
-            auto [it, added] = m_SecondsPerByte.try_emplace(run.run_name.function_name, secondsPerByte);
+            const double secondsPerPass = run.cpu_accumulated_time / double(run.iterations);
+            auto [it, added] = m_SecondsPerPass.try_emplace(run.run_name.function_name, secondsPerPass);
             if (!added)
-                it->second = std::min(it->second, secondsPerByte);
+                it->second = std::min(it->second, secondsPerPass);
         }
         ConsoleReporter::ReportRuns(runs);
     }
 
-    void PrintRatio(const char* label, const std::string& ours, const std::string& reference) const
+    // How many times faster `side` is than `reference` on the same stories.
+    void PrintRatio(const char* label, const std::string& side, const std::string& reference) const
     {
-        const auto a = m_SecondsPerByte.find(ours);
-        const auto b = m_SecondsPerByte.find(reference);
-        if (a == m_SecondsPerByte.end() || b == m_SecondsPerByte.end())
+        const auto a = m_SecondsPerPass.find(side);
+        const auto b = m_SecondsPerPass.find(reference);
+        if (a == m_SecondsPerPass.end() || b == m_SecondsPerPass.end())
             return;
-        std::printf("  %-16s %.2fx\n", label, b->second / a->second);
+        std::printf("  %-34s %.2fx\n", label, b->second / a->second);
     }
 
 private:
-    std::map<std::string, double> m_SecondsPerByte;
+    std::map<std::string, double> m_SecondsPerPass;
 };
 
 }
@@ -274,9 +302,12 @@ int main(int argc, char** argv)
         return 1;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nScript parse throughput relative to nlohmann-json (same-size input; above 1 is faster):\n");
-    reporter.PrintRatio("parse only", "BM_ScriptParse", "BM_NlohmannJsonParse");
-    reporter.PrintRatio("parse and free", "BM_ScriptParseAndFree", "BM_NlohmannJsonParseAndFree");
+    std::printf("\nSpeed on the same %d stories relative to nlohmann-json (above 1 is faster):\n", StoryCount());
+    reporter.PrintRatio("script, parse only", "BM_ScriptParse", "BM_NlohmannJsonParse");
+    reporter.PrintRatio("script, parse and free", "BM_ScriptParseAndFree", "BM_NlohmannJsonParseAndFree");
+    reporter.PrintRatio("simdjson DOM, parse only", "BM_SimdjsonDomParse", "BM_NlohmannJsonParse");
+    reporter.PrintRatio("simdjson DOM, parse and free", "BM_SimdjsonDomParse", "BM_NlohmannJsonParseAndFree");
+    reporter.PrintRatio("script vs simdjson, parse and free", "BM_ScriptParseAndFree", "BM_SimdjsonDomParse");
     benchmark::Shutdown();
     return 0;
 }

@@ -11,6 +11,9 @@
 // they move.  What allocates is what shows something new: a hero panel's
 // label when the hit points change, the layer count on a new layer, and the
 // evaluation banner a chain makes when it reaches a better evaluation.
+// allocs_per_frame_same_values counts those of frames in which no shown
+// value changes (no hit, the hit points still), the pulses and the falling
+// fills still running: the goal is zero.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -79,6 +82,12 @@ public:
         for (HeroPanel* panel : m_Panels)
             panel->SetEnabled(shown);
     }
+    // Frames in which nothing new is shown: no hit, no change of hit points.
+    void StillFrames(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            WindowFrameBench::Frames(1);
+    }
     void Frames(int count)
     {
         for (int i = 0; i < count; ++i) {
@@ -128,6 +137,12 @@ void BM_HudPiecesFrameRunning(benchmark::State& state)
             scene.Show(false);
             scene.Frames(c_Frames);
         });
+    scene.Show(true);
+    scene.Frames(c_Frames);
+    const std::uint64_t before = BenchSupport::AllocationCount();
+    scene.StillFrames(c_Frames);
+    state.counters["allocs_per_frame_same_values"] =
+        static_cast<double>(BenchSupport::AllocationCount() - before) / c_Frames;
 }
 BENCHMARK(BM_HudPiecesFrameRunning)->Unit(benchmark::kMicrosecond);
 

@@ -117,6 +117,10 @@ void BM_FrameWithTheMainHallOpen(benchmark::State& state)
     // the same price.  Real time still moves, so the upgrade is moved back
     // by it before each frame through a remaining time well inside one second.
     scene.Open(true);
+    // The first still frame shows a new second (the running clock's last was
+    // another): it is not one of the frames that show the same values.
+    HallScene::Restart(std::chrono::milliseconds(3600500));
+    Engine::RunFrame(c_FrameSeconds);
     std::uint64_t sameValueAllocations = 0;
     for (int i = 0; i < frames; ++i) {
         HallScene::Restart(std::chrono::milliseconds(3600500));

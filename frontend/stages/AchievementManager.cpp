@@ -49,6 +49,11 @@ void Retire(Engine::GameObject* row)
 
 void ReadRef(Engine::FieldReader& fields, const char* name, auto& ref) { ref.Read(fields, name); }
 
+bool SameRecord(const AchievementInfo& a, const AchievementInfo& b)
+{
+    return a.id == b.id && a.state == b.state && a.step == b.step && a.progress == b.progress;
+}
+
 // The progress text of a kind, and its share for a bar.
 std::string ProgressOf(const RoleInfo& role, int type, float& share)
 {
@@ -134,6 +139,10 @@ void SnorrowDetailItemManager::ReadFields(Engine::FieldReader& fields)
 
 void SnorrowDetailItemManager::Init(const AchievementConfig& row, const AchievementInfo& record)
 {
+    // A reused row that already shows this achievement in this state has
+    // nothing to write (a rebuild keeps most rows as they were).
+    if (m_Bound && config == &row && SameRecord(info, record))
+        return;
     config = &row;
     info = record;
     if (Ui::UILabel* label = title.Resolve(*this))

@@ -60,9 +60,12 @@ void PlayerControl::onInputTick(const ScriptRuntime::Vector2& _move, const Scrip
     const int targetId = info != nullptr ? info->m_LogicObjectId.load() : -1;
     GfxSystem& gfx = GfxSystem::Instance();
     if (gfx.LogicInvoker() == nullptr) {
-        LogSystem::Warn("PlayerControl.onInputTick: no logic queue, report dropped");
+        if (!m_ReportsDropped)
+            LogSystem::Warn("PlayerControl.onInputTick: no logic queue, reports dropped until there is one");
+        m_ReportsDropped = true;
         return;
     }
+    m_ReportsDropped = false;
     gfx.QueueLogicActionWithDelegation(
         MyAction<ScriptRuntime::Vector2, ScriptRuntime::Vector3, float, float, int, bool>::Bind(
             this, &PlayerControl::ApplyInputReport, "ApplyInputReport"),
@@ -148,5 +151,6 @@ void PlayerControl::ResetForTests()
     m_LastTickIsSkillMoving = false;
     m_LastTickTime = 0;
     m_LastTickIntervalMs = 0;
+    m_ReportsDropped = false;
     m_PlayerMovement = PlayerMovement();
 }

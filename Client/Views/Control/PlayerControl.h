@@ -99,5 +99,8 @@ private:
     bool m_LastTickIsSkillMoving = false;
     std::int64_t m_LastTickTime = 0;
     std::int64_t m_LastTickIntervalMs = 0;
+    // Main thread: the reports are being dropped for want of a logic queue
+    // (said once, not every frame).
+    bool m_ReportsDropped = false;
     PlayerMovement m_PlayerMovement;
 };

@@ -13,6 +13,7 @@
 #include "Client/Lobby/JsonMessageDispatcher.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
 #include "Common/Foundation/ClientException.h"
+#include "Common/Foundation/LogLevel.h"
 
 namespace {
 
@@ -209,6 +210,19 @@ TEST_F(LobbyFrames, FramesAreDispatchedWithNothingListeningToTheLog)
     dispatcher.HandleNodeMessage(R"(5|{"m_Guid":2})");
     EXPECT_EQ(ids, (std::vector<std::int32_t>{NewbieFlagId, 5}));
     EXPECT_EQ(bodies, (std::vector<bool>{true, false}));
+}
+
+// Outside debug mode the frame's description is not even built: the Debug
+// line is dropped, the frame still dispatched, and a warning still written.
+TEST_F(LobbyFrames, WithDebugLinesOffAFrameIsDispatchedWithoutItsDebugLine)
+{
+    LogLevel::SetDebugQuery([] { return false; });
+    dispatcher.HandleNodeMessage(R"(5|{"m_Guid":1})");
+    dispatcher.HandleNodeMessage("7");
+    LogLevel::SetDebugQuery(nullptr);
+    EXPECT_EQ(ids, (std::vector<std::int32_t>{5}));
+    EXPECT_TRUE(log.Texts(Log_Type::LT_Debug).empty());
+    EXPECT_EQ(log.CountContaining("has no message id"), 1u);
 }
 
 TEST_F(LobbyFrames, AHandlerStillGetsAMessageWhoseBodyFailed)

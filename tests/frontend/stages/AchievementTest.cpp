@@ -206,6 +206,29 @@ TEST_F(AchievementTest, ARebuildReusesTheRowsByPosition)
     ASSERT_NE(after[1]->GetComponent<BroadDetailItemManager>(), nullptr);
 }
 
+// A reused narrow row is written only when what it shows changed: a rebuild
+// leaves a row with the same achievement and record as it was (its stale
+// title stays), and rewrites it once the record moves on.
+TEST_F(AchievementTest, AReusedRowIsRewrittenOnlyWhenItsRecordChanged)
+{
+    Records({Record(1, 1, 0), Record(2, 1, 0), Record(4, 1, 0)});
+    AchievementManager* window = Open(-1);
+    ASSERT_NE(window, nullptr);
+    auto first = [&] { return window->DetailRows().at(0)->GetComponent<SnorrowDetailItemManager>(); };
+    ASSERT_NE(first(), nullptr);
+    first()->title.Resolve(*first())->SetText("stale");
+    window->DetailOpen(*AchievementConfigProvider::Instance().GetConfigById(4));
+    EXPECT_EQ(first()->title.Resolve(*first())->Text(), "stale");
+    {
+        auto lock = LobbyClient::Instance().LockForWrite();
+        LobbyClient::Instance().CurrentRole()->m_AchievementInfo[1] = Record(1, 3, 2);
+    }
+    window->DetailOpen(*AchievementConfigProvider::Instance().GetConfigById(4));
+    EXPECT_EQ(first()->title.Resolve(*first())->Text(), "Veteran");
+    EXPECT_EQ(first()->description.Resolve(*first())->Text(), "Clear 10");
+    EXPECT_TRUE(first()->obtained.Resolve(*first())->GetGameObject().ActiveSelf());
+}
+
 // A narrow row's tap tells the shown window to open that achievement, the
 // broad row's tap to close it; the hidden window no longer listens.
 TEST_F(AchievementTest, TheRowsTapsReachTheShownWindowThroughTheirTopics)

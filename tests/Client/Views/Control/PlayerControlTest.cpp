@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "../../../Common/Support/LogCapture.h"
 #include "GameObjects/Characters/OperateType.h"
 #include "GameObjects/Skills/ISkillController.h"
 #include "GfxLogicBridge/GestureArgs.h"
@@ -169,6 +170,29 @@ TEST_F(PlayerControlTest, TheViewsReportCrossesToTheLogicThreadWithTheTargetsLog
     EXPECT_FLOAT_EQ(m_Player.GetMovementStateInfo().GetPosition3D().Z, 5);
     EXPECT_EQ(m_World.Room, (std::vector<std::string>{"ChangeTarget 1 30000", "ChangeTarget 1 -1"}));
     Engine::Reset();
+}
+
+// Without a logic queue the reports are dropped, said once and not every
+// frame; once a queue came and went, said again.
+TEST_F(PlayerControlTest, ReportsDroppedForWantOfALogicQueueAreSaidOnce)
+{
+    IActionQueue* queue = GfxSystem::Instance().LogicInvoker();
+    ASSERT_NE(queue, nullptr);
+    LogCapture log;
+    auto frames = [&](int count) {
+        for (int i = 0; i < count; ++i)
+            Control().onInputTick(ScriptRuntime::Vector2(1, 0), ScriptRuntime::Vector3(4, 0, 4), 0, 180, 12, false);
+    };
+    GfxSystem::SetLogicInvoker(nullptr);
+    frames(3);
+    EXPECT_EQ(log.CountContaining("no logic queue"), 1u);
+    GfxSystem::SetLogicInvoker(queue);
+    frames(1);
+    GfxSystem::SetLogicInvoker(nullptr);
+    frames(2);
+    GfxSystem::SetLogicInvoker(queue);
+    EXPECT_EQ(log.CountContaining("no logic queue"), 2u);
+    RunLogic();
 }
 
 TEST_F(PlayerControlTest, TheSwitchesComeBackOnWithAReset)
