@@ -250,7 +250,8 @@ inline constexpr Topic<std::int32_t, std::uint64_t, std::int32_t> GeAppointCorps
 inline constexpr Topic<bool> GeBattleResult{"ge_battle_result", "ui"};
 inline constexpr Topic<std::int32_t, std::int32_t, std::int32_t, std::optional<MerrowgateMessage::RobotDataMessage>, std::optional<MerrowgateMessage::ItemDataMsg>> GeBuyItemResult{"ge_buy_item_result", "ui"};
 inline constexpr Topic<std::int32_t, std::int32_t> GeBuySlotResult{"ge_buy_slot_result", "ui"};
-inline constexpr Topic<std::string, std::int32_t> GeCastSkillCd{"ge_cast_skill_cd", "ui"};
+// A skill group ("SkillA".."SkillE") and its cool-down in seconds.
+inline constexpr Topic<std::string, float> GeCastSkillCd{"ge_cast_skill_cd", "ui"};
 // Published only by scene scripts: a group name and a duration, checked by
 // the handler.
 inline constexpr Topic<std::any, std::any> GeCastInputTime{"ge_cast_input_time", "ui"};
@@ -429,6 +430,7 @@ inline constexpr Topic<std::string, std::string, MyAction<bool>> GeShowYesornot{
 inline constexpr Topic<bool> GeSignAwardResult{"ge_sign_award_result", "ui"};
 inline constexpr Topic<SkillCannotCastType> GeSkillCannotCast{"ge_skill_cannot_cast", "ui"};
 inline constexpr Topic<SkillCategory, std::int32_t, std::int32_t> GeSkillChangeIcon{"ge_skill_change_icon", "ui"};
+inline constexpr Topic<SkillCategory> GeSkillInitIcon{"ge_skill_init_icon", "ui"};
 inline constexpr Topic<> GeSkillFalse{"ge_skill_false", "ui"};
 inline constexpr Topic<std::int32_t, std::int32_t, std::int32_t, std::string> GeSmallMonsterHealthbar{"ge_small_monster_healthbar", "ui"};
 inline constexpr Topic<std::int32_t, std::int32_t> GeStartMonsterSheild{"ge_start_monster_sheild", "ui"};

@@ -226,7 +226,7 @@ void Msg_RC_ImpactDamage_Handler::UpdateKillTalent(IRoomWorld& world, CharacterI
     if (sender->GetId() != world.PlayerSelfId())
         return;
     for (const char* slot : {"SkillA", "SkillB", "SkillC", "SkillD", "SkillE"})
-        world.PublishGfxEvent(GfxTopics::GeCastSkillCd, std::string(slot), 0);
+        world.PublishGfxEvent(GfxTopics::GeCastSkillCd, std::string(slot), 0.0f);
 }
 
 void Msg_RC_ImpactRage_Handler::Execute(const Msg::Msg_RC_ImpactRage& msg, RoomContext& room)

@@ -245,7 +245,7 @@ void ImpactViewManager::OnImpactScreenTip(CharacterInfo* target, std::string tip
 void ImpactViewManager::OnRefreshSkill(CharacterInfo*)
 {
     for (const char* group : {"SkillA", "SkillB", "SkillC", "SkillD", "SkillE"})
-        Gfx().PublishGfxEvent(GfxTopics::GeCastSkillCd, std::string(group), 0);
+        Gfx().PublishGfxEvent(GfxTopics::GeCastSkillCd, std::string(group), 0.0f);
 }
 
 void ImpactViewManager::OnStartDamageImmunityShiled(CharacterInfo* obj, int impactId)

@@ -1,7 +1,8 @@
 #pragma once
-// What the toolkit window manager switches of the touch input (subsystem
-// 25, above it): the joystick's and the touch manager's enable flags, which
-// the exclusion windows and the hide-all step turn off and on.  Main thread.
+// What the toolkit window manager switches of the touch input (the input
+// folder, above it): the joystick's and the touch manager's enable flags,
+// which the exclusion windows and the hide-all step turn off and on, and the
+// sticks' showing, which the dialog turns.  Main thread.
 
 class IInputSwitches {
 public:
@@ -12,6 +13,9 @@ public:
     virtual void SetTouchEnable(bool enable) = 0;
     // TouchManager.GestureEnable (the window root's touch input mode).
     virtual void SetGestureEnable(bool enable) = 0;
+    // JoyStickInputProvider.SetActive: hides and shows the on-screen sticks
+    // (the dialog, while it is up).
+    virtual void SetJoyStickActive(bool active) = 0;
 
     static IInputSwitches& Null();
 };
@@ -22,6 +26,7 @@ public:
     void SetJoyStickEnable(bool) override { }
     void SetTouchEnable(bool) override { }
     void SetGestureEnable(bool) override { }
+    void SetJoyStickActive(bool) override { }
 };
 
 inline IInputSwitches& IInputSwitches::Null()

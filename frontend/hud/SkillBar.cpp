@@ -266,7 +266,7 @@ void SkillBar::OnInit()
     InitEventListner();
 
     Subscribe(GfxTopics::GeCastSkillCd,
-              [this](const std::string& group, std::int32_t seconds) { CastCDByGroup(group, float(seconds)); });
+              [this](const std::string& group, float seconds) { CastCDByGroup(group, seconds); });
     // Published only by scene scripts: the values are checked before use.
     Subscribe(GfxTopics::GeCastInputTime, [this](const std::any& group, const std::any& seconds) {
         const std::string* name = std::any_cast<std::string>(&group);
@@ -292,6 +292,7 @@ void SkillBar::OnInit()
     Subscribe(GfxTopics::GeSkillChangeIcon, [this](SkillCategory category, std::int32_t current, std::int32_t next) {
         ChangeCategorySkillIcon(category, current, next);
     });
+    Subscribe(GfxTopics::GeSkillInitIcon, [this](SkillCategory category) { InitCategorySkillIcon(category); });
 }
 
 void SkillBar::GetExSkillID()
@@ -615,6 +616,28 @@ void SkillBar::ChangeCategorySkillIcon(SkillCategory category, std::int32_t curr
     m_ChangeFlashIn[index] = std::max(lockInputTime, 0.0f);
     if (m_ChangeFlashIn[index] == 0.0f)
         m_ChangeFlashIn[index] = 1e-6f;
+}
+
+void SkillBar::InitCategorySkillIcon(SkillCategory category)
+{
+    const int index = GetIndexByGroup(category);
+    if (index < 0 || index > 3)
+        return;
+    std::int32_t first = 0;
+    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
+        for (const auto& skill : role.m_AllSkillInfos)
+            if (skill && static_cast<int>(skill->Postions.Presets[0]) + 1 == static_cast<int>(category) &&
+                skill->Postions.SubPos[0] == 1) {
+                first = skill->SkillId;
+                return;
+            }
+    });
+    if (first == 0)
+        return;
+    m_InitialSkillIds[index] = first;
+    // The button is back at the first skill of its chain: a flash still
+    // waiting for a step to the next skill would announce a change undone.
+    m_ChangeFlashIn[index] = -1.0f;
 }
 
 void SkillBar::PlayerChangeSkillEffect(SkillCategory category)

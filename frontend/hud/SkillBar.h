@@ -112,6 +112,9 @@ public:
     void SetSkillEnableByIndex(std::int32_t index, bool enable);
     void HandleCastSkillResult(SkillCannotCastType result);
     void ChangeCategorySkillIcon(SkillCategory category, std::int32_t currentSkillId, std::int32_t nextSkillId);
+    // The first skill of a button's chain (first preset, first place in its
+    // slot) for kSkillA..kSkillD; without a role or such a skill nothing.
+    void InitCategorySkillIcon(SkillCategory category);
     void OnHideWindow(std::string windowName);
 
     // ---- Read-back ----
@@ -123,6 +126,8 @@ public:
     bool IsNeedLockGameFrame() const { return m_IsNeedLockGameFrame; }
     float RemainCd(int index) const { return InRange(index) ? remainCdTime[index] : 0.0f; }
     float RemainInputTime(int index) const { return InRange(index) ? remainInputTime[index] : 0.0f; }
+    // The first skill of the chain of button 0..3 as last initialised; 0 none.
+    std::int32_t InitialSkillId(int index) const { return InRange(index) ? m_InitialSkillIds[index] : 0; }
 
     Ui::WidgetRef<Engine::Transform> SkillBarView;
     Ui::WidgetRef<Ui::UIButton> CommonSkillGo;
@@ -177,6 +182,7 @@ private:
     std::array<float, c_SkillNum> remainInputTime{};
     // Game seconds left before the change flash of each button; below 0 none.
     std::array<float, c_SkillNum> m_ChangeFlashIn{-1.0f, -1.0f, -1.0f, -1.0f, -1.0f};
+    std::array<std::int32_t, c_SkillNum> m_InitialSkillIds{};
     MyAction<std::string> m_HideHook;
     // Game seconds left before the ex guide dialog; below 0 none is due.
     float m_ExGuideIn = -1.0f;

@@ -4,10 +4,12 @@
 #include <utility>
 
 #include "Common/Foundation/ClientException.h"
+#include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/LogicSystem.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Transform.h"
+#include "frontend/Interfaces/IInputSwitches.h"
 #include "frontend/toolkitui/UIManager.h"
 
 namespace {
@@ -36,6 +38,10 @@ void Dialog::OnStart()
     // In front of the other windows, from its first frame.
     Guarded("Start", [this] { GetTransform().SetLocalPosition(Engine::Vector3(0.0f, 0.0f, -1000.0f)); });
 }
+
+void Dialog::OnShow() { Environment::Instance().InputSwitches->SetJoyStickActive(false); }
+
+void Dialog::OnHide() { Environment::Instance().InputSwitches->SetJoyStickActive(true); }
 
 void Dialog::OnInit()
 {

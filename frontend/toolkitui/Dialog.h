@@ -65,6 +65,10 @@ public:
 
 protected:
     void OnInit() override;
+    // The on-screen joystick is hidden while the dialog is up (a close or a
+    // destruction of the window brings it back).
+    void OnShow() override;
+    void OnHide() override;
     void OnUnsubscribe() override { ClearQueue(); }
 
 private:

@@ -17,6 +17,7 @@
 #include "Platform/Ui/UICamera.h"
 #include "Platform/Ui/UIRoot.h"
 #include "Platform/Ui/UITools.h"
+#include "frontend/input/JoyStickInputProvider.h"
 
 namespace {
 
@@ -81,6 +82,30 @@ void ScreenJoyStick::DeclareMethods(Engine::MethodTable& methods)
 }
 
 // ---- life cycle ----
+
+void ScreenJoyStick::OnCreate()
+{
+    m_HiddenBySwitch = false;
+    JoyStickInputProvider::AddStick(*this);
+    if (!JoyStickInputProvider::IsActive())
+        SetShownBySwitch(false);
+}
+
+void ScreenJoyStick::SetShownBySwitch(bool shown)
+{
+    Engine::GameObject& object = GetGameObject();
+    if (!shown) {
+        if (!object.ActiveSelf())
+            return;
+        m_HiddenBySwitch = true;
+        object.SetActive(false);
+        return;
+    }
+    if (!m_HiddenBySwitch)
+        return;
+    m_HiddenBySwitch = false;
+    object.SetActive(true);
+}
 
 void ScreenJoyStick::OnStart()
 {

@@ -20,7 +20,8 @@
 // Template fields: "stickTrans", "background", "showDirection" (paths
 // from the stick's object), "showAreaRadius", "dynamic", "widthRatio",
 // "heightRatio", "showBackground", "cloneOnDrag", "isAreaRestriction"
-// (kept, not read).
+// (kept, not read).  While JoyStickInputProvider::SetActive(false) holds,
+// every stick is switched off (a dialog is up).
 
 #include <array>
 #include <string>
@@ -96,7 +97,14 @@ public:
     void OnDrag(Engine::Vector2 delta);
     void OnDragEnd();
 
+    // The joystick provider's hide and show of every stick: hiding switches
+    // the stick's object off; showing brings back only a stick it hid, so a
+    // stick its owner switched off stays off.
+    void SetShownBySwitch(bool shown);
+    bool HiddenBySwitch() const { return m_HiddenBySwitch; }
+
     void ReadFields(Engine::FieldReader& fields) override;
+    void OnCreate() override;
     void OnStart() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -136,4 +144,5 @@ private:
     // A move event was raised during the current hold.
     bool m_Moved = false;
     float m_PixelSize = 1.0f;
+    bool m_HiddenBySwitch = false;
 };

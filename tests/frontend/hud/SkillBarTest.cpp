@@ -1,9 +1,12 @@
 // The skill bar of "FightUI": its template, the ex button by scene, the
 // overrides and their owners, the rage gauge and its effect, the overlays,
 // the index the logic sends for a started skill, the tip throttle, hiding
-// the window with buttons held, and SetActive.
+// the window with buttons held, SetActive, and a button back at the start
+// of its chain.
 #include <gtest/gtest.h>
 
+#include <any>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +16,8 @@
 #include "Client/Lobby/RoleInfo.h"
 #include "Client/Views/Control/SkillController.h"
 #include "Common/DataTable/Text/Dict.h"
+#include "Common/Foundation/ObjectArray.h"
+#include "GameObjects/Skills/SkillInfo.h"
 #include "GfxLogicBridge/GfxTopics.h"
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxLogicBridge/LogicTopics.h"
@@ -226,7 +231,7 @@ TEST_F(SkillBarTest, ACoolDownCoversTheButtonAndClearsOverItsDurationThenFlashes
 {
     Ui::UIButton* button = m_Bar->SkillButton(2);
     button->SetIsEnabled(false);
-    LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeCastSkillCd, "SkillC", 3);
+    LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeCastSkillCd, "SkillC", 3.0f);
     EXPECT_FLOAT_EQ(Overlay(2, "CD")->FillAmount(), 1.0f);
     EXPECT_FLOAT_EQ(m_Bar->GetCDTimeByIndex(2), 3.0f);
     RunFrames(15, 0.1f);
@@ -243,17 +248,37 @@ TEST_F(SkillBarTest, ACoolDownCoversTheButtonAndClearsOverItsDurationThenFlashes
     EXPECT_FLOAT_EQ(Overlay(1, "CD")->FillAmount(), 0.0f);
 }
 
+// A cool-down is seconds with a fraction, whether code publishes it or a
+// scene script sends it by name.
+TEST_F(SkillBarTest, ACoolDownOfAFractionOfASecondRunsForThatLong)
+{
+    auto& channel = LogicSystem::EventChannelForGfx();
+    channel.Publish(GfxTopics::GeCastSkillCd, "SkillA", 0.5f);
+    channel.Publish("ge_cast_skill_cd", "ui", ObjectArray{std::any(std::string("SkillD")), std::any(1.5f)});
+    EXPECT_FLOAT_EQ(m_Bar->GetCDTimeByIndex(0), 0.5f);
+    EXPECT_FLOAT_EQ(m_Bar->GetCDTimeByIndex(3), 1.5f);
+    EXPECT_FLOAT_EQ(Overlay(3, "CD")->FillAmount(), 1.0f);
+    RunFrames(3, 0.1f);
+    EXPECT_NEAR(Overlay(0, "CD")->FillAmount(), 0.4f, 0.01f);
+    EXPECT_NEAR(Overlay(3, "CD")->FillAmount(), 0.8f, 0.01f);
+    RunFrames(3, 0.1f);
+    EXPECT_FLOAT_EQ(Overlay(0, "CD")->FillAmount(), 0.0f);
+    EXPECT_TRUE(Overlay(0, "bright")->GetGameObject().ActiveSelf());
+    EXPECT_GT(Overlay(3, "CD")->FillAmount(), 0.0f);
+}
+
 TEST_F(SkillBarTest, ANegativeDurationOrAnUnknownGroupChangesNothing)
 {
     auto& channel = LogicSystem::EventChannelForGfx();
     struct Case {
         const char* Group;
-        std::int32_t Seconds;
+        float Seconds;
     };
-    for (const Case c : {Case{"SkillA", -1}, Case{"SkillF", 2}, Case{"", 2}, Case{"skilla", 2}}) {
+    for (const Case c :
+         {Case{"SkillA", -1.0f}, Case{"SkillA", -0.25f}, Case{"SkillF", 2.0f}, Case{"", 2.0f}, Case{"skilla", 2.0f}}) {
         SCOPED_TRACE(c.Group);
         channel.Publish(GfxTopics::GeCastSkillCd, std::string(c.Group), c.Seconds);
-        channel.Publish(GfxTopics::GeCastInputTime, std::any(std::string(c.Group)), std::any(float(c.Seconds)));
+        channel.Publish(GfxTopics::GeCastInputTime, std::any(std::string(c.Group)), std::any(c.Seconds));
         for (int i = 0; i < SkillBar::c_SkillNum; ++i) {
             EXPECT_FLOAT_EQ(m_Bar->RemainCd(i), 0.0f);
             EXPECT_FLOAT_EQ(m_Bar->RemainInputTime(i), 0.0f);
@@ -358,6 +383,50 @@ TEST_F(SkillBarTest, TheChangeFlashWaitsTheLockTimeOfTheCurrentSkillOnlyForKnown
     LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeSkillChangeIcon, SkillCategory::kBlock, 1, 2);
     RunFrames(3);
     EXPECT_FALSE(m_Bar->GetGoByIndexAndName(4, "skill0/fight_UI_skilltab")->ActiveSelf());
+}
+
+// A button back at the first skill of its chain (the skill in its slot of
+// the first preset, first in that slot) drops a change flash still waiting
+// to announce the step to the next skill.
+TEST_F(SkillBarTest, AButtonBackAtTheFirstSkillOfItsChainDropsItsWaitingChangeFlash)
+{
+    auto& channel = LogicSystem::EventChannelForGfx();
+    const auto tab = [this](int index) { return m_Bar->GetGoByIndexAndName(index, "skill0/fight_UI_skilltab"); };
+    channel.Publish(GfxTopics::GeSkillInitIcon, SkillCategory::kSkillA);
+    EXPECT_EQ(m_Bar->InitialSkillId(0), 0) << "no role";
+
+    auto role = std::make_unique<RoleInfo>();
+    const auto add = [&role](int id, SlotPosition slot, int place, int preset = 0) {
+        auto skill = std::make_shared<SkillInfo>(id, 1);
+        skill->Postions.Presets[preset] = slot;
+        skill->Postions.SubPos[preset] = place;
+        role->m_AllSkillInfos.push_back(std::move(skill));
+    };
+    add(91002, SlotPosition::SP_A, 2);
+    add(91001, SlotPosition::SP_A, 1);
+    add(92001, SlotPosition::SP_B, 1);
+    add(92002, SlotPosition::SP_B, 2);
+    // First in its slot of another preset only.
+    add(93001, SlotPosition::SP_C, 1, 1);
+    LobbyClient::Instance().SetCurrentRole(std::move(role));
+
+    channel.Publish(GfxTopics::GeSkillChangeIcon, SkillCategory::kSkillA, 91001, 91002);
+    channel.Publish(GfxTopics::GeSkillChangeIcon, SkillCategory::kSkillB, 92001, 92002);
+    channel.Publish(GfxTopics::GeSkillInitIcon, SkillCategory::kSkillA);
+    RunFrames(2);
+    EXPECT_EQ(m_Bar->InitialSkillId(0), 91001);
+    EXPECT_FALSE(tab(0)->ActiveSelf()) << "the flash of the undone step was dropped";
+    EXPECT_TRUE(tab(1)->ActiveSelf()) << "the other button's flash still plays";
+
+    // No button of a chain, or no first skill for it: nothing is dropped.
+    channel.Publish(GfxTopics::GeSkillChangeIcon, SkillCategory::kSkillA, 91001, 91002);
+    for (const SkillCategory category :
+         {SkillCategory::kSkillC, SkillCategory::kBlock, SkillCategory::kEx, SkillCategory::kNone})
+        channel.Publish(GfxTopics::GeSkillInitIcon, category);
+    RunFrames(2);
+    EXPECT_TRUE(tab(0)->ActiveSelf());
+    EXPECT_EQ(m_Bar->InitialSkillId(2), 0);
+    LobbyClient::Instance().Reset();
 }
 
 // IsSceneFinished reads the current role's scene record.

@@ -141,7 +141,8 @@ TEST_F(InputProviderTest, TheJoystickSwitchOnlyStoresItsValue)
     EXPECT_TRUE(JoyStickInputProvider::JoyStickEnable());
     JoyStickInputProvider::SetActive(false);
     JoyStickInputProvider::HideJoyStick();
-    EXPECT_TRUE(JoyStickInputProvider::JoyStickEnable());
+    EXPECT_TRUE(JoyStickInputProvider::JoyStickEnable()) << "hiding the sticks is not the input flag";
+    JoyStickInputProvider::SetActive(true);
     JoyStickInputProvider::SetJoyStickEnable(false);
     EXPECT_FALSE(JoyStickInputProvider::JoyStickEnable());
     JoyStickInputProvider::ShowJoyStick();

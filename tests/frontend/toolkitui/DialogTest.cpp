@@ -1,10 +1,12 @@
 // The toolkit dialog's queue and the yes/no prompt: requests answered in
-// order, a request with only the middle button, an answer queued onto the
-// logic thread, a prompt answered with no callback.
+// order, the joystick hidden while a dialog is up, a request with only the
+// middle button, an answer queued onto the logic thread, a prompt answered
+// with no callback.
 #include <gtest/gtest.h>
 
 #include <any>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "GfxLogicBridge/GfxSystem.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Transform.h"
+#include "Platform/Engine/Engine.h"
 #include "Platform/Ui/UILabel.h"
 #include "ToolkitFixture.h"
 #include "frontend/toolkitui/Dialog.h"
@@ -95,6 +98,26 @@ TEST_F(DialogTest, ThreeRequestsAreAnsweredInOrderAndTheLastHidesTheWindow)
     EXPECT_EQ(m_Answers, (std::vector<std::string>{"a0", "b1", "c2"}));
     EXPECT_FALSE(Windows().IsWindowVisible("Dialog")) << "the dynamic window goes with the last answer";
     EXPECT_EQ(Dialog::QueuedCount(), 0u);
+}
+
+// The on-screen joystick is hidden while any dialog is up, queued ones
+// included, and comes back with the last answer or when the window goes.
+TEST_F(DialogTest, TheJoystickHidesWhileADialogIsUpAndComesBackWhenItGoes)
+{
+    EXPECT_EQ(Switches().JoyStickActive, std::nullopt);
+    Dialog::ManageDialog("first", "OK", std::any(), std::any(), Note("a"), false);
+    Dialog::ManageDialog("second", "OK", std::any(), std::any(), Note("b"), false);
+    EXPECT_EQ(Switches().JoyStickActive, std::optional<bool>(false));
+    Dialog::Button0();
+    EXPECT_EQ(Switches().JoyStickActive, std::optional<bool>(false)) << "the next request is up";
+    Dialog::Button0();
+    EXPECT_EQ(Switches().JoyStickActive, std::optional<bool>(true));
+
+    Dialog::ManageDialog("third", "OK", std::any(), std::any(), Note("c"), false);
+    EXPECT_EQ(Switches().JoyStickActive, std::optional<bool>(false));
+    Engine::DestroyNow(Window());
+    EXPECT_EQ(Switches().JoyStickActive, std::optional<bool>(true)) << "a window destroyed while up";
+    Dialog::ClearQueue();
 }
 
 TEST_F(DialogTest, OnlyTheMiddleCaptionShowsOnlyTheMiddleButton)

@@ -1,7 +1,8 @@
 // The on-screen joystick driven by injected touches on an 800 by 640
 // toolkit screen: the stick under the finger inside its circle and on the
 // circle beyond it, the arrow's angle, the touch area of a dynamic stick,
-// and the one move-end event of every hold whatever ends it.
+// the one move-end event of every hold whatever ends it, and the provider's
+// switch that hides every stick.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Engine/Math/Quaternion.h"
 #include "Platform/Ui/UiFixture.h"
+#include "frontend/input/JoyStickInputProvider.h"
 #include "frontend/input/binding/ScreenJoyStick.h"
 
 namespace {
@@ -31,6 +33,7 @@ protected:
     }
     void TearDown() override
     {
+        JoyStickInputProvider::SetActive(true);
         ScreenJoyStick::OnJoystickMove = {};
         ScreenJoyStick::OnJoystickMoveEnd = {};
         UiTest::TearDown();
@@ -176,6 +179,48 @@ TEST_F(ScreenJoyStickTest, EveryHoldEndsWithOneMoveEndWhateverEndsIt)
     Engine::RunFrame(0.016f);
     EXPECT_EQ(std::count(m_Events.begin(), m_Events.end(), "end 0,0"), 1);
     EXPECT_FALSE(stick->IsHeld());
+}
+
+// The provider's switch (a dialog is up) hides every stick and ends a hold
+// under way; showing brings back the sticks it hid and only those, and a
+// stick made while they are hidden starts hidden.
+TEST_F(ScreenJoyStickTest, TheProvidersSwitchHidesEveryStickAndEndsAHoldUnderWay)
+{
+    ScreenJoyStick* stick = MakeStick(false);
+    Touch(0, TouchPhase::Began, Sx(-200.0f), Sy(-120.0f));
+    for (int i = 1; i <= 3; ++i)
+        Touch(0, TouchPhase::Moved, Sx(-200.0f + 10.0f * i), Sy(-120.0f));
+    ASSERT_TRUE(stick->IsHeld());
+    JoyStickInputProvider::SetActive(false);
+    EXPECT_FALSE(stick->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(stick->IsHeld());
+    EXPECT_EQ(m_Events.back(), "end 0,0");
+    EXPECT_TRUE(JoyStickInputProvider::JoyStickEnable()) << "the input flag is not this switch";
+    Touch(0, TouchPhase::Ended, Sx(-170.0f), Sy(-120.0f));
+
+    // A hidden stick takes no touch.
+    m_Events.clear();
+    Touch(0, TouchPhase::Began, Sx(-200.0f), Sy(-120.0f));
+    for (int i = 1; i <= 3; ++i)
+        Touch(0, TouchPhase::Moved, Sx(-200.0f + 10.0f * i), Sy(-120.0f));
+    Touch(0, TouchPhase::Ended, Sx(-170.0f), Sy(-120.0f));
+    EXPECT_TRUE(m_Events.empty());
+
+    ScreenJoyStick* later = MakeStick(false, 200.0f, -120.0f);
+    EXPECT_FALSE(later->GetGameObject().ActiveSelf()) << "made while hidden";
+    JoyStickInputProvider::SetActive(true);
+    EXPECT_TRUE(stick->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(later->GetGameObject().ActiveSelf());
+
+    // A stick its owner switched off stays off.
+    later->GetGameObject().SetActive(false);
+    JoyStickInputProvider::SetActive(false);
+    JoyStickInputProvider::SetActive(true);
+    EXPECT_FALSE(later->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(stick->GetGameObject().ActiveSelf());
+    Touch(0, TouchPhase::Began, Sx(-200.0f), Sy(-120.0f));
+    EXPECT_TRUE(stick->IsHeld()) << "back, it takes touches again";
+    Touch(0, TouchPhase::Ended, Sx(-200.0f), Sy(-120.0f));
 }
 
 TEST_F(ScreenJoyStickTest, ASecondFingerNeverSteersAHeldStick)

@@ -32,7 +32,9 @@ public:
     void SetJoyStickEnable(bool enable) override { JoyStick = enable; }
     void SetTouchEnable(bool enable) override { Touch = enable; }
     void SetGestureEnable(bool enable) override { Gesture = enable; }
+    void SetJoyStickActive(bool active) override { JoyStickActive = active; }
     std::optional<bool> JoyStick;
+    std::optional<bool> JoyStickActive;
     std::optional<bool> Touch;
     std::optional<bool> Gesture;
 };
