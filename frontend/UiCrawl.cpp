@@ -419,6 +419,42 @@ void UiCrawl::Next()
             m_Queue.push_back({name, {}});
         }
         Note(StringFormat("starts with {0} windows open", m_Base.size()));
+        if (!m_From.empty()) {
+            // Only what the start presses open is explored.
+            m_Queue.clear();
+            m_Phase = Phase::From;
+            return;
+        }
+        m_Phase = Phase::NextEntry;
+        return;
+    }
+    case Phase::From: {
+        if (m_FromStep < m_From.size()) {
+            const std::string& step = m_From[m_FromStep++];
+            Engine::GameObject* button = UiDriver::Find(step);
+            if (!button || !UiDriver::ScreenPoint(*button)) {
+                Fail(StringFormat("the crawl's start press {0} finds no button a finger can reach", step));
+                return;
+            }
+            m_Driver.Click(step);
+            m_Driver.Wait(m_Limits.Settle);
+            m_LastPress = step;
+            return;
+        }
+        std::string opened;
+        for (const std::string& name : OpenWindows()) {
+            if (m_Base.count(name))
+                continue;
+            m_Reached.insert(name);
+            if (m_Seen.insert(name).second)
+                m_Queue.push_back({name, m_From});
+            opened += (opened.empty() ? "" : ", ") + name;
+        }
+        if (m_Queue.empty()) {
+            Fail(StringFormat("the crawl's start presses opened no window (the last: {0})", m_From.back()));
+            return;
+        }
+        Note(StringFormat("starts from {0}", opened));
         m_Phase = Phase::NextEntry;
         return;
     }
@@ -535,7 +571,7 @@ void UiCrawl::Next()
             m_Reached.insert(name);
             if (!m_Seen.insert(name).second)
                 continue;
-            if (int(m_Current.Route.size()) + 1 > m_Limits.Depth) {
+            if (int(m_Current.Route.size() - m_From.size()) + 1 > m_Limits.Depth) {
                 m_NotExplored.insert(name);
                 continue;
             }
