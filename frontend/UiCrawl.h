@@ -10,7 +10,8 @@
 // it.  A window the crawl cannot shut again (no close button shuts it and
 // it does not go by itself) is a failure, told with the press that opened
 // it; the crawl hides it by name and goes on.  A press that loads another
-// scene is made once: the windows there are noted and the crawl goes back
+// scene is made once: the windows there are noted while that scene plays by
+// itself (a battle to its result, within a bound) and the crawl goes back
 // to its own scene.  Buttons of one list (paths alike but for their digits)
 // are pressed once.  Depth and presses are bounded.  Main thread.
 //

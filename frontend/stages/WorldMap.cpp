@@ -56,7 +56,8 @@ std::span<const WidgetPath> WorldMap::WidgetPaths() const
 void WorldMap::OnInit()
 {
     if (Engine::Transform* close = closeButton.Resolve(*this))
-        OnClick(close->GetGameObject(), [this](Engine::GameObject*) { Guarded("OnCloseClick", [this] { OnCloseClick(); }); });
+        OnClick(close->GetGameObject(),
+                [this](Engine::GameObject*) { Guarded("OnCloseClick", [this] { OnCloseClick(); }); });
     Engine::Transform* holder = goCitys.Resolve(*this);
     if (!holder)
         return;

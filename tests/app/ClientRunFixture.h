@@ -81,8 +81,10 @@ protected:
                   const fs::path& workingFolder = CLIENT_SOURCE_DIR)
     {
         fs::create_directories(folder);
-        std::vector<std::string> all = {"client",       "--quiet", "--fixed-dt", "16", "--persistent",
-                                        (folder / "persistent").string(), "--log", (folder / "log").string()};
+        std::vector<std::string> all = {"client",       "--quiet",
+                                        "--fixed-dt",   "16",
+                                        "--persistent", (folder / "persistent").string(),
+                                        "--log",        (folder / "log").string()};
         all.insert(all.end(), args.begin(), args.end());
         std::vector<char*> argv;
         for (std::string& arg : all)

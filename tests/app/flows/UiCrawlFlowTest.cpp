@@ -68,6 +68,8 @@ struct CrawlStart {
     const char* Name;
     bool Hall;
     std::vector<std::string> From;
+    // A battle a press walks into is fought by one seed's draws, to one result.
+    bool Seeded = false;
 };
 
 std::vector<CrawlStart> CrawlStarts()
@@ -77,7 +79,7 @@ std::vector<CrawlStart> CrawlStarts()
         {"the city", false, {}},
         {"the hall", true, {}},
         {"the bag", false, {e + "RightBtn/Entrance-Equipment"}},
-        {"the stage choice", false, {e + "BottomBtn/Entrance-Pve"}},
+        {"the stage choice", false, {e + "BottomBtn/Entrance-Pve"}, true},
         {"the team hall", false, {"GfxGameRoot/QORUiRoot(Clone)/MainCityTeamUI(Clone)/NoTeam/TeamHall"}},
         {"the store", false, {e + "Entrance-Shop"}},
         {"the world map", false, {e + "BottomBtn02/Entrance-WorldMap"}},
@@ -107,6 +109,8 @@ TEST_F(ClientRunTest, ACrawlFromTheCityTheHallAndTheirWindowsReachesEveryWindowO
             std::vector<std::string> args = {"--lobby", peer->Url(), "--ui-crawl", "--seconds", "900"};
             if (starts[i].Hall)
                 args.push_back("--hall");
+            if (starts[i].Seeded)
+                args.insert(args.end(), {"--seed", "1"});
             for (const std::string& press : starts[i].From) {
                 args.push_back("--crawl-from");
                 args.push_back(press);
