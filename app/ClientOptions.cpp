@@ -129,6 +129,10 @@ ParsedOptions ParseClientOptions(const std::vector<std::string>& args, const std
             o.ManualFight = true;
         } else if (flag == "--ui-crawl") {
             o.UiCrawl = true;
+        } else if (flag == "--crawl-from") {
+            if (!value(text))
+                return parsed;
+            o.CrawlFrom.push_back(text);
         } else if (flag == "--print-windows") {
             o.PrintWindows = true;
         } else if (flag == "--toolkit-login") {
@@ -247,6 +251,8 @@ ParsedOptions ParseClientOptions(const std::vector<std::string>& args, const std
         parsed.Error = "--start-game needs --lobby: the lobby names the room";
     else if (o.UiCrawl && !o.LobbyUrl)
         parsed.Error = "--ui-crawl needs --lobby: the crawl starts in the city or the hall the lobby enters";
+    else if (!o.CrawlFrom.empty() && !o.UiCrawl)
+        parsed.Error = "--crawl-from needs --ui-crawl: it names the presses the crawl starts with";
     else if (o.UiCrawl && (!o.UiScript.empty() || o.StartGame))
         parsed.Error = "--ui-crawl excludes --ui-script and --start-game: the crawl alone acts";
     else if (o.Hall && !o.LobbyUrl)

@@ -51,6 +51,7 @@ struct ClientOptions {
     std::string ResourceServer;           // not empty: published, resources updated from this server root
     std::string UiScript;                 // not empty: after the launch, run this file of user actions, then stop
     bool UiCrawl = false;                 // with LobbyUrl: once in, press every button of every window it reaches, then stop
+    std::vector<std::string> CrawlFrom;   // with UiCrawl: the buttons pressed first; the crawl explores what they open
     bool PrintWindows = false;            // at exit, print the open windows and the texts they show
     bool ToolkitLogin = false;            // the toolkit front-end's login screen ("LoginPrefab") instead of the hall's
     bool Editor = false;                  // run as inside the engine's editor: tables are loose files under DataPath

@@ -480,6 +480,7 @@ int main(int argc, char** argv)
     std::optional<double> crawlFrom;
     if (options.UiCrawl) {
         crawl.emplace();
+        crawl->SetStartPresses(options.CrawlFrom);
         crawl->SetReport([](const std::string& text) {
             std::printf("UI %s\n", text.c_str());
             std::fflush(stdout);

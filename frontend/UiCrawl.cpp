@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
 #include <utility>
 
 #include "Client/World/WorldSystem.h"
@@ -38,6 +39,10 @@ constexpr int c_CloseRounds = 4;
 
 // Game time for a scene's windows to come up after it loads.
 constexpr double c_SceneSettleSeconds = 2.0;
+
+// Game time the crawl stays in a scene a press walked into, or until that
+// scene ends by itself: a stage's battle is fought to its result.
+constexpr double c_SceneStaySeconds = 75.0;
 
 std::string PathOf(const Engine::GameObject& object)
 {
@@ -367,25 +372,36 @@ void UiCrawl::LeaveAndComeBack(std::int32_t scene)
     const std::string press = m_LastPress.empty() ? std::string("the start") : m_LastPress;
     Note(StringFormat("press {0} leaves for scene {1}", press, scene));
     m_Leaving.insert(m_LastPress);
-    // The windows there count as reached; the crawl stays in its own scene
-    // and goes back to it as a return to the city does.
-    m_Driver.Wait(c_SceneSettleSeconds);
-    m_Driver.Then([this, scene] {
-        std::string there;
-        for (const std::string& name : OpenWindows()) {
-            if (m_Base.count(name))
-                continue;
-            m_Reached.insert(name);
-            if (m_Seen.insert(name).second)
-                m_NotExplored.insert(name);
-            there += (there.empty() ? "" : ", ") + name;
-        }
-        Note(StringFormat("finds in scene {0}: {1}", scene, there.empty() ? std::string("no new window") : there));
+    // The windows there count as reached, those that come up while the
+    // scene plays by itself too (a battle fought to its result); the crawl
+    // stays in its own scene and goes back to it as a return to the city does.
+    auto there = std::make_shared<std::vector<std::string>>();
+    const double until = Engine::Time::GameTimeAsDouble() + c_SceneStaySeconds;
+    m_Driver.Until(
+        [this, scene, until, there] {
+            for (const std::string& name : OpenWindows()) {
+                if (m_Base.count(name) || std::find(there->begin(), there->end(), name) != there->end())
+                    continue;
+                m_Reached.insert(name);
+                if (m_Seen.insert(name).second)
+                    m_NotExplored.insert(name);
+                there->push_back(name);
+            }
+            return WorldSystem::Instance().LoadedSceneId() != scene || Engine::Time::GameTimeAsDouble() >= until;
+        },
+        c_SceneStaySeconds + 60.0, StringFormat("the game time stood still while the crawl stayed in scene {0}", scene));
+    m_Driver.Then([this, scene, there] {
+        std::string found;
+        for (const std::string& name : *there)
+            found += (found.empty() ? "" : ", ") + name;
+        Note(StringFormat("finds in scene {0}: {1}", scene, found.empty() ? std::string("no new window") : found));
         // Forced: a scene the crawl walked into may never count as entered
         // (the hall's practice range waits for a room nobody starts).
-        const std::int32_t home = m_StartScene;
-        LogicSystem::QueueLogicActionWithDelegation(
-            MyAction<>([home] { WorldSystem::Instance().ChangeScene(home, true); }), {});
+        if (WorldSystem::Instance().LoadedSceneId() == scene) {
+            const std::int32_t home = m_StartScene;
+            LogicSystem::QueueLogicActionWithDelegation(
+                MyAction<>([home] { WorldSystem::Instance().ChangeScene(home, true); }), {});
+        }
         return std::string();
     });
     m_Driver.Until([this] { return WorldSystem::Instance().LoadedSceneId() == m_StartScene; }, 60.0,
@@ -419,6 +435,42 @@ void UiCrawl::Next()
             m_Queue.push_back({name, {}});
         }
         Note(StringFormat("starts with {0} windows open", m_Base.size()));
+        if (!m_From.empty()) {
+            // Only what the start presses open is explored.
+            m_Queue.clear();
+            m_Phase = Phase::From;
+            return;
+        }
+        m_Phase = Phase::NextEntry;
+        return;
+    }
+    case Phase::From: {
+        if (m_FromStep < m_From.size()) {
+            const std::string& step = m_From[m_FromStep++];
+            Engine::GameObject* button = UiDriver::Find(step);
+            if (!button || !UiDriver::ScreenPoint(*button)) {
+                Fail(StringFormat("the crawl's start press {0} finds no button a finger can reach", step));
+                return;
+            }
+            m_Driver.Click(step);
+            m_Driver.Wait(m_Limits.Settle);
+            m_LastPress = step;
+            return;
+        }
+        std::string opened;
+        for (const std::string& name : OpenWindows()) {
+            if (m_Base.count(name))
+                continue;
+            m_Reached.insert(name);
+            if (m_Seen.insert(name).second)
+                m_Queue.push_back({name, m_From});
+            opened += (opened.empty() ? "" : ", ") + name;
+        }
+        if (m_Queue.empty()) {
+            Fail(StringFormat("the crawl's start presses opened no window (the last: {0})", m_From.back()));
+            return;
+        }
+        Note(StringFormat("starts from {0}", opened));
         m_Phase = Phase::NextEntry;
         return;
     }
@@ -535,7 +587,7 @@ void UiCrawl::Next()
             m_Reached.insert(name);
             if (!m_Seen.insert(name).second)
                 continue;
-            if (int(m_Current.Route.size()) + 1 > m_Limits.Depth) {
+            if (int(m_Current.Route.size() - m_From.size()) + 1 > m_Limits.Depth) {
                 m_NotExplored.insert(name);
                 continue;
             }

@@ -10,9 +10,15 @@
 // it.  A window the crawl cannot shut again (no close button shuts it and
 // it does not go by itself) is a failure, told with the press that opened
 // it; the crawl hides it by name and goes on.  A press that loads another
-// scene is made once: the windows there are noted and the crawl goes back
+// scene is made once: the windows there are noted while that scene plays by
+// itself (a battle to its result, within a bound) and the crawl goes back
 // to its own scene.  Buttons of one list (paths alike but for their digits)
 // are pressed once.  Depth and presses are bounded.  Main thread.
+//
+// Given start presses, the crawl makes them first, as a player would, and
+// explores only the windows they opened (each reached again by them), its
+// depth counted from there: a window deep under the city is crawled with the
+// whole bound of presses.
 
 #include <cstddef>
 #include <cstdint>
@@ -48,6 +54,8 @@ public:
     explicit UiCrawl(Limits limits);
 
     void SetReport(std::function<void(const std::string&)> report) { m_Report = std::move(report); }
+    // Before the first frame: the button paths pressed first, in order.
+    void SetStartPresses(std::vector<std::string> presses) { m_From = std::move(presses); }
     // Call once a frame, before it runs, once the windows of the start are up.
     void QueueFrame();
     bool Finished() const { return m_Phase == Phase::Done; }
@@ -75,7 +83,7 @@ public:
     static std::vector<std::string> CloseButtonsOf(const std::string& window);
 
 private:
-    enum class Phase { Start, NextEntry, Restore, Replay, Collect, Press, Observe, Close, Done };
+    enum class Phase { Start, From, NextEntry, Restore, Replay, Collect, Press, Observe, Close, Done };
     struct Entry {
         std::string Window;
         std::vector<std::string> Route;
@@ -123,4 +131,6 @@ private:
     std::set<std::string> m_Leaving;
     int m_Presses = 0;
     bool m_PressLimitNoted = false;
+    std::vector<std::string> m_From;
+    std::size_t m_FromStep = 0;
 };

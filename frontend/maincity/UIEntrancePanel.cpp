@@ -39,7 +39,7 @@ using Engine::Vector3;
 
 constexpr std::string_view c_AlwaysShown[] = {"Entrance-Mission", "Entrance-Recharge", "Entrance-Shop",
                                               "Entrance-Award",   "Entrance-Activity", "Entrance-Mall",
-                                              "Entrance-Bonus"};
+                                              "Entrance-Bonus",   "Entrance-Artifact"};
 
 enum class OpenKind { Toggle, Show, ToggleJoystickOff, Corps, Store };
 struct Opening {
@@ -67,6 +67,11 @@ constexpr Opening c_Openings[] = {
     {"Entrance-Mall", "Mall", OpenKind::Toggle},
     {"Entrance-Achievement", "AchievementUI", OpenKind::Toggle},
     {"Entrance-Bonus", "BonusUI", OpenKind::Toggle},
+    // The artifacts, the own team's panel and the world map have no entrance
+    // of their own elsewhere: the city gives them one each.
+    {"Entrance-Artifact", "ArtifactPanel", OpenKind::Toggle},
+    {"Entrance-Team", "Team", OpenKind::Show},
+    {"Entrance-WorldMap", "WorldMap", OpenKind::Toggle},
 };
 
 // The button of each red-dot kind, by the kind's value ("" for none).
@@ -92,6 +97,7 @@ constexpr Ui::WidgetRef<Engine::Transform> UIEntrancePanel::*c_Slots[] = {
     &UIEntrancePanel::button8,  &UIEntrancePanel::button9, &UIEntrancePanel::button10, &UIEntrancePanel::button11,
     &UIEntrancePanel::button12, &UIEntrancePanel::button13, &UIEntrancePanel::button14, &UIEntrancePanel::button15,
     &UIEntrancePanel::button16, &UIEntrancePanel::button17, &UIEntrancePanel::button18, &UIEntrancePanel::button19,
+    &UIEntrancePanel::button20, &UIEntrancePanel::button21, &UIEntrancePanel::button22,
 };
 static_assert(std::size(c_Slots) == UIEntrancePanel::c_ButtonNumber);
 
@@ -124,6 +130,9 @@ std::span<const WidgetPath> UIEntrancePanel::WidgetPaths() const
         Widget<&UIEntrancePanel::button17>("BottomBtn/Entrance-Treasure", WidgetNeed::Optional, "button17"),
         Widget<&UIEntrancePanel::button18>("BottomBtn02/Entrance-Achievement", WidgetNeed::Optional, "button18"),
         Widget<&UIEntrancePanel::button19>("BottomBtn02/Entrance-XHun", WidgetNeed::Optional, "button19"),
+        Widget<&UIEntrancePanel::button20>("Entrance-Artifact", WidgetNeed::Optional, "button20"),
+        Widget<&UIEntrancePanel::button21>("BottomBtn02/Entrance-Team", WidgetNeed::Optional, "button21"),
+        Widget<&UIEntrancePanel::button22>("BottomBtn02/Entrance-WorldMap", WidgetNeed::Optional, "button22"),
     };
     return s_Widgets;
 }

@@ -48,12 +48,16 @@ std::span<const WidgetPath> WorldMap::WidgetPaths() const
 {
     static constexpr WidgetPath s_Widgets[] = {
         Widget<&WorldMap::goCitys>("Citys", WidgetNeed::Required, "goCitys"),
+        Widget<&WorldMap::closeButton>("Close", WidgetNeed::Optional, "closeButton"),
     };
     return s_Widgets;
 }
 
 void WorldMap::OnInit()
 {
+    if (Engine::Transform* close = closeButton.Resolve(*this))
+        OnClick(close->GetGameObject(),
+                [this](Engine::GameObject*) { Guarded("OnCloseClick", [this] { OnCloseClick(); }); });
     Engine::Transform* holder = goCitys.Resolve(*this);
     if (!holder)
         return;

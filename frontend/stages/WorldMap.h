@@ -41,6 +41,7 @@ public:
     const std::vector<Engine::ObjectRef<Engine::GameObject>>& Citys() const { return citys; }
 
     Ui::WidgetRef<Engine::Transform> goCitys;
+    Ui::WidgetRef<Engine::Transform> closeButton;
 
 protected:
     void OnInit() override;

@@ -66,6 +66,11 @@ TEST(ClientOptionsTest, FlagsAndTheirValues)
     // The hall's login unless the toolkit front-end's is asked for.
     EXPECT_FALSE(o.ToolkitLogin);
     EXPECT_TRUE(Parse({"--toolkit-login"}).Options.ToolkitLogin);
+    // The crawl's start presses keep their order.
+    ParsedOptions crawl =
+        Parse({"--lobby", "ws://127.0.0.1:4000/", "--ui-crawl", "--crawl-from", "A/B", "--crawl-from", "C/D"});
+    EXPECT_EQ(crawl.Error, "");
+    EXPECT_EQ(crawl.Options.CrawlFrom, (std::vector<std::string>{"A/B", "C/D"}));
 }
 
 TEST(ClientOptionsTest, BadValuesAreRefusedWithTheFlagNamed)
@@ -132,6 +137,9 @@ TEST(ClientOptionsTest, BadValuesAreRefusedWithTheFlagNamed)
         // The hall is entered from a lobby, through the hall's own login.
         {{"--hall"}, "--hall needs --lobby"},
         {{"--ui-crawl"}, "--ui-crawl needs --lobby"},
+        // The start presses are the crawl's.
+        {{"--lobby", "ws://127.0.0.1:4000", "--crawl-from", "Root/Button"}, "--crawl-from needs --ui-crawl"},
+        {{"--lobby", "ws://127.0.0.1:4000", "--ui-crawl", "--crawl-from"}, "--crawl-from needs a value"},
         {{"--lobby", "ws://127.0.0.1:4000", "--ui-crawl", "--ui-script", "a.txt"},
          "--ui-crawl excludes --ui-script and --start-game"},
         {{"--lobby", "ws://127.0.0.1:4000", "--ui-crawl", "--start-game"},

@@ -73,14 +73,27 @@ protected:
     // Run in two halves, for a test that acts while the client runs.
     pid_t Start(std::vector<std::string> args, const fs::path& workingFolder = ClientSourceDir())
     {
-        std::vector<std::string> all = {"client",       "--quiet",    "--fixed-dt", "16",
-                                        "--persistent", Persistent(), "--log",      Log()};
+        return StartIn(m_Folder, std::move(args), workingFolder);
+    }
+    ClientRun Wait(pid_t pid) { return WaitIn(m_Folder, pid); }
+    // The same for one of several clients run side by side, each with its own
+    // `folder` (made here) for its persistent data, log and output.
+    pid_t StartIn(const fs::path& folder, std::vector<std::string> args,
+                  const fs::path& workingFolder = ClientSourceDir())
+    {
+        fs::create_directories(folder);
+        std::vector<std::string> all = {"client",       "--quiet",
+                                        "--fixed-dt",   "16",
+                                        "--persistent", (folder / "persistent").string(),
+                                        "--log",        (folder / "log").string()};
         all.insert(all.end(), args.begin(), args.end());
         std::vector<char*> argv;
         for (std::string& arg : all)
             argv.push_back(arg.data());
         argv.push_back(nullptr);
-        const fs::path out = m_Folder / "stdout.txt", err = m_Folder / "stderr.txt";
+        const fs::path out = folder / "stdout.txt", err = folder / "stderr.txt";
+        // The child's freopen would write out what this process has not yet.
+        std::fflush(nullptr);
         pid_t pid = ::fork();
         if (pid == 0) {
             if (::chdir(workingFolder.c_str()) != 0 || !std::freopen(out.c_str(), "w", stdout) ||
@@ -91,9 +104,9 @@ protected:
         }
         return pid;
     }
-    ClientRun Wait(pid_t pid)
+    ClientRun WaitIn(const fs::path& folder, pid_t pid)
     {
-        const fs::path out = m_Folder / "stdout.txt", err = m_Folder / "stderr.txt";
+        const fs::path out = folder / "stdout.txt", err = folder / "stderr.txt";
         ClientRun run;
         int status = 0;
         if (pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status))

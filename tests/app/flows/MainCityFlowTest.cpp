@@ -101,6 +101,22 @@ TEST_F(ClientRunTest, TheCitysOptionsAndRankListAreReachedByTheirButtons)
     EXPECT_EQ(peer.Rejected(), 0);
 }
 
+// The team hall and its pop-ups, the achievements, the divine equipment, the
+// world map and the fashion book shut by their own close buttons and open again.
+TEST_F(ClientRunTest, WindowsShutByTheirOwnCloseButtonsOpenAgainByTheirOpeners)
+{
+    LobbyPeerProcess peer;
+    peer.AddRole("local-player", 2, "Ann");
+    // Every city entrance is unlocked.
+    peer.SetRoleLevel(30);
+    const std::string script = "data/sample/UiScripts/window-cycles.txt";
+    ClientRun run = Run({"--lobby", peer.Url(), "--ui-script", script, "--fixed-dt", "16"});
+    EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err;
+    EXPECT_NE(run.Out.find("UI script " + script + ": 95 lines done\n"), std::string::npos) << run.Out;
+    for (const std::string& line : Lines(LogicLog()))
+        EXPECT_EQ(line.find("[Error]"), std::string::npos) << line;
+}
+
 // A notice the lobby pushes once the role is in its city rolls on the notice bar.
 TEST_F(ClientRunTest, ALobbyNoticeRollsOnTheCitysNoticeBar)
 {

@@ -1,8 +1,11 @@
-// A crawl of the running client through its own buttons, from the city and
-// from the hall, against the lobby test peer: every window row is reached by
-// some press, or stands on the sample list of windows nothing a player
-// presses opens, with its reason.
+// A crawl of the running client through its own buttons, from the city, the
+// hall and windows under them, against the lobby test peer: every window row
+// is reached by some press, or stands on the sample list of windows the crawl
+// does not open, each with what opens it (a lobby, room or battle event, a
+// scene, or nothing in the design).
+#include <algorithm>
 #include <map>
+#include <memory>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -56,69 +59,109 @@ std::vector<std::string> Listed(const ClientRun& run, const std::string& prefix)
     return {};
 }
 
-TEST_F(ClientRunTest, ACrawlFromTheCityAndTheHallReachesEveryWindowOrItsListedReason)
+// The city's entrance buttons lie under this path.
+constexpr const char* c_Entrances =
+    "GfxGameRoot/QORUiRoot(Clone)/MainCityUI(Clone)/UIPanel_1/UIAnchor-BottomRight/Entrance-Button/";
+
+// Where a crawl starts: the city or the hall, and the presses that lead it
+// deeper before it explores (each start has the crawl's whole bound).
+struct CrawlStart {
+    const char* Name;
+    bool Hall;
+    std::vector<std::string> From;
+    // A battle a press walks into is fought by one seed's draws, to one result.
+    bool Seeded = false;
+};
+
+std::vector<CrawlStart> CrawlStarts()
+{
+    const std::string e = c_Entrances;
+    return {
+        {"the city", false, {}},
+        {"the hall", true, {}},
+        {"the bag", false, {e + "RightBtn/Entrance-Equipment"}},
+        {"the stage choice", false, {e + "BottomBtn/Entrance-Pve"}, true},
+        {"the team hall", false, {"GfxGameRoot/QORUiRoot(Clone)/MainCityTeamUI(Clone)/NoTeam/TeamHall"}},
+        {"the store", false, {e + "Entrance-Shop"}},
+        {"the world map", false, {e + "BottomBtn02/Entrance-WorldMap"}},
+    };
+}
+
+// How many crawls run side by side: each is paced by the wall clock, as the
+// lobby answers in real time, so they wait more than they work.
+constexpr std::size_t c_CrawlsAtOnce = 8;
+
+TEST_F(ClientRunTest, ACrawlFromTheCityTheHallAndTheirWindowsReachesEveryWindowOrItsListedReason)
 {
     const std::map<std::string, std::string> unreached =
         ReadUnreached(fs::path(ClientSourceDir()) / "data/sample/UiScripts/crawl-unreached.txt");
-    // Windows whose opener is still to come: each line goes once the crawl reaches it.
-    const std::map<std::string, std::string> pending =
-        ReadUnreached(fs::path(ClientSourceDir()) / "data/sample/UiScripts/crawl-pending.txt");
+    const std::vector<CrawlStart> starts = CrawlStarts();
     std::set<std::string> all;
     std::set<std::string> reached;
     int presses = 0;
-    for (const bool hall : {false, true}) {
-        SCOPED_TRACE(hall ? "from the hall" : "from the city");
-        fs::remove_all(Log());
-        LobbyPeerProcess peer;
-        peer.AddRole("local-player", 2, "Ann");
-        peer.SetRoleLevel(c_AllEntrancesLevel);
-        std::vector<std::string> args = {"--lobby", peer.Url(), "--ui-crawl", "--seconds", "900"};
-        if (hall)
-            args.push_back("--hall");
-        ClientRun run = Run(args);
-        EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err;
-        std::smatch counts;
-        const std::regex summary("UI crawl: (\\d+) of (\\d+) windows reached, (\\d+) presses\n");
-        ASSERT_TRUE(std::regex_search(run.Out, counts, summary)) << run.Out;
-        presses += std::stoi(counts[3]);
-        for (const std::string& name : Listed(run, "reached")) {
-            reached.insert(name);
-            all.insert(name);
+    for (std::size_t first = 0; first < starts.size(); first += c_CrawlsAtOnce) {
+        const std::size_t last = std::min(starts.size(), first + c_CrawlsAtOnce);
+        std::vector<std::unique_ptr<LobbyPeerProcess>> peers;
+        std::vector<pid_t> pids;
+        for (std::size_t i = first; i < last; ++i) {
+            auto peer = std::make_unique<LobbyPeerProcess>();
+            peer->AddRole("local-player", 2, "Ann");
+            peer->SetRoleLevel(c_AllEntrancesLevel);
+            std::vector<std::string> args = {"--lobby", peer->Url(), "--ui-crawl", "--seconds", "900"};
+            if (starts[i].Hall)
+                args.push_back("--hall");
+            if (starts[i].Seeded)
+                args.insert(args.end(), {"--seed", "1"});
+            for (const std::string& press : starts[i].From) {
+                args.push_back("--crawl-from");
+                args.push_back(press);
+            }
+            pids.push_back(StartIn(m_Folder / std::to_string(i), args));
+            peers.push_back(std::move(peer));
         }
-        for (const std::string& name : Listed(run, "not reached"))
-            all.insert(name);
-        for (const std::string& line : Lines(LogicLog()))
-            if (line.find("[Error]") != std::string::npos)
-                ADD_FAILURE() << "an error line in the crawl's log: " << line;
-        std::printf("%s", run.Out.c_str());
+        for (std::size_t i = first; i < last; ++i) {
+            SCOPED_TRACE(std::string("from ") + starts[i].Name);
+            const fs::path folder = m_Folder / std::to_string(i);
+            ClientRun run = WaitIn(folder, pids[i - first]);
+            EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err;
+            std::smatch counts;
+            const std::regex summary("UI crawl: (\\d+) of (\\d+) windows reached, (\\d+) presses\n");
+            if (!std::regex_search(run.Out, counts, summary)) {
+                ADD_FAILURE() << "no crawl summary\n" << run.Out;
+                continue;
+            }
+            presses += std::stoi(counts[3]);
+            for (const std::string& name : Listed(run, "reached")) {
+                reached.insert(name);
+                all.insert(name);
+            }
+            for (const std::string& name : Listed(run, "not reached"))
+                all.insert(name);
+            for (const auto& file : fs::directory_iterator(folder / "log"))
+                for (const std::string& line : Lines(ReadText(file.path())))
+                    if (line.find("[Error]") != std::string::npos)
+                        ADD_FAILURE() << "an error line in the crawl's log: " << line;
+            std::printf("---- from %s\n%s", starts[i].Name, run.Out.c_str());
+        }
     }
     std::string listed;
-    std::size_t pendingCount = 0;
     for (const std::string& name : all) {
         const auto reason = unreached.find(name);
-        const bool isPending = pending.count(name) > 0;
         if (reached.count(name) && reason != unreached.end())
-            ADD_FAILURE() << name << " is listed as reached by nothing (" << reason->second << "), but the crawl reached it";
-        // Told, not failed: what a bounded crawl reaches can vary with the
-        // machine's pace, and a pending line is a note for the next opener.
-        if (reached.count(name) && isPending)
-            std::printf("%s is reached now: its line in crawl-pending.txt can go\n", name.c_str());
-        if (!reached.count(name) && reason == unreached.end() && !isPending)
+            ADD_FAILURE() << name << " is listed as reached by no press (" << reason->second
+                          << "), but the crawl reached it";
+        if (!reached.count(name) && reason == unreached.end())
             ADD_FAILURE() << "nothing the crawl pressed opened " << name << ", and it is not listed with a reason";
         if (!reached.count(name) && reason != unreached.end())
             listed += (listed.empty() ? "" : "; ") + name + " (" + reason->second + ")";
-        if (!reached.count(name) && isPending)
-            ++pendingCount;
     }
     for (const auto& [name, reason] : unreached)
         EXPECT_TRUE(all.count(name)) << name << " is listed, but the client has no such window";
-    for (const auto& [name, reason] : pending)
-        EXPECT_TRUE(all.count(name)) << name << " is pending, but the client has no such window";
-    const std::string line = "UI crawl from the city and the hall: " + std::to_string(reached.size()) + " of " +
+    const std::string line = "UI crawl from the city, the hall and " + std::to_string(starts.size() - 2) +
+                             " of their windows: " + std::to_string(reached.size()) + " of " +
                              std::to_string(all.size()) + " windows reached in " + std::to_string(presses) +
-                             " presses; " + std::to_string(pendingCount) +
-                             " not reached yet (crawl-pending.txt); the rest, as listed: " +
-                             (listed.empty() ? "none" : listed);
+                             " presses; " + std::to_string(all.size() - reached.size()) +
+                             " listed, each with its opener: " + (listed.empty() ? "none" : listed);
     std::printf("%s\n", line.c_str());
     RecordProperty("crawl", line);
 }

@@ -71,7 +71,7 @@ constexpr const char* c_Locks = "1\tEntrance-Equipment\t1\t1\t1\t1\tEquipment\t0
                                 "9\tSweep\t0\t2\t1\t0\tSweep\t0\n";
 const std::set<std::string> c_AlwaysShown = {"Entrance-Mission",  "Entrance-Shop",     "Entrance-Award",
                                              "Entrance-Recharge", "Entrance-Activity", "Entrance-Mall",
-                                             "Entrance-Bonus"};
+                                             "Entrance-Bonus",    "Entrance-Artifact"};
 
 class EntrancePanelTest : public ToolkitFixture {
 protected:

@@ -12,6 +12,7 @@
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Physics/Collider.h"
+#include "Platform/Ui/UIEventListener.h"
 #include "StageFixture.h"
 #include "frontend/stages/WorldMap.h"
 #include "frontend/toolkitui/MainCityTopTween.h"
@@ -99,6 +100,13 @@ TEST_F(MapsTest, TheWorldMapMarksTheCurrentCityAndOpensTheTipOfAClickedOne)
     EXPECT_FALSE(Windows().IsWindowVisible("Maptips"));
     world->OnButtonClick(world->Citys()[1].Get());
     EXPECT_TRUE(Windows().IsWindowVisible("Maptips"));
+    // Its close button shuts it, and the map opens again.
+    Engine::Transform* close = world->GetTransform().Find("Close");
+    ASSERT_NE(close, nullptr);
+    Ui::UIEventListener::Get(close->GetGameObject())->OnClick();
+    EXPECT_FALSE(Windows().IsWindowVisible("WorldMap"));
+    Windows().ShowWindowByName("WorldMap");
+    EXPECT_TRUE(Windows().IsWindowVisible("WorldMap"));
 }
 
 TEST_F(MapsTest, TheBossPanelMakesItsCellsOnce)
