@@ -12,6 +12,7 @@
 #include "Client/Lobby/JsonMessageDispatcher.h"
 #include "Client/Lobby/JsonMessageID.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
+#include "Common/Foundation/Format.h"
 
 namespace {
 
@@ -70,37 +71,6 @@ std::size_t Occurrences(const std::string& text, const std::string& part)
     return count;
 }
 
-// A tap on the storekeeper opens the coin store; the repair kits are bought
-// up to their daily limit at 10 and 20 coins, the relive stone is refused
-// before the lobby hears of it, and the lobby's refusal of the sweep
-// tickets (over the limit) shows its tip and changes nothing.
-TEST_F(ClientRunTest, TheSampleStoreScriptBuysAtTheStorekeeperUpToTheLimitAndIsRefusedTheRest)
-{
-    LobbyPeerProcess peer;
-    peer.AddRole("local-player", 2, "Ann");
-    const std::string script = "data/sample/UiScripts/store.txt";
-    const pid_t client = Start({"--lobby", peer.Url(), "--ui-script", script, "--print-windows", "--fixed-dt", "16"});
-    // Once the kits' two purchases have reached the lobby, it refuses the
-    // next one as over its limit.
-    const auto kits = peer.WaitForReceived(c_ExchangeGoods, 2, std::chrono::seconds(90));
-    if (kits.size() == 2)
-        peer.Reply(c_ExchangeGoods, ExchangeAnswer(c_SweepTickets, 0, 5));
-    ClientRun run = Wait(client);
-    ASSERT_EQ(kits.size(), 2u) << run.Out << run.Err;
-    EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err << LogicLog();
-    EXPECT_NE(run.Out.find("UI script " + script + ": 48 lines done\n"), std::string::npos) << run.Out;
-    // Two purchases of the kits and one of the tickets: the relive stone
-    // sent nothing, nor did the sold-out kits' third tap.
-    EXPECT_EQ(ExchangedGoods(peer), (std::vector<int>{c_RepairKits, c_RepairKits, c_SweepTickets}));
-    // The store asked the lobby for its state once, on opening.
-    EXPECT_EQ(peer.Received(c_RefreshExchange).size(), 1u);
-    EXPECT_EQ(ScreenTips(run.Out),
-              (std::vector<std::string>{"Bought Repair KitX5", "Bought Repair KitX5",
-                                        "Not enough currency for the exchange.", "You have reached the purchase limit."}))
-        << run.Out;
-    EXPECT_EQ(peer.Rejected(), 0);
-}
-
 // Waits until the running client has printed `text` to its output, or the
 // time runs out; true when it has.
 bool WaitForOutput(const fs::path& file, const std::string& text, std::chrono::seconds timeout)
@@ -113,6 +83,53 @@ bool WaitForOutput(const fs::path& file, const std::string& text, std::chrono::s
             return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
+}
+
+// A tap on the storekeeper opens the coin store; the repair kits are bought
+// up to their daily limit at 10 and 20 coins, the relive stone is refused
+// before the lobby hears of it, and the lobby's refusal of the sweep
+// tickets (over the limit) shows its tip and changes nothing.
+TEST_F(ClientRunTest, TheSampleStoreScriptBuysAtTheStorekeeperUpToTheLimitAndIsRefusedTheRest)
+{
+    LobbyPeerProcess peer;
+    peer.AddRole("local-player", 2, "Ann");
+    // Each purchase is held until the next one is: the lobby's answers,
+    // the kits' counts as it would give them and then the refusal of the
+    // sweep tickets as over its limit, come in the script's order whatever
+    // the pace of either side.
+    peer.Mute(c_ExchangeGoods);
+    const std::string script = "data/sample/UiScripts/store.txt";
+    const pid_t client = Start({"--lobby", peer.Url(), "--ui-script", script, "--print-windows", "--fixed-dt", "16"});
+    // The purchase reached the lobby and the script saw its hint.
+    auto heldAndSeen = [&](std::size_t purchase, const std::string& note) {
+        return peer.WaitForReceived(c_ExchangeGoods, purchase, std::chrono::seconds(90)).size() == purchase &&
+               WaitForOutput(m_Folder / "stdout.txt", "note " + note, std::chrono::seconds(60));
+    };
+    bool answered = true;
+    for (int bought = 1; bought <= 2 && answered; ++bought) {
+        answered = heldAndSeen(std::size_t(bought), StringFormat("kits purchase {0} waits under the hint", bought));
+        if (answered) {
+            peer.Mute(c_ExchangeGoods);
+            peer.Push(ExchangeAnswer(c_RepairKits, bought, 0));
+        }
+    }
+    const bool refused = answered && heldAndSeen(3, "the sweep tickets wait under the hint");
+    if (refused)
+        peer.Push(ExchangeAnswer(c_SweepTickets, 0, 5));
+    ClientRun run = Wait(client);
+    ASSERT_TRUE(refused) << run.Out << run.Err;
+    EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err << LogicLog();
+    EXPECT_NE(run.Out.find("UI script " + script + ": 56 lines done\n"), std::string::npos) << run.Out;
+    // Two purchases of the kits and one of the tickets: the relive stone
+    // sent nothing, nor did the sold-out kits' third tap.
+    EXPECT_EQ(ExchangedGoods(peer), (std::vector<int>{c_RepairKits, c_RepairKits, c_SweepTickets}));
+    // The store asked the lobby for its state once, on opening.
+    EXPECT_EQ(peer.Received(c_RefreshExchange).size(), 1u);
+    EXPECT_EQ(ScreenTips(run.Out),
+              (std::vector<std::string>{"Bought Repair KitX5", "Bought Repair KitX5",
+                                        "Not enough currency for the exchange.", "You have reached the purchase limit."}))
+        << run.Out;
+    EXPECT_EQ(peer.Rejected(), 0);
 }
 
 // The pop-up's buy shows the waiting hint, and the hint goes with the
