@@ -578,7 +578,8 @@ int main(int argc, char** argv)
                 uiScript->QueueFrame();
             } else if (std::chrono::steady_clock::now() - *launchedAt >
                        std::chrono::duration<double>(c_LaunchScreenSeconds)) {
-                std::printf("UI script %s: the launch's loading screen had not gone %.0f s after the launch completed\n",
+                std::printf("UI script %s: the launch's loading screen had not gone %.0f s after the launch "
+                            "completed\n",
                             options.UiScript.c_str(), c_LaunchScreenSeconds);
                 std::fflush(stdout);
                 status = ClientExit::UiScriptFailed;
