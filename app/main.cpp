@@ -37,7 +37,9 @@
 #include "GameObjects/Skills/SkillInfo.h"
 #include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/GfxSystem.h"
+#include "GfxLogicBridge/GfxTopics.h"
 #include "GfxLogicBridge/LogicSystem.h"
+#include "GfxLogicBridge/PublishSubscribeSystem.h"
 #include "GfxLogicBridge/SceneLoader.h"
 #include "Platform/Engine/Assets/Resources.h"
 #include "Platform/Engine/Core/Application.h"
@@ -318,6 +320,31 @@ private:
 // Game time from the role's entry to the crawl's start: the city's entrances slide in.
 constexpr double c_CrawlSettleSeconds = 5.0;
 
+// Wall time after the launch within which its loading screen must go before
+// a script may act; past it the run fails rather than wait for ever.
+constexpr double c_LaunchScreenSeconds = 30.0;
+
+// The launch's loading screen lies over every window until the logic
+// thread's word of the loading's end (queued as the launch ends, the last
+// such word before it) comes back to this thread; a press before then lands
+// on the screen, not on the widget under it.
+class LaunchScreen {
+public:
+    void Subscribe()
+    {
+        GfxEventChannel& channel = LogicSystem::EventChannelForGfx();
+        m_Receipts.Add(channel, channel.Subscribe(GfxTopics::GeLoadingFinish, MyAction<>([this] {
+                                                      if (LaunchMng::Launched())
+                                                          m_Gone = true;
+                                                  })));
+    }
+    bool Gone() const { return m_Gone; }
+
+private:
+    ScopedReceipts m_Receipts;
+    bool m_Gone = false;
+};
+
 std::string Joined(const std::vector<std::string>& names)
 {
     std::string out;
@@ -486,6 +513,10 @@ int main(int argc, char** argv)
             std::fflush(stdout);
         });
     }
+    LaunchScreen launchScreen;
+    if (uiScript)
+        launchScreen.Subscribe();
+    std::optional<std::chrono::steady_clock::time_point> launchedAt;
     std::optional<LobbyRun> lobby;
     if (options.LobbyUrl) {
         // Before the logic thread starts, which opens the link.
@@ -539,9 +570,23 @@ int main(int argc, char** argv)
             dt = float(std::chrono::duration<double>(now - previous).count());
             previous = now;
         }
-        // The script acts once the launch has completed, one frame's input a frame.
-        if (uiScript && LaunchMng::Launched())
-            uiScript->QueueFrame();
+        // The script acts once the launch has completed and its loading
+        // screen has gone, one frame's input a frame.
+        if (uiScript && LaunchMng::Launched()) {
+            if (!launchedAt)
+                launchedAt = std::chrono::steady_clock::now();
+            if (launchScreen.Gone()) {
+                uiScript->QueueFrame();
+            } else if (std::chrono::steady_clock::now() - *launchedAt >
+                       std::chrono::duration<double>(c_LaunchScreenSeconds)) {
+                std::printf("UI script %s: the launch's loading screen had not gone %.0f s after the launch "
+                            "completed\n",
+                            options.UiScript.c_str(), c_LaunchScreenSeconds);
+                std::fflush(stdout);
+                status = ClientExit::UiScriptFailed;
+                break;
+            }
+        }
         // The crawl starts once the city's (or hall's) windows have had time to come up.
         if (crawl && lobby && lobby->InCity() && !crawlFrom)
             crawlFrom = Engine::Time::GameTimeAsDouble();

@@ -5,12 +5,14 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "../ClientRunFixture.h"
 #include "Client/Lobby/JsonMessageDispatcher.h"
 #include "Client/Lobby/JsonMessageID.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
+#include "Common/Foundation/Format.h"
 
 namespace {
 
@@ -69,6 +71,20 @@ std::size_t Occurrences(const std::string& text, const std::string& part)
     return count;
 }
 
+// Waits until the running client has printed `text` to its output, or the
+// time runs out; true when it has.
+bool WaitForOutput(const fs::path& file, const std::string& text, std::chrono::seconds timeout)
+{
+    const auto until = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        if (ReadText(file).find(text) != std::string::npos)
+            return true;
+        if (std::chrono::steady_clock::now() > until)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
 // A tap on the storekeeper opens the coin store; the repair kits are bought
 // up to their daily limit at 10 and 20 coins, the relive stone is refused
 // before the lobby hears of it, and the lobby's refusal of the sweep
@@ -77,17 +93,33 @@ TEST_F(ClientRunTest, TheSampleStoreScriptBuysAtTheStorekeeperUpToTheLimitAndIsR
 {
     LobbyPeerProcess peer;
     peer.AddRole("local-player", 2, "Ann");
+    // Each purchase is held until the next one is: the lobby's answers,
+    // the kits' counts as it would give them and then the refusal of the
+    // sweep tickets as over its limit, come in the script's order whatever
+    // the pace of either side.
+    peer.Mute(c_ExchangeGoods);
     const std::string script = "data/sample/UiScripts/store.txt";
     const pid_t client = Start({"--lobby", peer.Url(), "--ui-script", script, "--print-windows", "--fixed-dt", "16"});
-    // Once the kits' two purchases have reached the lobby, it refuses the
-    // next one as over its limit.
-    const auto kits = peer.WaitForReceived(c_ExchangeGoods, 2, std::chrono::seconds(90));
-    if (kits.size() == 2)
-        peer.Reply(c_ExchangeGoods, ExchangeAnswer(c_SweepTickets, 0, 5));
+    // The purchase reached the lobby and the script saw its hint.
+    auto heldAndSeen = [&](std::size_t purchase, const std::string& note) {
+        return peer.WaitForReceived(c_ExchangeGoods, purchase, std::chrono::seconds(90)).size() == purchase &&
+               WaitForOutput(m_Folder / "stdout.txt", "note " + note, std::chrono::seconds(60));
+    };
+    bool answered = true;
+    for (int bought = 1; bought <= 2 && answered; ++bought) {
+        answered = heldAndSeen(std::size_t(bought), StringFormat("kits purchase {0} waits under the hint", bought));
+        if (answered) {
+            peer.Mute(c_ExchangeGoods);
+            peer.Push(ExchangeAnswer(c_RepairKits, bought, 0));
+        }
+    }
+    const bool refused = answered && heldAndSeen(3, "the sweep tickets wait under the hint");
+    if (refused)
+        peer.Push(ExchangeAnswer(c_SweepTickets, 0, 5));
     ClientRun run = Wait(client);
-    ASSERT_EQ(kits.size(), 2u) << run.Out << run.Err;
+    ASSERT_TRUE(refused) << run.Out << run.Err;
     EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err << LogicLog();
-    EXPECT_NE(run.Out.find("UI script " + script + ": 48 lines done\n"), std::string::npos) << run.Out;
+    EXPECT_NE(run.Out.find("UI script " + script + ": 56 lines done\n"), std::string::npos) << run.Out;
     // Two purchases of the kits and one of the tickets: the relive stone
     // sent nothing, nor did the sold-out kits' third tap.
     EXPECT_EQ(ExchangedGoods(peer), (std::vector<int>{c_RepairKits, c_RepairKits, c_SweepTickets}));
@@ -101,28 +133,42 @@ TEST_F(ClientRunTest, TheSampleStoreScriptBuysAtTheStorekeeperUpToTheLimitAndIsR
 }
 
 // The pop-up's buy shows the waiting hint, and the hint goes with the
-// lobby's answer whatever its code, and without one at the time-out.
+// lobby's answer whatever its code, and without one at the time-out.  Each
+// purchase is held unanswered until the script has seen its hint; the hold
+// for the next one is set before this one is answered, so the order does
+// not hang on how fast either side runs.
 TEST_F(ClientRunTest, TheStoresWaitingHintGoesOnSuccessOnRefusalAndAfterTheTimeOut)
 {
     LobbyPeerProcess peer;
     peer.AddRole("local-player", 2, "Ann");
+    peer.Mute(c_ExchangeGoods);
     const std::string script = "data/sample/UiScripts/store-purchase-hint.txt";
     const pid_t client = Start({"--lobby", peer.Url(), "--ui-script", script, "--print-windows", "--fixed-dt", "16"});
-    // Answers come late enough from the store's opening on for the hint to be seen.
-    const bool opened = !peer.WaitForReceived(c_RefreshExchange, 1, std::chrono::seconds(60)).empty();
-    if (opened)
-        peer.Slow(std::chrono::milliseconds(600));
-    const bool first = opened && peer.WaitForReceived(c_ExchangeGoods, 1, std::chrono::seconds(30)).size() == 1;
-    if (first)
-        peer.Reply(c_ExchangeGoods, ExchangeAnswer(c_SweepTickets, 0, 1));
-    const bool second = first && peer.WaitForReceived(c_ExchangeGoods, 2, std::chrono::seconds(30)).size() == 2;
-    if (second)
-        peer.Stall(std::chrono::seconds(20));
+    const fs::path out = m_Folder / "stdout.txt";
+    // The purchase reached the lobby and the script saw its hint: the next
+    // purchase is held, then this one is answered.
+    auto heldAndSeen = [&](std::size_t purchase, const char* which) {
+        return peer.WaitForReceived(c_ExchangeGoods, purchase, std::chrono::seconds(60)).size() == purchase &&
+               WaitForOutput(out, std::string("note the ") + which + " purchase waits under the hint",
+                             std::chrono::seconds(60));
+    };
+    const bool first = heldAndSeen(1, "first");
+    if (first) {
+        peer.Mute(c_ExchangeGoods);
+        peer.Push(ExchangeAnswer(c_SweepTickets, 1, 0));
+    }
+    const bool second = first && heldAndSeen(2, "second");
+    if (second) {
+        peer.Mute(c_ExchangeGoods);
+        peer.Push(ExchangeAnswer(c_SweepTickets, 0, 1));
+    }
     ClientRun run = Wait(client);
     ASSERT_TRUE(second) << run.Out << run.Err;
     EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err << LogicLog();
-    EXPECT_NE(run.Out.find("UI script " + script + ": 32 lines done\n"), std::string::npos) << run.Out;
-    // Only the third purchase went unanswered.
+    EXPECT_NE(run.Out.find("UI script " + script + ": 30 lines done\n"), std::string::npos) << run.Out;
+    EXPECT_EQ(ExchangedGoods(peer), (std::vector<int>{c_SweepTickets, c_SweepTickets, c_SweepTickets}));
+    // Only the third purchase went unanswered, and its hint stayed until the
+    // time-out: one gone sooner would have ended the run before the line.
     EXPECT_EQ(Occurrences(LogicLog(), "ExchangeGoods unanswered; the waiting hint goes"), 1u);
     EXPECT_EQ(ScreenTips(run.Out), (std::vector<std::string>{"Bought Sweep TicketX2", "Not enough currency."}))
         << run.Out;

@@ -120,6 +120,21 @@ TEST_F(ClientRunTest, AnEmptyScriptEndsAfterTheLaunchHasCompleted)
     EXPECT_EQ(run.Out.find("before the launch completed"), std::string::npos) << run.Out;
 }
 
+// The launch's loading screen lies over every window until the logic thread's
+// word of the loading's end comes back: a script that acted before then
+// pressed the screen, not the widget, and typed into nothing.
+TEST_F(ClientRunTest, AScriptActsOnlyOnceTheLaunchsLoadingScreenHasGone)
+{
+    const fs::path script = m_Folder / "first-frame.txt";
+    std::ofstream(script) << "gone UIRoot/AlwaysFirst/LoadingWindow\n"
+                             "open UI/Fixture/ScriptFixture\n"
+                             "type ScriptFixture(Clone)/Name Bo\n"
+                             "expect ScriptFixture(Clone)/Name Bo\n";
+    ClientRun run = Run({"--ui-script", script.string()});
+    EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err;
+    EXPECT_NE(run.Out.find("first-frame.txt: 4 lines done\n"), std::string::npos) << run.Out << run.Err;
+}
+
 // The help names every action a script may take.
 TEST(UiScriptHelp, TheHelpNamesEveryActionTheReaderTakes)
 {
