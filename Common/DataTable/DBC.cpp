@@ -350,7 +350,7 @@ std::size_t DBC::FindKeySlot(std::string_view key, std::uint32_t hash) const
 
 int DBC::GetHeaderIndexByName(std::string_view name) const
 {
-    if (m_ColumnSlots.empty() || name.empty())
+    if (name.size() == 0 || m_ColumnSlots.size() == 0)
         return -1;
     return m_ColumnSlots[FindColumnSlot(name, HashOf(name))].m_Column;
 }

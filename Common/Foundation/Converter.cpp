@@ -15,11 +15,13 @@ bool IsNumberWhiteSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 std::string_view TrimNumberWhiteSpace(std::string_view text)
 {
-    while (!text.empty() && IsNumberWhiteSpace(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsNumberWhiteSpace(text.back()))
-        text.remove_suffix(1);
-    return text;
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    while (begin != end && IsNumberWhiteSpace(*begin))
+        ++begin;
+    while (end != begin && IsNumberWhiteSpace(end[-1]))
+        --end;
+    return {begin, std::size_t(end - begin)};
 }
 
 template <class T>
