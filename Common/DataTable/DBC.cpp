@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <limits>
 
 #if defined(__SSE2__)
@@ -27,6 +28,8 @@ constexpr std::size_t c_MaxTextSize = std::size_t(std::numeric_limits<std::int32
 inline bool IsCellEnd(char c) { return c == '\t' || c == '\n' || c == '\r'; }
 
 inline bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
+
+inline std::uint32_t HashOf(std::string_view text) { return std::uint32_t(std::hash<std::string_view>{}(text)); }
 
 // Finds the tabs and line ends of a text in one pass, 64 bytes at a time:
 // each block's separators become one bit mask, and the cells and lines are
@@ -143,12 +146,14 @@ std::string_view DBC_Row::Key() const { return HasFields() ? Data()[0] : std::st
 
 std::optional<std::string_view> DBC_Row::SelectFieldByName(std::string_view name) const
 {
-    if (name.empty() || !m_DBC)
+    // The column index and the cell read straight: this runs for every cell read by name.
+    if (name.empty() || !m_DBC || m_DBC->m_Header.empty())
         return std::nullopt;
-    int index = m_DBC->GetHeaderIndexByName(name);
+    const std::int32_t index = m_DBC->m_ColumnSlots[m_DBC->FindColumnSlot(name, HashOf(name))].m_Column;
     if (index < 0 || std::uint32_t(index) >= m_CellCount)
         return std::nullopt;
-    return Data()[std::size_t(index)];
+    const Cell& cell = m_DBC->m_Cells[m_FirstCell + std::uint32_t(index)];
+    return std::string_view(m_DBC->m_Text.data() + cell.m_Offset, cell.m_Size);
 }
 
 std::optional<std::vector<std::string>> DBC_Row::SelectFieldsByPrefix(std::string_view prefix) const
@@ -159,12 +164,22 @@ std::optional<std::vector<std::string>> DBC_Row::SelectFieldsByPrefix(std::strin
     if (prefix.empty())
         return result;
     const Fields fields = Data();
-    for (const std::string& column : m_DBC->Header()) {
-        if (!column.starts_with(prefix))
+    const std::vector<std::string>& header = m_DBC->Header();
+    const char* start = prefix.data();
+    const std::size_t length = prefix.size();
+    const auto begins = [&](const std::string& column) {
+        return column.size() >= length && std::memcmp(column.data(), start, length) == 0;
+    };
+    std::size_t matches = 0;
+    for (const std::string& column : header)
+        matches += begins(column) ? 1 : 0;
+    result.reserve(matches);
+    for (std::size_t i = 0; i < header.size(); ++i) {
+        if (!begins(header[i]))
             continue;
-        int index = m_DBC->GetHeaderIndexByName(column);
-        if (index >= 0 && std::size_t(index) < fields.size())
-            result.emplace_back(fields[std::size_t(index)]);
+        const auto index = std::size_t(m_DBC->m_FirstColumn[i]);
+        if (index < fields.size())
+            result.emplace_back(fields[index]);
     }
     return result;
 }
@@ -181,7 +196,8 @@ void DBC::Clear()
     m_Cells.clear();
     m_Text.clear();
     m_Header.clear();
-    m_ColumnIndex.clear();
+    m_ColumnSlots.clear();
+    m_FirstColumn.clear();
     m_RowNum = 0;
     m_ColumNum = 0;
 }
@@ -254,8 +270,7 @@ bool DBC::Parse(std::string text, std::string sourceName, std::size_t textSize)
         m_Header.emplace_back(data + cell.m_Offset, cell.m_Size);
     m_Cells.clear();
     m_ColumNum = int(m_Header.size());
-    for (int i = 0; i < m_ColumNum; ++i)
-        m_ColumnIndex.try_emplace(m_Header[std::size_t(i)], i);
+    CreateColumnIndex();
 
     ReadRows(pos);
     m_RowNum = int(m_DataBuf.size());
@@ -335,10 +350,45 @@ std::size_t DBC::FindKeySlot(std::string_view key, std::uint32_t hash) const
 
 int DBC::GetHeaderIndexByName(std::string_view name) const
 {
-    if (m_Header.empty() || name.empty())
+    if (name.size() == 0 || m_ColumnSlots.size() == 0)
         return -1;
-    auto it = m_ColumnIndex.find(name);
-    return it == m_ColumnIndex.end() ? -1 : it->second;
+    return m_ColumnSlots[FindColumnSlot(name, HashOf(name))].m_Column;
+}
+
+void DBC::CreateColumnIndex()
+{
+    std::size_t slots = 16;
+    while (slots < m_Header.size() * 2)
+        slots *= 2;
+    m_ColumnSlots.assign(slots, ColumnSlot());
+    m_FirstColumn.resize(m_Header.size());
+    for (std::size_t i = 0; i < m_Header.size(); ++i) {
+        const std::uint32_t hash = HashOf(m_Header[i]);
+        ColumnSlot& slot = m_ColumnSlots[FindColumnSlot(m_Header[i], hash)];
+        if (slot.m_Column < 0)
+            slot = {hash, std::int32_t(i)};
+        m_FirstColumn[i] = slot.m_Column;
+    }
+}
+
+std::size_t DBC::FindColumnSlot(std::string_view name, std::uint32_t hash) const
+{
+    // Raw pointers: every cell read by name probes here.
+    const char* text = name.data();
+    const std::size_t length = name.size();
+    const std::size_t mask = m_ColumnSlots.size() - 1;
+    const ColumnSlot* slots = m_ColumnSlots.data();
+    const std::string* header = m_Header.data();
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        const ColumnSlot& slot = slots[i];
+        if (slot.m_Column < 0)
+            return i;
+        if (slot.m_Hash != hash)
+            continue;
+        const std::string& column = header[slot.m_Column];
+        if (column.size() == length && std::memcmp(column.data(), text, length) == 0)
+            return i;
+    }
 }
 
 const DBC_Row* DBC::GetRowByIndex(int index) const

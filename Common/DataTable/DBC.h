@@ -251,10 +251,16 @@ private:
         return {m_Text.data(), m_Cells.data() + row.m_FirstCell, row.m_CellCount};
     }
 
-    struct TextHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+    // One slot of the column index: a name's hash and its first column
+    // (-1: a free slot).  Flat like the key index: a table of thousands of
+    // columns read cell by cell by name looks a column up for every cell.
+    struct ColumnSlot {
+        std::uint32_t m_Hash = 0;
+        std::int32_t m_Column = -1;
     };
+    void CreateColumnIndex();
+    // The slot that holds name, or the free slot where it would go.
+    std::size_t FindColumnSlot(std::string_view name, std::uint32_t hash) const;
 
     // The text the cells point into; never changed while rows exist.
     std::string m_Text;
@@ -264,7 +270,9 @@ private:
     // The key index: the first row of each key.
     std::vector<KeySlot> m_HashData;
     // Column name to its first index, so that cell reads never scan the header.
-    std::unordered_map<std::string, int, TextHash, std::equal_to<>> m_ColumnIndex;
+    std::vector<ColumnSlot> m_ColumnSlots;
+    // For each column, the first column of its name.
+    std::vector<int> m_FirstColumn;
     int m_RowNum = 0;
     int m_ColumNum = 0;
     std::string m_FileName;

@@ -16,11 +16,13 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' ||
 
 std::string_view Trim(std::string_view text)
 {
-    while (!text.empty() && IsBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    while (begin != end && IsBlank(*begin))
+        ++begin;
+    while (end != begin && IsBlank(end[-1]))
+        --end;
+    return {begin, std::size_t(end - begin)};
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -83,14 +85,20 @@ bool IsBelowOne(std::string_view number)
     return position + exponent <= 0;
 }
 
-// One of Converter's list separators (a longer one, ", ", is made of these).
-bool IsListSeparator(char c)
-{
-    for (std::string_view separator : Converter::s_ListSplitString)
-        if (separator.size() == 1 && separator[0] == c)
-            return true;
-    return false;
-}
+// Converter's one-character list separators (a longer one, ", ", is made of
+// these), by byte: a list cell looks each of its bytes up.
+struct ListSeparators {
+    bool m_Is[256] = {};
+    constexpr ListSeparators()
+    {
+        for (std::string_view separator : Converter::s_ListSplitString)
+            if (separator.size() == 1)
+                m_Is[static_cast<unsigned char>(separator[0])] = true;
+    }
+};
+constexpr ListSeparators c_ListSeparators;
+
+inline bool IsListSeparator(char c) { return c_ListSeparators.m_Is[static_cast<unsigned char>(c)]; }
 
 // Each non-empty part of a list cell, in order, as Converter::Split finds
 // them, without a vector of the parts: a bad cell stops at its first bad
@@ -98,11 +106,13 @@ bool IsListSeparator(char c)
 template <class Each>
 bool ForEachListPart(std::string_view cell, Each&& each)
 {
+    const char* data = cell.data();
+    const std::size_t size = cell.size();
     std::size_t start = 0;
-    for (std::size_t i = 0; i <= cell.size(); ++i) {
-        if (i < cell.size() && !IsListSeparator(cell[i]))
+    for (std::size_t i = 0; i <= size; ++i) {
+        if (i < size && !IsListSeparator(data[i]))
             continue;
-        if (i > start && !each(cell.substr(start, i - start)))
+        if (i > start && !each(std::string_view(data + start, i - start)))
             return false;
         start = i + 1;
     }
@@ -173,14 +183,18 @@ std::optional<float> DBCUtil::ParseFloat(std::string_view text)
 
 std::optional<bool> DBCUtil::ParseBoolText(std::string_view text) { return Converter::TryParseBool(text); }
 
-std::optional<std::string_view> DBCUtil::Cell(const DBC_Row* node, std::string_view nodeName)
+std::string_view DBCUtil::Cell(const DBC_Row* node, std::string_view nodeName)
 {
-    if (!node || !node->HasFields())
-        return std::nullopt;
-    std::optional<std::string_view> cell = node->SelectFieldByName(nodeName);
-    if (!cell || cell->empty())
-        return std::nullopt;
-    return cell;
+    // Read for every cell read by name: the column index and the row's
+    // fields straight, without optionals around them.
+    const DBC* table = node ? node->Table() : nullptr;
+    if (!table || nodeName.empty())
+        return {};
+    const int index = table->GetHeaderIndexByName(nodeName);
+    if (index < 0)
+        return {};
+    const DBC_Row::Fields fields = node->Data();
+    return std::size_t(index) < fields.size() ? fields[std::size_t(index)] : std::string_view();
 }
 
 template <class MakeMessage>
@@ -196,27 +210,25 @@ void DBCUtil::ReportBadCell(const DBC_Row* node, std::string_view nodeName, Make
 
 std::string DBCUtil::ExtractString(const DBC_Row* node, std::string_view nodeName, const std::string& defualtVal, bool)
 {
-    const std::optional<std::string_view> cell = Cell(node, nodeName);
-    return cell ? std::string(*cell) : defualtVal;
+    const std::string_view cell = Cell(node, nodeName);
+    return !cell.empty() ? std::string(cell) : defualtVal;
 }
 
 std::vector<std::string> DBCUtil::ExtractStringList(const DBC_Row* node, std::string_view nodeName,
                                                     const std::vector<std::string>&, bool)
 {
-    const std::optional<std::string_view> cell = Cell(node, nodeName);
-    return cell ? Converter::ConvertStringList(*cell) : std::vector<std::string>();
+    const std::string_view cell = Cell(node, nodeName);
+    return !cell.empty() ? Converter::ConvertStringList(cell) : std::vector<std::string>();
 }
 
 bool DBCUtil::ExtractBool(const DBC_Row* node, std::string_view nodeName, bool defualtVal, bool)
 {
-    const std::optional<std::string_view> cell = Cell(node, nodeName);
-    if (!cell)
+    const std::string_view cell = Cell(node, nodeName);
+    if (cell.empty())
         return defualtVal;
-    std::string_view text = Trim(*cell);
-    if (text == "1")
-        return true;
-    if (text == "0")
-        return false;
+    std::string_view text = Trim(cell);
+    if (text.size() == 1 && (text[0] == '1' || text[0] == '0'))
+        return text[0] == '1';
     auto parsed = ParseBoolText(text);
     return parsed ? *parsed : defualtVal;
 }
@@ -224,31 +236,31 @@ bool DBCUtil::ExtractBool(const DBC_Row* node, std::string_view nodeName, bool d
 template <class T>
 T DBCUtil::ExtractNumeric(const DBC_Row* node, std::string_view nodeName, T defualtVal, bool)
 {
-    const std::optional<std::string_view> cell = Cell(node, nodeName);
-    if (!cell)
+    const std::string_view cell = Cell(node, nodeName);
+    if (cell.empty())
         return defualtVal;
     if constexpr (std::is_same_v<T, std::string>) {
-        return std::string(*cell);
+        return std::string(cell);
     } else {
         std::optional<T> value;
         const char* type = "";
         if constexpr (std::is_same_v<T, int>) {
-            value = ParseInt32(*cell);
+            value = ParseInt32(cell);
             type = "Int32";
         } else if constexpr (std::is_same_v<T, std::int64_t>) {
-            value = ParseInt64(*cell);
+            value = ParseInt64(cell);
             type = "Int64";
         } else if constexpr (std::is_same_v<T, float>) {
-            value = ParseFloat(*cell);
+            value = ParseFloat(cell);
             type = "Single";
         } else if constexpr (std::is_same_v<T, bool>) {
-            value = ParseBoolText(*cell);
+            value = ParseBoolText(cell);
             type = "Boolean";
         }
         if (value)
             return *value;
         ReportBadCell(node, nodeName, [&] {
-            return StringFormat("Input string '{0}' was not in a correct format for {1}.", *cell, type);
+            return StringFormat("Input string '{0}' was not in a correct format for {1}.", cell, type);
         });
         return defualtVal;
     }
@@ -257,13 +269,13 @@ T DBCUtil::ExtractNumeric(const DBC_Row* node, std::string_view nodeName, T defu
 template <class T>
 std::vector<T> DBCUtil::ExtractNumericList(const DBC_Row* node, std::string_view nodeName, const std::vector<T>&, bool)
 {
-    const std::optional<std::string_view> cell = Cell(node, nodeName);
-    if (!cell)
+    const std::string_view cell = Cell(node, nodeName);
+    if (cell.empty())
         return {};
     // Converter's rules, part by part, without the exception its list
     // conversion raises and logs with a stack for every bad cell.
     std::vector<T> values;
-    const bool good = ForEachListPart(*cell, [&](std::string_view part) {
+    const bool good = ForEachListPart(cell, [&](std::string_view part) {
         std::optional<T> value;
         if constexpr (std::is_same_v<T, int>)
             value = Converter::TryParseInt(part);

@@ -40,7 +40,9 @@ public:
     static std::optional<bool> ParseBoolText(std::string_view text);
 
 private:
-    static std::optional<std::string_view> Cell(const DBC_Row* node, std::string_view nodeName);
+    // The cell's text; empty when the row, the column or the text is missing
+    // (every typed read gives its default then).
+    static std::string_view Cell(const DBC_Row* node, std::string_view nodeName);
     // makeMessage() is called only when the cell is logged (see DBC::ReportBadCell).
     template <class MakeMessage>
     static void ReportBadCell(const DBC_Row* node, std::string_view nodeName, MakeMessage&& makeMessage);

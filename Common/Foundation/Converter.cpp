@@ -15,11 +15,13 @@ bool IsNumberWhiteSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 std::string_view TrimNumberWhiteSpace(std::string_view text)
 {
-    while (!text.empty() && IsNumberWhiteSpace(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsNumberWhiteSpace(text.back()))
-        text.remove_suffix(1);
-    return text;
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    while (begin != end && IsNumberWhiteSpace(*begin))
+        ++begin;
+    while (end != begin && IsNumberWhiteSpace(end[-1]))
+        --end;
+    return {begin, std::size_t(end - begin)};
 }
 
 template <class T>
@@ -166,14 +168,18 @@ std::optional<float> Converter::TryParseFloat(std::string_view text)
         negative = number.front() == '-';
         number.remove_prefix(1);
     }
-    if (AsciiCase::Equals(number, "Infinity"))
-        return negative ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
-    if (AsciiCase::Equals(number, "NaN"))
-        return std::numeric_limits<float>::quiet_NaN();
-    // Digits or a point must come first: from_chars alone would also take
-    // "inf", "nan" and a second sign.
-    if (number.empty() || !((number.front() >= '0' && number.front() <= '9') || number.front() == '.'))
+    // Digits or a point must come first, or one of the two words: from_chars
+    // alone would also take "inf", "nan" and a second sign.
+    if (number.empty())
         return std::nullopt;
+    const char lead = number.front();
+    if (!((lead >= '0' && lead <= '9') || lead == '.')) {
+        if (AsciiCase::Equals(number, "Infinity"))
+            return negative ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
+        if (AsciiCase::Equals(number, "NaN"))
+            return std::numeric_limits<float>::quiet_NaN();
+        return std::nullopt;
+    }
     const char* first = number.data();
     const char* last = first + number.size();
     float value = 0.0f;

@@ -287,9 +287,9 @@ void BM_DBCUtil_WideBadRows(benchmark::State& state)
             text += "\tbad";
         text += "\n";
     }
-    for (auto _ : state) {
+    RunAgainstReference(state, text, [](const std::string& bytes) {
         DBC table;
-        table.LoadFromText(text);
+        table.LoadFromText(bytes);
         std::int64_t sum = 0;
         for (int i = 0; i < table.RowNum(); ++i) {
             const DBC_Row* row = table.GetRowByIndex(i);
@@ -304,8 +304,8 @@ void BM_DBCUtil_WideBadRows(benchmark::State& state)
             if (auto fields = DBCUtil::ExtractNodeByPrefix(row, "A"))
                 sum += std::int64_t(fields->size());
         }
-        benchmark::DoNotOptimize(sum);
-    }
+        return sum;
+    });
     state.SetItemsProcessed(std::int64_t(state.iterations()) * c_Rows * c_Cells);
 }
 BENCHMARK(BM_DBCUtil_WideBadRows)->Unit(benchmark::kMillisecond);

@@ -238,6 +238,8 @@ TEST_F(LobbyRequestTracking, EveryKindAcrossFiftySeededDropsLosesNothingAndDoubl
 
     int serial = 0;
     std::map<int, bool> spendOf;  // serial -> a spend
+    std::set<int> mutedSerials;
+    std::multiset<std::string> mutedSpends;  // the failure each one is owed
     std::size_t mutedReads = 0;
     for (int drop = 0; drop < c_Drops; ++drop) {
         // The kinds of this round: every kind comes in turn, and two drawn.
@@ -253,7 +255,11 @@ TEST_F(LobbyRequestTracking, EveryKindAcrossFiftySeededDropsLosesNothingAndDoubl
             const bool muted = std::bernoulli_distribution(0.5)(random);
             if (muted && std::find(ids.begin(), ids.end(), id) == ids.end()) {
                 Peer().Mute(id);
-                mutedReads += kind.m_Repeat == LobbyRequestRepeat::Resend ? 1 : 0;
+                mutedSerials.insert(serial);
+                if (kind.m_Repeat == LobbyRequestRepeat::Resend)
+                    ++mutedReads;
+                else
+                    mutedSpends.insert(FailedEvent(id));
             }
             ids.push_back(id);
             JsonMessage msg(id);
@@ -268,7 +274,8 @@ TEST_F(LobbyRequestTracking, EveryKindAcrossFiftySeededDropsLosesNothingAndDoubl
                 if (frame.m_Json.is_object() && frame.m_Json.contains("m_Serial"))
                     seen.insert(frame.m_Json["m_Serial"].get<int>());
             return seen.size() == static_cast<std::size_t>(serial);
-        })) << "round " << drop;
+        })) << "round "
+            << drop;
         AdvanceMs(2);
         DropAndReEnter();
         if (HasFatalFailure())
@@ -281,19 +288,26 @@ TEST_F(LobbyRequestTracking, EveryKindAcrossFiftySeededDropsLosesNothingAndDoubl
     EXPECT_EQ(counts.m_Sent - counts.m_Resent, serial) << "each request went once, resends aside";
     EXPECT_EQ(counts.m_Answered + counts.m_Failed, serial) << "each request answered or reported failed, once";
     EXPECT_EQ(counts.m_Resent, static_cast<std::int64_t>(mutedReads)) << "each unanswered read went again";
-    std::size_t failedEvents = 0;
+    // By its kind: the spends left unanswered, and only they, were reported failed, each by its id.
+    std::multiset<std::string> failedEvents;
     for (const std::string& p : Seen())
-        failedEvents += p.rfind("ge_lobby_request_failed/lobby(", 0) == 0 ? 1 : 0;
-    EXPECT_EQ(failedEvents, static_cast<std::size_t>(counts.m_Failed));
-    std::map<int, int> sent;
+        if (p.rfind("ge_lobby_request_failed/lobby(", 0) == 0)
+            failedEvents.insert(p);
+    EXPECT_EQ(failedEvents, mutedSpends);
+    EXPECT_EQ(counts.m_Failed, static_cast<std::int64_t>(mutedSpends.size()));
+    // A read left unanswered went once more, on the next session; every other request went once.
+    std::map<int, std::vector<int>> sessionsOf;
     for (const LobbyPeerProcess::ReceivedFrame& frame : Peer().Received())
         if (frame.m_Json.is_object() && frame.m_Json.contains("m_Serial"))
-            ++sent[frame.m_Json["m_Serial"].get<int>()];
-    for (const auto& [number, times] : sent) {
-        if (spendOf[number])
-            EXPECT_EQ(times, 1) << "spend " << number << " went twice";
-        else
-            EXPECT_LE(times, 2) << "read " << number;
+            sessionsOf[frame.m_Json["m_Serial"].get<int>()].push_back(frame.m_Session);
+    ASSERT_EQ(sessionsOf.size(), static_cast<std::size_t>(serial));
+    for (const auto& [number, sessions] : sessionsOf) {
+        if (spendOf[number] || !mutedSerials.count(number)) {
+            EXPECT_EQ(sessions.size(), 1u) << (spendOf[number] ? "spend " : "read ") << number << " went twice";
+        } else {
+            ASSERT_EQ(sessions.size(), 2u) << "unanswered read " << number;
+            EXPECT_EQ(sessions[1], sessions[0] + 1) << "read " << number << " goes again on the next session";
+        }
     }
 }
 

@@ -444,6 +444,47 @@ TEST(DBC, KeyIndexFindsEveryFirstRowOfALargeTable)
     EXPECT_EQ(empty.GetRowByKey("1"), nullptr);
 }
 
+// Thousands of columns, a third of them names used twice: each name finds
+// its first column, by name and by prefix, and a table loaded again forgets
+// the names it had.
+TEST(DBC, ColumnIndexFindsTheFirstColumnOfEveryNameOfAWideHeader)
+{
+    constexpr int c_Columns = 4500;
+    std::string header = "Id";
+    std::string cells = "1";
+    for (int c = 1; c < c_Columns; ++c) {
+        header += "\tC" + std::to_string(c % 3000);
+        cells += "\t" + std::to_string(c);
+    }
+    DBC table;
+    ASSERT_TRUE(table.LoadFromText(header + "\n" + cells + "\n"));
+    ASSERT_EQ(table.ColumNum(), c_Columns);
+    const DBC_Row* row = table.GetRowByIndex(0);
+    for (int name = 0; name < 3000; ++name) {
+        const int first = name == 0 ? 3000 : name;
+        EXPECT_EQ(table.GetHeaderIndexByName("C" + std::to_string(name)), first) << name;
+        EXPECT_EQ(DBCUtil::ExtractNumeric<int>(row, "C" + std::to_string(name), -1), first) << name;
+    }
+    EXPECT_EQ(table.GetHeaderIndexByName("Id"), 0);
+    for (const char* absent : {"C3000", "C", "c1", "C01", "Id "})
+        EXPECT_EQ(table.GetHeaderIndexByName(absent), -1) << absent;
+    // "C12" and "C12xx" share the prefix: each column gives its name's first field.
+    const std::vector<std::string> byPrefix = *DBCUtil::ExtractNodeByPrefix(row, "C12");
+    std::vector<std::string> expected;
+    for (int c = 1; c < c_Columns; ++c) {
+        const std::string name = "C" + std::to_string(c % 3000);
+        if (name.starts_with("C12"))
+            expected.push_back(std::to_string(c % 3000 == 0 ? 3000 : c % 3000));
+    }
+    EXPECT_EQ(byPrefix, expected);
+
+    ASSERT_TRUE(table.LoadFromText("Id\tOther\n1\tx\n"));
+    EXPECT_EQ(table.GetHeaderIndexByName("C1"), -1);
+    EXPECT_EQ(table.GetHeaderIndexByName("Other"), 1);
+    DBC empty;
+    EXPECT_EQ(empty.GetHeaderIndexByName("Id"), -1);
+}
+
 TEST(DBCUtil, BadListCellsAreReportedLikeBadNumbers)
 {
     LogCapture capture;
