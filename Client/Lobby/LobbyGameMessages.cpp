@@ -1028,6 +1028,33 @@ void LobbyGameMessages::HandleMpveAwardResult(const JsonMessage& msg)
                                std::move(counts), MpveAwardResult::Succeed);
 }
 
+namespace {
+
+// The player's own line of the result is what the role earned: before the
+// result window shows it, the coins, experience and items are the role's.
+void CreditStageRewards(RoleInfo& role, const Msg::Msg_LC_StageClearResult& body)
+{
+    const auto& lines = body.m_UserStatistics();
+    const std::int32_t self = body.m_SelfIndex();
+    if (self < 0 || static_cast<std::size_t>(self) >= lines.size()) {
+        LogSystem::Error("HandleStageClearResult: self index {0} outside the {1} players; no reward credited", self,
+                         lines.size());
+        return;
+    }
+    const auto& rewards = lines[static_cast<std::size_t>(self)].m_Rewards();
+    if (!rewards)
+        return;
+    std::vector<std::pair<int, int>> items;
+    for (const auto* list : {&rewards->m_DamageRewards(), &rewards->m_HoldTowerRewards()})
+        for (const auto& reward : *list)
+            items.emplace_back(reward.m_ItemId(), reward.m_ItemCount());
+    role.StageRewardsReceived(rewards->m_Money(), rewards->m_Exp(), items);
+    if (rewards->m_Money() != 0)
+        GfxSystem::PublishGfxEvent(GfxTopics::GeEntranceGoldChange);
+}
+
+}  // namespace
+
 void LobbyGameMessages::HandleStageClearResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_StageClearResult>(msg);
@@ -1070,6 +1097,8 @@ void LobbyGameMessages::HandleStageClearResult(const JsonMessage& msg)
         line.set_rewards(std::move(rewards));
         result.user_statistics().push_back(std::move(line));
     }
+    if (RoleInfo* role = Role())
+        CreditStageRewards(*role, *body);
     NetworkSystem::Instance().Dispatch(result);
 }
 

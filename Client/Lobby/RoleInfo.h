@@ -238,6 +238,9 @@ public:
     void ShopItemBought(int payCurrency, int price, int gainCurrency, int gain);
     // An item the lobby added joins the bag, which is sorted again.
     void ItemAdded(std::unique_ptr<ItemDataInfo> item);
+    // A stage the client simulated is cleared: the lobby's coins, experience
+    // and items (id, count) are the role's; a bag that gained is sorted again.
+    void StageRewardsReceived(int money, int exp, const std::vector<std::pair<int, int>>& items);
     // Items sold (one property and count per id): the lobby's new money and
     // gold and the sale's income are kept.  Answers the money and gold gained.
     std::pair<int, int> ItemsSold(const std::vector<int>& ids, const std::vector<int>& properties,

@@ -610,6 +610,24 @@ void RoleInfo::ItemAdded(std::unique_ptr<ItemDataInfo> item)
     SortItems();
 }
 
+void RoleInfo::StageRewardsReceived(int money, int exp, const std::vector<std::pair<int, int>>& items)
+{
+    auto lock = LobbyClient::Instance().LockForWrite();
+    m_Money += money;
+    m_Exp += exp;
+    bool gained = false;
+    for (const auto& [itemId, count] : items) {
+        if (itemId <= 0 || count <= 0) {
+            LogSystem::Error("HandleStageClearResult: reward of item {0} x {1} is no item, not taken", itemId, count);
+            continue;
+        }
+        AddItemData(std::make_unique<ItemDataInfo>(itemId, 0, count));
+        gained = true;
+    }
+    if (gained)
+        SortItems();
+}
+
 std::pair<int, int> RoleInfo::ItemsSold(const std::vector<int>& ids, const std::vector<int>& properties,
                                         const std::vector<int>& counts, int money, int gold, int totalIncome)
 {

@@ -1,15 +1,18 @@
 #include "frontend/bag/ForgeManager.h"
 
 #include <exception>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Client/Lobby/LobbyClient.h"
 #include "Client/Lobby/RoleInfo.h"
 #include "Client/Lobby/RoleRecords.h"
+#include "Common/DataTable/Item/ItemConfig.h"
 #include "Common/DataTable/Text/StrDictionaryProvider.h"
 #include "Common/Foundation/LogSystem.h"
 #include "GameObjects/Characters/CharacterProperty.h"
+#include "GameObjects/Partners/ItemDataInfo.h"
 #include "GfxLogicBridge/GfxTopics.h"
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxLogicBridge/LogicTopics.h"
@@ -151,11 +154,17 @@ void ForgeManager::LinkTabs()
             continue;
         Engine::ObjectRef<Engine::GameObject> page(link.Page ? &link.Page->GetGameObject() : nullptr);
         Engine::ObjectRef<Ui::UIToggle> toggle(link.Toggle);
-        link.Toggle->onChange.Add([this, page, toggle] {
+        const bool transform = link.Page != nullptr && link.Page == huan;
+        link.Toggle->onChange.Add([this, page, toggle, transform] {
             Guarded("OnTabToggle", [&] {
-                if (Engine::GameObject* object = page.Get())
-                    if (Ui::UIToggle* t = toggle.Get())
-                        object->SetActive(t->Value());
+                Engine::GameObject* object = page.Get();
+                Ui::UIToggle* t = toggle.Get();
+                if (!object || !t)
+                    return;
+                object->SetActive(t->Value());
+                // The transform page shows the bag as it is now.
+                if (transform && t->Value())
+                    FillMaterialGrid();
             });
         });
         if (Engine::GameObject* object = page.Get())
@@ -176,6 +185,7 @@ void ForgeManager::OnFrame()
             FirstFrame();
         }
         SetTabsInfo(true);
+        FillMaterialGrid();
         CheckGuide();
     }
     if (!isCall)
@@ -216,6 +226,7 @@ void ForgeManager::OnFrame()
     case ForgeType::HuanHua:
         if (auto* page = huanhuaManager.Resolve(*this))
             page->SetInfo();
+        FillMaterialGrid();
         break;
     }
 }
@@ -374,6 +385,30 @@ void ForgeManager::XSoulUseItemResult(std::int32_t result, std::int32_t, std::in
         page->InitMaterialSlot();
         page->SetInfo();
     }
+    // The material used is gone from the bag.
+    FillMaterialGrid();
+}
+
+void ForgeManager::FillMaterialGrid()
+{
+    HuanHuaManager* page = huanhuaManager.Resolve(*this);
+    if (!page)
+        return;
+    std::vector<std::shared_ptr<ItemDataInfo>> materials;
+    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
+        for (const auto& item : role.m_Items) {
+            if (!item || item->ItemNum() <= 0)
+                continue;
+            const ItemConfig* row = item->GetItemConfig();
+            if (!row || row->m_ItemCategory != ItemCategory::kEquipment)
+                continue;
+            // A copy: the role's own record stays with the role.
+            auto copy = std::make_shared<ItemDataInfo>(item->ItemId(), item->ItemGuid(), item->ItemNum());
+            copy->SetRandomProperty(item->RandomProperty());
+            materials.push_back(std::move(copy));
+        }
+    });
+    page->InitMaterialSlot(materials);
 }
 
 // ---- guides and marks

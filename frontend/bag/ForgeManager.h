@@ -15,6 +15,9 @@
 // the code otherwise.  The other forging results have no publisher yet; the
 // window's side of them is here.
 //
+// Each showing, each switch to the transform page and each transform done
+// fill the transform page's material grid from the bag's equipment.
+//
 // ForgeButtonEvent holds the property switch and the return button;
 // ForgeHelpManager is the small help window "ForgeHelp".  Main thread.
 
@@ -74,6 +77,9 @@ public:
 
     // The slot click of a slot object ("Slot7" selects 7).
     void OnSlotClick(Engine::GameObject& slot);
+    // The transform page's material grid from the role's bag: each piece of
+    // equipment the bag holds, in bag order, is a material it may choose.
+    void FillMaterialGrid();
 
     bool IsCallPending() const { return isCall; }
 

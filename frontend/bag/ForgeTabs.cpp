@@ -41,6 +41,18 @@ void ForgeTabGuarded(std::string_view site, const std::function<void()>& body)
     }
 }
 
+namespace {
+const ForgeUpgradeRules* s_TestRules = nullptr;
+}
+
+const ForgeUpgradeRules& ForgeUpgradeRules::Current()
+{
+    static const ForgeUpgradeRules s_Own;
+    return s_TestRules ? *s_TestRules : s_Own;
+}
+
+void ForgeUpgradeRules::SetForTests(const ForgeUpgradeRules* rules) { s_TestRules = rules; }
+
 std::optional<WornPiece> WornAt(int position)
 {
     std::optional<WornPiece> piece;
@@ -148,7 +160,7 @@ std::span<const ForgeTabPath> QiangHuaManager::Paths()
     return s_Paths;
 }
 
-bool QiangHuaManager::CanUpLevel(int, bool) { return false; }
+bool QiangHuaManager::CanUpLevel(int pos, bool) { return ForgeUpgradeRules::Current().CanUpLevel(pos); }
 
 void QiangHuaManager::DeclareMethods(Engine::MethodTable& methods)
 {
@@ -235,7 +247,7 @@ std::span<const ForgeTabPath> ShengXingManager::Paths()
     return s_Paths;
 }
 
-bool ShengXingManager::CanUpStar(int, bool) { return false; }
+bool ShengXingManager::CanUpStar(int pos, bool) { return ForgeUpgradeRules::Current().CanUpStar(pos); }
 
 void ShengXingManager::DeclareMethods(Engine::MethodTable& methods)
 {
@@ -414,7 +426,7 @@ std::span<const ForgeTabPath> JinJieManager::Paths()
     return s_Paths;
 }
 
-bool JinJieManager::CanEvolution(int, bool) { return false; }
+bool JinJieManager::CanEvolution(int pos, bool) { return ForgeUpgradeRules::Current().CanEvolution(pos); }
 
 void JinJieManager::DeclareMethods(Engine::MethodTable& methods)
 {
@@ -486,10 +498,15 @@ void HuanHuaManager::DeclareMethods(Engine::MethodTable& methods)
     methods.Add("SetHuanHuaMessage", &HuanHuaManager::SetHuanHuaMessage);
 }
 
-void HuanHuaManager::OnStart()
+void HuanHuaManager::LoadTemplates()
 {
     materialSlot = ResourceSystem::GetSharedResource<Engine::ObjectTemplate>(c_MaterialSlotTemplate, true);
     materialItem = ResourceSystem::GetSharedResource<Engine::ObjectTemplate>(c_MaterialItemTemplate, true);
+}
+
+void HuanHuaManager::OnStart()
+{
+    LoadTemplates();
     for (auto* ref : {&currentName, &previewName, &currentInfo, &previewInfo})
         SetText(ref->Resolve(*this), "");
     BindClick(button.Resolve(*this), "HuanHuaButtonClick", [this] { HuanHuaButtonClick(); });
@@ -572,6 +589,9 @@ void HuanHuaManager::ClearList()
 
 void HuanHuaManager::InitMaterialSlot(const std::vector<std::shared_ptr<ItemDataInfo>>& list)
 {
+    // The forge may fill the grid before the page has first been shown.
+    if (!materialSlot)
+        LoadTemplates();
     Ui::UIGrid* grid = materialGrid.Resolve(*this);
     if (!grid || !materialSlot)
         return;

@@ -61,6 +61,21 @@ struct WornPiece {
 };
 std::optional<WornPiece> WornAt(int position);
 
+// What the forge knows of a position's upgrades, which the pages' checks
+// answer.  Nothing tells it yet (the lobby sends no prices or limits for
+// forging), so it answers no; a test puts its own answers in.
+class ForgeUpgradeRules {
+public:
+    virtual ~ForgeUpgradeRules() = default;
+    virtual bool CanUpLevel(int) const { return false; }
+    virtual bool CanEvolution(int) const { return false; }
+    virtual bool CanUpStar(int) const { return false; }
+
+    static const ForgeUpgradeRules& Current();
+    // Null puts the forge's own answers back.
+    static void SetForTests(const ForgeUpgradeRules* rules);
+};
+
 // ---- strengthen
 class QiangHuaManager : public Engine::Component {
 public:
@@ -68,7 +83,7 @@ public:
     QiangHuaManager(const QiangHuaManager& other);
 
     static std::span<const ForgeTabPath> Paths();
-    // Whether a position can be strengthened: nothing tells it yet.
+    // Whether a position can be strengthened (ForgeUpgradeRules).
     static bool CanUpLevel(int pos, bool needHint);
 
     // Enables the buttons and shows the piece worn at the selected position:
@@ -228,6 +243,8 @@ public:
     int initSlots = 20;
 
 private:
+    void LoadTemplates();
+
     std::shared_ptr<ItemDataInfo> currentUseMaterial;
     std::shared_ptr<Engine::ObjectTemplate> materialSlot;
     std::shared_ptr<Engine::ObjectTemplate> materialItem;

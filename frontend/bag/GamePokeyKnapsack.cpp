@@ -9,6 +9,7 @@
 #include "Client/Lobby/RoleInfo.h"
 #include "Common/DataTable/Item/BagLevelConfigProvider.h"
 #include "Common/DataTable/Item/ItemConfigProvider.h"
+#include "Common/DataTable/Partner/PartnerConfigProvider.h"
 #include "Common/DataTable/Text/StrDictionaryProvider.h"
 #include "GameObjects/Partners/ItemDataInfo.h"
 #include "GfxLogicBridge/LogicSystem.h"
@@ -19,6 +20,7 @@
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Physics/Collider.h"
 #include "Platform/Ui/TweenAlpha.h"
+#include "Platform/Ui/UITexture.h"
 #include "frontend/bag/BagDialogs.h"
 #include "frontend/bag/GamePokeyManager.h"
 #include "frontend/bag/KnapsackItemManager.h"
@@ -119,6 +121,7 @@ Engine::GameObject* GamePokeyManager::LockCell() const { return m_LockCell.Get()
 void GamePokeyManager::RefreshItems()
 {
     std::vector<BagEntry> entries;
+    std::vector<int> partners;
     std::array<HeroEquipment, CanUpgradeCount> worn{};
     if (!LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
             entries.reserve(role.m_Items.size());
@@ -126,26 +129,35 @@ void GamePokeyManager::RefreshItems()
                 entries.push_back(
                     {item->ItemId(), item->RandomProperty(), item->ItemNum(), item->GetLevel(), item->ItemGuid()});
             worn = role.m_HeroEquipments;
+            partners = GetPartner(role);
         }))
         return;
     FillSlots(worn);
-    FillKnapsack(entries);
+    FillKnapsack(entries, partners);
     FillEquipList(entries);
 }
 
-void GamePokeyManager::FillKnapsack(const std::vector<BagEntry>& entries)
+std::vector<int> GamePokeyManager::GetPartner(const RoleInfo& role)
+{
+    std::vector<int> owned;
+    for (const PartnerConfig* row : PartnerConfigProvider::Instance().GetAllData())
+        if (row && role.m_PartnerStateInfo.IsHavePartner(row->GetId()))
+            owned.push_back(row->GetId());
+    return owned;
+}
+
+void GamePokeyManager::FillKnapsack(const std::vector<BagEntry>& entries, const std::vector<int>& partners)
 {
     const auto& painter = QORItemIconUtils::Instance();
     auto itemTemplate = Template(c_KnapsackItemTemplate);
     std::size_t next = 0;
     bool full = false;
-    for (const BagEntry& entry : entries) {
-        const ItemConfig* row = ItemConfigProvider::Instance().GetDataById(entry.ItemId);
-        if (!row || row->m_ItemCategory == ItemCategory::kUnknown || entry.Count <= 0)
-            continue;
+    // The item cell of the next knapsack cell, reused or made; null when the
+    // cells have run out (full) or no cell can be made.
+    auto nextItemCell = [&]() -> Engine::GameObject* {
         if (next >= m_UnlockCells.size()) {
             full = true;
-            break;
+            return nullptr;
         }
         Engine::GameObject* cell = m_UnlockCells[next].Get();
         Engine::GameObject* item = next < m_KnapsackItems.size() ? m_KnapsackItems[next].Get() : nullptr;
@@ -159,8 +171,21 @@ void GamePokeyManager::FillKnapsack(const std::vector<BagEntry>& entries)
                 m_KnapsackItems.emplace_back(item);
         }
         if (!item || !cell)
-            break;
+            return nullptr;
         ++next;
+        return item;
+    };
+    bool stopped = false;
+    for (const BagEntry& entry : entries) {
+        const ItemConfig* row = ItemConfigProvider::Instance().GetDataById(entry.ItemId);
+        if (!row || row->m_ItemCategory == ItemCategory::kUnknown || entry.Count <= 0)
+            continue;
+        Engine::GameObject* item = nextItemCell();
+        if (!item) {
+            stopped = true;
+            break;
+        }
+        Engine::GameObject* cell = m_UnlockCells[next - 1].Get();
         if (auto* record = item->GetComponent<KnapsackItemManager>()) {
             record->type = row->m_ItemCategory;
             record->item = row;
@@ -175,6 +200,31 @@ void GamePokeyManager::FillKnapsack(const std::vector<BagEntry>& entries)
             label->SetText(entry.Count > 0 ? std::to_string(entry.Count) : std::string());
         if (Engine::Transform* partner = item->GetTransform().Find("PartnerIcon"))
             partner->GetGameObject().SetActive(false);
+        Seat(*item, *cell);
+    }
+    // A partner's cell is an empty item cell with the partner mark: nothing
+    // to open, sell or wear.
+    for (std::size_t i = 0; i < partners.size() && !stopped; ++i) {
+        Engine::GameObject* item = nextItemCell();
+        if (!item)
+            break;
+        Engine::GameObject* cell = m_UnlockCells[next - 1].Get();
+        if (auto* record = item->GetComponent<KnapsackItemManager>()) {
+            record->type = ItemCategory::kUnknown;
+            record->item = nullptr;
+            record->itemNum = 0;
+        }
+        if (auto* click = item->GetComponent<ItemClick>()) {
+            click->ID = 0;
+            click->PropertyId = 0;
+        }
+        if (Engine::Transform* icon = item->GetTransform().Find("Icon"))
+            if (auto* texture = icon->GetGameObject().GetComponent<Ui::UITexture>())
+                texture->SetMainTexture(nullptr);
+        if (auto* label = item->GetComponentInChildren<Ui::UILabel>(true))
+            label->SetText(std::string());
+        if (Engine::Transform* partner = item->GetTransform().Find("PartnerIcon"))
+            partner->GetGameObject().SetActive(true);
         Seat(*item, *cell);
     }
     // Cells beyond the bag's entries go.

@@ -30,6 +30,7 @@
 #include "Platform/Ui/UIToggle.h"
 #include "frontend/bag/BagDialogs.h"
 #include "frontend/bag/EquipPropertyManage.h"
+#include "frontend/bag/ForgeTabs.h"
 #include "frontend/bag/ItemPropertyTarget.h"
 #include "frontend/bag/QORItemIconUtils.h"
 #include "frontend/toolkitui/GamePokeyButtonEvent.h"
@@ -190,6 +191,8 @@ void GamePokeyManager::OnInit()
     Subscribe(GfxTopics::GeUserLevelup, [this](std::int32_t) { CheckHasUpgrade(); });
     Subscribe(GfxTopics::GeExtendBag, [this](std::int32_t) { OpenUnlockedBag(); });
     Subscribe(GfxTopics::GeSortItems, [this] { RefreshItems(); });
+    // A partner gained takes its cell in the knapsack.
+    Subscribe(GfxTopics::GeAddPartner, [this](std::int32_t) { RefreshItems(); });
     Subscribe(GfxTopics::GeAddItem, [this](const std::vector<std::int32_t>&, const std::vector<std::int32_t>&,
                                            const std::vector<std::int32_t>&) { RefreshItems(); });
     Subscribe(GfxTopics::GeDeleteItem, [this](const std::vector<std::int32_t>&, const std::vector<std::int32_t>&,
@@ -419,11 +422,15 @@ void GamePokeyManager::FillSlots(const std::array<HeroEquipment, CanUpgradeCount
 
 void GamePokeyManager::CheckHasUpgrade()
 {
-    // No forge test answers yes yet: every tip is hidden.
-    for (int pos = 0; pos < CanUpgradeCount; ++pos)
+    // A position's tip shows when the forge could strengthen, evolve or
+    // raise a star of it.
+    for (int pos = 0; pos < CanUpgradeCount; ++pos) {
+        const bool upgradable = QiangHuaManager::CanUpLevel(pos, false) || JinJieManager::CanEvolution(pos, false) ||
+                                ShengXingManager::CanUpStar(pos, false);
         if (Engine::GameObject* slot = SlotObject(pos))
             if (Engine::Transform* tip = slot->GetTransform().Find("UpgradeTip"))
-                tip->GetGameObject().SetActive(false);
+                tip->GetGameObject().SetActive(upgradable);
+    }
 }
 
 void GamePokeyManager::HeroPutOnEquipment(std::int32_t, std::int32_t position, std::int32_t, std::int32_t,

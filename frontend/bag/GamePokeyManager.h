@@ -46,6 +46,7 @@ class CharacterProperty;
 class ChipItem;
 enum class GeneralOperationResult : int;
 struct HeroEquipment;
+class RoleInfo;
 
 class GamePokeyManager : public WindowBase {
 public:
@@ -230,7 +231,10 @@ private:
     void InitKnapsack();
     void AddCell(const Engine::ObjectTemplate& cell, Engine::Transform& table);
     Engine::GameObject* MakeLockCell(Engine::Transform& table);
-    void FillKnapsack(const std::vector<BagEntry>& entries);
+    // The bag's entries, then the partners (GetPartner), into the cells.
+    void FillKnapsack(const std::vector<BagEntry>& entries, const std::vector<int>& partners);
+    // The role's partners in the partner table's order.
+    static std::vector<int> GetPartner(const RoleInfo& role);
     // The bag-full dialog for a bag of more entries than cells: once a
     // showing, while the player has the bag open, and again only after the
     // bag has had room.

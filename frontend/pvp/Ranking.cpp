@@ -3,7 +3,10 @@
 #include "Client/Lobby/LobbyClient.h"
 #include "Client/Lobby/RoleInfo.h"
 #include "Common/DataTable/Character/PlayerConfigProvider.h"
+#include "Common/DataTable/Text/StrDictionaryProvider.h"
 #include "Common/Foundation/LogSystem.h"
+#include "GameObjects/Characters/CharacterProperty.h"
+#include "GameObjects/Characters/MechaInfo.h"
 #include "GfxLogicBridge/GfxTopics.h"
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxLogicBridge/LogicTopics.h"
@@ -11,10 +14,14 @@
 #include "Platform/Engine/Assets/ObjectTemplate.h"
 #include "Platform/Engine/Core/FieldReader.h"
 #include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Core/Time.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Ui/UILabel.h"
+#include "Platform/Ui/UIEventListener.h"
 #include "Platform/Ui/UIMarkup.h"
+#include "frontend/bag/ShowRolePropertyManager.h"
 #include "frontend/toolkitui/UIManager.h"
+#include "frontend/toolkitui/UIScreenTipPosEnum.h"
 
 int Ranking::s_CurrTable = Ranking::c_TableMars;
 
@@ -85,6 +92,10 @@ void Ranking::OnInit()
 {
     Subscribe(GfxTopics::QueryRankResult, [this] { Masters(); });
     Subscribe(GfxTopics::GeSyncGowstarList, [this](const std::vector<GowDataForMsg>& list) { SyncMars(list); });
+    Subscribe(GfxTopics::GeRequestUserInfoResult,
+              [this](std::int32_t result, std::shared_ptr<const MechaInfo> mecha, CharacterProperty property) {
+                  HandleRequestUserInfo(result, mecha, property);
+              });
     const auto bind = [this](Engine::Component* target, const char* site, void (Ranking::*click)()) {
         auto* button = target ? target->GetGameObject().GetComponent<Ui::UIButton>() : nullptr;
         if (button)
@@ -95,8 +106,27 @@ void Ranking::OnInit()
     bind(btnClose.Resolve(*this), "ClosePanel", &Ranking::ClosePanel);
 }
 
+void Ranking::OnHide()
+{
+    if (m_DetailsAskedAt >= 0.0f)
+        WaitHint(false);
+}
+
+// The waiting hint stays up while the details are asked, and comes down on
+// their answer, their time-out and the window's hiding.
+void Ranking::WaitHint(bool shown)
+{
+    m_DetailsAskedAt = shown ? Engine::Time::GameTime() : -1.0f;
+    LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeWaitHint, shown);
+}
+
 void Ranking::OnFrame()
 {
+    // The details may never come (a lost link, a silent lobby).
+    if (m_DetailsAskedAt >= 0.0f && Engine::Time::GameTime() - m_DetailsAskedAt >= c_DetailsTimeout) {
+        LogSystem::Warn("Ranking: no player details after {0} s", c_DetailsTimeout);
+        WaitHint(false);
+    }
     if (!m_Opened) {
         m_Opened = true;
         Park(upItem, outPos);
@@ -254,11 +284,20 @@ void Ranking::SyncMars(const std::vector<GowDataForMsg>& list)
         if (!row)
             break;
         golist.emplace_back(row);
+        Engine::ObjectRef<Engine::GameObject> clicked(row);
+        Ui::UIEventListener::Get(*row)->onClick.Set([this, clicked](Engine::GameObject*) {
+            Guarded("ClickItemHandler", [&] {
+                if (Engine::GameObject* live = clicked.Get())
+                    ClickItemHandler(*live);
+            });
+        });
         SetMarsCellInfo(*row, list[i], order);
     }
     while (golist.size() > list.size()) {
-        if (Engine::GameObject* object = golist.back().Get())
+        if (Engine::GameObject* object = golist.back().Get()) {
+            godDic.erase(object);
             Engine::DestroyNow(object);
+        }
         golist.pop_back();
     }
     grid->Reposition();
@@ -266,6 +305,7 @@ void Ranking::SyncMars(const std::vector<GowDataForMsg>& list)
 
 void Ranking::SetMarsCellInfo(Engine::GameObject& row, const GowDataForMsg& data, int order)
 {
+    godDic[&row] = GroupMemberInfo{data.m_Guid, data.m_Heroid, data.m_Nick, data.m_Level, data.m_FightingScore};
     const int rank = order + 1;
     SetChildSprite(row, "Label4/Sprite", "no" + std::to_string(rank));
     if (const Data_PlayerConfig* hero = PlayerConfigProvider::Instance().GetPlayerConfigById(data.m_Heroid))
@@ -275,6 +315,50 @@ void Ranking::SetMarsCellInfo(Engine::GameObject& row, const GowDataForMsg& data
     SetChildText(row, "Label2", std::to_string(data.m_GowElo));
     SetChildText(row, "Label3", Ui::Markup::Escape(data.m_Nick));
     SetChildText(row, "Label4", RankBadge(rank));
+}
+
+void Ranking::ClickItemHandler(Engine::GameObject& row)
+{
+    const std::map<const Engine::GameObject*, GroupMemberInfo>* rows =
+        s_CurrTable == c_TableMars ? &godDic : s_CurrTable == c_TableArena ? &masterDic : nullptr;
+    if (!rows)
+        return;
+    auto found = rows->find(&row);
+    if (found == rows->end())
+        return;
+    std::uint64_t own = 0;
+    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { own = role.m_Guid; });
+    if (found->second.Guid == 0 || found->second.Guid == own)
+        return;
+    WaitHint(true);
+    LogicSystem::PublishLogicEvent(LogicTopics::GeRequestUserInfo, found->second.Guid, found->second.Nick);
+}
+
+void Ranking::HandleRequestUserInfo(std::int32_t result, const std::shared_ptr<const MechaInfo>& mecha,
+                                    const CharacterProperty& property)
+{
+    if (m_DetailsAskedAt < 0.0f)
+        return;
+    WaitHint(false);
+    if (result == static_cast<std::int32_t>(GeneralOperationResult::LC_Failuer_Offline)) {
+        LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeScreenTipInvoke,
+                                                  StrDictionaryProvider::Instance().GetDictString(c_OfflineText),
+                                                  UIScreenTipPosEnum::AlignCenter, ScriptRuntime::Vector3());
+        return;
+    }
+    if (result != 0 || !mecha) {
+        LogSystem::Warn("Ranking: the player's details were refused with code {0}", result);
+        return;
+    }
+    UIManager& windows = UIManager::Instance();
+    Engine::GameObject* window = windows.TryGetWindowGameObject(c_PropertyWindow);
+    auto* view = window ? window->GetComponent<ShowRolePropertyManager>() : nullptr;
+    if (!view) {
+        LogSystem::Warn("Ranking: no window {0} to show the player's details", c_PropertyWindow);
+        return;
+    }
+    view->InitUI(mecha.get(), &property);
+    windows.ShowWindowByName(c_PropertyWindow);
 }
 
 void Ranking::Park(Ui::WidgetRef<Engine::Transform>& item, const Engine::Vector3& position)

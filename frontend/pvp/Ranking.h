@@ -9,6 +9,8 @@
 // The current tab is one value for the program (it outlives the window):
 // a new window holds what the last one left until OpenType sets it.
 
+#include <map>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -25,6 +27,9 @@
 #include "Platform/Ui/UISprite.h"
 #include "Platform/Ui/WidgetRef.h"
 #include "frontend/windows/WindowBase.h"
+
+class CharacterProperty;
+class MechaInfo;
 
 // One row of the arena ranking (a copy of "UI/PartnerPvp/RankingCell");
 // the window reads only the player's name.
@@ -51,6 +56,11 @@ public:
     static constexpr int c_TableArena = 2;
     static constexpr int c_Switching = -1;
     static constexpr int c_FirstListCount = 10;
+    static constexpr const char* c_PropertyWindow = "ShowRoleProperty";
+    // The dictionary text of a player who is offline.
+    static constexpr int c_OfflineText = 6000;
+    // Seconds the details may take before the window stops waiting for them.
+    static constexpr float c_DetailsTimeout = 10.0f;
 
     Ranking()
         : WindowBase(WindowFamily::Toolkit)
@@ -73,6 +83,15 @@ public:
     int SeacherMyPosition() const;
     void RefrenshTabelIcon();
     void SyncMars(const std::vector<GowDataForMsg>& list);
+    // A row of the current tab clicked: the lobby is asked for that player's
+    // details, which the property window "ShowRoleProperty" shows when they
+    // come.  A row the tab does not know (or the player's own) asks nothing.
+    void ClickItemHandler(Engine::GameObject& row);
+    // The answer to the details asked; an answer asked by another window is not
+    // this window's to show.
+    void HandleRequestUserInfo(std::int32_t result, const std::shared_ptr<const MechaInfo>& mecha,
+                               const CharacterProperty& property);
+    bool IsAskingDetails() const { return m_DetailsAskedAt >= 0.0f; }
     // The badge text of a 1-based rank: NODA to NODC, then "4ETH" on.
     static std::string RankBadge(int rank);
 
@@ -102,6 +121,7 @@ public:
 
 protected:
     void OnInit() override;
+    void OnHide() override;
     void OnFrame() override;
     void ReadWindowFields(Engine::FieldReader& fields) override;
 
@@ -110,8 +130,14 @@ private:
     void Park(Ui::WidgetRef<Engine::Transform>& item, const Engine::Vector3& position);
     void SetViewActive(Ui::WidgetRef<Ui::UIScrollView>& view, bool active);
     void PinOwnRow();
+    void WaitHint(bool shown);
 
     static int s_CurrTable;
+    // The players of the rows, by row, for the row click; the arena's rows
+    // carry no player yet, so masterDic stays empty.
+    std::map<const Engine::GameObject*, GroupMemberInfo> godDic;
+    std::map<const Engine::GameObject*, GroupMemberInfo> masterDic;
+    float m_DetailsAskedAt = -1.0f;
     std::vector<Engine::ObjectRef<Engine::GameObject>> golist;
     std::vector<Engine::ObjectRef<Engine::GameObject>> itemList;
     int curPosition = 0;

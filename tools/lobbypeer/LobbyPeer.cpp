@@ -745,6 +745,8 @@ private:
 
     // ---- the forge: strengthening a worn piece (its own block near the end).
     bool HandleForgeRequest(const JsonMessage& msg);
+    // ---- the stage clear of a battle the client simulated (its own block at the end).
+    bool HandleStageClear(const JsonMessage& msg);
     bool HandleWelfareRequest(const JsonMessage& msg);
     void OnSignInAndGetReward(const JsonMessage& msg);
     void OnExchangeGift(const JsonMessage& msg);
@@ -1269,6 +1271,8 @@ void Session::Handle(const std::string& frame)
         if (HandleMatchRequest(msg))
             return;
         if (HandleForgeRequest(msg))
+            return;
+        if (HandleStageClear(msg))
             return;
         if (HandleWelfareRequest(msg))
             return;
@@ -4063,4 +4067,69 @@ void Session::OnRequestLuckyDraw(const JsonMessage& msg)
     JsonMessage answer(static_cast<int>(JsonMessageID::RequestLuckyDrawResult));
     answer.m_ProtoData = std::move(body);
     Send(answer);
+}
+
+// ---- the stage clear: the client simulates the hall's match (the training
+// grounds, scene 3001) itself and reports its end (StageClear 59).  The
+// answer (StageClearResult 60) gives back each user's figures in the
+// request's order; the player's own line (the first, self index 0) carries
+// the scene's drop when its camp won, as the sample tables give it (scene
+// 3001's drop 3001: GoldSum 200 coins, Exp 100, one item slot of 2001 x 1
+// for every class), and the drop is the role's in the peer.  The training
+// keeps no ranks: the pilot's rank points and costs stay 0.  A "reply" set
+// for 59 answers instead.
+constexpr int c_StageClearMoney = 200;
+constexpr int c_StageClearExp = 100;
+constexpr std::pair<int, int> c_StageClearItems[] = {{2001, 1}};
+
+bool Session::HandleStageClear(const JsonMessage& msg)
+{
+    if (static_cast<JsonMessageID>(msg.m_ID) != JsonMessageID::StageClear)
+        return false;
+    if (const std::string* reply = m_Server.ReplyTo(msg.m_ID)) {
+        Send(*reply);
+        return true;
+    }
+    const auto* request = dynamic_cast<const Msg_CL_StageClear*>(msg.m_ProtoData.get());
+    if (m_RoleGuid == 0 || !request) {
+        m_Server.Reject(Number(), msg.m_ID, request ? "no role entered" : "no stage-clear body");
+        return true;
+    }
+    auto body = std::make_unique<Msg_LC_StageClearResult>();
+    body->set_m_WinCampId(request->m_WinCampId());
+    body->set_m_SelfIndex(0);
+    Msg_LC_PilotInfo pilot;
+    pilot.set_m_DanIntegral(0);
+    pilot.set_m_MaintenanceCosts(0);
+    body->set_m_Pilot(pilot);
+    const auto& users = request->m_UserStatist();
+    for (std::size_t i = 0; i < users.size(); ++i) {
+        const Msg_CL_UserSingleStatistic& user = users[i];
+        Msg_LC_UserStatisticInfo line;
+        line.set_m_CampId(user.m_CampId());
+        line.set_m_NickName(user.m_NickName().value_or(""));
+        line.set_m_KillMechaCount(user.m_KillMechaCount());
+        line.set_m_TotalDamageFromMyself(user.m_TotalDamageFromMyself());
+        line.set_m_HoldTowerCount(user.m_HoldTowerCount());
+        Msg_LC_BattleRewards rewards;
+        if (i == 0 && user.m_CampId() == request->m_WinCampId()) {
+            rewards.set_m_Money(c_StageClearMoney);
+            rewards.set_m_Exp(c_StageClearExp);
+            m_Money += c_StageClearMoney;
+            for (const auto& [itemId, count] : c_StageClearItems) {
+                Msg_LC_RewardInfo item;
+                item.set_m_ItemId(itemId);
+                item.set_m_ItemCount(count);
+                rewards.m_DamageRewards().push_back(item);
+                m_Bag[itemId] += count;
+            }
+        }
+        line.set_m_Rewards(rewards);
+        body->m_UserStatistics().push_back(std::move(line));
+    }
+    JsonMessage answer(static_cast<int>(JsonMessageID::StageClearResult));
+    JsonDataExtensions::Set(answer.m_JsonData, "m_Guid", m_RoleGuid);
+    answer.m_ProtoData = std::move(body);
+    Send(answer);
+    return true;
 }

@@ -1247,6 +1247,78 @@ TEST_F(LobbyGameResults, StageClearResultBecomesTheRoomsBattleResult)
                                              "exp 0"});
 }
 
+TEST_F(LobbyGameResults, StageClearResultCreditsThePlayersOwnLineToTheRole)
+{
+    Record(GfxTopics::GeEntranceGoldChange);
+    Record(GfxTopics::GeSortItems);
+    // Two players; the result names which line is the player's.
+    auto result = [](int selfIndex) {
+        auto body = std::make_unique<Msg::Msg_LC_StageClearResult>();
+        body->set_m_WinCampId(3);
+        body->set_m_SelfIndex(selfIndex);
+        auto line = [](const char* nick, int money, int exp, std::vector<std::pair<int, int>> damage,
+                       std::vector<std::pair<int, int>> towers) {
+            Msg::Msg_LC_UserStatisticInfo player;
+            player.set_m_NickName(nick);
+            Msg::Msg_LC_BattleRewards rewards;
+            rewards.set_m_Money(money);
+            rewards.set_m_Exp(exp);
+            for (auto [id, count] : damage) {
+                Msg::Msg_LC_RewardInfo item;
+                item.set_m_ItemId(id);
+                item.set_m_ItemCount(count);
+                rewards.m_DamageRewards().push_back(item);
+            }
+            for (auto [id, count] : towers) {
+                Msg::Msg_LC_RewardInfo item;
+                item.set_m_ItemId(id);
+                item.set_m_ItemCount(count);
+                rewards.m_HoldTowerRewards().push_back(item);
+            }
+            player.set_m_Rewards(rewards);
+            return player;
+        };
+        body->m_UserStatistics().push_back(line("ann", 50, 7, {{105, 2}}, {{2001, 1}}));
+        body->m_UserStatistics().push_back(line("bot", 900, 90, {{3001, 1}}, {}));
+        return body;
+    };
+    struct Case {
+        const char* name;
+        int selfIndex;
+        int moneyAfter;
+        int expAfter;
+        std::vector<std::string> bag;
+        std::vector<std::string> published;
+    };
+    const Case cases[] = {
+        // No item table here: a reward is an entry of its own, and the bag is sorted by id.
+        {"the first line is the player's", 0, 150, 17, {"105x1", "105x2", "2001x1"},
+         {"ge_sort_items/bag()", "ge_entrance_gold_change/ui()"}},
+        {"the second line is", 1, 1000, 100, {"105x1", "3001x1"},
+         {"ge_sort_items/bag()", "ge_entrance_gold_change/ui()"}},
+        {"no such line: nothing is credited", 2, 100, 10, {"105x1"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RoleInfo& role = MakeRole();
+        role.m_Money = 100;
+        role.m_Exp = 10;
+        role.m_Items.push_back(std::make_unique<ItemDataInfo>(105, 1, 1));
+        Receive(JsonMessageID::StageClearResult, result(c.selfIndex));
+        EXPECT_EQ(role.m_Money, c.moneyAfter);
+        EXPECT_EQ(role.m_Exp, c.expAfter);
+        std::vector<std::string> bag;
+        for (const auto& item : role.m_Items)
+            bag.push_back(std::to_string(item->ItemId()) + "x" + std::to_string(item->ItemNum()));
+        EXPECT_EQ(bag, c.bag);
+        EXPECT_EQ(Published(), c.published);
+    }
+    // Without a role the result still reaches the room's handlers; nothing is credited.
+    LobbyClient::Instance().Reset();
+    Receive(JsonMessageID::StageClearResult, result(0));
+    EXPECT_TRUE(Published().empty());
+}
+
 TEST_F(LobbyGameResults, PushesReplaceTheRolesFlagsAndRecords)
 {
     RoleInfo& role = MakeRole();

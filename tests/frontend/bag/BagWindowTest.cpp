@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <any>
+#include <fstream>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -18,6 +19,7 @@
 #include "BagFixture.h"
 #include "Common/DataTable/Character/PlayerConfigProvider.h"
 #include "Common/DataTable/Item/BagLevelConfigProvider.h"
+#include "Common/DataTable/Partner/PartnerConfigProvider.h"
 #include "GameObjects/Characters/CharacterProperty.h"
 #include "GameObjects/Partners/ItemDataInfo.h"
 #include "GfxLogicBridge/GfxTopics.h"
@@ -31,9 +33,11 @@
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Physics/Collider.h"
 #include "Platform/Engine/Rendering/Camera.h"
+#include "Platform/Ui/UITexture.h"
 #include "Platform/Ui/UIToggle.h"
 #include "frontend/bag/BagListCells.h"
 #include "frontend/bag/EquipPropertyManage.h"
+#include "frontend/bag/ForgeTabs.h"
 #include "frontend/bag/GamePokeyManager.h"
 #include "frontend/bag/KnapsackItemManager.h"
 #include "frontend/bag/UIDragDropForEquip.h"
@@ -80,6 +84,7 @@ protected:
     void TearDown() override
     {
         UIManager::CheckItemForDelete.clear();
+        ForgeUpgradeRules::SetForTests(nullptr);
         GamePokeyButtonEvent::type = GamePokeyPage::Bag;
         GamePokeyManager::ResetEquipmentInfos();
         BagFixture::TearDown();
@@ -340,6 +345,68 @@ TEST_F(BagWindowTest, SlotRecordsAndPutOnResults)
         bag->m_Slot3.Resolve(*bag)->GetGameObject().GetTransform().Find("UpgradeTip")->GetGameObject().ActiveSelf());
 }
 
+// The forge's answers a test chooses: each check says yes for its own positions.
+struct ChosenForgeRules final : ForgeUpgradeRules {
+    std::vector<int> Strengthen, Evolve, Star;
+    static bool Has(const std::vector<int>& list, int pos)
+    {
+        return std::find(list.begin(), list.end(), pos) != list.end();
+    }
+    bool CanUpLevel(int pos) const override { return Has(Strengthen, pos); }
+    bool CanEvolution(int pos) const override { return Has(Evolve, pos); }
+    bool CanUpStar(int pos) const override { return Has(Star, pos); }
+};
+
+TEST_F(BagWindowTest, TheUpgradeTipsShowWhereAnyOfTheForgesThreeChecksSaysYes)
+{
+    RoleInfo& role = Role();
+    role.m_HeroEquipments[0] = {3004, 2, 6, 9001};
+    GamePokeyManager* bag = Open();
+    ASSERT_NE(bag, nullptr);
+    auto shownTips = [&] {
+        std::vector<int> shown;
+        for (int pos = 0; pos < GamePokeyManager::CanUpgradeCount; ++pos) {
+            Engine::GameObject* slot = GamePokeyManager::GetEquipmentInfo(pos)->equipSlot.Get();
+            if (slot && slot->GetTransform().Find("UpgradeTip")->GetGameObject().ActiveSelf())
+                shown.push_back(pos);
+        }
+        return shown;
+    };
+    ChosenForgeRules rules;
+    ForgeUpgradeRules::SetForTests(&rules);
+    auto& channel = LogicSystem::EventChannelForGfx();
+    struct Case {
+        const char* Name;
+        std::vector<int> Strengthen, Evolve, Star;
+        std::function<void()> Event;
+        std::vector<int> Shown;
+    };
+    const Case cases[] = {
+        {"coins change, one check each", {2}, {5}, {8}, [&] { channel.Publish(GfxTopics::GeEntranceGoldChange); },
+         {2, 5, 8}},
+        {"a level up, two checks on one slot", {0}, {0, 9}, {}, [&] { channel.Publish(GfxTopics::GeUserLevelup, 11); },
+         {0}},
+        {"a put-on success", {}, {}, {3, 4}, [&] {
+             channel.Publish(GfxTopics::GeFitonEquipment, 3001, 3, 1, 0, GeneralOperationResult::LC_Succeed);
+         },
+         {3, 4}},
+        {"nothing to forge", {}, {}, {}, [&] { channel.Publish(GfxTopics::GeEntranceGoldChange); }, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        rules.Strengthen = c.Strengthen;
+        rules.Evolve = c.Evolve;
+        rules.Star = c.Star;
+        c.Event();
+        EXPECT_EQ(shownTips(), c.Shown);
+    }
+    // The tips change only on their events: a new answer waits for the next one.
+    rules.Strengthen = {1};
+    RunFrames(1);
+    EXPECT_TRUE(shownTips().empty());
+    ForgeUpgradeRules::SetForTests(nullptr);
+}
+
 TEST_F(BagWindowTest, TheLockCellFollowsItsColumn)
 {
     struct Case {
@@ -500,6 +567,68 @@ TEST_F(BagWindowTest, TheBagsItemsFillTheKnapsackAndTheList)
     }
     EXPECT_EQ(bag->KnapsackItems().size(), 20u);
     EXPECT_EQ(grid->ChildCount(), 21);
+}
+
+TEST_F(BagWindowTest, ThePartnersTakeEmptyMarkedCellsAfterTheItemsInTheTablesOrder)
+{
+    std::ifstream partnerRows(CLIENT_SOURCE_DIR "/data/sample/Public/Partner/PartnerConfig.txt");
+    ASSERT_TRUE(partnerRows.good());
+    PartnerConfigProvider::Instance().Load(&partnerRows);
+    RoleInfo& role = Role(1, 1);
+    Give(role, 104, 3);
+    Give(role, 3004, 1);
+    // Gained in another order than the table's.
+    role.m_PartnerStateInfo.AddPartner(3, 1, 1);
+    role.m_PartnerStateInfo.AddPartner(1, 1, 1);
+    GamePokeyManager* bag = Open();
+    ASSERT_NE(bag, nullptr);
+    auto cells = [&] {
+        std::vector<std::string> shown;
+        for (const auto& ref : bag->KnapsackItems()) {
+            const bool partner = ref->GetTransform().Find("PartnerIcon")->GetGameObject().ActiveSelf();
+            const auto* record = ref->GetComponent<KnapsackItemManager>();
+            shown.push_back((partner ? std::string("partner") : std::to_string(ref->GetComponent<ItemClick>()->ID)) +
+                            (record->item ? "+row" : "") + ":" + ref->GetTransform().Parent()->GetGameObject().Name());
+        }
+        return shown;
+    };
+    ASSERT_EQ(cells(), (std::vector<std::string>{"104+row:Cell0", "3004+row:Cell1", "partner:Cell2", "partner:Cell3"}));
+    const Engine::GameObject& partnerCell = *bag->KnapsackItems()[2].Get();
+    EXPECT_EQ(partnerCell.GetTransform().Find("Icon")->GetGameObject().GetComponent<Ui::UITexture>()->MainTexture(),
+              nullptr);
+    EXPECT_EQ(partnerCell.GetComponentInChildren<Ui::UILabel>(true)->Text(), "");
+
+    // A partner gained takes the next cell; an item sold gives its cell up,
+    // and the cell that held it is emptied for the partner after it.
+    {
+        auto lock = LobbyClient::Instance().LockForWrite();
+        role.m_PartnerStateInfo.AddPartner(2, 1, 1);
+    }
+    LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeAddPartner, 2);
+    EXPECT_EQ(cells(), (std::vector<std::string>{"104+row:Cell0", "3004+row:Cell1", "partner:Cell2", "partner:Cell3",
+                                                 "partner:Cell4"}));
+    {
+        auto lock = LobbyClient::Instance().LockForWrite();
+        role.m_Items.pop_back();
+    }
+    LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeSortItems);
+    EXPECT_EQ(cells(), (std::vector<std::string>{"104+row:Cell0", "partner:Cell1", "partner:Cell2", "partner:Cell3"}));
+    EXPECT_EQ(bag->KnapsackItems()[1]->GetTransform().Find("Icon")->GetGameObject().GetComponent<Ui::UITexture>()
+                  ->MainTexture(),
+              nullptr);
+
+    // Cells run out among the partners: the bag-full dialog, once.
+    {
+        auto lock = LobbyClient::Instance().LockForWrite();
+        for (int i = 0; i < 18; ++i)
+            Give(role, 3002, 1, i + 1);
+    }
+    Recorder().Clear();
+    LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeSortItems);
+    EXPECT_EQ(bag->KnapsackItems().size(), 20u);
+    EXPECT_EQ(cells().back(), "partner:Cell19");
+    ASSERT_EQ(Dialogs().size(), 1u);
+    EXPECT_EQ(Dialogs()[0].Message, "The bag is full");
 }
 
 TEST_F(BagWindowTest, AnOverfullBagIsToldOnceAShowingWhileThePlayerHasItOpen)

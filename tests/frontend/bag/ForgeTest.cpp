@@ -478,6 +478,57 @@ TEST_F(ForgeTest, TheMaterialGridHoldsTwentySlotsAtLeastAndACellForEachMaterial)
     EXPECT_FALSE(At(Root(), "Tabs/HuanHua/MaterialUseSlot/Icon")->ActiveSelf());
 }
 
+TEST_F(ForgeTest, TheForgeFillsTheMaterialGridWithTheBagsEquipment)
+{
+    RoleInfo& role = Role();
+    // Two pieces of equipment among parts; an emptied stack is no material.
+    role.m_Items.push_back(std::make_unique<ItemDataInfo>(104, 11, 3));
+    role.m_Items.push_back(std::make_unique<ItemDataInfo>(3002, 12, 1));
+    role.m_Items.push_back(std::make_unique<ItemDataInfo>(2001, 13, 5));
+    role.m_Items.push_back(std::make_unique<ItemDataInfo>(3004, 14, 2));
+    role.m_Items.push_back(std::make_unique<ItemDataInfo>(3001, 15, 0));
+    ForgeManager* forge = Forge();
+    ASSERT_NE(forge, nullptr);
+    Open();
+    HuanHuaManager* page = forge->huanhuaManager.Resolve(*forge);
+    ASSERT_NE(page, nullptr);
+    auto materials = [&] {
+        std::vector<std::string> shown;
+        for (std::size_t i = 0; i < page->CellCount(); ++i) {
+            const auto& data = page->Cell(i)->GetComponent<MaterialItemManager>()->itemData;
+            shown.push_back(std::to_string(data->ItemId()) + "x" + std::to_string(data->ItemNum()));
+        }
+        return shown;
+    };
+    // Filled at the showing, before the transform page is first shown.
+    EXPECT_EQ(page->SlotCount(), 20u);
+    EXPECT_EQ(materials(), (std::vector<std::string>{"3002x1", "3004x2"}));
+    // The player turns to the transform page: the bag as it is now.
+    role.m_Items.push_back(std::make_unique<ItemDataInfo>(3001, 16, 1));
+    ASSERT_TRUE(Drive("Toggles/HuanHua"));
+    EXPECT_TRUE(At(Root(), "Tabs/HuanHua")->ActiveSelf());
+    EXPECT_EQ(materials(), (std::vector<std::string>{"3002x1", "3004x2", "3001x1"}));
+    EXPECT_EQ(At(Root(), "Tabs/HuanHua/MaterialGrid")->GetTransform().ChildCount(), 20);
+    role.m_Items.pop_back();
+
+    // A transform done refills the grid from the bag as it is now, once.
+    role.m_Items.erase(role.m_Items.begin() + 1);
+    LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeXsoulUseItemResult, 0, 1, 3002);
+    EXPECT_EQ(materials(), std::vector<std::string>{"3004x2"});
+    EXPECT_EQ(At(Root(), "Tabs/HuanHua/MaterialGrid")->GetTransform().ChildCount(), 20);
+    // A refused one changes nothing in the grid.
+    role.m_Items.clear();
+    LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeXsoulUseItemResult, 3, 1, 3004);
+    EXPECT_EQ(materials(), std::vector<std::string>{"3004x2"});
+    // Shown again, the grid holds the bag's again.
+    Windows().HideWindowByName(ForgeManager::c_WindowName);
+    RunFrames(1);
+    Windows().ShowWindowByName(ForgeManager::c_WindowName);
+    RunFrames(2);
+    EXPECT_TRUE(materials().empty());
+    EXPECT_EQ(page->SlotCount(), 20u);
+}
+
 TEST_F(ForgeTest, EachPageStartsItsGuidesByWhichStepsAreFinished)
 {
     UseRows(std::string(c_ForgeRows) + "1\tGuideDialog\tUI/Guide/GuideDialog\t\t\t\t\t\ttrue\t\t-1\t\t\n"

@@ -5,16 +5,22 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "../Support/TemplateCheck.h"
+#include "../Support/WindowDriver.h"
+#include "GameObjects/Characters/CharacterProperty.h"
+#include "GameObjects/Characters/MechaInfo.h"
 #include "GfxLogicBridge/GfxTopics.h"
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxLogicBridge/LogicTopics.h"
 #include "Platform/Ui/UIMarkup.h"
 #include "PvpTestSupport.h"
 #include "frontend/pvp/Ranking.h"
+#include "frontend/windows/UiDriver.h"
 
 namespace FrontendTests {
 namespace {
@@ -108,6 +114,79 @@ TEST_F(RankingTest, MarsRowsFollowTheListsOrderAndAreRefilledCutAndEmptied)
     Windows().HideWindowByName(Ranking::c_WindowName);
     Open();
     EXPECT_EQ(Recorder().Of(LogicTopics::GeGetGowstarList).size(), 1u);
+}
+
+TEST_F(RankingTest, AMarsRowClickedAsksForThatPlayerAndShowsTheAnswerInThePropertyWindow)
+{
+    UseRows(std::string(c_PvpRows) + "3555\tShowRoleProperty\tUI/Bag/ShowRoleProperty\t\t\t\t\t\t\t\t0\t1\t\n");
+    std::istringstream texts("Id\tString\n6000\tOffline\n");
+    StrDictionaryProvider::Instance().Load(&texts);
+    EnterRole([](RoleInfo&) {});
+    Ranking* window = Open();
+    ASSERT_NE(window, nullptr);
+    SetUpDriverCamera(*UICameraObject());
+    auto clickFirstRow = [&] {
+        UiDriver driver;
+        driver.Click("UIRoot/Ranking(Clone)/ScrollView2/Grid/MarsCell(Clone)");
+        return RunPlan(driver);
+    };
+    auto waitHint = [&] {
+        const auto hints = Recorder().Of(GfxTopics::GeWaitHint);
+        return hints.empty() ? std::string("untouched") : hints.back()->Arg<bool>(0) ? "shown" : "hidden";
+    };
+    auto mecha = std::make_shared<const MechaInfo>(1);
+    struct Case {
+        const char* name;
+        std::int32_t result;  // -1: no answer, the time-out
+        bool shown;
+        std::size_t tips;
+    };
+    const Case cases[] = {
+        {"found", 0, true, 0},
+        {"offline: a tip", 20, false, 1},
+        {"another code", 8, false, 0},
+        {"no answer within 10 s", -1, false, 0},
+    };
+    Sync(List(3));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Windows().HideWindowByName("ShowRoleProperty");
+        Recorder().Clear();
+        ASSERT_TRUE(clickFirstRow());
+        const auto asked = Recorder().Of(LogicTopics::GeRequestUserInfo);
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0]->Arg<std::uint64_t>(0), 100u);
+        EXPECT_EQ(asked[0]->Arg<std::string>(1), "p1");
+        EXPECT_EQ(waitHint(), "shown");
+        if (c.result >= 0)
+            LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeRequestUserInfoResult, c.result,
+                                                      std::shared_ptr<const MechaInfo>(mecha), CharacterProperty());
+        else
+            RunFrames(700, 0.016f);
+        EXPECT_EQ(waitHint(), "hidden");
+        EXPECT_FALSE(window->IsAskingDetails());
+        EXPECT_EQ(Windows().IsWindowVisible("ShowRoleProperty"), c.shown);
+        EXPECT_EQ(Recorder().Of(GfxTopics::GeScreenTipInvoke).size(), c.tips);
+    }
+    // An answer this window did not ask for is another window's.
+    Windows().HideWindowByName("ShowRoleProperty");
+    LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeRequestUserInfoResult, 0,
+                                              std::shared_ptr<const MechaInfo>(mecha), CharacterProperty());
+    EXPECT_FALSE(Windows().IsWindowVisible("ShowRoleProperty"));
+
+    // The player's own row asks nothing; hiding the window takes the hint down.
+    std::vector<GowDataForMsg> own = List(3);
+    own[0].m_Guid = 1;
+    Sync(own);
+    Recorder().Clear();
+    ASSERT_TRUE(clickFirstRow());
+    EXPECT_TRUE(Recorder().Of(LogicTopics::GeRequestUserInfo).empty());
+    Sync(List(3));
+    ASSERT_TRUE(clickFirstRow());
+    EXPECT_EQ(waitHint(), "shown");
+    Windows().HideWindowByName(Ranking::c_WindowName);
+    EXPECT_EQ(waitHint(), "hidden");
+    EXPECT_FALSE(window->IsAskingDetails());
 }
 
 TEST_F(RankingTest, OpenTypeLandsOnItsTabWhateverTheLastTabWas)

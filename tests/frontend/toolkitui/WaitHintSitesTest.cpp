@@ -86,6 +86,8 @@ const std::vector<HintSite>& ListedSites()
         {"frontend/maincity/Login.cpp", "PublishWaitHint", HintKind::Wait, "every log-in result; its time-out"},
         {"frontend/maincity/UIChangeHero.cpp", "PublishWaitHint", HintKind::Wait, "every result"},
         {"frontend/maincity/UIEntrancePanel.cpp", "UIEntrancePanel::QueryCorpsInfo", HintKind::Wait, ""},
+        {"frontend/pvp/Ranking.cpp", "Ranking::WaitHint", HintKind::Wait,
+         "every result; the window's hiding; ten seconds without an answer"},
         {"frontend/pvp/UIPartnerPvpRightInfo.cpp", "UIPartnerPvpRightInfo::ShowConnectHint", HintKind::SceneChange,
          "its failure codes"},
         {"frontend/shops/RankingListManager.cpp", "RankingListManager::WaitHint", HintKind::Wait, "every result"},
