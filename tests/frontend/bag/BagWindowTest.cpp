@@ -47,6 +47,7 @@
 #include "frontend/toolkitui/GamePokeyButtonEvent.h"
 #include "frontend/toolkitui/ItemClick.h"
 #include "frontend/windows/UiDriver.h"
+#include "TestPaths.h"
 
 namespace FrontendTests {
 namespace {
@@ -571,7 +572,7 @@ TEST_F(BagWindowTest, TheBagsItemsFillTheKnapsackAndTheList)
 
 TEST_F(BagWindowTest, ThePartnersTakeEmptyMarkedCellsAfterTheItemsInTheTablesOrder)
 {
-    std::ifstream partnerRows(CLIENT_SOURCE_DIR "/data/sample/Public/Partner/PartnerConfig.txt");
+    std::ifstream partnerRows(ClientSourcePath("/data/sample/Public/Partner/PartnerConfig.txt"));
     ASSERT_TRUE(partnerRows.good());
     PartnerConfigProvider::Instance().Load(&partnerRows);
     RoleInfo& role = Role(1, 1);
