@@ -169,10 +169,12 @@ std::vector<Engine::GameObject*> UiDriver::FindEvery(std::string_view path)
         }
         return level;
     };
-    // Every active object of the first step's name, at any depth.
+    // Every active object of the first step's name (at any depth unless
+    // rootsOnly), in the scene's order.
     const auto named = [&steps](bool rootsOnly) {
         std::vector<Engine::GameObject*> level;
         std::vector<Engine::GameObject*> open = Engine::SceneRoots();
+        std::reverse(open.begin(), open.end());
         while (!open.empty()) {
             Engine::GameObject* object = open.back();
             open.pop_back();
@@ -180,9 +182,11 @@ std::vector<Engine::GameObject*> UiDriver::FindEvery(std::string_view path)
                 continue;
             if (object->Name() == steps.front())
                 level.push_back(object);
-            if (!rootsOnly)
-                for (Engine::Transform* child : object->GetTransform().Children())
-                    open.push_back(&child->GetGameObject());
+            if (!rootsOnly) {
+                const std::vector<Engine::Transform*>& children = object->GetTransform().Children();
+                for (auto child = children.rbegin(); child != children.rend(); ++child)
+                    open.push_back(&(*child)->GetGameObject());
+            }
         }
         return level;
     };
