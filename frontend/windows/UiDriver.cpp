@@ -1,10 +1,13 @@
 #include "frontend/windows/UiDriver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/LayerMask.h"
+#include "Platform/Engine/Core/SceneObjects.h"
+#include "Platform/Engine/Core/Screen.h"
 #include "Platform/Engine/Core/Time.h"
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Engine/Input/Input.h"
@@ -101,22 +104,29 @@ std::optional<Vector2> ScenePoint(const Engine::GameObject& object, const Engine
     return Vector2{screen.x, screen.y};
 }
 
-// A toolkit widget's centre: its collider's (else its object's) world
-// centre through the first toolkit camera whose event mask holds its layer.
-std::optional<Vector2> ToolkitPoint(const Engine::GameObject& object)
+// The first toolkit camera whose event mask holds the object's layer.
+const Engine::Camera* ToolkitView(const Engine::GameObject& object)
 {
-    const auto* collider = object.GetComponent<Engine::Collider>();
-    const Vector3 world = collider ? collider->WorldBounds().Center : object.GetTransform().Position();
     for (Ui::UICamera* camera : Ui::UICamera::List()) {
         if (!camera->EventReceiverMask().Contains(object.Layer()))
             continue;
-        const auto* view = camera->GetGameObject().GetComponent<Engine::Camera>();
-        if (!view)
-            continue;
-        const Vector3 screen = view->WorldToScreenPoint(world);
-        return Vector2{screen.x, screen.y};
+        if (const auto* view = camera->GetGameObject().GetComponent<Engine::Camera>())
+            return view;
     }
-    return std::nullopt;
+    return nullptr;
+}
+
+// A toolkit widget's centre: its collider's (else its object's) world
+// centre through that camera.
+std::optional<Vector2> ToolkitPoint(const Engine::GameObject& object)
+{
+    const Engine::Camera* view = ToolkitView(object);
+    if (!view)
+        return std::nullopt;
+    const auto* collider = object.GetComponent<Engine::Collider>();
+    const Vector3 world = collider ? collider->WorldBounds().Center : object.GetTransform().Position();
+    const Vector3 screen = view->WorldToScreenPoint(world);
+    return Vector2{screen.x, screen.y};
 }
 }
 
@@ -134,6 +144,83 @@ Engine::GameObject* UiDriver::Find(std::string_view path)
         return nullptr;
     Engine::Transform* found = window->GetTransform().Find(path.substr(slash + 1));
     return found && found->GetGameObject().ActiveInHierarchy() ? &found->GetGameObject() : nullptr;
+}
+
+std::vector<Engine::GameObject*> UiDriver::FindEvery(std::string_view path)
+{
+    std::vector<std::string_view> steps;
+    for (std::size_t at = 0; at <= path.size();) {
+        const std::size_t slash = std::min(path.find('/', at), path.size());
+        if (slash > at)
+            steps.push_back(path.substr(at, slash - at));
+        at = slash + 1;
+    }
+    std::vector<Engine::GameObject*> found;
+    if (steps.empty())
+        return found;
+    const auto below = [&steps](std::vector<Engine::GameObject*> level) {
+        for (std::size_t i = 1; i < steps.size() && !level.empty(); ++i) {
+            std::vector<Engine::GameObject*> next;
+            for (Engine::GameObject* object : level)
+                for (Engine::Transform* child : object->GetTransform().Children())
+                    if (child->GetGameObject().Name() == steps[i] && child->GetGameObject().ActiveInHierarchy())
+                        next.push_back(&child->GetGameObject());
+            level = std::move(next);
+        }
+        return level;
+    };
+    // Every active object of the first step's name (at any depth unless
+    // rootsOnly), in the scene's order.
+    const auto named = [&steps](bool rootsOnly) {
+        std::vector<Engine::GameObject*> level;
+        std::vector<Engine::GameObject*> open = Engine::SceneRoots();
+        std::reverse(open.begin(), open.end());
+        while (!open.empty()) {
+            Engine::GameObject* object = open.back();
+            open.pop_back();
+            if (!object->ActiveInHierarchy())
+                continue;
+            if (object->Name() == steps.front())
+                level.push_back(object);
+            if (!rootsOnly) {
+                const std::vector<Engine::Transform*>& children = object->GetTransform().Children();
+                for (auto child = children.rbegin(); child != children.rend(); ++child)
+                    open.push_back(&(*child)->GetGameObject());
+            }
+        }
+        return level;
+    };
+    found = below(named(steps.size() > 1));
+    if (found.empty() && steps.size() > 1)
+        found = below(named(false));
+    return found;
+}
+
+bool UiDriver::OnScreen(const Engine::GameObject& object)
+{
+    if (!object.ActiveInHierarchy())
+        return false;
+    const float width = float(Engine::Screen::Width());
+    const float height = float(Engine::Screen::Height());
+    const auto* widget = object.GetComponent<Ui::UIWidget>();
+    if (widget && !(widget->FinalAlpha() > 0.0f))
+        return false;
+    const Engine::Camera* view = widget && !object.GetComponent<Ui::RectTransform>() ? ToolkitView(object) : nullptr;
+    if (view) {
+        // Any part of its rectangle: a number over a character at the
+        // screen's edge still shows.
+        float left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;
+        for (const Vector3& corner : widget->WorldCorners()) {
+            const Vector3 screen = view->WorldToScreenPoint(corner);
+            left = std::min(left, screen.x);
+            right = std::max(right, screen.x);
+            bottom = std::min(bottom, screen.y);
+            top = std::max(top, screen.y);
+        }
+        return right >= 0.0f && left <= width && top >= 0.0f && bottom <= height;
+    }
+    const std::optional<Vector2> point = ScreenPoint(object);
+    return point && point->x >= 0.0f && point->y >= 0.0f && point->x <= width && point->y <= height;
 }
 
 std::optional<Engine::Vector2> UiDriver::ScreenPoint(const Engine::GameObject& object)

@@ -25,6 +25,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Platform/Engine/Input/KeyCode.h"
 #include "Platform/Engine/Math/Vector2.h"
@@ -41,6 +42,14 @@ public:
     // from the first active object named by its first step (a window under
     // its root object: "LoginPrefab(Clone)/ServerBtn"), or null.
     static Engine::GameObject* Find(std::string_view path);
+    // Every active object at the path, each step taking every child of its
+    // name (a pool's copies share one), from a scene root or else, as in
+    // Find, from the active objects named by its first step.
+    static std::vector<Engine::GameObject*> FindEvery(std::string_view path);
+    // Whether a player sees the object: a toolkit widget not faded out with
+    // some of its rectangle on the screen, else its screen point on it (a
+    // pooled widget at rest is parked far off the screen).
+    static bool OnScreen(const Engine::GameObject& object);
     // The screen point (pixels, origin bottom left) a finger presses the
     // object at; none when no camera sees it.
     static std::optional<Engine::Vector2> ScreenPoint(const Engine::GameObject& object);

@@ -171,6 +171,27 @@ std::optional<std::string> ShownText(const Engine::GameObject& object)
     return std::nullopt;
 }
 
+// Empty when one of the objects at the path that a player sees on the screen
+// shows `wanted` (a pool's copies share their path, and one at rest keeps its
+// last text off the screen); else why not, with what they show.
+std::string ShowingError(const std::string& path, const std::string& wanted)
+{
+    std::string shown;
+    for (Engine::GameObject* object : UiDriver::FindEvery(path)) {
+        if (!UiDriver::OnScreen(*object))
+            continue;
+        const std::optional<std::string> text = ShownText(*object);
+        if (!text)
+            continue;
+        if (*text == wanted)
+            return std::string();
+        shown += (shown.empty() ? "\"" : ", \"") + *text + "\"";
+    }
+    if (shown.empty())
+        return "no text on the screen at \"" + path + "\"";
+    return "\"" + path + "\" shows " + shown + " on the screen, not \"" + wanted + "\"";
+}
+
 // How full the bar at the path is, 0 to 1: a toolkit progress bar's value, a
 // filled UI-layer image's or toolkit sprite's fill amount.
 std::optional<float> FillOf(const Engine::GameObject& object)
@@ -401,6 +422,34 @@ bool UiScript::Parse(std::string_view text, std::string& error)
             if (!frames)
                 return bad(StringFormat("move takes a frame count from 1 to {0}", c_MaxFrames));
             line.Plan = [p = w[1], n = *frames](UiDriver& d) { d.MoveTo(p, n); };
+        } else if (verb == "showing" || (verb == "until" && w.size() >= 2 && w[1] == "showing")) {
+            // What a player reads among copies that share a path: "showing
+            // PATH TEXT", or "until showing PATH TEXT SECONDS" for a text
+            // that comes at the logic's pace.
+            const bool until = verb == "until";
+            const std::size_t textAt = until ? 3 : 2;
+            std::optional<double> s = until && w.size() >= 5 ? Seconds(w.back()) : std::nullopt;
+            if (until && !s)
+                return bad(StringFormat("until showing takes a path, a text and a number of seconds from 0 to {0}",
+                                        c_MaxSeconds));
+            if (w.size() <= textAt)
+                return bad("showing takes a path and a text");
+            std::string text = rest(textAt);
+            if (until) {
+                text.resize(words.Starts.back() - words.Starts[textAt]);
+                text.erase(text.find_last_not_of(" \t") + 1);
+            }
+            text = Unescape(text);
+            if (!until) {
+                line.Plan = [p = w[textAt - 1], text](UiDriver& d) {
+                    d.Then([p, text] { return ShowingError(p, text); });
+                };
+            } else {
+                line.Plan = [p = w[2], text, s = *s, seconds = w.back()](UiDriver& d) {
+                    d.Until([p, text] { return ShowingError(p, text).empty(); }, s,
+                            "no text \"" + text + "\" on the screen at \"" + p + "\" after " + seconds + " s");
+                };
+            }
         } else if (verb == "until") {
             // "until PATH SECONDS" waits to see it; "see" or "gone" may say which.
             const bool named = w.size() == 4;

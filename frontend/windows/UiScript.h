@@ -24,6 +24,14 @@
 //                               within TOLERANCE (default 0.005)
 //   fill PATH                   reports how full that bar is ("fill PATH: F")
 //   see PATH / gone PATH        an active object is at PATH / none is
+//   showing PATH TEXT           one of the objects at PATH that a player
+//                               sees on the screen shows TEXT (the rest of
+//                               the line): each step of PATH takes every
+//                               child of its name, so the copy of a pool
+//                               that is showing is read, not one at rest
+//   until showing PATH TEXT SECONDS
+//                               frames without new input until one shows
+//                               it; fails after SECONDS of unscaled time
 //   move PATH [FRAMES]          the finger put down by press moved onto
 //                               PATH (default 4 moves), still down
 //   move by DX DY [FRAMES]      that finger moved by a screen delta in pixels

@@ -112,7 +112,7 @@ TEST_F(ClientRunTest, TheTrainingGroundsPlayedByHandWalkCastAndEndOnTheResult)
     ClientRun run = Run({"--stage", "3001", "--seed", "1", "--manual-fight", "--debug", "--ui-script", script,
                          "--print-windows"});
     EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err;
-    ASSERT_NE(run.Out.find("UI script " + script + ": 52 lines done\n"), std::string::npos) << run.Out;
+    ASSERT_NE(run.Out.find("UI script " + script + ": 53 lines done\n"), std::string::npos) << run.Out;
     // Pulled to the right: east, a heading of 90 degrees.
     ExpectTheJoystickWalksAndTheButtonAndTheStrokeCast(run, 90.0);
     // The battle was decided and its result window shows one side of it.

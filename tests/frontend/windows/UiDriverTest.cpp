@@ -936,3 +936,138 @@ TEST_F(UiDriverTest, HoldsAndLacksFindAnActivePartBeneathAnObject)
 
 }
 }
+
+namespace FrontendTests {
+namespace {
+
+// Copies of a pool share their path: the one at rest is parked far off the
+// screen with its last text, a faded one is on the screen but unseen, and
+// "showing" reads the one a player sees where "expect" reads the first.
+class UiDriverShowingTest : public UiDriverTest {
+protected:
+    void SetUp() override
+    {
+        UiDriverTest::SetUp();
+        Engine::GameObject* knob = UiDriver::Find(At("Knob"));
+        ASSERT_NE(knob, nullptr);
+        m_Parked = Copy(*knob, "-76", {-1000.0f, -1000.0f, -1000.0f}, 1.0f);
+        m_Shown = Copy(*knob, "-12", knob->GetTransform().LocalPosition(), 1.0f);
+        m_Faded = Copy(*knob, "-30", knob->GetTransform().LocalPosition(), 0.0f);
+    }
+
+    // A copy under the window, beside the knob, whose label shows `text`.
+    Ui::UILabel* Copy(Engine::GameObject& knob, const char* text, const Engine::Vector3& at, float alpha)
+    {
+        Engine::GameObject* number = Engine::CreateGameObject("Number(Clone)");
+        number->GetTransform().SetParent(knob.GetTransform().Parent(), false);
+        number->GetTransform().SetLocalPosition(at);
+        number->SetLayer(knob.Layer());
+        Engine::GameObject* label = Engine::CreateGameObject("Label");
+        label->GetTransform().SetParent(&number->GetTransform(), false);
+        label->SetLayer(knob.Layer());
+        auto* widget = label->AddComponent<Ui::UILabel>();
+        widget->SetText(text);
+        widget->SetAlpha(alpha);
+        return widget;
+    }
+
+    // The script's error once it has run (empty when it finished).
+    std::string Run(const std::string& text, int frames = 400, const std::function<void(int)>& each = {})
+    {
+        UiScript script;
+        std::string error;
+        if (!script.Parse(text, error))
+            return "parse: " + error;
+        UiScriptRun run(std::move(script));
+        for (int frame = 0; frame < frames && !run.Finished() && !run.Failed(); ++frame) {
+            if (each)
+                each(frame);
+            run.QueueFrame();
+            RunFrames(1);
+        }
+        return run.Failed() ? run.Error() : run.Finished() ? std::string() : std::string("not finished");
+    }
+
+    Ui::UILabel* m_Parked = nullptr;
+    Ui::UILabel* m_Shown = nullptr;
+    Ui::UILabel* m_Faded = nullptr;
+};
+
+TEST_F(UiDriverShowingTest, ShowingReadsTheCopyOnTheScreenAmongThoseThatShareThePath)
+{
+    const std::string path = At("Number(Clone)/Label");
+    struct Case {
+        std::string Line;
+        std::string Error;
+    };
+    const auto failure = [](const std::string& line, const std::string& why) {
+        return "line 1 (" + line + "): " + why;
+    };
+    const Case cases[] = {
+        // The path's first copy is the parked one.
+        {"expect " + path + " -76", ""},
+        {"showing " + path + " -12", ""},
+        {"showing " + path + " -76",
+         failure("showing " + path + " -76", "\"" + path + "\" shows \"-12\" on the screen, not \"-76\"")},
+        {"showing " + path + " -30",
+         failure("showing " + path + " -30", "\"" + path + "\" shows \"-12\" on the screen, not \"-30\"")},
+        {"showing " + At("Nothing") + " -12",
+         failure("showing " + At("Nothing") + " -12", "no text on the screen at \"" + At("Nothing") + "\"")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Line);
+        EXPECT_EQ(Run(c.Line + "\n"), c.Error);
+    }
+    // Parked, the shown copy is gone from the screen too.
+    m_Shown->GetTransform().Parent()->SetLocalPosition({-1000.0f, -1000.0f, -1000.0f});
+    EXPECT_EQ(Run("showing " + path + " -12\n"),
+              failure("showing " + path + " -12", "no text on the screen at \"" + path + "\""));
+}
+
+TEST_F(UiDriverShowingTest, UntilShowingWaitsForTheTextOnTheScreenAndFailsWhenItsTimeRunsOut)
+{
+    const std::string path = At("Number(Clone)/Label");
+    // The faded copy comes back with a new text some frames on, as a pool
+    // hands a number out again.
+    const auto comeBack = [this](int frame) {
+        if (frame == 10) {
+            m_Faded->SetText("-5");
+            m_Faded->SetAlpha(1.0f);
+        }
+    };
+    EXPECT_EQ(Run("until showing " + path + " -5 5\n", 400, comeBack), "");
+    EXPECT_EQ(Run("until showing " + path + " -76 0.25\n"),
+              "line 1 (until showing " + path + " -76 0.25): no text \"-76\" on the screen at \"" + path +
+                  "\" after 0.25 s");
+}
+
+TEST(UiScriptParse, ShowingTakesAPathAndATextAndItsUntilASeconds)
+{
+    struct Case {
+        const char* Text;
+        const char* Error;
+    };
+    const Case cases[] = {
+        {"showing", "line 1: showing takes a path and a text: \"showing\""},
+        {"showing A", "line 1: showing takes a path and a text: \"showing A\""},
+        {"until showing A 3",
+         "line 1: until showing takes a path, a text and a number of seconds from 0 to 3600: \"until showing A 3\""},
+        {"until showing A b -1",
+         "line 1: until showing takes a path, a text and a number of seconds from 0 to 3600: \"until showing A b "
+         "-1\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Text);
+        UiScript script;
+        std::string error;
+        EXPECT_FALSE(script.Parse(c.Text, error));
+        EXPECT_EQ(error, c.Error);
+    }
+    UiScript good;
+    std::string error;
+    EXPECT_TRUE(good.Parse("showing A -76\nshowing A two words\nuntil showing A two  words 2\n", error)) << error;
+    EXPECT_EQ(good.Lines().size(), 3u);
+}
+
+}
+}
