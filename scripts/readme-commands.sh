@@ -36,6 +36,10 @@ for line in text.splitlines():
 # Backticked commands, also those wrapped over two lines of a paragraph.
 for match in re.finditer(r"`([^`]+)`", text.replace("\n", " ")):
     add(match.group(1))
+# A program named alone (a table's label) where the README also gives it
+# with its flags is a name, not a command: run bare, a client runs until
+# Ctrl-C.
+seen = [c for c in seen if " " in c or not any(o.startswith(c + " ") for o in seen)]
 print("\n".join(seen))
 EOF
 )
@@ -68,6 +72,10 @@ EOF
 for command in "${commands[@]}"; do
   first="${command%% *}"
   if [[ "$first" != cmake && ( -d "$first" || ( -e "$first" && ! -x "$first" ) ) ]]; then
+    continue
+  fi
+  # A word alone that names no program (a folder a later stage makes, say) is a path.
+  if [[ "$command" != *" "* && ! ( -f "$command" && -x "$command" ) ]]; then
     continue
   fi
   case "$command" in
