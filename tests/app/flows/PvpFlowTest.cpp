@@ -1,6 +1,8 @@
 // The PvP windows' scripted flow against the lobby and room test peers.
 #include <cstdint>
 #include <cstdio>
+#include <set>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -53,6 +55,18 @@ std::string PublishEventFrame(const std::string& name, const std::string& group,
     return hex;
 }
 
+// The ids of a room peer's "received" answer.
+std::multiset<int> ReceivedIds(const std::string& answer)
+{
+    std::multiset<int> ids;
+    std::istringstream in(answer);
+    std::string word;
+    in >> word;
+    for (int id = 0; in >> id;)
+        ids.insert(id);
+    return ids;
+}
+
 TEST_F(ClientRunTest, TheSamplePvpScriptMatchesCancelsAndPlaysARankedBattleToItsResult)
 {
     RoomPeerProcess room;
@@ -70,9 +84,15 @@ TEST_F(ClientRunTest, TheSamplePvpScriptMatchesCancelsAndPlaysARankedBattleToIts
         peer.Reply(2, "4|{}|CAA=");
     // The room: once the client has hand-shaken and loaded the arena, the
     // versus screen, the count-down and the result.
+    // The room: once the client has loaded the arena (it says so with 93,
+    // however long the load took), the versus screen, the count-down and the
+    // result, paced as a room would pace them (the script reads the count-down
+    // the result stopped).
     const bool inRoom = WaitUntil([&] { return room.Command("clients") == "clients 1 1"; }, std::chrono::seconds(60));
-    if (inRoom) {
-        std::this_thread::sleep_for(std::chrono::seconds(4));
+    const bool inArena =
+        inRoom && WaitUntil([&] { return ReceivedIds(room.Command("received")).count(93) > 0; }, std::chrono::seconds(60));
+    if (inArena) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(3300));
         room.Command("push " + PublishEventFrame("ge_show_marsloading", "ui", {}));
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         room.Command("push " + PublishEventFrame("ge_just_counttime", "ui", {{1, "90"}}));
@@ -92,6 +112,7 @@ TEST_F(ClientRunTest, TheSamplePvpScriptMatchesCancelsAndPlaysARankedBattleToIts
     }
     ClientRun run = Wait(client);
     EXPECT_TRUE(inRoom) << run.Out << run.Err;
+    EXPECT_TRUE(inArena) << run.Out << run.Err << room.Command("received");
     EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err << LogicLog();
     EXPECT_NE(run.Out.find("UI script " + script + ": 24 lines done\n"), std::string::npos) << run.Out;
 

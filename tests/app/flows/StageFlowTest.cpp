@@ -23,12 +23,17 @@ TEST_F(ClientRunTest, TheSampleStageScriptWinsStage1001PicksCardTwoAndSweepsOnce
     const pid_t client =
         Start({"--lobby", peer.Url(), "--ui-script", script, "--print-windows", "--fixed-dt", "16", "--seed", "1"});
     // Once the stage is asked for and its battle runs, the lobby takes its
-    // stamina (75 left: the stamina is only taken while the player is in a
-    // scene).
+    // stamina (75 left).  The client takes the sync only while its player is
+    // in a scene, which nothing it sends marks: the sync is sent again (it
+    // says the same each time) until the client leaves the stage (it asks
+    // for its role's data again, 254, on the way back to the city).
     const auto starts = peer.WaitForReceived(26, 1, std::chrono::seconds(60));
     if (!starts.empty()) {
-        std::this_thread::sleep_for(std::chrono::seconds(3));
-        peer.Push("76|{}|CEs=");
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        while (peer.Received(254).empty() && std::chrono::steady_clock::now() < until) {
+            peer.Push("76|{}|CEs=");
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        }
     }
     ClientRun run = Wait(client);
     EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err << LogicLog();
