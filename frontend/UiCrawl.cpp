@@ -144,24 +144,42 @@ bool IsPressable(const Engine::GameObject& object)
     return false;
 }
 
-// The buttons beneath `object` that a finger can reach, not those of
-// another open window lying beneath it.
+// A button held off for a moment: switched off while a delayed call of its
+// own object is pending, as an entry cell is while its unlock effect plays.
+bool IsHeld(const Engine::GameObject& object)
+{
+    const auto* button = object.GetComponent<Ui::UIButton>();
+    const auto* layerButton = object.GetComponent<Ui::Button>();
+    const bool off = (button && !(button->IsEnabled() && button->Enabled())) ||
+                     (layerButton && !layerButton->IsInteractable());
+    if (!off)
+        return false;
+    for (const Engine::Component* component : object.Components())
+        if (component->IsAnyInvokePending())
+            return true;
+    return false;
+}
+
+// The objects beneath `object` that `wanted` takes and a finger can reach,
+// not those of another open window lying beneath it.
+template <class Wanted>
 void CollectButtons(const Engine::GameObject& object, const std::set<const Engine::GameObject*>& windows,
-                    std::vector<const Engine::GameObject*>& out)
+                    std::vector<const Engine::GameObject*>& out, Wanted& wanted)
 {
     if (!object.ActiveInHierarchy())
         return;
-    if (IsPressable(object) && UiDriver::ScreenPoint(object))
+    if (wanted(object) && UiDriver::ScreenPoint(object))
         out.push_back(&object);
     const Engine::Transform& transform = object.GetTransform();
     for (int i = 0; i < transform.ChildCount(); ++i) {
         const Engine::GameObject& child = transform.GetChild(i)->GetGameObject();
         if (!windows.count(&child))
-            CollectButtons(child, windows, out);
+            CollectButtons(child, windows, out, wanted);
     }
 }
 
-std::vector<const Engine::GameObject*> ButtonObjectsOf(const std::string& window)
+template <class Wanted>
+std::vector<const Engine::GameObject*> ButtonObjectsOf(const std::string& window, Wanted wanted)
 {
     std::vector<const Engine::GameObject*> found;
     std::set<const Engine::GameObject*> windows;
@@ -172,17 +190,34 @@ std::vector<const Engine::GameObject*> ButtonObjectsOf(const std::string& window
             own = object;
     }
     if (own)
-        CollectButtons(*own, windows, found);
+        CollectButtons(*own, windows, found, wanted);
     return found;
 }
 
-// The buttons of one list share their path but for its digits.
+std::vector<const Engine::GameObject*> ButtonObjectsOf(const std::string& window)
+{
+    return ButtonObjectsOf(window, IsPressable);
+}
+
+// The buttons of one list share their path but for their numbers; digits
+// between two letters are part of a name, as in "Mars3v3" and "Mars5v5".
 std::string ListKey(const std::string& path)
 {
+    const auto isDigit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+    const auto isLetter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
     std::string key;
-    for (char c : path)
-        if (!std::isdigit(static_cast<unsigned char>(c)))
-            key += c;
+    for (std::size_t i = 0; i < path.size();) {
+        if (!isDigit(path[i])) {
+            key += path[i++];
+            continue;
+        }
+        std::size_t end = i;
+        while (end < path.size() && isDigit(path[end]))
+            ++end;
+        if (i > 0 && isLetter(path[i - 1]) && end < path.size() && isLetter(path[end]))
+            key.append(path, i, end - i);
+        i = end;
+    }
     return key;
 }
 
@@ -367,6 +402,19 @@ void UiCrawl::ForceShut(const std::string& name)
                 window->ShowContainer(false);
 }
 
+bool UiCrawl::HasHeldButtons(const std::string& window) { return !ButtonObjectsOf(window, IsHeld).empty(); }
+
+void UiCrawl::WaitForHeldButtons(const std::string& window)
+{
+    if (!HasHeldButtons(window))
+        return;
+    // A player waits for them too: they come back once their effect ends.
+    const double until = Engine::Time::GameTimeAsDouble() + m_Limits.HeldWait;
+    m_Driver.Until([window, until] { return Engine::Time::GameTimeAsDouble() >= until || !HasHeldButtons(window); },
+                   m_Limits.HeldWait + 60.0,
+                   StringFormat("the game time stood still while the crawl waited for the held buttons of {0}", window));
+}
+
 void UiCrawl::LeaveAndComeBack(std::int32_t scene)
 {
     const std::string press = m_LastPress.empty() ? std::string("the start") : m_LastPress;
@@ -520,6 +568,7 @@ void UiCrawl::Next()
         }
         m_Expected = OpenSet();
         m_Phase = m_AfterRestore;
+        WaitForHeldButtons(m_Current.Window);
         return;
     }
     case Phase::Collect: {
@@ -608,6 +657,8 @@ void UiCrawl::Next()
         if (CloseOneBeyond(kept))
             return;
         m_Phase = Phase::Press;
+        // Shown again as a window it opened went, it may hold its buttons again.
+        WaitForHeldButtons(m_Current.Window);
         return;
     }
     case Phase::Done:

@@ -13,7 +13,9 @@
 // scene is made once: the windows there are noted while that scene plays by
 // itself (a battle to its result, within a bound) and the crawl goes back
 // to its own scene.  Buttons of one list (paths alike but for their digits)
-// are pressed once.  Depth and presses are bounded.  Main thread.
+// are pressed once.  A window's buttons held off for a moment (an entry
+// cell during its unlock effect) are waited for, within a bound, before the
+// window is explored.  Depth and presses are bounded.  Main thread.
 //
 // Given start presses, the crawl makes them first, as a player would, and
 // explores only the windows they opened (each reached again by them), its
@@ -48,6 +50,9 @@ public:
         // go by itself (a tip, a toast) or to take its close buttons again
         // (a window that waits for an answer refuses to shut meanwhile).
         double GoneWait = 6.0;
+        // How long the buttons of a window just opened may be held off (an
+        // entry cell while its unlock effect plays) before it is explored.
+        double HeldWait = 3.0;
     };
 
     UiCrawl();
@@ -98,6 +103,10 @@ private:
     static std::set<std::string> OpenSet();
     // A press loaded another scene: notes its windows and goes back.
     void LeaveAndComeBack(std::int32_t scene);
+    // Whether the window has a button switched off until a delayed call of
+    // its own runs; the wait for them to come back, bounded.
+    static bool HasHeldButtons(const std::string& window);
+    void WaitForHeldButtons(const std::string& window);
     // Hides a window the crawl could not shut, by its manager.
     static void ForceShut(const std::string& name);
 

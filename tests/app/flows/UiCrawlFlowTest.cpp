@@ -81,6 +81,7 @@ std::vector<CrawlStart> CrawlStarts()
         {"the hall", true, {}},
         {"the bag", false, {e + "RightBtn/Entrance-Equipment"}},
         {"the stage choice", false, {e + "BottomBtn/Entrance-Pve"}, true},
+        {"the PvP entrance", false, {e + "BottomBtn/Entrance-Match"}},
         {"the team hall", false, {"GfxGameRoot/QORUiRoot(Clone)/MainCityTeamUI(Clone)/NoTeam/TeamHall"}},
         {"the store", false, {e + "Entrance-Shop"}},
         {"the world map", false, {e + "BottomBtn02/Entrance-WorldMap"}},

@@ -2,8 +2,8 @@
 // panel, and the hall's event handlers that open them: templates, the
 // match counter, the loading bar's two sources, the buttons switched off
 // by configuration, the upgrade panel's time, price and ads layout, the
-// report after a battle, and the scripted road from the hall's match
-// button to a cancelled match.
+// report after a battle, the scripted road from the hall's match button
+// to a cancelled match, and a tap on the role data under the money bar.
 
 #include <gtest/gtest.h>
 
@@ -41,6 +41,7 @@
 #include "frontend/hallui/MatchWindow.h"
 #include "frontend/hallui/ModelShowManager.h"
 #include "frontend/hallui/MoneyWindow.h"
+#include "frontend/hallui/PlayerCenterWindow.h"
 
 namespace FrontendTests {
 namespace {
@@ -475,6 +476,17 @@ TEST_F(HallMatchAndMainTest, TheScriptedMatchCountsAndItsCancelReopensTheHallBef
     const auto cancels = Recorder().Of(LogicTopics::GeCancelMatch);
     ASSERT_EQ(cancels.size(), 1u);
     EXPECT_EQ(cancels[0]->Arg<MatchSceneEnum>(0), MatchSceneEnum::Gow);
+}
+
+TEST_F(HallMatchAndMainTest, ATapOnTheRoleDataWithTheMoneyBarOpenShowsThePlayerCentreInsteadOfTheHall)
+{
+    Main().Open();
+    ASSERT_TRUE(Controller().getUI<MoneyWindow>().IsOpen());
+    UiDriver driver;
+    driver.Click(std::string(c_Main) + "tittle/roleData");
+    ASSERT_TRUE(RunPlan(driver));
+    EXPECT_TRUE(Controller().getUI<PlayerCenterWindow>().IsOpen()) << "the money bar took the tap";
+    EXPECT_FALSE(Main().IsOpen());
 }
 
 }
