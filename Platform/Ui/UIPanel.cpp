@@ -6,6 +6,7 @@
 
 #include "Platform/Engine/Core/FieldReader.h"
 #include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Core/ParentStamp.h"
 #include "Platform/Engine/Core/Screen.h"
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Ui/EnumFields.h"
@@ -20,7 +21,7 @@ struct Registry {
     std::vector<UIPanel*> Panels;    // enabled, in the order they were enabled
     std::vector<UIWidget*> Widgets;  // enabled, in the order they were enabled
     std::uint64_t NextOrder = 0;
-    std::uint64_t SeenTransformStamp = 0;
+    std::uint64_t SeenParentStamp = 0;
     bool QueuesChanged = false;
     bool AnyPanelChanged = false;
 };
@@ -34,6 +35,17 @@ Registry& TheRegistry()
 bool UnderOrOn(const Engine::Transform& node, const Engine::Transform& ancestor)
 {
     return &node == &ancestor || node.IsChildOf(ancestor);
+}
+
+// Takes the widget out of a list that holds it at most once.  Recent widgets
+// are the likeliest to go (a rebuilt list's rows): search from the back.
+void EraseWidget(std::vector<UIWidget*>& widgets, const UIWidget* widget)
+{
+    for (std::size_t i = widgets.size(); i-- > 0;)
+        if (widgets[i] == widget) {
+            widgets.erase(widgets.begin() + static_cast<std::ptrdiff_t>(i));
+            return;
+        }
 }
 
 }
@@ -227,7 +239,7 @@ void UIPanel::AddWidget(UIWidget& widget)
 
 void UIPanel::RemoveWidget(UIWidget& widget)
 {
-    std::erase(*m_Widgets, &widget);
+    EraseWidget(*m_Widgets, &widget);
     MarkChanged();
 }
 
@@ -276,9 +288,10 @@ UIPanel* UIPanel::Find(const Engine::Transform& transform)
 void UIPanel::UpdateMembership()
 {
     Registry& registry = TheRegistry();
-    if (registry.SeenTransformStamp == Engine::Transform::ChangeStamp())
+    // Only a new parent can change a widget's nearest panel; moves cannot.
+    if (registry.SeenParentStamp == Engine::ParentStamp())
         return;
-    registry.SeenTransformStamp = Engine::Transform::ChangeStamp();
+    registry.SeenParentStamp = Engine::ParentStamp();
     for (UIWidget* widget : registry.Widgets)
         widget->MoveToPanel(Find(widget->GetTransform()));
 }
@@ -313,7 +326,7 @@ void UIPanel::ListWidget(UIWidget& widget)
     registry.Widgets.push_back(&widget);
 }
 
-void UIPanel::UnlistWidget(UIWidget& widget) { std::erase(TheRegistry().Widgets, &widget); }
+void UIPanel::UnlistWidget(UIWidget& widget) { EraseWidget(TheRegistry().Widgets, &widget); }
 
 void UIPanel::ReadFields(Engine::FieldReader& fields)
 {

@@ -63,6 +63,20 @@ void UITable::SortChildren()
     });
 }
 
+namespace {
+
+// A point of node's space in that of its ancestor: the poses between them
+// applied as TransformPoint applies them, none from above the ancestor, so
+// that a shrunk or far-off window around the table changes no box.
+Engine::Vector3 InAncestorSpace(const Engine::Transform& node, const Engine::Transform& ancestor, Engine::Vector3 point)
+{
+    for (const Engine::Transform* at = &node; at && at != &ancestor; at = at->Parent())
+        point = at->LocalRotation() * Engine::Vector3::Scale(at->LocalScale(), point) + at->LocalPosition();
+    return point;
+}
+
+}
+
 void UITable::Grow(const Engine::Transform& node, Box& box) const
 {
     const Engine::GameObject& object = node.GetGameObject();
@@ -70,8 +84,8 @@ void UITable::Grow(const Engine::Transform& node, Box& box) const
         return;
     if (const UIWidget* widget = object.GetComponent<UIWidget>()) {
         const Engine::Transform& self = GetTransform();
-        for (const Engine::Vector3& corner : widget->WorldCorners()) {
-            Engine::Vector3 local = self.InverseTransformPoint(corner);
+        for (const Engine::Vector3& corner : widget->LocalCorners()) {
+            Engine::Vector3 local = InAncestorSpace(node, self, corner);
             box.Min.x = std::min(box.Min.x, local.x), box.Min.y = std::min(box.Min.y, local.y);
             box.Max.x = std::max(box.Max.x, local.x), box.Max.y = std::max(box.Max.y, local.y);
             box.Any = true;

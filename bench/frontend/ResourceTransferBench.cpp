@@ -4,7 +4,10 @@
 // its file, and unpacking an archive against a plain libzip loop.  Both
 // sides write the same files into a fresh folder each pass (the
 // durable-store row adds what only the client does); the client pays for
-// its frame loop.  The sides alternate which goes first from pass to pass.
+// its frame loop.  The rows "BesideDurable..." are the limits beside the
+// durable store: the same references storing every file as durably (a
+// temporary file flushed to the disk and renamed), which the plain ones do
+// not.  The sides alternate which goes first from pass to pass.
 // The vs_reference counter is the ratio of the times (above 1: the client
 // is faster).
 #include <benchmark/benchmark.h>
@@ -12,6 +15,7 @@
 #include <curl/curl.h>
 #include <zip.h>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -144,6 +148,28 @@ fs::path FreshFolder(const std::string& name)
     return folder;
 }
 
+// What the durable store does to one file, plainly: the bytes written to a
+// temporary file beside it, flushed to the disk, renamed into place.  The
+// limit rows' references store so, as the simplest code doing the client's
+// work.
+bool StoreDurably(const fs::path& target, const char* data, std::size_t size)
+{
+    const std::string temporary = target.string() + ".part";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    bool ok = true;
+    while (ok && size > 0) {
+        const ssize_t written = ::write(fd, data, size);
+        ok = written > 0;
+        if (ok)
+            data += written, size -= static_cast<std::size_t>(written);
+    }
+    ok = ok && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    return ok && ::rename(temporary.c_str(), target.c_str()) == 0;
+}
+
 // The client's side: one download after the other, the frame loop stepped
 // until it is done, each body written under its name: plainly, as curl
 // does, or as the updater stores it (temporary file, flushed to the disk,
@@ -176,7 +202,39 @@ bool ClientDownloads(const std::vector<std::string>& names, const fs::path& out,
 }
 
 // The reference: one libcurl handle, its connection kept, fetching every
-// name into its file as the curl tool with --create-dirs -f would.
+// name into its file as the curl tool with --create-dirs -f would; durably,
+// each body gathered in one reused buffer and stored as the durable store
+// does.
+std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* body)
+{
+    static_cast<std::string*>(body)->append(data, size * count);
+    return size * count;
+}
+
+bool CurlDownloadsDurably(const std::vector<std::string>& names, const fs::path& out)
+{
+    static const bool s_Initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    if (!s_Initialised)
+        return false;
+    std::unique_ptr<CURL, void (*)(CURL*)> curl(curl_easy_init(), curl_easy_cleanup);
+    if (!curl)
+        return false;
+    std::string body;
+    curl_easy_setopt(curl.get(), CURLOPT_FAILONERROR, 1L);
+    curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, &AppendBody);
+    curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &body);
+    for (const std::string& name : names) {
+        const fs::path target = out / name;
+        fs::create_directories(target.parent_path());
+        body.clear();
+        const std::string url = ServedFiles::Instance().Url(name);
+        curl_easy_setopt(curl.get(), CURLOPT_URL, url.c_str());
+        if (curl_easy_perform(curl.get()) != CURLE_OK || !StoreDurably(target, body.data(), body.size()))
+            return false;
+    }
+    return true;
+}
+
 bool CurlDownloads(const std::vector<std::string>& names, const fs::path& out)
 {
     static const bool s_Initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
@@ -232,7 +290,7 @@ bool AlternatingPass(benchmark::State& state, long pass, Own own, Reference refe
 }
 
 void DownloadPasses(benchmark::State& state, const std::vector<std::string>& names, std::size_t bytes,
-                    bool atomic = false)
+                    bool atomic = false, bool durableReference = false)
 {
     if (!ServedFiles::Instance().Running()) {
         state.SkipWithError("the resource server did not start");
@@ -248,7 +306,10 @@ void DownloadPasses(benchmark::State& state, const std::vector<std::string>& nam
         state.ResumeTiming();
         if (!AlternatingPass(
                 state, pass++, [&] { return ClientDownloads(names, ownOut, atomic); },
-                [&] { return CurlDownloads(names, curlOut); }, own, reference)) {
+                [&] {
+                    return durableReference ? CurlDownloadsDurably(names, curlOut) : CurlDownloads(names, curlOut);
+                },
+                own, reference)) {
             state.SkipWithError("a download failed");
             break;
         }
@@ -274,6 +335,15 @@ void BM_Download_ManyBundles_DurableStore(benchmark::State& state)
 }
 BENCHMARK(BM_Download_ManyBundles_DurableStore)->Unit(benchmark::kMillisecond)->Iterations(8);
 
+// Its limit: the same durable store beside curl storing each body so too,
+// which leaves the client's own price (its worker per download, the frame
+// loop) from the flushes both pay.
+void BM_Download_ManyBundles_DurableStore_BesideDurableCurl(benchmark::State& state)
+{
+    DownloadPasses(state, ServedFiles::Instance().Bundles(), c_BundleBytes * c_BundleCount, true, true);
+}
+BENCHMARK(BM_Download_ManyBundles_DurableStore_BesideDurableCurl)->Unit(benchmark::kMillisecond)->Iterations(8);
+
 // An archive of the bundles and the large file, made once with the zip tool.
 const fs::path& Archive()
 {
@@ -292,13 +362,14 @@ const fs::path& Archive()
 // plain libzip loop.  The client stores each entry durably (a temporary
 // file, flushed to the disk, renamed into place), which this loop does not:
 // most of the difference on a disk that flushes slowly.
-bool LibzipUnzip(const fs::path& archivePath, const fs::path& out)
+bool LibzipUnzip(const fs::path& archivePath, const fs::path& out, bool durable = false)
 {
     int error = 0;
     std::unique_ptr<zip_t, void (*)(zip_t*)> archive(zip_open(archivePath.c_str(), ZIP_RDONLY, &error), zip_discard);
     if (!archive)
         return false;
     std::vector<char> buffer(1 << 16);
+    std::vector<char> whole;
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
     for (zip_int64_t i = 0; i < count; ++i) {
         const std::string name = zip_get_name(archive.get(), zip_uint64_t(i), 0);
@@ -310,6 +381,21 @@ bool LibzipUnzip(const fs::path& archivePath, const fs::path& out)
         fs::create_directories(target.parent_path());
         std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> entry(zip_fopen_index(archive.get(), zip_uint64_t(i), 0),
                                                                 zip_fclose);
+        if (durable) {
+            // The whole entry into the reused buffer, then stored as the client stores it.
+            zip_stat_t stat;
+            if (!entry || zip_stat_index(archive.get(), zip_uint64_t(i), 0, &stat) != 0)
+                return false;
+            whole.resize(static_cast<std::size_t>(stat.size));
+            std::size_t filled = 0;
+            zip_int64_t read = 0;
+            while (filled < whole.size() &&
+                   (read = zip_fread(entry.get(), whole.data() + filled, whole.size() - filled)) > 0)
+                filled += static_cast<std::size_t>(read);
+            if (read < 0 || filled != whole.size() || !StoreDurably(target, whole.data(), whole.size()))
+                return false;
+            continue;
+        }
         std::ofstream file(target, std::ios::binary);
         if (!entry || !file)
             return false;
@@ -322,7 +408,7 @@ bool LibzipUnzip(const fs::path& archivePath, const fs::path& out)
     return true;
 }
 
-void BM_Unzip_Archive(benchmark::State& state)
+void UnzipPasses(benchmark::State& state, bool durableReference)
 {
     if (Archive().empty()) {
         state.SkipWithError("the archive could not be made");
@@ -337,7 +423,7 @@ void BM_Unzip_Archive(benchmark::State& state)
         state.ResumeTiming();
         if (!AlternatingPass(
                 state, pass++, [&] { return ZipHelper::UnzipArchiveFile(Archive().string(), ownOut.string()); },
-                [&] { return LibzipUnzip(Archive(), toolOut); }, own, reference)) {
+                [&] { return LibzipUnzip(Archive(), toolOut, durableReference); }, own, reference)) {
             state.SkipWithError("an unzip failed");
             break;
         }
@@ -346,6 +432,14 @@ void BM_Unzip_Archive(benchmark::State& state)
                             std::int64_t(c_LargeBytes + c_BundleBytes * c_BundleCount));
     state.counters["vs_reference"] = own.count() > 0 ? double(reference.count()) / double(own.count()) : 0.0;
 }
+
+void BM_Unzip_Archive(benchmark::State& state) { UnzipPasses(state, false); }
 BENCHMARK(BM_Unzip_Archive)->Unit(benchmark::kMillisecond)->Iterations(8);
+
+// Its limit: the plain loop storing every entry as durably as the client
+// (its whole bytes in one reused buffer, then a temporary file flushed and
+// renamed), the work the client cannot leave out.
+void BM_Unzip_Archive_BesideDurableLoop(benchmark::State& state) { UnzipPasses(state, true); }
+BENCHMARK(BM_Unzip_Archive_BesideDurableLoop)->Unit(benchmark::kMillisecond)->Iterations(8);
 
 }

@@ -26,13 +26,14 @@ bool Unpack(Engine::Detail::ZipReader& reader, const std::string& unZipDir, cons
         return false;
     }
     reader.LimitTotal(ZipHelper::MaxArchiveBytes);
+    // One room for every entry's bytes, grown to the largest.
+    std::string bytes;
     for (const std::string& name : reader.Names()) {
         if (!ResFileStore::IsSafeRelativeName(name)) {
             error = "the entry \"" + name + "\" leaves the folder it unpacks into";
             return false;
         }
         current = JoinPath(unZipDir, name);
-        std::string bytes;
         if (!reader.Read(name, bytes, error, ZipHelper::MaxEntryBytes))
             return false;
         // An entry at the archive's own path replaces the archive, once it is read whole.

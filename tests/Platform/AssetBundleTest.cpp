@@ -4,6 +4,7 @@
 #include "Platform/Engine/Assets/Resources.h"
 #include "Platform/Engine/Assets/SceneManager.h"
 #include "Platform/Engine/Assets/TextAsset.h"
+#include "Platform/Engine/Core/ZipReader.h"
 #include "Platform/Engine/Rendering/Texture.h"
 #include "Platform/Support/EngineTestSupport.h"
 #include "Platform/Support/FileMaker.h"
@@ -187,6 +188,35 @@ TEST_F(AssetBundleTest, ADamagedEntryFailsOnItsOwn)
     EXPECT_EQ(bundle->LoadAsset<TextAsset>("a"), nullptr);
     EXPECT_TRUE(Engine::Console::Contains(ConsoleLevel::Error, "cannot read a.txt"));
     EXPECT_EQ(bundle->LoadAsset<TextAsset>("b")->Text(), "second entry");
+}
+
+// A loop over the entries reads each into one string: every read gives
+// exactly its entry, whatever the string held, and a failed one leaves it
+// empty rather than holding the last entry's or half of its own.
+TEST_F(AssetBundleTest, EntriesReadIntoOneStringGiveExactlyTheirBytes)
+{
+    std::filesystem::path path = MakeBundle(
+        "reused.ab", {{"long.txt", std::string(3000, 'x')}, {"short.txt", "ab"}, {"bad.txt", "damaged entry"}}, true);
+    std::string bytes = ReadFile(path);
+    std::size_t at = bytes.find("damaged entry");
+    ASSERT_NE(at, std::string::npos);
+    bytes[at] = 'D';
+    WriteFile(path, bytes);
+    std::string error;
+    auto reader = Engine::Detail::ZipReader::OpenFile(path.string(), error);
+    ASSERT_NE(reader, nullptr) << error;
+
+    std::string read = "what the string held";
+    ASSERT_TRUE(reader->Read("long.txt", read, error)) << error;
+    EXPECT_EQ(read, std::string(3000, 'x'));
+    ASSERT_TRUE(reader->Read("short.txt", read, error)) << error;
+    EXPECT_EQ(read, "ab");
+    EXPECT_FALSE(reader->Read("bad.txt", read, error));
+    EXPECT_TRUE(read.empty());
+    EXPECT_NE(error.find("bad.txt"), std::string::npos) << error;
+    read = "what the string held";
+    EXPECT_FALSE(reader->Read("missing.txt", read, error));
+    EXPECT_TRUE(read.empty());
 }
 
 Engine::Routine WaitForBundle(std::shared_ptr<AssetBundleRequest> request, std::vector<std::string>* trace)

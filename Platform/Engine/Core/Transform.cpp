@@ -4,6 +4,7 @@
 
 #include "Platform/Engine/Core/Console.h"
 #include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Core/ParentStamp.h"
 #include "Platform/Engine/Core/World.h"
 
 namespace Engine {
@@ -22,7 +23,11 @@ bool IsActiveForSearch(const GameObject& object)
     return object.IsInScene() ? object.ActiveInHierarchy() : object.ActiveSelf();
 }
 
+std::uint64_t s_ParentStamp = 0;
+
 }
+
+std::uint64_t ParentStamp() { return s_ParentStamp; }
 
 Transform::~Transform()
 {
@@ -191,6 +196,9 @@ bool Transform::SetParent(Transform* parent, bool keepWorldPose)
     else if (self.IsInScene())
         world.RemoveRoot(self);
     m_Parent = parent;
+    // A copy being assembled outside the scene changes nothing that hangs in it.
+    if (self.IsInScene())
+        ++s_ParentStamp;
     Changed();
     if (parent) {
         parent->m_Children.push_back(this);

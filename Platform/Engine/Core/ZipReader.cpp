@@ -139,6 +139,7 @@ bool ZipReader::Index(std::string& error)
 
 bool ZipReader::Read(std::string_view name, std::string& bytes, std::string& error, std::uint64_t limit) const
 {
+    bytes.clear();
     auto found = m_Positions.find(name);
     if (found == m_Positions.end()) {
         error = "no entry " + std::string(name);
@@ -189,17 +190,22 @@ bool ZipReader::Read(std::string_view name, std::string& bytes, std::string& err
         return false;
     }
     auto expected = static_cast<std::size_t>(stat.size);
-    std::string content(bounded ? expected : std::min(expected, UnboundedFirstRead), '\0');
+    // Straight into the caller's string: a loop over the entries reuses one room.
+    std::string& content = bytes;
+    content.resize(bounded ? expected : std::min(expected, UnboundedFirstRead));
+    auto fail = [&](std::string reason) {
+        error = std::move(reason);
+        zip_fclose(file);
+        bytes.clear();
+        return false;
+    };
     std::size_t filled = 0;
     while (filled < expected) {
         if (filled == content.size())
             content.resize(std::min(expected, content.size() * 2));
         zip_int64_t got = zip_fread(file, content.data() + filled, content.size() - filled);
-        if (got < 0) {
-            error = "cannot read " + std::string(name) + ": " + zip_file_strerror(file);
-            zip_fclose(file);
-            return false;
-        }
+        if (got < 0)
+            return fail("cannot read " + std::string(name) + ": " + zip_file_strerror(file));
         if (got == 0)
             break;
         filled += static_cast<std::size_t>(got);
@@ -207,14 +213,10 @@ bool ZipReader::Read(std::string_view name, std::string& bytes, std::string& err
     // Reading past the end lets libzip check the entry's checksum.
     char probe;
     zip_int64_t extra = zip_fread(file, &probe, 1);
-    if (filled != expected || extra != 0) {
-        error = std::string(name) +
-                (extra < 0 ? std::string(": ") + zip_file_strerror(file) : " does not have its stated size");
-        zip_fclose(file);
-        return false;
-    }
+    if (filled != expected || extra != 0)
+        return fail(std::string(name) +
+                    (extra < 0 ? std::string(": ") + zip_file_strerror(file) : " does not have its stated size"));
     zip_fclose(file);
-    bytes = std::move(content);
     return true;
 }
 

@@ -35,9 +35,10 @@ public:
     const std::vector<std::string>& Names() const { return m_Names; }
     // Names refused as unsafe, for the caller to report.
     const std::vector<std::string>& Refused() const { return m_Refused; }
-    // The entry's bytes, read straight into `bytes`; refused when it is
-    // larger than `limit` or MaxEntrySize, than its stored bytes can hold,
-    // or than what is left of the total set by LimitTotal.
+    // The entry's bytes, read straight into `bytes` (whose room is reused);
+    // refused, with `bytes` left empty, when it is larger than `limit` or
+    // MaxEntrySize, than its stored bytes can hold, or than what is left of
+    // the total set by LimitTotal, or when it fails its checksum.
     bool Read(std::string_view name, std::string& bytes, std::string& error, std::uint64_t limit = MaxEntrySize) const;
     // Caps what all reads together may inflate, each entry counted once, at
     // its first read; unlimited unless set.

@@ -128,6 +128,40 @@ TEST_F(UiPanelTest, APanelAddedAtRunTimeTakesTheWidgetsUnderIt)
     EXPECT_EQ(icon->DrawCall(), nullptr);
 }
 
+// A widget's panel is that of wherever its ancestors hang: moves keep it,
+// an ancestor taking another parent changes it, however deep the widget is
+// and whatever moved in the same frame.
+TEST_F(UiPanelTest, AWidgetGoesWithTheParentItsAncestorTakes)
+{
+    Ui::UIPanel* left = MakePanel("Left", 0);
+    Ui::UIPanel* right = MakePanel("Right", 1);
+    Engine::GameObject* page = Ui::UITools::AddChild(left->GetGameObject(), "Page");
+    Engine::GameObject* cell = Ui::UITools::AddChild(*page, "Cell");
+    Ui::UISprite* icon = MakeSprite("Icon", *cell, 0, 0, 0, 10, 10, false);
+    EXPECT_EQ(icon->Panel(), left);
+
+    for (int step = 1; step <= 3; ++step) {
+        page->GetTransform().SetLocalPosition(Engine::Vector3(50.0f * static_cast<float>(step), 0.0f, 0.0f));
+        RunFrames(1, 0.016f);
+    }
+    EXPECT_EQ(icon->Panel(), left);
+    EXPECT_EQ(left->Widgets(), std::vector<Ui::UIWidget*>{icon});
+
+    page->GetTransform().SetLocalPosition(Engine::Vector3());
+    page->GetTransform().SetParent(&right->GetTransform(), false);
+    EXPECT_EQ(icon->Panel(), right);
+    EXPECT_TRUE(left->Widgets().empty());
+    RunFrames(1, 0.016f);
+    EXPECT_EQ(right->Widgets(), std::vector<Ui::UIWidget*>{icon});
+
+    // Back, then moved only: it stays.
+    page->GetTransform().SetParent(&left->GetTransform(), false);
+    RunFrames(1, 0.016f);
+    cell->GetTransform().SetLocalPosition(Engine::Vector3(5.0f, 5.0f, 0.0f));
+    EXPECT_EQ(icon->Panel(), left);
+    EXPECT_TRUE(right->Widgets().empty());
+}
+
 TEST_F(UiPanelTest, AlphaMultipliesDownTheTreeOfPanels)
 {
     Ui::UIPanel* outer = MakePanel("Outer", 0);

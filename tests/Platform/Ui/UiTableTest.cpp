@@ -72,6 +72,42 @@ TEST_F(UiTableTest, RowsAndColumnsTakeTheirChildrensSizesWithPadding)
     }
 }
 
+// The layout is the table's own: the window around it popping in from
+// nothing, far off, turned or enlarged changes no row's place.
+TEST_F(UiTableTest, TheWindowAroundTheTableChangesNoRowsPlace)
+{
+    struct Case {
+        const char* Name;
+        Vector3 Position;
+        Vector3 Turn;
+        Vector3 Scale;
+    };
+    const Case cases[] = {
+        {"scaled to nothing", {}, {}, {0.0f, 0.0f, 0.0f}},
+        {"flat in x", {}, {}, {0.0f, 1.0f, 1.0f}},
+        {"moved and turned", {300.0f, -200.0f, 0.0f}, {0.0f, 0.0f, 30.0f}, {1.0f, 1.0f, 1.0f}},
+        {"enlarged", {}, {}, {2.0f, 2.0f, 1.0f}},
+    };
+    // One column down: children 100 by 40, 60 by 20 and 80 by 60.
+    const Vector2 expected[] = {{50, -20}, {30, -50}, {40, -90}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Engine::GameObject* window = Ui::UITools::AddChild(*m_Root, "Window");
+        window->GetTransform().SetLocalPosition(c.Position);
+        window->GetTransform().SetLocalEulerAngles(c.Turn);
+        window->GetTransform().SetLocalScale(c.Scale);
+        Ui::UITable* table = MakeTable({{100, 40}, {60, 20}, {80, 60}}, window);
+        table->SetColumns(1);
+        RunFrames(1, 0.016f);
+        for (int i = 0; i < 3; ++i) {
+            Vector2 at = At(*table, "Row" + std::to_string(i));
+            EXPECT_NEAR(at.x, expected[i].x, 1e-3f) << "Row" << i;
+            EXPECT_NEAR(at.y, expected[i].y, 1e-3f) << "Row" << i;
+        }
+        Engine::DestroyNow(window);
+    }
+}
+
 TEST_F(UiTableTest, APendingLayoutSortsOnceAndThenCallsBack)
 {
     Ui::UITable* table = MakeTable({{100, 40}, {100, 40}, {100, 40}});
