@@ -73,11 +73,14 @@ MembersOf(const std::vector<Msg::Msg_LC_SyncGroupUsers::UserInfoForGroup>& users
 
 // The wait-match scene after a failed multi-player match: these codes end the wait.
 constexpr TeamOperateResult s_WaitEndingCodes[] = {
-    TeamOperateResult::OR_CancelMatch, TeamOperateResult::OR_Overflow,  TeamOperateResult::OR_Busyness,
+    TeamOperateResult::OR_CancelMatch, TeamOperateResult::OR_Overflow,   TeamOperateResult::OR_Busyness,
     TeamOperateResult::OR_LevelError,  TeamOperateResult::OR_NotCaptain, TeamOperateResult::OR_TimeError,
 };
 
-bool EndsTheWait(TeamOperateResult code) { return std::ranges::find(s_WaitEndingCodes, code) != std::end(s_WaitEndingCodes); }
+bool EndsTheWait(TeamOperateResult code)
+{
+    return std::ranges::find(s_WaitEndingCodes, code) != std::end(s_WaitEndingCodes);
+}
 
 }  // namespace
 

@@ -92,7 +92,8 @@ struct RecordTrigerRun {
     int m_Resets = 0;
 };
 
-class RecordTriger final : public ClonableWith<RecordTriger, AbstractSkillTriger>, private TrigerRunState<RecordTrigerRun> {
+class RecordTriger final : public ClonableWith<RecordTriger, AbstractSkillTriger>,
+                           private TrigerRunState<RecordTrigerRun> {
 public:
     void Reset() override
     {

@@ -25,7 +25,8 @@ struct AreaDamageTrigerRun {
     bool m_BreakSuperArmor = false;
 };
 
-class AreaDamageTriger final : public ClonableWith<AreaDamageTriger, AbstractSkillTriger>, private TrigerRunState<AreaDamageTrigerRun> {
+class AreaDamageTriger final : public ClonableWith<AreaDamageTriger, AbstractSkillTriger>,
+                               private TrigerRunState<AreaDamageTrigerRun> {
 public:
     void Reset() override;
     bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,

@@ -66,7 +66,8 @@ struct ShakeCamera2TriggerRun {
     int m_CameraControlId = -1;
 };
 
-class ShakeCamera2Trigger final : public ClonableWith<ShakeCamera2Trigger, AbstractSkillTriger>, private TrigerRunState<ShakeCamera2TriggerRun> {
+class ShakeCamera2Trigger final : public ClonableWith<ShakeCamera2Trigger, AbstractSkillTriger>,
+                                  private TrigerRunState<ShakeCamera2TriggerRun> {
 public:
     // The statement form; the run set-up below shares the name.
     using AbstractSkillTriger::Init;

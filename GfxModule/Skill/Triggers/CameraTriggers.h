@@ -32,7 +32,8 @@ struct MoveCameraTriggerRun {
     int m_CameraControlId = -1;
 };
 
-class MoveCameraTrigger final : public ClonableWith<MoveCameraTrigger, AbstractSkillTriger>, private TrigerRunState<MoveCameraTriggerRun> {
+class MoveCameraTrigger final : public ClonableWith<MoveCameraTrigger, AbstractSkillTriger>,
+                                private TrigerRunState<MoveCameraTriggerRun> {
 public:
     // The statement form; the run set-up below shares the name.
     using AbstractSkillTriger::Init;
@@ -63,7 +64,8 @@ struct RotateCameraTriggerRun {
     int m_CameraControlId = -1;
 };
 
-class RotateCameraTrigger final : public ClonableWith<RotateCameraTrigger, AbstractSkillTriger>, private TrigerRunState<RotateCameraTriggerRun> {
+class RotateCameraTrigger final : public ClonableWith<RotateCameraTrigger, AbstractSkillTriger>,
+                                  private TrigerRunState<RotateCameraTriggerRun> {
 public:
     // The statement form; the run set-up below shares the name.
     using AbstractSkillTriger::Init;
@@ -117,7 +119,8 @@ struct SetMainCameraRun {
     Engine::ObjectRef<Engine::GameObject> m_MainCameraObj;
 };
 
-class SetMainCamera final : public ClonableWith<SetMainCamera, AbstractSkillTriger>, private TrigerRunState<SetMainCameraRun> {
+class SetMainCamera final : public ClonableWith<SetMainCamera, AbstractSkillTriger>,
+                            private TrigerRunState<SetMainCameraRun> {
 public:
     void Reset() override;
     bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
@@ -185,7 +188,8 @@ protected:
     void WriteValue(const float& value) const override { SetFieldOfView(value); }
 };
 
-class SkyboxMaterialTrigger final : public ClonableWith<SkyboxMaterialTrigger, SpanOverrideTrigger<std::shared_ptr<Engine::Material>>> {
+class SkyboxMaterialTrigger final
+    : public ClonableWith<SkyboxMaterialTrigger, SpanOverrideTrigger<std::shared_ptr<Engine::Material>>> {
 public:
     static std::shared_ptr<Engine::Material> SkyBoxMeterial();
     static void SetSkyBoxMeterial(std::shared_ptr<Engine::Material> material);
@@ -208,7 +212,8 @@ struct BlackSceneTriggerRun {
     bool m_IsMaskSaved = false;
 };
 
-class BlackSceneTrigger final : public ClonableWith<BlackSceneTrigger, AbstractSkillTriger>, private TrigerRunState<BlackSceneTriggerRun> {
+class BlackSceneTrigger final : public ClonableWith<BlackSceneTrigger, AbstractSkillTriger>,
+                                private TrigerRunState<BlackSceneTriggerRun> {
 public:
     // The statement form; the run set-up below shares the name.
     using AbstractSkillTriger::Init;
@@ -240,7 +245,8 @@ struct TimeScaleTrigerRun {
     bool m_IsReset = false;
 };
 
-class TimeScaleTriger final : public ClonableWith<TimeScaleTriger, AbstractSkillTriger>, private TrigerRunState<TimeScaleTrigerRun> {
+class TimeScaleTriger final : public ClonableWith<TimeScaleTriger, AbstractSkillTriger>,
+                              private TrigerRunState<TimeScaleTrigerRun> {
 public:
     void Reset() override;
     bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,

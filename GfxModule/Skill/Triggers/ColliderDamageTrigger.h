@@ -165,7 +165,8 @@ struct ColliderDamageTrigerRun {
     std::int64_t m_LastHitCountTime = 0;
 };
 
-class ColliderDamageTriger final : public ClonableWith<ColliderDamageTriger, AbstractSkillTriger>, private TrigerRunState<ColliderDamageTrigerRun> {
+class ColliderDamageTriger final : public ClonableWith<ColliderDamageTriger, AbstractSkillTriger>,
+                                   private TrigerRunState<ColliderDamageTrigerRun> {
 public:
     using AbstractSkillTriger::Init;
 

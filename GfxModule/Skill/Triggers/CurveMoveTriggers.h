@@ -102,7 +102,8 @@ protected:
                          float time) override;
 };
 
-class CurveMovementWithoutTimeTrigger final : public ClonableWith<CurveMovementWithoutTimeTrigger, FramedCurveMovementTrigger> {
+class CurveMovementWithoutTimeTrigger final
+    : public ClonableWith<CurveMovementWithoutTimeTrigger, FramedCurveMovementTrigger> {
 public:
     // The statement form; the run set-up below shares the name.
     using AbstractSkillTriger::Init;
@@ -123,8 +124,9 @@ struct CurveMovementForTargetRun {
     float m_NotedMoveTime = 0.0f;
 };
 
-class CurveMovementForTargetTrigger final : public ClonableWith<CurveMovementForTargetTrigger, FramedCurveMovementTrigger>,
-                                            private TrigerRunState<CurveMovementForTargetRun> {
+class CurveMovementForTargetTrigger final
+    : public ClonableWith<CurveMovementForTargetTrigger, FramedCurveMovementTrigger>,
+      private TrigerRunState<CurveMovementForTargetRun> {
 public:
     // The statement form; the run set-up below shares the name.
     using AbstractSkillTriger::Init;

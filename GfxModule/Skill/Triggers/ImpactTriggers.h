@@ -95,7 +95,8 @@ struct GrabTargetTriggerRun {
     bool m_IsInited = false;
 };
 
-class GrabTargetTrigger final : public ClonableWith<GrabTargetTrigger, AbstractSkillTriger>, private TrigerRunState<GrabTargetTriggerRun> {
+class GrabTargetTrigger final : public ClonableWith<GrabTargetTrigger, AbstractSkillTriger>,
+                                private TrigerRunState<GrabTargetTriggerRun> {
 public:
     void Reset() override { m_IsInited = false; }
     bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
@@ -131,7 +132,8 @@ struct PalmHitTriggerRun {
     SignForMagicEx m_LastButton = SignForMagicEx::None;
 };
 
-class PalmHitTrigger final : public ClonableWith<PalmHitTrigger, AbstractSkillTriger>, private TrigerRunState<PalmHitTriggerRun> {
+class PalmHitTrigger final : public ClonableWith<PalmHitTrigger, AbstractSkillTriger>,
+                             private TrigerRunState<PalmHitTriggerRun> {
 public:
     PalmHitTrigger() = default;
     // A copy starts without the button subscriptions of the run.
@@ -172,7 +174,8 @@ struct ParryCheckTriggerRun {
     SkillInstance* m_SkillInstance = nullptr;
 };
 
-class ParryCheckTrigger final : public ClonableWith<ParryCheckTrigger, AbstractSkillTriger>, private TrigerRunState<ParryCheckTriggerRun> {
+class ParryCheckTrigger final : public ClonableWith<ParryCheckTrigger, AbstractSkillTriger>,
+                                private TrigerRunState<ParryCheckTriggerRun> {
 public:
     void Reset() override;
     bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,

@@ -22,7 +22,8 @@ struct ShaderPropertyTriggerRun {
     std::shared_ptr<Engine::Material> m_material;
 };
 
-class ShaderPropertyTrigger final : public ClonableWith<ShaderPropertyTrigger, AbstractSkillTriger>, private TrigerRunState<ShaderPropertyTriggerRun> {
+class ShaderPropertyTrigger final : public ClonableWith<ShaderPropertyTrigger, AbstractSkillTriger>,
+                                    private TrigerRunState<ShaderPropertyTriggerRun> {
 public:
     void Reset() override;
     bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
@@ -48,7 +49,8 @@ struct SetLayerTriggerRun {
     int m_OldLayer = 0;
 };
 
-class SetLayerTrigger final : public ClonableWith<SetLayerTrigger, AbstractSkillTriger>, private TrigerRunState<SetLayerTriggerRun> {
+class SetLayerTrigger final : public ClonableWith<SetLayerTrigger, AbstractSkillTriger>,
+                              private TrigerRunState<SetLayerTriggerRun> {
 public:
     void Reset() override;
     bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,

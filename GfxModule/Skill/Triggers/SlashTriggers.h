@@ -71,7 +71,8 @@ struct FruitNinjiaTriggerRun {
     DirectionAnimInfo* m_CurDirectionAnimInfo = nullptr;
 };
 
-class FruitNinjiaTrigger final : public ClonableWith<FruitNinjiaTrigger, AbstractSkillTriger>, private TrigerRunState<FruitNinjiaTriggerRun> {
+class FruitNinjiaTrigger final : public ClonableWith<FruitNinjiaTrigger, AbstractSkillTriger>,
+                                 private TrigerRunState<FruitNinjiaTriggerRun> {
 public:
     void Reset() override;
     bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
@@ -113,7 +114,8 @@ struct OnCrossTriggerRun {
     int m_CurMessageIndex = 0;
 };
 
-class OnCrossTrigger final : public ClonableWith<OnCrossTrigger, AbstractSkillTriger>, private TrigerRunState<OnCrossTriggerRun> {
+class OnCrossTrigger final : public ClonableWith<OnCrossTrigger, AbstractSkillTriger>,
+                             private TrigerRunState<OnCrossTriggerRun> {
 public:
     void Reset() override;
     bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,

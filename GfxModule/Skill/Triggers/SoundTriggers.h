@@ -29,7 +29,8 @@ struct PlaySoundTrigerRun {
     bool m_IsResourcePreloaded = false;
 };
 
-class PlaySoundTriger final : public ClonableWith<PlaySoundTriger, AbstractSkillTriger>, private TrigerRunState<PlaySoundTrigerRun> {
+class PlaySoundTriger final : public ClonableWith<PlaySoundTriger, AbstractSkillTriger>,
+                              private TrigerRunState<PlaySoundTrigerRun> {
 public:
     // The name under which the caster's own audio source is registered.
     static const std::string DefaultAudioName;

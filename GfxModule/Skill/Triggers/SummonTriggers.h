@@ -46,7 +46,8 @@ struct CreateShadowTriggerRun {
     bool m_IsCreateOver = false;
 };
 
-class CreateShadowTrigger final : public ClonableWith<CreateShadowTrigger, AbstractSkillTriger>, private TrigerRunState<CreateShadowTriggerRun> {
+class CreateShadowTrigger final : public ClonableWith<CreateShadowTrigger, AbstractSkillTriger>,
+                                  private TrigerRunState<CreateShadowTriggerRun> {
 public:
     void Reset() override;
     bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,

@@ -24,7 +24,8 @@ struct Move2TargetPosTriggerRun {
     Engine::Vector3 m_TargetPos;
 };
 
-class Move2TargetPosTrigger final : public ClonableWith<Move2TargetPosTrigger, AbstractSkillTriger>, private TrigerRunState<Move2TargetPosTriggerRun> {
+class Move2TargetPosTrigger final : public ClonableWith<Move2TargetPosTrigger, AbstractSkillTriger>,
+                                    private TrigerRunState<Move2TargetPosTriggerRun> {
 public:
     // The statement form; the run set-up below shares the name.
     using AbstractSkillTriger::Init;
@@ -105,7 +106,8 @@ struct CrossSummonMoveTriggerRun {
     Engine::ObjectRef<Engine::GameObject> m_CurTargetSummon;
 };
 
-class CrossSummonMoveTrigger final : public ClonableWith<CrossSummonMoveTrigger, AbstractSkillTriger>, private TrigerRunState<CrossSummonMoveTriggerRun> {
+class CrossSummonMoveTrigger final : public ClonableWith<CrossSummonMoveTrigger, AbstractSkillTriger>,
+                                     private TrigerRunState<CrossSummonMoveTriggerRun> {
 public:
     // The statement form; the run set-up below shares the name.
     using AbstractSkillTriger::Init;

@@ -93,7 +93,8 @@ struct FaceToTargetTriggerRun {
     bool m_IsExecuted = false;
 };
 
-class FaceToTargetTrigger final : public ClonableWith<FaceToTargetTrigger, AbstractSkillTriger>, private TrigerRunState<FaceToTargetTriggerRun> {
+class FaceToTargetTrigger final : public ClonableWith<FaceToTargetTrigger, AbstractSkillTriger>,
+                                  private TrigerRunState<FaceToTargetTriggerRun> {
 public:
     void Reset() override { m_IsExecuted = false; }
     bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
@@ -128,7 +129,8 @@ struct EnableChangeDirTriggerRun {
     bool m_IsInited = false;
 };
 
-class EnableChangeDirTrigger final : public ClonableWith<EnableChangeDirTrigger, AbstractSkillTriger>, private TrigerRunState<EnableChangeDirTriggerRun> {
+class EnableChangeDirTrigger final : public ClonableWith<EnableChangeDirTrigger, AbstractSkillTriger>,
+                                     private TrigerRunState<EnableChangeDirTriggerRun> {
 public:
     void Reset() override;
     bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,

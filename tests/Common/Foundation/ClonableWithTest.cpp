@@ -64,9 +64,8 @@ public:
     }
     bool SameLoad(const ManyFields& other) const
     {
-        return Id() == other.Id() && m_Name == other.m_Name && m_Scale == other.m_Scale &&
-               m_Flags == other.m_Flags && m_Table == other.m_Table && m_Shared == other.m_Shared &&
-               m_Added == other.m_Added;
+        return Id() == other.Id() && m_Name == other.m_Name && m_Scale == other.m_Scale && m_Flags == other.m_Flags &&
+               m_Table == other.m_Table && m_Shared == other.m_Shared && m_Added == other.m_Added;
     }
     int Ticks() const { return m_Ticks; }
     std::size_t Taken() const { return m_Taken.size(); }
