@@ -2,10 +2,13 @@
 // The base of every trigger class: the start time, empty defaults, and the
 // dispatch of Init to the Load overload that matches how the statement
 // was written (a call, a call with a block, or several calls in a row).
+// A trigger class derives from ClonableWith<Itself, AbstractSkillTriger>
+// (or an intermediate base) and keeps its run state in TrigerRunState.
 
 #include <cstdint>
 #include <memory>
 
+#include "Common/Foundation/ClonableWith.h"
 #include "SkillSystem/ISkillTriger.h"
 
 namespace ScriptableData {
@@ -27,6 +30,8 @@ protected:
     virtual void Load(const ScriptableData::CallData& callData);
     virtual void Load(const ScriptableData::FunctionData& funcData);
     virtual void Load(const ScriptableData::StatementData& statementData);
+    // The copy already starts its run state fresh.
+    void PrepareClone() { }
 
     std::int64_t m_StartTime = 0;
 };

@@ -3,6 +3,7 @@
 // once per run, at its first step; a composite command (one with nested
 // command lists) reads them again at every step.
 
+#include "Common/Foundation/ClonableWith.h"
 #include "ScriptableData/CallData.h"
 #include "ScriptableData/FunctionData.h"
 #include "ScriptableData/StatementData.h"
@@ -26,34 +27,29 @@ protected:
     virtual void Load(const ScriptableData::CallData& /*callData*/) { }
     virtual void Load(const ScriptableData::FunctionData& /*funcData*/) { }
     virtual void Load(const ScriptableData::StatementData& /*statementData*/) { }
+    // A clone is a full, deep copy of the loaded state that starts in its
+    // initial run state.
+    void PrepareClone() { Reset(); }
 
 private:
     bool m_LastExecResult = false;
     bool m_IsCompositeCommand = false;
 };
 
-// Clone for a command class whose copy is a full, deep copy of its loaded
-// state: the copy starts in its initial run state.
-template <class Derived>
-class StoryCommandBase : public AbstractStoryCommand {
-public:
-    StoryCommandPtr Clone() const override
+// A command with nested command lists: its clones are composite.
+class CompositeStoryCommand : public AbstractStoryCommand {
+protected:
+    void PrepareClone()
     {
-        auto clone = std::make_unique<Derived>(static_cast<const Derived&>(*this));
-        clone->Reset();
-        return clone;
+        Reset();
+        SetCompositeCommand(true);
     }
 };
 
-// Clone for composite commands: as above, and the clone is composite.
+// The base of a command class: Clone is its copy, then a reset.
 template <class Derived>
-class CompositeStoryCommandBase : public AbstractStoryCommand {
-public:
-    StoryCommandPtr Clone() const override
-    {
-        auto clone = std::make_unique<Derived>(static_cast<const Derived&>(*this));
-        clone->Reset();
-        clone->SetCompositeCommand(true);
-        return clone;
-    }
-};
+using StoryCommandBase = ClonableWith<Derived, AbstractStoryCommand>;
+
+// The base of a composite command class: as above, and the clone is composite.
+template <class Derived>
+using CompositeStoryCommandBase = ClonableWith<Derived, CompositeStoryCommand>;

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "Common/Foundation/ClonableWith.h"
 #include "ScriptableData/ISyntaxComponent.h"
 #include "StorySystem/StoryObject.h"
 
@@ -30,18 +31,26 @@ using IStoryObjectValue = IStoryValue<StoryObject>;
 using StoryObjectValuePtr = std::unique_ptr<IStoryObjectValue>;
 
 // The shape the built-in value classes share: the result and whether there
-// is one, and a clone that copies the whole value (holders copy deeply).
-template <class Derived>
-class StoryValueBase : public IStoryObjectValue {
+// is one.  A value class derives from StoryValueBase<Itself>, whose clone
+// copies the whole value (holders copy deeply).
+class StoryValueResult : public IStoryObjectValue {
 public:
-    std::unique_ptr<IStoryObjectValue> Clone() const override
-    {
-        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
-    }
     bool HaveValue() const override { return m_HaveValue; }
     const StoryObject& Value() const override { return m_Value; }
 
 protected:
+    void PrepareClone() { }
+
     bool m_HaveValue = false;
     StoryObject m_Value;
+};
+
+template <class Derived>
+using StoryValueBase = ClonableWith<Derived, StoryValueResult>;
+
+// What a value keeps from its message pass, for its variable pass: a clone
+// starts without it (a FreshOnCopy record).
+struct StoryMessagePass {
+    StoryObject m_Iterator;
+    StoryArgsPtr m_Args;
 };

@@ -17,6 +17,7 @@
 #include <tuple>
 #include <utility>
 
+#include "Common/Foundation/ClonableWith.h"
 #include "ScriptableData/CallData.h"
 #include "StorySystem/IStoryCommand.h"
 #include "StorySystem/StoryValue.h"
@@ -81,19 +82,13 @@ private:
     std::tuple<StoryValue<P>...> m_Params;
 };
 
-template <class SubClassType, class ValueParamType>
-class SimpleStoryCommandBase : public IStoryCommand {
+template <class ValueParamType>
+class SimpleStoryCommand : public IStoryCommand {
 public:
     void Init(const ScriptableData::ISyntaxComponent* config) final
     {
         if (config != nullptr)
             m_Params.InitFromDsl(*config, 0);
-    }
-    StoryCommandPtr Clone() const final
-    {
-        auto clone = std::make_unique<SubClassType>();
-        clone->m_Params = m_Params;
-        return clone;
     }
     void Reset() final
     {
@@ -119,8 +114,13 @@ protected:
     {
         return false;
     }
+    // A clone copies the loaded parameters and starts its run afresh.
+    void PrepareClone() { Reset(); }
 
 private:
     bool m_LastExecResult = false;
     ValueParamType m_Params;
 };
+
+template <class SubClassType, class ValueParamType>
+using SimpleStoryCommandBase = ClonableWith<SubClassType, SimpleStoryCommand<ValueParamType>>;

@@ -14,12 +14,14 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "Client/Lobby/LobbyClient.h"
 #include "Client/Lobby/LobbyMessageSupport.h"
 #include "Client/Lobby/RechargeReceipts.h"
+#include "Client/Lobby/ResultCodeTable.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
 #include "Common/Foundation/LogSystem.h"
 #include "GfxLogicBridge/GfxSystem.h"
@@ -136,27 +138,36 @@ void LobbyActivityMessages::RequestUserBaseInfo()
 
 // ---- sign-in, weekly login, online time, gift codes ------------------------
 
+namespace {
+
+constexpr std::int32_t CodeOf(GeneralOperationResult result) { return static_cast<std::int32_t>(result); }
+
+// The debug line of each sign-in answer; any other code is an unknown error.
+constexpr ResultCodeRow<std::int32_t, std::string_view> s_SignInResultTexts[] = {
+    {0, "SignIn succeed"},
+    {CodeOf(GeneralOperationResult::LC_Failure_CostError), "Do not have enough sign in time."},
+    {CodeOf(GeneralOperationResult::LC_Failure_Overflow), "Sign in count can not exceed datetime."},
+};
+
+// The debug line of the online-time reward refusals that have one.
+constexpr ResultCodeRow<std::int32_t, std::string_view> s_OnlineTimeRewardFailureTexts[] = {
+    {CodeOf(GeneralOperationResult::LC_Failure_Code_Used), "GetOnlineTimeRewardResult alread get"},
+    {CodeOf(GeneralOperationResult::LC_Failure_Time), "GetOnlineTimeRewardResult time not OK"},
+};
+
+}  // namespace
+
 void LobbyActivityMessages::HandleSignInAndGetRewardResult(const JsonMessage& msg)
 {
     bool success = false;
     if (const auto* body = BodyOf<Msg::Msg_LC_SignInAndGetRewardResult>(msg)) {
-        switch (body->m_ResultCode()) {
-        case 0: {
-            LogSystem::Debug("SignIn succeed");
+        const std::int32_t code = body->m_ResultCode();
+        const std::string_view* text = FindResultCode(s_SignInResultTexts, code);
+        LogSystem::Debug(text != nullptr ? *text : std::string_view("Unknonw error."));
+        if (code == 0) {
             success = true;
             if (RoleInfo* role = LobbyClient::Instance().CurrentRole())
                 role->SignedIn();
-            break;
-        }
-        case static_cast<int>(GeneralOperationResult::LC_Failure_CostError):
-            LogSystem::Debug("Do not have enough sign in time.");
-            break;
-        case static_cast<int>(GeneralOperationResult::LC_Failure_Overflow):
-            LogSystem::Debug("Sign in count can not exceed datetime.");
-            break;
-        default:
-            LogSystem::Debug("Unknonw error.");
-            break;
         }
     }
     // The sign-in window waits for its answer even when the body is lost.
@@ -219,23 +230,16 @@ void LobbyActivityMessages::HandleGetOnlineTimeRewardResult(const JsonMessage& m
     const auto* body = BodyOf<Msg::Msg_LC_GetOnlineTimeRewardResult>(msg);
     if (!body)
         return;
-    switch (body->m_ResultCode()) {
-    case 0: {
+    const std::int32_t code = body->m_ResultCode();
+    if (code == 0) {
         RoleInfo* role = LobbyClient::Instance().CurrentRole();
-        if (!role || !role->OnlineTimeRewardTaken(body->m_Index()))
-            return;
-        LogSystem::Debug("GetOnlineTimeRewardResult succed");
+        if (role && role->OnlineTimeRewardTaken(body->m_Index()))
+            LogSystem::Debug("GetOnlineTimeRewardResult succed");
         return;
     }
-    case static_cast<int>(GeneralOperationResult::LC_Failure_Code_Used):
-        LogSystem::Debug("GetOnlineTimeRewardResult alread get");
-        return;
-    case static_cast<int>(GeneralOperationResult::LC_Failure_Time):
-        LogSystem::Debug("GetOnlineTimeRewardResult time not OK");
-        return;
-    default:
-        return;
-    }
+    // Any other code changes nothing and says nothing.
+    if (const std::string_view* text = FindResultCode(s_OnlineTimeRewardFailureTexts, code))
+        LogSystem::Debug(*text);
 }
 
 // ---- achievements, activity rewards, lucky draw, recharge, base values -----

@@ -19,6 +19,7 @@
 #include "Client/Lobby/LobbyClient.h"
 #include "Client/Lobby/LobbyMessageSupport.h"
 #include "Client/Lobby/LobbyNetworkSystem.h"
+#include "Client/Lobby/ResultCodeTable.h"
 #include "Client/Lobby/TeamOperateResult.h"
 #include "Client/Network/NetworkSystem.h"
 #include "Client/World/AiClientRoomManager.h"
@@ -831,6 +832,16 @@ void LobbyGameMessages::HandleEnterFieldResult(const JsonMessage& msg)
     WorldSystem::Instance().ChangeScene(body->m_SceneId());
 }
 
+namespace {
+
+// The refusals of a match that the arena window explains; any other failure is an error tip.
+constexpr ResultCodeRow<TeamOperateResult, GowMatchResult> s_MatchRefusals[] = {
+    {TeamOperateResult::OR_TimeError, GowMatchResult::TYPE_TIMEWRONG},
+    {TeamOperateResult::OR_LevelError, GowMatchResult::TYPE_LEVELWRONG},
+};
+
+}  // namespace
+
 void LobbyGameMessages::HandleMatchResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_MatchResult>(msg);
@@ -840,20 +851,13 @@ void LobbyGameMessages::HandleMatchResult(const JsonMessage& msg)
     }
     WorldSystem::Instance().SetWaitMatchSceneId(-1);
     const auto result = static_cast<TeamOperateResult>(body->m_Result());
-    switch (result) {
-    case TeamOperateResult::OR_Succeed:
+    if (result == TeamOperateResult::OR_Succeed) {
         StartGame();
         GfxSystem::PublishGfxEvent(GfxTopics::GeMatchPrepare);
-        break;
-    case TeamOperateResult::OR_TimeError:
-        GfxSystem::PublishGfxEvent(GfxTopics::GePvpmatchResult, GowMatchResult::TYPE_TIMEWRONG);
-        break;
-    case TeamOperateResult::OR_LevelError:
-        GfxSystem::PublishGfxEvent(GfxTopics::GePvpmatchResult, GowMatchResult::TYPE_LEVELWRONG);
-        break;
-    default:
+    } else if (const GowMatchResult* answer = FindResultCode(s_MatchRefusals, result)) {
+        GfxSystem::PublishGfxEvent(GfxTopics::GePvpmatchResult, *answer);
+    } else {
         GfxSystem::PublishGfxEvent(GfxTopics::GePublishErrorTip, result);
-        break;
     }
 }
 

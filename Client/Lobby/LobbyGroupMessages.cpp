@@ -72,19 +72,14 @@ MembersOf(const std::vector<Msg::Msg_LC_SyncGroupUsers::UserInfoForGroup>& users
 }
 
 // The wait-match scene after a failed multi-player match: these codes end the wait.
+constexpr TeamOperateResult s_WaitEndingCodes[] = {
+    TeamOperateResult::OR_CancelMatch, TeamOperateResult::OR_Overflow,   TeamOperateResult::OR_Busyness,
+    TeamOperateResult::OR_LevelError,  TeamOperateResult::OR_NotCaptain, TeamOperateResult::OR_TimeError,
+};
+
 bool EndsTheWait(TeamOperateResult code)
 {
-    switch (code) {
-    case TeamOperateResult::OR_CancelMatch:
-    case TeamOperateResult::OR_Overflow:
-    case TeamOperateResult::OR_Busyness:
-    case TeamOperateResult::OR_LevelError:
-    case TeamOperateResult::OR_NotCaptain:
-    case TeamOperateResult::OR_TimeError:
-        return true;
-    default:
-        return false;
-    }
+    return std::ranges::find(s_WaitEndingCodes, code) != std::end(s_WaitEndingCodes);
 }
 
 }  // namespace

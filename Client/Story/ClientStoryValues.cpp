@@ -152,14 +152,6 @@ StoryObject CalcDirValue::Compute(const Holders& holders)
                                target->GetMovementStateInfo().GetPosition2D());
 }
 
-ObjGetValue::ObjGetValue(const ObjGetValue& other)
-    : StoryValueBase<ObjGetValue>(other)
-    , m_ParamNum(other.m_ParamNum)
-    , m_ObjId(other.m_ObjId)
-    , m_LocalName(other.m_LocalName)
-    , m_DefaultValue(other.m_DefaultValue)
-{ }
-
 void ObjGetValue::InitFromDsl(const ScriptableData::ISyntaxComponent& param)
 {
     const auto* call = StoryValueSupport::AcceptCall(param, c_Keyword);

@@ -23,18 +23,9 @@ class CharacterInfo;
 // Compute(holders); TryUpdateValue may be hidden by a value that computes
 // differently.
 template <class Derived, class... P>
-class ClientStoryValue : public StoryValueBase<Derived> {
+class ClientStoryValue : public StoryValueBase<Derived>, private FreshOnCopy<StoryMessagePass> {
 public:
     using Holders = StoryValueParam<P...>;
-
-    ClientStoryValue() = default;
-    // A copy keeps no iterator or arguments of a message pass.
-    ClientStoryValue(const ClientStoryValue& other)
-        : StoryValueBase<Derived>(other)
-        , m_Accepted(other.m_Accepted)
-        , m_Holders(other.m_Holders)
-    { }
-    ClientStoryValue& operator=(const ClientStoryValue&) = delete;
 
     void InitFromDsl(const ScriptableData::ISyntaxComponent& param) override
     {
@@ -70,8 +61,6 @@ protected:
     }
 
     bool m_Accepted = false;
-    StoryObject m_Iterator;
-    StoryArgsPtr m_Args;
     Holders m_Holders;
 };
 
@@ -291,14 +280,9 @@ public:
 
 // objget(objId, name[, default]): the character's own variable, null when
 // it has none of that name; the default only when the character is missing.
-class ObjGetValue final : public StoryValueBase<ObjGetValue> {
+class ObjGetValue final : public StoryValueBase<ObjGetValue>, private FreshOnCopy<StoryMessagePass> {
 public:
     static constexpr std::string_view c_Keyword = "objget";
-
-    ObjGetValue() = default;
-    // A copy keeps no iterator or arguments of a message pass.
-    ObjGetValue(const ObjGetValue& other);
-    ObjGetValue& operator=(const ObjGetValue&) = delete;
 
     void InitFromDsl(const ScriptableData::ISyntaxComponent& param) override;
     void Evaluate(const StoryObject& iterator, const StoryArgsPtr& args) override;
@@ -307,8 +291,6 @@ public:
 private:
     void TryUpdateValue();
 
-    StoryObject m_Iterator;
-    StoryArgsPtr m_Args;
     int m_ParamNum = 0;
     StoryValue<std::int32_t> m_ObjId;
     StoryValue<std::string> m_LocalName;

@@ -4,15 +4,11 @@
 // while its skill runs sits in its run-state record (TrigerRunState.h),
 // which a copy starts fresh.
 
-#include <memory>
-
+#include "Common/Foundation/ClonableWith.h"
 #include "SkillSystem/AbstractSkillTriger.h"
 
 template <class T>
-class GfxSkillTriger : public AbstractSkillTriger {
-public:
-    std::unique_ptr<ISkillTriger> Clone() const override { return std::make_unique<T>(static_cast<const T&>(*this)); }
-
+class GfxSkillTriger : public ClonableWith<T, AbstractSkillTriger> {
 protected:
     using AbstractSkillTriger::Load;
 };

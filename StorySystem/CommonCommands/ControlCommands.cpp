@@ -4,19 +4,6 @@
 #include "StorySystem/StoryInstance.h"
 #include "StorySystem/StoryLimits.h"
 
-namespace {
-
-template <class T>
-StoryCommandPtr CloneComposite(const T& command)
-{
-    auto clone = std::make_unique<T>(command);
-    clone->Reset();
-    clone->SetCompositeCommand(true);
-    return clone;
-}
-
-}  // namespace
-
 // if/else
 
 void IfElseCommand::Load(const ScriptableData::FunctionData& funcData)
@@ -88,8 +75,6 @@ bool LoopCommandBase::MayStartIteration(StoryInstance& instance, int startedInSt
     return false;
 }
 
-StoryCommandPtr LoopCommand::Clone() const { return CloneComposite(*this); }
-
 void LoopCommand::Load(const ScriptableData::FunctionData& funcData)
 {
     const auto& call = funcData.GetCall();
@@ -127,8 +112,6 @@ bool LoopCommand::ExecCommand(StoryInstance& instance, std::int64_t delta)
         ++m_CurCount;
     }
 }
-
-StoryCommandPtr WhileCommand::Clone() const { return CloneComposite(*this); }
 
 void WhileCommand::Load(const ScriptableData::FunctionData& funcData)
 {
@@ -171,8 +154,6 @@ bool WhileCommand::ExecCommand(StoryInstance& instance, std::int64_t delta)
         ++m_CurCount;
     }
 }
-
-StoryCommandPtr ForeachCommand::Clone() const { return CloneComposite(*this); }
 
 void ForeachCommand::Load(const ScriptableData::FunctionData& funcData)
 {
@@ -218,8 +199,6 @@ bool ForeachCommand::ExecCommand(StoryInstance& instance, std::int64_t delta)
         StartIteration(instance, iterator);
     }
 }
-
-StoryCommandPtr LoopListCommand::Clone() const { return CloneComposite(*this); }
 
 void LoopListCommand::Load(const ScriptableData::FunctionData& funcData)
 {

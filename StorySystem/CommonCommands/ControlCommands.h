@@ -38,7 +38,7 @@ private:
 };
 
 // The shared part of the loops: the body and the iteration bound.
-class LoopCommandBase : public AbstractStoryCommand {
+class LoopCommandBase : public CompositeStoryCommand {
 protected:
     void ResetBody() { m_Body.ResetQueue(); }
     void StartIteration(StoryInstance& instance, const StoryObject& iterator)
@@ -54,10 +54,7 @@ protected:
 };
 
 // loop(count) { ... }: "$$" is the iteration number, 0 first.
-class LoopCommand final : public LoopCommandBase {
-public:
-    StoryCommandPtr Clone() const override;
-
+class LoopCommand final : public ClonableWith<LoopCommand, LoopCommandBase> {
 protected:
     void ResetState() override;
     void UpdateArguments(const StoryObject& iterator, const StoryArgsPtr& args) override;
@@ -73,10 +70,7 @@ private:
 // while(condition) { ... }: "$$" is the iteration number.  The condition is
 // read against the variables at the start of every step and again before
 // each further iteration within the step.
-class WhileCommand final : public LoopCommandBase {
-public:
-    StoryCommandPtr Clone() const override;
-
+class WhileCommand final : public ClonableWith<WhileCommand, LoopCommandBase> {
 protected:
     void ResetState() override;
     void UpdateArguments(const StoryObject& iterator, const StoryArgsPtr& args) override;
@@ -90,10 +84,7 @@ private:
 };
 
 // foreach(v1, v2, ...) { ... }: "$$" is each parameter's value in turn.
-class ForeachCommand final : public LoopCommandBase {
-public:
-    StoryCommandPtr Clone() const override;
-
+class ForeachCommand final : public ClonableWith<ForeachCommand, LoopCommandBase> {
 protected:
     void ResetState() override;
     void UpdateArguments(const StoryObject& iterator, const StoryArgsPtr& args) override;
@@ -110,10 +101,7 @@ private:
 // looplist(list) { ... }: "$$" is each element of a snapshot of the list
 // taken when the run starts; a text is walked by its characters.  Any other
 // value runs no iteration and is logged as an error.
-class LoopListCommand final : public LoopCommandBase {
-public:
-    StoryCommandPtr Clone() const override;
-
+class LoopListCommand final : public ClonableWith<LoopListCommand, LoopCommandBase> {
 protected:
     void ResetState() override;
     void UpdateArguments(const StoryObject& iterator, const StoryArgsPtr& args) override;

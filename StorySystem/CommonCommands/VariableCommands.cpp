@@ -81,20 +81,6 @@ bool IncDecCommandBase::ExecCommand(StoryInstance& instance, std::int64_t)
     return false;
 }
 
-StoryCommandPtr IncCommand::Clone() const
-{
-    auto clone = std::make_unique<IncCommand>(*this);
-    clone->Reset();
-    return clone;
-}
-
-StoryCommandPtr DecCommand::Clone() const
-{
-    auto clone = std::make_unique<DecCommand>(*this);
-    clone->Reset();
-    return clone;
-}
-
 void PropSetCommand::Load(const ScriptableData::CallData& callData)
 {
     if (callData.GetParamNum() < 2)

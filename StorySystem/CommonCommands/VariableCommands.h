@@ -42,20 +42,18 @@ private:
     StoryValue<> m_Value;
 };
 
-class IncCommand final : public IncDecCommandBase {
+class IncCommand final : public ClonableWith<IncCommand, IncDecCommandBase> {
 public:
     IncCommand()
-        : IncDecCommandBase(1)
+        : ClonableWith(1)
     { }
-    StoryCommandPtr Clone() const override;
 };
 
-class DecCommand final : public IncDecCommandBase {
+class DecCommand final : public ClonableWith<DecCommand, IncDecCommandBase> {
 public:
     DecCommand()
-        : IncDecCommandBase(-1)
+        : ClonableWith(-1)
     { }
-    StoryCommandPtr Clone() const override;
 };
 
 // propset(name, value): the name is computed at run time; a name with a

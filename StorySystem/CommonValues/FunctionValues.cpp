@@ -9,13 +9,6 @@
 #include "StorySystem/StoryFormat.h"
 #include "StorySystem/StoryInstance.h"
 
-PropGetValue::PropGetValue(const PropGetValue& other)
-    : StoryValueBase<PropGetValue>(other)
-    , m_ParamNum(other.m_ParamNum)
-    , m_VarName(other.m_VarName)
-    , m_DefaultValue(other.m_DefaultValue)
-{ }
-
 void PropGetValue::InitFromDsl(const ScriptableData::ISyntaxComponent& param)
 {
     const auto* call = StoryValueSupport::AcceptCall(param, "propget");

@@ -12,12 +12,8 @@
 
 // propget(name[, default]): the local ("@"), global (any other name but
 // "$"), iterator ("$$") or message argument ("$N") under a computed name.
-class PropGetValue final : public StoryValueBase<PropGetValue> {
+class PropGetValue final : public StoryValueBase<PropGetValue>, private FreshOnCopy<StoryMessagePass> {
 public:
-    PropGetValue() = default;
-    // A copy keeps no iterator or arguments of a message pass.
-    PropGetValue(const PropGetValue& other);
-
     void InitFromDsl(const ScriptableData::ISyntaxComponent& param) override;
     void Evaluate(const StoryObject& iterator, const StoryArgsPtr& args) override;
     void Evaluate(StoryInstance& instance) override;
@@ -25,8 +21,6 @@ public:
 private:
     void TryUpdateValue(StoryInstance& instance);
 
-    StoryObject m_Iterator;
-    StoryArgsPtr m_Args;
     int m_ParamNum = 0;
     StoryValue<std::string> m_VarName;
     StoryValue<> m_DefaultValue;

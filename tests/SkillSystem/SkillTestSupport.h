@@ -92,9 +92,9 @@ struct RecordTrigerRun {
     int m_Resets = 0;
 };
 
-class RecordTriger final : public AbstractSkillTriger, private TrigerRunState<RecordTrigerRun> {
+class RecordTriger final : public ClonableWith<RecordTriger, AbstractSkillTriger>,
+                           private TrigerRunState<RecordTrigerRun> {
 public:
-    std::unique_ptr<ISkillTriger> Clone() const override { return std::make_unique<RecordTriger>(*this); }
     void Reset() override
     {
         m_Acted = false;
@@ -130,28 +130,19 @@ private:
     std::int64_t m_Span = 0;
 };
 
-class StopSectionTriger final : public OnceTriger {
-public:
-    std::unique_ptr<ISkillTriger> Clone() const override { return std::make_unique<StopSectionTriger>(*this); }
-
+class StopSectionTriger final : public ClonableWith<StopSectionTriger, OnceTriger> {
 private:
     void Act(SkillInstance& instance, std::int64_t, std::int64_t) override { instance.StopCurSection(); }
 };
 
-class JumpToTriger final : public OnceTriger {
-public:
-    std::unique_ptr<ISkillTriger> Clone() const override { return std::make_unique<JumpToTriger>(*this); }
-
+class JumpToTriger final : public ClonableWith<JumpToTriger, OnceTriger> {
 private:
     void LoadRest(const ScriptableData::CallData& call) override { m_Index = int(ParamInt64(call, 1)); }
     void Act(SkillInstance& instance, std::int64_t, std::int64_t) override { instance.SetGoToSection(m_Index); }
     int m_Index = 0;
 };
 
-class ScaleTimeTriger final : public OnceTriger {
-public:
-    std::unique_ptr<ISkillTriger> Clone() const override { return std::make_unique<ScaleTimeTriger>(*this); }
-
+class ScaleTimeTriger final : public ClonableWith<ScaleTimeTriger, OnceTriger> {
 private:
     void LoadRest(const ScriptableData::CallData& call) override
     {
@@ -161,20 +152,14 @@ private:
     float m_Scale = 1.0f;
 };
 
-class SendMsgTriger final : public OnceTriger {
-public:
-    std::unique_ptr<ISkillTriger> Clone() const override { return std::make_unique<SendMsgTriger>(*this); }
-
+class SendMsgTriger final : public ClonableWith<SendMsgTriger, OnceTriger> {
 private:
     void LoadRest(const ScriptableData::CallData& call) override { m_MsgId = std::string(call.GetParamId(1)); }
     void Act(SkillInstance& instance, std::int64_t, std::int64_t) override { instance.SendMessage(m_MsgId); }
     std::string m_MsgId;
 };
 
-class EndRunTriger final : public OnceTriger {
-public:
-    std::unique_ptr<ISkillTriger> Clone() const override { return std::make_unique<EndRunTriger>(*this); }
-
+class EndRunTriger final : public ClonableWith<EndRunTriger, OnceTriger> {
 private:
     void Act(SkillInstance& instance, std::int64_t delta, std::int64_t) override
     {
@@ -184,9 +169,8 @@ private:
 };
 
 // Which Load overload the statement reached, and the parameter count it saw.
-class ShapeTriger final : public AbstractSkillTriger {
+class ShapeTriger final : public ClonableWith<ShapeTriger, AbstractSkillTriger> {
 public:
-    std::unique_ptr<ISkillTriger> Clone() const override { return std::make_unique<ShapeTriger>(*this); }
     std::string Form;
     int Params = -1;
 

@@ -32,8 +32,6 @@ const ScriptableData::CallData* AsCall(const ScriptableData::ISyntaxComponent* n
 
 // ---- area damage ----
 
-std::unique_ptr<ISkillTriger> AreaDamageTriger::Clone() const { return std::make_unique<AreaDamageTriger>(*this); }
-
 void AreaDamageTriger::Reset()
 {
     IsInitBreakSuperArmor = false;
@@ -113,11 +111,6 @@ bool AreaDamageTriger::Execute(Engine::GameObject* sender, SkillInstance& instan
 }
 
 // ---- target choice ----
-
-std::unique_ptr<ISkillTriger> ChooseTargetTrigger::Clone() const
-{
-    return std::make_unique<ChooseTargetTrigger>(*this);
-}
 
 void ChooseTargetTrigger::Load(const ScriptableData::CallData& callData)
 {
@@ -206,8 +199,6 @@ bool ChooseTargetTrigger::Execute(Engine::GameObject* sender, SkillInstance& ins
 }
 
 // ---- the target given at the start ----
-
-std::unique_ptr<ISkillTriger> LockTargetTrigger::Clone() const { return std::make_unique<LockTargetTrigger>(*this); }
 
 void LockTargetTrigger::Load(const ScriptableData::CallData& callData)
 {

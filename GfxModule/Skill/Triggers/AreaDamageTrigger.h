@@ -25,9 +25,9 @@ struct AreaDamageTrigerRun {
     bool m_BreakSuperArmor = false;
 };
 
-class AreaDamageTriger final : public AbstractSkillTriger, private TrigerRunState<AreaDamageTrigerRun> {
+class AreaDamageTriger final : public ClonableWith<AreaDamageTriger, AbstractSkillTriger>,
+                               private TrigerRunState<AreaDamageTrigerRun> {
 public:
-    std::unique_ptr<ISkillTriger> Clone() const override;
     void Reset() override;
     bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
                  std::int64_t curSectionTime) override;
@@ -59,9 +59,8 @@ private:
     bool m_BlockMeaning = false;
 };
 
-class ChooseTargetTrigger final : public AbstractSkillTriger {
+class ChooseTargetTrigger final : public ClonableWith<ChooseTargetTrigger, AbstractSkillTriger> {
 public:
-    std::unique_ptr<ISkillTriger> Clone() const override;
     void Reset() override { }
     bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
                  std::int64_t curSectionTime) override;
@@ -100,9 +99,8 @@ private:
     std::vector<BeHitState> m_FiltStates;
 };
 
-class LockTargetTrigger final : public AbstractSkillTriger {
+class LockTargetTrigger final : public ClonableWith<LockTargetTrigger, AbstractSkillTriger> {
 public:
-    std::unique_ptr<ISkillTriger> Clone() const override;
     void Reset() override { }
     bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
                  std::int64_t curSectionTime) override;

@@ -118,11 +118,6 @@ const ScriptableData::CallData* CallParam(const ScriptableData::CallData& call, 
 
 }
 
-std::unique_ptr<ISkillTriger> ShakeCamera2Trigger::Clone() const
-{
-    return std::make_unique<ShakeCamera2Trigger>(*this);
-}
-
 void ShakeCamera2Trigger::Load(const ScriptableData::CallData& callData)
 {
     if (callData.GetParamNum() < 8)

@@ -66,11 +66,11 @@ struct ShakeCamera2TriggerRun {
     int m_CameraControlId = -1;
 };
 
-class ShakeCamera2Trigger final : public AbstractSkillTriger, private TrigerRunState<ShakeCamera2TriggerRun> {
+class ShakeCamera2Trigger final : public ClonableWith<ShakeCamera2Trigger, AbstractSkillTriger>,
+                                  private TrigerRunState<ShakeCamera2TriggerRun> {
 public:
     // The statement form; the run set-up below shares the name.
     using AbstractSkillTriger::Init;
-    std::unique_ptr<ISkillTriger> Clone() const override;
     void Reset() override;
     bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
                  std::int64_t curSectionTime) override;

@@ -54,8 +54,6 @@ void SendToCameraRoot(Engine::GameObject* root, std::string_view message, const 
 
 // ---- MoveCameraTrigger
 
-std::unique_ptr<ISkillTriger> MoveCameraTrigger::Clone() const { return std::make_unique<MoveCameraTrigger>(*this); }
-
 void MoveCameraTrigger::Load(const ScriptableData::CallData& callData)
 {
     const int num = callData.GetParamNum();
@@ -166,11 +164,6 @@ void MoveCameraTrigger::Reset()
 
 // ---- RotateCameraTrigger
 
-std::unique_ptr<ISkillTriger> RotateCameraTrigger::Clone() const
-{
-    return std::make_unique<RotateCameraTrigger>(*this);
-}
-
 void RotateCameraTrigger::Load(const ScriptableData::CallData& callData)
 {
     if (callData.GetParamNum() < 3)
@@ -229,11 +222,6 @@ void RotateCameraTrigger::Reset()
 
 // ---- Follow speed and distance
 
-std::unique_ptr<ISkillTriger> SetCameraFollowSpeed::Clone() const
-{
-    return std::make_unique<SetCameraFollowSpeed>(*this);
-}
-
 void SetCameraFollowSpeed::Load(const ScriptableData::CallData& callData)
 {
     if (callData.GetParamNum() < 6)
@@ -262,11 +250,6 @@ bool SetCameraFollowSpeed::Execute(Engine::GameObject* sender, SkillInstance&, s
     return false;
 }
 
-std::unique_ptr<ISkillTriger> ResetCameraFollowSpeed::Clone() const
-{
-    return std::make_unique<ResetCameraFollowSpeed>(*this);
-}
-
 void ResetCameraFollowSpeed::Load(const ScriptableData::CallData& callData)
 {
     if (callData.GetParamNum() < 1)
@@ -283,8 +266,6 @@ bool ResetCameraFollowSpeed::Execute(Engine::GameObject* sender, SkillInstance&,
         SendToCameraRoot(TriggerUtil::GetCameraObj(), "ResetFollowSpeed");
     return false;
 }
-
-std::unique_ptr<ISkillTriger> SetMainCamera::Clone() const { return std::make_unique<SetMainCamera>(*this); }
 
 void SetMainCamera::Load(const ScriptableData::CallData& callData)
 {
@@ -354,8 +335,6 @@ template class SpanOverrideTrigger<int>;
 template class SpanOverrideTrigger<float>;
 template class SpanOverrideTrigger<std::shared_ptr<Engine::Material>>;
 
-std::unique_ptr<ISkillTriger> CullingMaskTrigger::Clone() const { return std::make_unique<CullingMaskTrigger>(*this); }
-
 void CullingMaskTrigger::Load(const ScriptableData::CallData& callData)
 {
     const int num = callData.GetParamNum();
@@ -381,8 +360,6 @@ void CullingMaskTrigger::SetCullingMask(int mask)
         camera->SetCullingMask(Engine::LayerMask{static_cast<std::uint32_t>(mask)});
 }
 
-std::unique_ptr<ISkillTriger> FieldOfViewTrigger::Clone() const { return std::make_unique<FieldOfViewTrigger>(*this); }
-
 void FieldOfViewTrigger::Load(const ScriptableData::CallData& callData)
 {
     if (callData.GetParamNum() < 3)
@@ -404,11 +381,6 @@ void FieldOfViewTrigger::SetFieldOfView(float degrees)
         camera->SetFieldOfView(degrees);
 }
 
-std::unique_ptr<ISkillTriger> SkyboxMaterialTrigger::Clone() const
-{
-    return std::make_unique<SkyboxMaterialTrigger>(*this);
-}
-
 void SkyboxMaterialTrigger::Load(const ScriptableData::CallData& callData)
 {
     if (callData.GetParamNum() < 3)
@@ -427,8 +399,6 @@ void SkyboxMaterialTrigger::SetSkyBoxMeterial(std::shared_ptr<Engine::Material> 
 }
 
 // ---- BlackSceneTrigger
-
-std::unique_ptr<ISkillTriger> BlackSceneTrigger::Clone() const { return std::make_unique<BlackSceneTrigger>(*this); }
 
 void BlackSceneTrigger::Load(const ScriptableData::CallData& callData)
 {
@@ -531,8 +501,6 @@ void BlackSceneTrigger::Reset()
 }
 
 // ---- TimeScaleTriger
-
-std::unique_ptr<ISkillTriger> TimeScaleTriger::Clone() const { return std::make_unique<TimeScaleTriger>(*this); }
 
 void TimeScaleTriger::Load(const ScriptableData::CallData& callData)
 {

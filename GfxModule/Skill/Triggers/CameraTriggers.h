@@ -32,11 +32,11 @@ struct MoveCameraTriggerRun {
     int m_CameraControlId = -1;
 };
 
-class MoveCameraTrigger final : public AbstractSkillTriger, private TrigerRunState<MoveCameraTriggerRun> {
+class MoveCameraTrigger final : public ClonableWith<MoveCameraTrigger, AbstractSkillTriger>,
+                                private TrigerRunState<MoveCameraTriggerRun> {
 public:
     // The statement form; the run set-up below shares the name.
     using AbstractSkillTriger::Init;
-    std::unique_ptr<ISkillTriger> Clone() const override;
     void Reset() override;
     bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
                  std::int64_t curSectionTime) override;
@@ -64,11 +64,11 @@ struct RotateCameraTriggerRun {
     int m_CameraControlId = -1;
 };
 
-class RotateCameraTrigger final : public AbstractSkillTriger, private TrigerRunState<RotateCameraTriggerRun> {
+class RotateCameraTrigger final : public ClonableWith<RotateCameraTrigger, AbstractSkillTriger>,
+                                  private TrigerRunState<RotateCameraTriggerRun> {
 public:
     // The statement form; the run set-up below shares the name.
     using AbstractSkillTriger::Init;
-    std::unique_ptr<ISkillTriger> Clone() const override;
     void Reset() override;
     bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
                  std::int64_t curSectionTime) override;
@@ -84,9 +84,8 @@ private:
     Engine::Vector3 m_RotateSpeed;
 };
 
-class SetCameraFollowSpeed final : public AbstractSkillTriger {
+class SetCameraFollowSpeed final : public ClonableWith<SetCameraFollowSpeed, AbstractSkillTriger> {
 public:
-    std::unique_ptr<ISkillTriger> Clone() const override;
     void Reset() override { }
     bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
                  std::int64_t curSectionTime) override;
@@ -104,9 +103,8 @@ private:
     int m_Power = 0;
 };
 
-class ResetCameraFollowSpeed final : public AbstractSkillTriger {
+class ResetCameraFollowSpeed final : public ClonableWith<ResetCameraFollowSpeed, AbstractSkillTriger> {
 public:
-    std::unique_ptr<ISkillTriger> Clone() const override;
     void Reset() override { }
     bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
                  std::int64_t curSectionTime) override;
@@ -121,9 +119,9 @@ struct SetMainCameraRun {
     Engine::ObjectRef<Engine::GameObject> m_MainCameraObj;
 };
 
-class SetMainCamera final : public AbstractSkillTriger, private TrigerRunState<SetMainCameraRun> {
+class SetMainCamera final : public ClonableWith<SetMainCamera, AbstractSkillTriger>,
+                            private TrigerRunState<SetMainCameraRun> {
 public:
-    std::unique_ptr<ISkillTriger> Clone() const override;
     void Reset() override;
     bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
                  std::int64_t curSectionTime) override;
@@ -165,9 +163,8 @@ protected:
     Value m_SpanValue{};
 };
 
-class CullingMaskTrigger final : public SpanOverrideTrigger<int> {
+class CullingMaskTrigger final : public ClonableWith<CullingMaskTrigger, SpanOverrideTrigger<int>> {
 public:
-    std::unique_ptr<ISkillTriger> Clone() const override;
     // The main camera's mask; -1 (every layer) without a main camera.
     static int CullingMask();
     static void SetCullingMask(int mask);
@@ -179,9 +176,8 @@ protected:
     void WriteValue(const int& value) const override { SetCullingMask(value); }
 };
 
-class FieldOfViewTrigger final : public SpanOverrideTrigger<float> {
+class FieldOfViewTrigger final : public ClonableWith<FieldOfViewTrigger, SpanOverrideTrigger<float>> {
 public:
-    std::unique_ptr<ISkillTriger> Clone() const override;
     // The main camera's field of view in degrees; 0 without a main camera.
     static float FieldOfView();
     static void SetFieldOfView(float degrees);
@@ -192,9 +188,9 @@ protected:
     void WriteValue(const float& value) const override { SetFieldOfView(value); }
 };
 
-class SkyboxMaterialTrigger final : public SpanOverrideTrigger<std::shared_ptr<Engine::Material>> {
+class SkyboxMaterialTrigger final
+    : public ClonableWith<SkyboxMaterialTrigger, SpanOverrideTrigger<std::shared_ptr<Engine::Material>>> {
 public:
-    std::unique_ptr<ISkillTriger> Clone() const override;
     static std::shared_ptr<Engine::Material> SkyBoxMeterial();
     static void SetSkyBoxMeterial(std::shared_ptr<Engine::Material> material);
 
@@ -216,11 +212,11 @@ struct BlackSceneTriggerRun {
     bool m_IsMaskSaved = false;
 };
 
-class BlackSceneTrigger final : public AbstractSkillTriger, private TrigerRunState<BlackSceneTriggerRun> {
+class BlackSceneTrigger final : public ClonableWith<BlackSceneTrigger, AbstractSkillTriger>,
+                                private TrigerRunState<BlackSceneTriggerRun> {
 public:
     // The statement form; the run set-up below shares the name.
     using AbstractSkillTriger::Init;
-    std::unique_ptr<ISkillTriger> Clone() const override;
     void Reset() override;
     bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
                  std::int64_t curSectionTime) override;
@@ -249,9 +245,9 @@ struct TimeScaleTrigerRun {
     bool m_IsReset = false;
 };
 
-class TimeScaleTriger final : public AbstractSkillTriger, private TrigerRunState<TimeScaleTrigerRun> {
+class TimeScaleTriger final : public ClonableWith<TimeScaleTriger, AbstractSkillTriger>,
+                              private TrigerRunState<TimeScaleTrigerRun> {
 public:
-    std::unique_ptr<ISkillTriger> Clone() const override;
     void Reset() override;
     bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
                  std::int64_t curSectionTime) override;

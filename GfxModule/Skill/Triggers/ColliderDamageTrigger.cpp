@@ -249,11 +249,6 @@ void ColliderScript::OnDestroy() { m_OnDestroy.InvokeIfAny(); }
 
 // ---- the trigger ----
 
-std::unique_ptr<ISkillTriger> ColliderDamageTriger::Clone() const
-{
-    return std::make_unique<ColliderDamageTriger>(*this);
-}
-
 void ColliderDamageTriger::Load(const ScriptableData::FunctionData& funcData)
 {
     // Before any collider template that carries the component is made.

@@ -165,11 +165,11 @@ struct ColliderDamageTrigerRun {
     std::int64_t m_LastHitCountTime = 0;
 };
 
-class ColliderDamageTriger final : public AbstractSkillTriger, private TrigerRunState<ColliderDamageTrigerRun> {
+class ColliderDamageTriger final : public ClonableWith<ColliderDamageTriger, AbstractSkillTriger>,
+                                   private TrigerRunState<ColliderDamageTrigerRun> {
 public:
     using AbstractSkillTriger::Init;
 
-    std::unique_ptr<ISkillTriger> Clone() const override;
     void Reset() override;
     bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
                  std::int64_t curSectionTime) override;

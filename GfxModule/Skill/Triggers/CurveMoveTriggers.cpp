@@ -122,11 +122,6 @@ bool CurveMovementTriggerBase::Execute(Engine::GameObject* sender, SkillInstance
 
 // ---- CurveMovementTrigger
 
-std::unique_ptr<ISkillTriger> CurveMovementTrigger::Clone() const
-{
-    return std::make_unique<CurveMovementTrigger>(*this);
-}
-
 void CurveMovementTrigger::Load(const ScriptableData::CallData& callData)
 {
     const int num = callData.GetParamNum();
@@ -247,11 +242,6 @@ Engine::Vector3 FramedCurveMovementTrigger::Move(Engine::GameObject& obj, const 
 
 // ---- CurveMovementWithoutTimeTrigger
 
-std::unique_ptr<ISkillTriger> CurveMovementWithoutTimeTrigger::Clone() const
-{
-    return std::make_unique<CurveMovementWithoutTimeTrigger>(*this);
-}
-
 void CurveMovementWithoutTimeTrigger::Load(const ScriptableData::CallData& callData)
 {
     const int num = callData.GetParamNum();
@@ -332,11 +322,6 @@ void CurveMovementWithoutTimeTrigger::CalNewSpeedWithTarget(Engine::GameObject& 
 }
 
 // ---- CurveMovementForTargetTrigger
-
-std::unique_ptr<ISkillTriger> CurveMovementForTargetTrigger::Clone() const
-{
-    return std::make_unique<CurveMovementForTargetTrigger>(*this);
-}
 
 void CurveMovementForTargetTrigger::Load(const ScriptableData::CallData& callData)
 {

@@ -64,11 +64,10 @@ protected:
 };
 
 // Moves in the caster's own space (rotation, position and scale at each step).
-class CurveMovementTrigger final : public CurveMovementTriggerBase {
+class CurveMovementTrigger final : public ClonableWith<CurveMovementTrigger, CurveMovementTriggerBase> {
 public:
     // The statement form; the run set-up below shares the name.
     using AbstractSkillTriger::Init;
-    std::unique_ptr<ISkillTriger> Clone() const override;
 
 protected:
     void Load(const ScriptableData::CallData& callData) override;
@@ -103,11 +102,11 @@ protected:
                          float time) override;
 };
 
-class CurveMovementWithoutTimeTrigger final : public FramedCurveMovementTrigger {
+class CurveMovementWithoutTimeTrigger final
+    : public ClonableWith<CurveMovementWithoutTimeTrigger, FramedCurveMovementTrigger> {
 public:
     // The statement form; the run set-up below shares the name.
     using AbstractSkillTriger::Init;
-    std::unique_ptr<ISkillTriger> Clone() const override;
 
 protected:
     void Load(const ScriptableData::CallData& callData) override;
@@ -125,12 +124,12 @@ struct CurveMovementForTargetRun {
     float m_NotedMoveTime = 0.0f;
 };
 
-class CurveMovementForTargetTrigger final : public FramedCurveMovementTrigger,
-                                            private TrigerRunState<CurveMovementForTargetRun> {
+class CurveMovementForTargetTrigger final
+    : public ClonableWith<CurveMovementForTargetTrigger, FramedCurveMovementTrigger>,
+      private TrigerRunState<CurveMovementForTargetRun> {
 public:
     // The statement form; the run set-up below shares the name.
     using AbstractSkillTriger::Init;
-    std::unique_ptr<ISkillTriger> Clone() const override;
 
 protected:
     void Load(const ScriptableData::CallData& callData) override;

@@ -41,11 +41,6 @@ void RegisterAndShow(Engine::GameObject* effect, SkillInstance& instance)
 
 // ---- charactereffect ----
 
-std::unique_ptr<ISkillTriger> CharacterEffectTriger::Clone() const
-{
-    return std::make_unique<CharacterEffectTriger>(*this);
-}
-
 void CharacterEffectTriger::Load(const ScriptableData::CallData& callData)
 {
     const int num = callData.GetParamNum();
@@ -113,8 +108,6 @@ bool CharacterEffectTriger::Execute(Engine::GameObject* sender, SkillInstance& i
 
 // ---- sceneeffect ----
 
-std::unique_ptr<ISkillTriger> SceneEffectTriger::Clone() const { return std::make_unique<SceneEffectTriger>(*this); }
-
 void SceneEffectTriger::Load(const ScriptableData::CallData& callData)
 {
     const int num = callData.GetParamNum();
@@ -168,8 +161,6 @@ bool SceneEffectTriger::Execute(Engine::GameObject* sender, SkillInstance& insta
 }
 
 // ---- stopeffect ----
-
-std::unique_ptr<ISkillTriger> StopEffectTrigger::Clone() const { return std::make_unique<StopEffectTrigger>(*this); }
 
 void StopEffectTrigger::Load(const ScriptableData::CallData& callData)
 {

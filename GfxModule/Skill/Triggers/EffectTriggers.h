@@ -13,9 +13,8 @@
 #include "Platform/Engine/Math/Vector3.h"
 #include "SkillSystem/AbstractSkillTriger.h"
 
-class CharacterEffectTriger final : public AbstractSkillTriger {
+class CharacterEffectTriger final : public ClonableWith<CharacterEffectTriger, AbstractSkillTriger> {
 public:
-    std::unique_ptr<ISkillTriger> Clone() const override;
     bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
                  std::int64_t curSectionTime) override;
 
@@ -34,9 +33,8 @@ private:
     Engine::Vector3 m_Scale = Engine::Vector3::One();
 };
 
-class SceneEffectTriger final : public AbstractSkillTriger {
+class SceneEffectTriger final : public ClonableWith<SceneEffectTriger, AbstractSkillTriger> {
 public:
-    std::unique_ptr<ISkillTriger> Clone() const override;
     bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
                  std::int64_t curSectionTime) override;
 
@@ -54,9 +52,8 @@ private:
     bool m_IsAbsolutePos = false;
 };
 
-class StopEffectTrigger final : public AbstractSkillTriger {
+class StopEffectTrigger final : public ClonableWith<StopEffectTrigger, AbstractSkillTriger> {
 public:
-    std::unique_ptr<ISkillTriger> Clone() const override;
     void Reset() override { }
     bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
                  std::int64_t curSectionTime) override;

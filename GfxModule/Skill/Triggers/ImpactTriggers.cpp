@@ -82,31 +82,16 @@ void OnceAtStartTrigger::Load(const ScriptableData::CallData& callData)
         m_StartTime = DamageTriggerParams::Int64(callData, 0);
 }
 
-std::unique_ptr<ISkillTriger> ClearDamagePoolTrigger::Clone() const
-{
-    return std::make_unique<ClearDamagePoolTrigger>(*this);
-}
-
 void ClearDamagePoolTrigger::Act(Engine::GameObject&, SkillInstance& instance)
 {
     if (SkillDamageManager* pool = SkillDamageManager::Find(instance))
         pool->ClearDamagePoool();
 }
 
-std::unique_ptr<ISkillTriger> ClearDamageStateTrigger::Clone() const
-{
-    return std::make_unique<ClearDamageStateTrigger>(*this);
-}
-
 void ClearDamageStateTrigger::Act(Engine::GameObject&, SkillInstance& instance)
 {
     if (SkillDamageManager* pool = SkillDamageManager::Find(instance))
         pool->SetIsDamagedEnemy(false);
-}
-
-std::unique_ptr<ISkillTriger> ParryCheckOverTrigger::Clone() const
-{
-    return std::make_unique<ParryCheckOverTrigger>(*this);
 }
 
 void ParryCheckOverTrigger::Act(Engine::GameObject& sender, SkillInstance&)
@@ -116,8 +101,6 @@ void ParryCheckOverTrigger::Act(Engine::GameObject& sender, SkillInstance&)
 }
 
 // ---- grab ----
-
-std::unique_ptr<ISkillTriger> GrabTargetTrigger::Clone() const { return std::make_unique<GrabTargetTrigger>(*this); }
 
 void GrabTargetTrigger::Load(const ScriptableData::CallData& callData)
 {
@@ -172,8 +155,6 @@ bool GrabTargetTrigger::Execute(Engine::GameObject* sender, SkillInstance& insta
 // ---- palm buttons ----
 
 PalmHitTrigger::~PalmHitTrigger() { Unsubscribe(); }
-
-std::unique_ptr<ISkillTriger> PalmHitTrigger::Clone() const { return std::make_unique<PalmHitTrigger>(*this); }
 
 void PalmHitTrigger::Load(const ScriptableData::CallData& callData)
 {
@@ -247,8 +228,6 @@ void PalmHitTrigger::Right()
 }
 
 // ---- parry ----
-
-std::unique_ptr<ISkillTriger> ParryCheckTrigger::Clone() const { return std::make_unique<ParryCheckTrigger>(*this); }
 
 void ParryCheckTrigger::Load(const ScriptableData::CallData& callData)
 {

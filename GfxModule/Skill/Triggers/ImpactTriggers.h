@@ -53,19 +53,13 @@ private:
     std::int64_t m_RemainTime = -1;
 };
 
-class AddImpactToSelfTrigger final : public AddImpactTrigger {
-public:
-    std::unique_ptr<ISkillTriger> Clone() const override { return std::make_unique<AddImpactToSelfTrigger>(*this); }
-
+class AddImpactToSelfTrigger final : public ClonableWith<AddImpactToSelfTrigger, AddImpactTrigger> {
 protected:
     Engine::GameObject* Receiver(Engine::GameObject* sender, SkillInstance&) const override { return sender; }
 };
 
 // The receiver is the target the skill chose last (its move-target record).
-class AddImpactToTargetTrigger final : public AddImpactTrigger {
-public:
-    std::unique_ptr<ISkillTriger> Clone() const override { return std::make_unique<AddImpactToTargetTrigger>(*this); }
-
+class AddImpactToTargetTrigger final : public ClonableWith<AddImpactToTargetTrigger, AddImpactTrigger> {
 protected:
     Engine::GameObject* Receiver(Engine::GameObject* sender, SkillInstance& instance) const override;
 };
@@ -81,26 +75,17 @@ protected:
     virtual void Act(Engine::GameObject& sender, SkillInstance& instance) = 0;
 };
 
-class ClearDamagePoolTrigger final : public OnceAtStartTrigger {
-public:
-    std::unique_ptr<ISkillTriger> Clone() const override;
-
+class ClearDamagePoolTrigger final : public ClonableWith<ClearDamagePoolTrigger, OnceAtStartTrigger> {
 protected:
     void Act(Engine::GameObject& sender, SkillInstance& instance) override;
 };
 
-class ClearDamageStateTrigger final : public OnceAtStartTrigger {
-public:
-    std::unique_ptr<ISkillTriger> Clone() const override;
-
+class ClearDamageStateTrigger final : public ClonableWith<ClearDamageStateTrigger, OnceAtStartTrigger> {
 protected:
     void Act(Engine::GameObject& sender, SkillInstance& instance) override;
 };
 
-class ParryCheckOverTrigger final : public OnceAtStartTrigger {
-public:
-    std::unique_ptr<ISkillTriger> Clone() const override;
-
+class ParryCheckOverTrigger final : public ClonableWith<ParryCheckOverTrigger, OnceAtStartTrigger> {
 protected:
     void Act(Engine::GameObject& sender, SkillInstance& instance) override;
 };
@@ -110,9 +95,9 @@ struct GrabTargetTriggerRun {
     bool m_IsInited = false;
 };
 
-class GrabTargetTrigger final : public AbstractSkillTriger, private TrigerRunState<GrabTargetTriggerRun> {
+class GrabTargetTrigger final : public ClonableWith<GrabTargetTrigger, AbstractSkillTriger>,
+                                private TrigerRunState<GrabTargetTriggerRun> {
 public:
-    std::unique_ptr<ISkillTriger> Clone() const override;
     void Reset() override { m_IsInited = false; }
     bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
                  std::int64_t curSectionTime) override;
@@ -147,14 +132,14 @@ struct PalmHitTriggerRun {
     SignForMagicEx m_LastButton = SignForMagicEx::None;
 };
 
-class PalmHitTrigger final : public AbstractSkillTriger, private TrigerRunState<PalmHitTriggerRun> {
+class PalmHitTrigger final : public ClonableWith<PalmHitTrigger, AbstractSkillTriger>,
+                             private TrigerRunState<PalmHitTriggerRun> {
 public:
     PalmHitTrigger() = default;
     // A copy starts without the button subscriptions of the run.
     PalmHitTrigger(const PalmHitTrigger&) = default;
     ~PalmHitTrigger() override;
 
-    std::unique_ptr<ISkillTriger> Clone() const override;
     void Reset() override;
     bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
                  std::int64_t curSectionTime) override;
@@ -189,9 +174,9 @@ struct ParryCheckTriggerRun {
     SkillInstance* m_SkillInstance = nullptr;
 };
 
-class ParryCheckTrigger final : public AbstractSkillTriger, private TrigerRunState<ParryCheckTriggerRun> {
+class ParryCheckTrigger final : public ClonableWith<ParryCheckTrigger, AbstractSkillTriger>,
+                                private TrigerRunState<ParryCheckTriggerRun> {
 public:
-    std::unique_ptr<ISkillTriger> Clone() const override;
     void Reset() override;
     bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
                  std::int64_t curSectionTime) override;

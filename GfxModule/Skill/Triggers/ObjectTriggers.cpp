@@ -64,11 +64,6 @@ void LoadStartTime(const ScriptableData::CallData& callData, std::int64_t& start
 
 // ---- shadercolor ----
 
-std::unique_ptr<ISkillTriger> ShaderPropertyTrigger::Clone() const
-{
-    return std::make_unique<ShaderPropertyTrigger>(*this);
-}
-
 void ShaderPropertyTrigger::Reset() { m_material.reset(); }
 
 void ShaderPropertyTrigger::Load(const ScriptableData::CallData& callData)
@@ -117,8 +112,6 @@ bool ShaderPropertyTrigger::Execute(Engine::GameObject* sender, SkillInstance&, 
 }
 
 // ---- setlayer ----
-
-std::unique_ptr<ISkillTriger> SetLayerTrigger::Clone() const { return std::make_unique<SetLayerTrigger>(*this); }
 
 void SetLayerTrigger::Reset()
 {
@@ -169,11 +162,6 @@ bool SetLayerTrigger::Execute(Engine::GameObject* sender, SkillInstance&, std::i
 
 // ---- setchildvisible ----
 
-std::unique_ptr<ISkillTriger> SetChildVisibleTrigger::Clone() const
-{
-    return std::make_unique<SetChildVisibleTrigger>(*this);
-}
-
 void SetChildVisibleTrigger::Load(const ScriptableData::CallData& callData)
 {
     if (callData.GetParamNum() < 3)
@@ -196,8 +184,6 @@ bool SetChildVisibleTrigger::Execute(Engine::GameObject* sender, SkillInstance&,
 }
 
 // ---- setenable ----
-
-std::unique_ptr<ISkillTriger> SetEnableTrigger::Clone() const { return std::make_unique<SetEnableTrigger>(*this); }
 
 void SetEnableTrigger::Load(const ScriptableData::CallData& callData)
 {
@@ -232,11 +218,6 @@ bool SetEnableTrigger::Execute(Engine::GameObject* sender, SkillInstance& instan
 
 // ---- setuivisible ----
 
-std::unique_ptr<ISkillTriger> SetUIVisibleTrigger::Clone() const
-{
-    return std::make_unique<SetUIVisibleTrigger>(*this);
-}
-
 void SetUIVisibleTrigger::Load(const ScriptableData::CallData& callData)
 {
     if (callData.GetParamNum() < 3)
@@ -258,8 +239,6 @@ bool SetUIVisibleTrigger::Execute(Engine::GameObject* sender, SkillInstance&, st
 
 // ---- setlifetime ----
 
-std::unique_ptr<ISkillTriger> SetlifeTimeTrigger::Clone() const { return std::make_unique<SetlifeTimeTrigger>(*this); }
-
 void SetlifeTimeTrigger::Load(const ScriptableData::CallData& callData)
 {
     if (callData.GetParamNum() < 2)
@@ -279,8 +258,6 @@ bool SetlifeTimeTrigger::Execute(Engine::GameObject* sender, SkillInstance&, std
 
 // ---- destroyself ----
 
-std::unique_ptr<ISkillTriger> DestroySelfTrigger::Clone() const { return std::make_unique<DestroySelfTrigger>(*this); }
-
 void DestroySelfTrigger::Load(const ScriptableData::CallData& callData) { LoadStartTime(callData, m_StartTime); }
 
 bool DestroySelfTrigger::Execute(Engine::GameObject* sender, SkillInstance&, std::int64_t, std::int64_t curSectionTime)
@@ -293,11 +270,6 @@ bool DestroySelfTrigger::Execute(Engine::GameObject* sender, SkillInstance&, std
 }
 
 // ---- destroysummonnpc ----
-
-std::unique_ptr<ISkillTriger> DestroySummonObjectTrigger::Clone() const
-{
-    return std::make_unique<DestroySummonObjectTrigger>(*this);
-}
 
 void DestroySummonObjectTrigger::Load(const ScriptableData::CallData& callData)
 {

@@ -22,9 +22,9 @@ struct ShaderPropertyTriggerRun {
     std::shared_ptr<Engine::Material> m_material;
 };
 
-class ShaderPropertyTrigger final : public AbstractSkillTriger, private TrigerRunState<ShaderPropertyTriggerRun> {
+class ShaderPropertyTrigger final : public ClonableWith<ShaderPropertyTrigger, AbstractSkillTriger>,
+                                    private TrigerRunState<ShaderPropertyTriggerRun> {
 public:
-    std::unique_ptr<ISkillTriger> Clone() const override;
     void Reset() override;
     bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
                  std::int64_t curSectionTime) override;
@@ -49,9 +49,9 @@ struct SetLayerTriggerRun {
     int m_OldLayer = 0;
 };
 
-class SetLayerTrigger final : public AbstractSkillTriger, private TrigerRunState<SetLayerTriggerRun> {
+class SetLayerTrigger final : public ClonableWith<SetLayerTrigger, AbstractSkillTriger>,
+                              private TrigerRunState<SetLayerTriggerRun> {
 public:
-    std::unique_ptr<ISkillTriger> Clone() const override;
     void Reset() override;
     bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
                  std::int64_t curSectionTime) override;
@@ -67,9 +67,8 @@ private:
     std::string m_LayerName;
 };
 
-class SetChildVisibleTrigger final : public AbstractSkillTriger {
+class SetChildVisibleTrigger final : public ClonableWith<SetChildVisibleTrigger, AbstractSkillTriger> {
 public:
-    std::unique_ptr<ISkillTriger> Clone() const override;
     void Reset() override { }
     bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
                  std::int64_t curSectionTime) override;
@@ -82,9 +81,8 @@ private:
     bool m_IsShow = false;
 };
 
-class SetEnableTrigger final : public AbstractSkillTriger {
+class SetEnableTrigger final : public ClonableWith<SetEnableTrigger, AbstractSkillTriger> {
 public:
-    std::unique_ptr<ISkillTriger> Clone() const override;
     void Reset() override { }
     bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
                  std::int64_t curSectionTime) override;
@@ -97,9 +95,8 @@ private:
     bool m_IsEnable = false;
 };
 
-class SetUIVisibleTrigger final : public AbstractSkillTriger {
+class SetUIVisibleTrigger final : public ClonableWith<SetUIVisibleTrigger, AbstractSkillTriger> {
 public:
-    std::unique_ptr<ISkillTriger> Clone() const override;
     void Reset() override { }
     bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
                  std::int64_t curSectionTime) override;
@@ -112,9 +109,8 @@ private:
     bool m_IsShow = false;
 };
 
-class SetlifeTimeTrigger final : public AbstractSkillTriger {
+class SetlifeTimeTrigger final : public ClonableWith<SetlifeTimeTrigger, AbstractSkillTriger> {
 public:
-    std::unique_ptr<ISkillTriger> Clone() const override;
     void Reset() override { }
     bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
                  std::int64_t curSectionTime) override;
@@ -127,9 +123,8 @@ private:
     std::int64_t m_RemainTime = 0;
 };
 
-class DestroySelfTrigger final : public AbstractSkillTriger {
+class DestroySelfTrigger final : public ClonableWith<DestroySelfTrigger, AbstractSkillTriger> {
 public:
-    std::unique_ptr<ISkillTriger> Clone() const override;
     void Reset() override { }
     bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
                  std::int64_t curSectionTime) override;
@@ -138,9 +133,8 @@ protected:
     void Load(const ScriptableData::CallData& callData) override;
 };
 
-class DestroySummonObjectTrigger final : public AbstractSkillTriger {
+class DestroySummonObjectTrigger final : public ClonableWith<DestroySummonObjectTrigger, AbstractSkillTriger> {
 public:
-    std::unique_ptr<ISkillTriger> Clone() const override;
     void Reset() override { }
     bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
                  std::int64_t curSectionTime) override;

@@ -118,8 +118,6 @@ void DirectionAnimInfo::Update()
 
 // ---- fruitninjia ----
 
-std::unique_ptr<ISkillTriger> FruitNinjiaTrigger::Clone() const { return std::make_unique<FruitNinjiaTrigger>(*this); }
-
 void FruitNinjiaTrigger::Load(const ScriptableData::CallData& callData)
 {
     LoadSlashHeader(callData, m_StartTime, m_RemainTime, m_DamageInterval);
@@ -242,8 +240,6 @@ void FruitNinjiaTrigger::UpdateDirectionAnim(const Engine::Vector3& pos, const E
 }
 
 // ---- oncross ----
-
-std::unique_ptr<ISkillTriger> OnCrossTrigger::Clone() const { return std::make_unique<OnCrossTrigger>(*this); }
 
 void OnCrossTrigger::Load(const ScriptableData::CallData& callData)
 {

@@ -71,9 +71,9 @@ struct FruitNinjiaTriggerRun {
     DirectionAnimInfo* m_CurDirectionAnimInfo = nullptr;
 };
 
-class FruitNinjiaTrigger final : public AbstractSkillTriger, private TrigerRunState<FruitNinjiaTriggerRun> {
+class FruitNinjiaTrigger final : public ClonableWith<FruitNinjiaTrigger, AbstractSkillTriger>,
+                                 private TrigerRunState<FruitNinjiaTriggerRun> {
 public:
-    std::unique_ptr<ISkillTriger> Clone() const override;
     void Reset() override;
     bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
                  std::int64_t curSectionTime) override;
@@ -114,9 +114,9 @@ struct OnCrossTriggerRun {
     int m_CurMessageIndex = 0;
 };
 
-class OnCrossTrigger final : public AbstractSkillTriger, private TrigerRunState<OnCrossTriggerRun> {
+class OnCrossTrigger final : public ClonableWith<OnCrossTrigger, AbstractSkillTriger>,
+                             private TrigerRunState<OnCrossTriggerRun> {
 public:
-    std::unique_ptr<ISkillTriger> Clone() const override;
     void Reset() override;
     bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
                  std::int64_t curSectionTime) override;

@@ -30,8 +30,6 @@ bool HasDamagedEnemy(SkillInstance& instance)
 
 }
 
-std::unique_ptr<ISkillTriger> PlaySoundTriger::Clone() const { return std::make_unique<PlaySoundTriger>(*this); }
-
 void PlaySoundTriger::Reset()
 {
     m_IsResourcePreloaded = false;
@@ -169,8 +167,6 @@ Engine::AudioSource* PlaySoundTriger::CreateNewAudioSource(Engine::GameObject* c
 }
 
 // ---- stopsound ----
-
-std::unique_ptr<ISkillTriger> StopSoundTrigger::Clone() const { return std::make_unique<StopSoundTrigger>(*this); }
 
 void StopSoundTrigger::Load(const ScriptableData::CallData& callData)
 {

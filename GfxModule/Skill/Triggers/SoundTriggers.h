@@ -29,12 +29,12 @@ struct PlaySoundTrigerRun {
     bool m_IsResourcePreloaded = false;
 };
 
-class PlaySoundTriger final : public AbstractSkillTriger, private TrigerRunState<PlaySoundTrigerRun> {
+class PlaySoundTriger final : public ClonableWith<PlaySoundTriger, AbstractSkillTriger>,
+                              private TrigerRunState<PlaySoundTrigerRun> {
 public:
     // The name under which the caster's own audio source is registered.
     static const std::string DefaultAudioName;
 
-    std::unique_ptr<ISkillTriger> Clone() const override;
     void Reset() override;
     bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
                  std::int64_t curSectionTime) override;
@@ -74,9 +74,8 @@ private:
     bool m_IsAttach = true;
 };
 
-class StopSoundTrigger final : public AbstractSkillTriger {
+class StopSoundTrigger final : public ClonableWith<StopSoundTrigger, AbstractSkillTriger> {
 public:
-    std::unique_ptr<ISkillTriger> Clone() const override;
     void Reset() override { }
     bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
                  std::int64_t curSectionTime) override;

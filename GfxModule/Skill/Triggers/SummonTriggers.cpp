@@ -24,11 +24,6 @@ std::string TextOrEmpty(const ScriptableData::CallData& call, int index)
 
 // ---- summonnpc ----
 
-std::unique_ptr<ISkillTriger> SummonObjectTrigger::Clone() const
-{
-    return std::make_unique<SummonObjectTrigger>(*this);
-}
-
 void SummonObjectTrigger::Load(const ScriptableData::CallData& callData)
 {
     const int num = callData.GetParamNum();
@@ -82,11 +77,6 @@ bool SummonObjectTrigger::Execute(Engine::GameObject* sender, SkillInstance& ins
 }
 
 // ---- createshadow ----
-
-std::unique_ptr<ISkillTriger> CreateShadowTrigger::Clone() const
-{
-    return std::make_unique<CreateShadowTrigger>(*this);
-}
 
 void CreateShadowTrigger::Reset()
 {

@@ -14,9 +14,8 @@
 #include "SkillSystem/AbstractSkillTriger.h"
 #include "SkillSystem/TrigerRunState.h"
 
-class SummonObjectTrigger final : public AbstractSkillTriger {
+class SummonObjectTrigger final : public ClonableWith<SummonObjectTrigger, AbstractSkillTriger> {
 public:
-    std::unique_ptr<ISkillTriger> Clone() const override;
     void Reset() override { }
     bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
                  std::int64_t curSectionTime) override;
@@ -47,9 +46,9 @@ struct CreateShadowTriggerRun {
     bool m_IsCreateOver = false;
 };
 
-class CreateShadowTrigger final : public AbstractSkillTriger, private TrigerRunState<CreateShadowTriggerRun> {
+class CreateShadowTrigger final : public ClonableWith<CreateShadowTrigger, AbstractSkillTriger>,
+                                  private TrigerRunState<CreateShadowTriggerRun> {
 public:
-    std::unique_ptr<ISkillTriger> Clone() const override;
     void Reset() override;
     bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
                  std::int64_t curSectionTime) override;

@@ -46,11 +46,6 @@ Engine::GameObject* OwnerObject(Engine::GameObject& obj)
 
 // ---- Move2TargetPosTrigger
 
-std::unique_ptr<ISkillTriger> Move2TargetPosTrigger::Clone() const
-{
-    return std::make_unique<Move2TargetPosTrigger>(*this);
-}
-
 void Move2TargetPosTrigger::Load(const ScriptableData::CallData& callData)
 {
     if (callData.GetParamNum() < 2)
@@ -162,8 +157,6 @@ bool Move2TargetPosTrigger::Execute(Engine::GameObject* sender, SkillInstance&, 
 
 // ---- JumpTriger
 
-std::unique_ptr<ISkillTriger> JumpTriger::Clone() const { return std::make_unique<JumpTriger>(*this); }
-
 void JumpTriger::Load(const ScriptableData::CallData& callData)
 {
     const int num = callData.GetParamNum();
@@ -217,8 +210,6 @@ bool JumpTriger::Execute(Engine::GameObject* sender, SkillInstance&, std::int64_
 
 // ---- ChargeTriger
 
-std::unique_ptr<ISkillTriger> ChargeTriger::Clone() const { return std::make_unique<ChargeTriger>(*this); }
-
 void ChargeTriger::Load(const ScriptableData::CallData& callData)
 {
     const int num = callData.GetParamNum();
@@ -250,11 +241,6 @@ bool ChargeTriger::Execute(Engine::GameObject* sender, SkillInstance&, std::int6
 }
 
 // ---- CrossSummonMoveTrigger
-
-std::unique_ptr<ISkillTriger> CrossSummonMoveTrigger::Clone() const
-{
-    return std::make_unique<CrossSummonMoveTrigger>(*this);
-}
 
 void CrossSummonMoveTrigger::Load(const ScriptableData::CallData& callData)
 {
@@ -347,11 +333,6 @@ bool CrossSummonMoveTrigger::Execute(Engine::GameObject* sender, SkillInstance&,
 }
 
 // ---- ExchangePositionTrigger
-
-std::unique_ptr<ISkillTriger> ExchangePositionTrigger::Clone() const
-{
-    return std::make_unique<ExchangePositionTrigger>(*this);
-}
 
 void ExchangePositionTrigger::Load(const ScriptableData::CallData& callData)
 {

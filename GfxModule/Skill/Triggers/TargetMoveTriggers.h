@@ -24,11 +24,11 @@ struct Move2TargetPosTriggerRun {
     Engine::Vector3 m_TargetPos;
 };
 
-class Move2TargetPosTrigger final : public AbstractSkillTriger, private TrigerRunState<Move2TargetPosTriggerRun> {
+class Move2TargetPosTrigger final : public ClonableWith<Move2TargetPosTrigger, AbstractSkillTriger>,
+                                    private TrigerRunState<Move2TargetPosTriggerRun> {
 public:
     // The statement form; the run set-up below shares the name.
     using AbstractSkillTriger::Init;
-    std::unique_ptr<ISkillTriger> Clone() const override;
     void Reset() override { m_IsInited = false; }
     bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
                  std::int64_t curSectionTime) override;
@@ -60,9 +60,8 @@ struct JumpTrigerRun {
     bool m_HasInitY = false;
 };
 
-class JumpTriger final : public AbstractSkillTriger, private TrigerRunState<JumpTrigerRun> {
+class JumpTriger final : public ClonableWith<JumpTriger, AbstractSkillTriger>, private TrigerRunState<JumpTrigerRun> {
 public:
-    std::unique_ptr<ISkillTriger> Clone() const override;
     // Each run records its own base height.
     void Reset() override { m_HasInitY = false; }
     bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
@@ -84,9 +83,8 @@ private:
     float m_G = 10.0f;
 };
 
-class ChargeTriger final : public AbstractSkillTriger {
+class ChargeTriger final : public ClonableWith<ChargeTriger, AbstractSkillTriger> {
 public:
-    std::unique_ptr<ISkillTriger> Clone() const override;
     bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
                  std::int64_t curSectionTime) override;
 
@@ -108,11 +106,11 @@ struct CrossSummonMoveTriggerRun {
     Engine::ObjectRef<Engine::GameObject> m_CurTargetSummon;
 };
 
-class CrossSummonMoveTrigger final : public AbstractSkillTriger, private TrigerRunState<CrossSummonMoveTriggerRun> {
+class CrossSummonMoveTrigger final : public ClonableWith<CrossSummonMoveTrigger, AbstractSkillTriger>,
+                                     private TrigerRunState<CrossSummonMoveTriggerRun> {
 public:
     // The statement form; the run set-up below shares the name.
     using AbstractSkillTriger::Init;
-    std::unique_ptr<ISkillTriger> Clone() const override;
     void Reset() override { m_IsInited = false; }
     bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
                  std::int64_t curSectionTime) override;
@@ -132,9 +130,8 @@ private:
     std::int64_t m_MoveTime = 0;
 };
 
-class ExchangePositionTrigger final : public AbstractSkillTriger {
+class ExchangePositionTrigger final : public ClonableWith<ExchangePositionTrigger, AbstractSkillTriger> {
 public:
-    std::unique_ptr<ISkillTriger> Clone() const override;
     void Reset() override { }
     bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
                  std::int64_t curSectionTime) override;

@@ -48,11 +48,6 @@ bool IsAfterWindow(std::int64_t curSectionTime, std::int64_t start, std::int64_t
 
 // ---- SetTransformTrigger
 
-std::unique_ptr<ISkillTriger> SetTransformTrigger::Clone() const
-{
-    return std::make_unique<SetTransformTrigger>(*this);
-}
-
 void SetTransformTrigger::Load(const ScriptableData::CallData& callData)
 {
     const int num = callData.GetParamNum();
@@ -145,8 +140,6 @@ bool SetTransformTrigger::Execute(Engine::GameObject* sender, SkillInstance& ins
 
 // ---- Stored positions
 
-std::unique_ptr<ISkillTriger> StorePosTrigger::Clone() const { return std::make_unique<StorePosTrigger>(*this); }
-
 void StorePosTrigger::Load(const ScriptableData::CallData& callData)
 {
     if (callData.GetParamNum() >= 1)
@@ -163,8 +156,6 @@ bool StorePosTrigger::Execute(Engine::GameObject* sender, SkillInstance& instanc
     instance.CustomDatas().AddData(sender->GetTransform().Position());
     return false;
 }
-
-std::unique_ptr<ISkillTriger> RestorePosTrigger::Clone() const { return std::make_unique<RestorePosTrigger>(*this); }
 
 void RestorePosTrigger::Load(const ScriptableData::CallData& callData)
 {
@@ -190,8 +181,6 @@ bool RestorePosTrigger::Execute(Engine::GameObject* sender, SkillInstance& insta
 
 // ---- MoveChildTrigger
 
-std::unique_ptr<ISkillTriger> MoveChildTrigger::Clone() const { return std::make_unique<MoveChildTrigger>(*this); }
-
 void MoveChildTrigger::Load(const ScriptableData::CallData& callData)
 {
     const int num = callData.GetParamNum();
@@ -215,8 +204,6 @@ bool MoveChildTrigger::Execute(Engine::GameObject* sender, SkillInstance&, std::
 
 // ---- Turning
 
-std::unique_ptr<ISkillTriger> RotateTrigger::Clone() const { return std::make_unique<RotateTrigger>(*this); }
-
 void RotateTrigger::Load(const ScriptableData::CallData& callData)
 {
     if (callData.GetParamNum() < 3)
@@ -237,11 +224,6 @@ bool RotateTrigger::Execute(Engine::GameObject* sender, SkillInstance& instance,
         return false;
     sender->GetTransform().Rotate(m_RotateSpeed * (static_cast<float>(delta) / 1000000.0f), Engine::Space::Self);
     return true;
-}
-
-std::unique_ptr<ISkillTriger> FaceToTargetTrigger::Clone() const
-{
-    return std::make_unique<FaceToTargetTrigger>(*this);
 }
 
 void FaceToTargetTrigger::Load(const ScriptableData::CallData& callData)
@@ -281,11 +263,6 @@ bool FaceToTargetTrigger::Execute(Engine::GameObject* sender, SkillInstance& ins
     return true;
 }
 
-std::unique_ptr<ISkillTriger> FaceToAttackerTrigger::Clone() const
-{
-    return std::make_unique<FaceToAttackerTrigger>(*this);
-}
-
 void FaceToAttackerTrigger::Load(const ScriptableData::CallData& callData)
 {
     if (callData.GetParamNum() < 2)
@@ -310,11 +287,6 @@ bool FaceToAttackerTrigger::Execute(Engine::GameObject* sender, SkillInstance& i
 }
 
 // ---- EnableChangeDirTrigger
-
-std::unique_ptr<ISkillTriger> EnableChangeDirTrigger::Clone() const
-{
-    return std::make_unique<EnableChangeDirTrigger>(*this);
-}
 
 void EnableChangeDirTrigger::Load(const ScriptableData::CallData& callData)
 {
@@ -363,8 +335,6 @@ void EnableChangeDirTrigger::Reset()
 
 // ---- Movement hand-over
 
-std::unique_ptr<ISkillTriger> MoveControlTriger::Clone() const { return std::make_unique<MoveControlTriger>(*this); }
-
 void MoveControlTriger::Load(const ScriptableData::CallData& callData)
 {
     if (callData.GetParamNum() >= 1)
@@ -383,8 +353,6 @@ bool MoveControlTriger::Execute(Engine::GameObject* sender, SkillInstance& insta
     return false;
 }
 
-std::unique_ptr<ISkillTriger> MoveSyncTriger::Clone() const { return std::make_unique<MoveSyncTriger>(*this); }
-
 void MoveSyncTriger::Load(const ScriptableData::CallData& callData)
 {
     if (callData.GetParamNum() >= 1)
@@ -396,11 +364,6 @@ bool MoveSyncTriger::Execute(Engine::GameObject* sender, SkillInstance&, std::in
     if (sender != nullptr)
         LogicSystem::NotifyGfxMoveSync(sender, m_sycnMove);
     return false;
-}
-
-std::unique_ptr<ISkillTriger> SimulateMoveTrigger::Clone() const
-{
-    return std::make_unique<SimulateMoveTrigger>(*this);
 }
 
 void SimulateMoveTrigger::Load(const ScriptableData::CallData& callData)
@@ -419,11 +382,6 @@ bool SimulateMoveTrigger::Execute(Engine::GameObject* sender, SkillInstance&, st
 }
 
 // ---- CheckOnGroundTrigger
-
-std::unique_ptr<ISkillTriger> CheckOnGroundTrigger::Clone() const
-{
-    return std::make_unique<CheckOnGroundTrigger>(*this);
-}
 
 void CheckOnGroundTrigger::Load(const ScriptableData::CallData& callData)
 {

@@ -15,9 +15,8 @@
 #include "SkillSystem/AbstractSkillTriger.h"
 #include "SkillSystem/TrigerRunState.h"
 
-class SetTransformTrigger final : public AbstractSkillTriger {
+class SetTransformTrigger final : public ClonableWith<SetTransformTrigger, AbstractSkillTriger> {
 public:
-    std::unique_ptr<ISkillTriger> Clone() const override;
     void Reset() override { }
     bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
                  std::int64_t curSectionTime) override;
@@ -41,9 +40,8 @@ private:
     Engine::Vector3 m_RandomRotate;
 };
 
-class StorePosTrigger final : public AbstractSkillTriger {
+class StorePosTrigger final : public ClonableWith<StorePosTrigger, AbstractSkillTriger> {
 public:
-    std::unique_ptr<ISkillTriger> Clone() const override;
     void Reset() override { }
     bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
                  std::int64_t curSectionTime) override;
@@ -52,9 +50,8 @@ protected:
     void Load(const ScriptableData::CallData& callData) override;
 };
 
-class RestorePosTrigger final : public AbstractSkillTriger {
+class RestorePosTrigger final : public ClonableWith<RestorePosTrigger, AbstractSkillTriger> {
 public:
-    std::unique_ptr<ISkillTriger> Clone() const override;
     void Reset() override { }
     bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
                  std::int64_t curSectionTime) override;
@@ -63,9 +60,8 @@ protected:
     void Load(const ScriptableData::CallData& callData) override;
 };
 
-class MoveChildTrigger final : public AbstractSkillTriger {
+class MoveChildTrigger final : public ClonableWith<MoveChildTrigger, AbstractSkillTriger> {
 public:
-    std::unique_ptr<ISkillTriger> Clone() const override;
     void Reset() override { }
     bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
                  std::int64_t curSectionTime) override;
@@ -78,9 +74,8 @@ private:
     std::string m_NodeName;
 };
 
-class RotateTrigger final : public AbstractSkillTriger {
+class RotateTrigger final : public ClonableWith<RotateTrigger, AbstractSkillTriger> {
 public:
-    std::unique_ptr<ISkillTriger> Clone() const override;
     void Reset() override { }
     bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
                  std::int64_t curSectionTime) override;
@@ -98,9 +93,9 @@ struct FaceToTargetTriggerRun {
     bool m_IsExecuted = false;
 };
 
-class FaceToTargetTrigger final : public AbstractSkillTriger, private TrigerRunState<FaceToTargetTriggerRun> {
+class FaceToTargetTrigger final : public ClonableWith<FaceToTargetTrigger, AbstractSkillTriger>,
+                                  private TrigerRunState<FaceToTargetTriggerRun> {
 public:
-    std::unique_ptr<ISkillTriger> Clone() const override;
     void Reset() override { m_IsExecuted = false; }
     bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
                  std::int64_t curSectionTime) override;
@@ -115,9 +110,8 @@ private:
     Engine::Vector3 m_RotateSpeed;
 };
 
-class FaceToAttackerTrigger final : public AbstractSkillTriger {
+class FaceToAttackerTrigger final : public ClonableWith<FaceToAttackerTrigger, AbstractSkillTriger> {
 public:
-    std::unique_ptr<ISkillTriger> Clone() const override;
     void Reset() override { }
     bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
                  std::int64_t curSectionTime) override;
@@ -135,9 +129,9 @@ struct EnableChangeDirTriggerRun {
     bool m_IsInited = false;
 };
 
-class EnableChangeDirTrigger final : public AbstractSkillTriger, private TrigerRunState<EnableChangeDirTriggerRun> {
+class EnableChangeDirTrigger final : public ClonableWith<EnableChangeDirTrigger, AbstractSkillTriger>,
+                                     private TrigerRunState<EnableChangeDirTriggerRun> {
 public:
-    std::unique_ptr<ISkillTriger> Clone() const override;
     void Reset() override;
     bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
                  std::int64_t curSectionTime) override;
@@ -151,9 +145,8 @@ private:
     std::int64_t m_RemainTime = 0;
 };
 
-class MoveControlTriger final : public AbstractSkillTriger {
+class MoveControlTriger final : public ClonableWith<MoveControlTriger, AbstractSkillTriger> {
 public:
-    std::unique_ptr<ISkillTriger> Clone() const override;
     bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
                  std::int64_t curSectionTime) override;
 
@@ -164,9 +157,8 @@ private:
     bool m_IsControlMove = false;
 };
 
-class MoveSyncTriger final : public AbstractSkillTriger {
+class MoveSyncTriger final : public ClonableWith<MoveSyncTriger, AbstractSkillTriger> {
 public:
-    std::unique_ptr<ISkillTriger> Clone() const override;
     bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
                  std::int64_t curSectionTime) override;
 
@@ -177,9 +169,8 @@ private:
     bool m_sycnMove = false;
 };
 
-class SimulateMoveTrigger final : public AbstractSkillTriger {
+class SimulateMoveTrigger final : public ClonableWith<SimulateMoveTrigger, AbstractSkillTriger> {
 public:
-    std::unique_ptr<ISkillTriger> Clone() const override;
     void Reset() override { }
     bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
                  std::int64_t curSectionTime) override;
@@ -188,9 +179,8 @@ protected:
     void Load(const ScriptableData::CallData& callData) override;
 };
 
-class CheckOnGroundTrigger final : public AbstractSkillTriger {
+class CheckOnGroundTrigger final : public ClonableWith<CheckOnGroundTrigger, AbstractSkillTriger> {
 public:
-    std::unique_ptr<ISkillTriger> Clone() const override;
     void Reset() override { }
     bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
                  std::int64_t curSectionTime) override;

@@ -742,6 +742,7 @@ TEST_F(LobbyGameResults, MatchResultStopsTheWaitAndTellsTheWindows)
         {10, {}, {"ge_pvpmatch_result/gow(3)"}},
         {5, {}, {"ge_publish_error_tip/ui(5)"}},
         {15, {}, {"ge_publish_error_tip/ui(15)"}},
+        {99, {}, {"ge_publish_error_tip/ui(99)"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.result);

@@ -330,7 +330,7 @@ TEST_F(GroupMessages, AMultiPlayerResultSetsOrEndsTheWaitForAMatch)
         {"matched", 0, 4021, 4021},     {"no scene", 0, 0, 4011},   {"cancelled", 12, 4021, -1},
         {"overflow", 2, 0, -1},         {"busy", 4, 0, -1},         {"level", 10, 0, -1},
         {"not the captain", 11, 0, -1}, {"out of time", 13, 0, -1}, {"exists", 3, 4021, 4011},
-        {"notice", 7, 0, 4011},
+        {"notice", 7, 0, 4011},         {"unknown code", 99, 0, 4011},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
