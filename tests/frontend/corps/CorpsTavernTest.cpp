@@ -30,6 +30,8 @@
 #include "Platform/Ui/UIWidget.h"
 #include "frontend/corps/CorpsComponents.h"
 #include "frontend/corps/NewCorpsTavernManager.h"
+#include "frontend/corps/TavernExpShopItem.h"
+#include "frontend/corps/TavernExpShopUI.h"
 #include "frontend/corps/TavernExpShowUI.h"
 #include "frontend/pvp/PvpComponents.h"
 #include "frontend/toolkitui/QORUiRoot.h"
