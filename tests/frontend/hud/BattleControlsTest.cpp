@@ -32,6 +32,7 @@
 #include "frontend/hud/Relive.h"
 #include "frontend/hud/SkillBar.h"
 #include "frontend/hud/SkillIcon.h"
+#include "frontend/hud/SkillUnlockEffect.h"
 #include "frontend/hud/SkipStory.h"
 #include "frontend/hud/UIAutoFight.h"
 #include "frontend/hud/UISummonPartner.h"

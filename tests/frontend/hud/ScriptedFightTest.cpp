@@ -27,9 +27,11 @@
 #include "frontend/Interfaces/IToolkitHudHandlers.h"
 #include "frontend/hud/FloatingCombatTexts.h"
 #include "frontend/hud/HudComponents.h"
+#include "frontend/hud/MasterMonsterHealthBar.h"
 #include "frontend/hud/MonsterHealthBar.h"
 #include "frontend/hud/MonsterPrePower.h"
 #include "frontend/hud/Sheild.h"
+#include "frontend/hud/SmallMonsterHealthBar.h"
 #include "frontend/toolkitui/GameObjectManager.h"
 #include "frontend/toolkitui/QORUiRoot.h"
 
