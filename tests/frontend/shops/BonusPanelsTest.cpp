@@ -15,6 +15,8 @@
 #include "../Support/TemplateCheck.h"
 #include "BonusTestSupport.h"
 #include "frontend/shops/BonusFoodPanel.h"
+#include "frontend/shops/MeiShiManager.h"
+#include "frontend/shops/QianDaoManager.h"
 #include "frontend/shops/SignInPanels.h"
 
 namespace FrontendTests {

@@ -16,6 +16,8 @@
 #include "Common/DataTable/Activity/SignInRewardConfigProvider.h"
 #include "Common/DataTable/Recharge/FirstRechargeRewardConfigProvider.h"
 #include "frontend/shops/BonusFoodPanel.h"
+#include "frontend/shops/MeiShiManager.h"
+#include "frontend/shops/QianDaoManager.h"
 #include "frontend/shops/SignInPanels.h"
 
 namespace FrontendTests {
@@ -52,15 +54,6 @@ protected:
         QianDaoManager::SetDateForTests({});
         MeiShiManager::SetHourForTests({});
         BonusFixture::TearDown();
-    }
-    BonusUI* OpenOn(const char* page)
-    {
-        BonusUI* window = Show<BonusUI>(BonusUI::c_WindowName);
-        if (!window)
-            return nullptr;
-        window->ShowPage(page);
-        RunFrames(1);
-        return window;
     }
     static void SetMonth(int year, int month)
     {
