@@ -98,6 +98,7 @@ protected:
         Watch(GfxTopics::GeUnlockSkill);
         Watch(GfxTopics::GeUpgradeSkillUi);
         Watch(GfxTopics::GeUpgradeSkill);
+        Watch(GfxTopics::GeLiftSkillResult);
         Watch(GfxTopics::GeUpgradeItemResult);
         Watch(GfxTopics::GeUpgradeRobotSuccess);
         Watch(GfxTopics::GeUpgradeEquipSuccess);
