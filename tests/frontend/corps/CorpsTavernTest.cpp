@@ -33,6 +33,7 @@
 #include "frontend/corps/TavernExpShopItem.h"
 #include "frontend/corps/TavernExpShopUI.h"
 #include "frontend/corps/TavernExpShowUI.h"
+#include "frontend/pvp/PVPTime.h"
 #include "frontend/pvp/PvpComponents.h"
 #include "frontend/toolkitui/QORUiRoot.h"
 

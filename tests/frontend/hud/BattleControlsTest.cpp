@@ -28,6 +28,7 @@
 #include "Platform/Ui/UILabel.h"
 #include "Platform/Ui/UISprite.h"
 #include "frontend/hud/GunChange.h"
+#include "frontend/hud/PalmHit.h"
 #include "frontend/hud/Quit.h"
 #include "frontend/hud/Relive.h"
 #include "frontend/hud/SkillBar.h"

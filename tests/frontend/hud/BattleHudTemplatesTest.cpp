@@ -23,6 +23,8 @@
 #include "frontend/hud/HeroChange.h"
 #include "frontend/hud/HeroPanel.h"
 #include "frontend/hud/HudComponents.h"
+#include "frontend/pvp/PVPMap.h"
+#include "frontend/pvp/PVPTime.h"
 #include "frontend/pvp/PvpComponents.h"
 
 namespace FrontendTests {

@@ -25,6 +25,8 @@
 #include "Platform/Engine/Engine.h"
 #include "Platform/Ui/UILabel.h"
 #include "frontend/Interfaces/IToolkitHudHandlers.h"
+#include "frontend/hud/DamageForAddHero.h"
+#include "frontend/hud/DamageForCutHero.h"
 #include "frontend/hud/FloatingCombatTexts.h"
 #include "frontend/hud/HudComponents.h"
 #include "frontend/hud/MasterMonsterHealthBar.h"

@@ -19,6 +19,7 @@
 #include "Common/DataTable/Recharge/TotalRechargeRewardConfigProvider.h"
 #include "frontend/shops/ActivityRewardPage.h"
 #include "frontend/shops/BonusRechargeTabs.h"
+#include "frontend/shops/BonusUI.h"
 #include "frontend/shops/QiRiManager.h"
 
 namespace FrontendTests {

@@ -16,7 +16,9 @@
 #include "Common/DataTable/Activity/SignInRewardConfigProvider.h"
 #include "Common/DataTable/Recharge/FirstRechargeRewardConfigProvider.h"
 #include "frontend/shops/BonusFoodPanel.h"
+#include "frontend/shops/BonusUI.h"
 #include "frontend/shops/MeiShiManager.h"
+#include "frontend/shops/NewRechargeUI.h"
 #include "frontend/shops/QianDaoManager.h"
 #include "frontend/shops/SignInPanels.h"
 

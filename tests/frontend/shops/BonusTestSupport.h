@@ -21,6 +21,7 @@
 #include "RechargeTestSupport.h"
 #include "frontend/shops/BonusPanels.h"
 #include "frontend/shops/BonusUI.h"
+#include "frontend/shops/NewRechargeUI.h"
 #include "frontend/shops/RechargeActivityPanels.h"
 
 namespace FrontendTests {

@@ -23,6 +23,7 @@
 #include "frontend/hallui/UIGetNewItems.h"
 #include "frontend/shops/ActivityClock.h"
 #include "frontend/shops/BonusOnlinePanel.h"
+#include "frontend/shops/BonusUI.h"
 #include "frontend/shops/ChouJiangManager.h"
 #include "frontend/shops/LuckDrawPanel.h"
 #include "frontend/shops/ZaiXianManager.h"
