@@ -24,16 +24,6 @@
 #include "frontend/toolkitui/ErrorTipHelper.h"
 #include "frontend/toolkitui/UIManager.h"
 
-namespace {
-
-void SetText(Ui::WidgetRef<Ui::UILabel>& ref, WindowBase& window, const std::string& text)
-{
-    if (Ui::UILabel* label = ref.Resolve(window))
-        label->SetText(text);
-}
-
-}
-
 NewCorpsTrainingRankItem::NewCorpsTrainingRankItem()
     : WindowBase(WindowFamily::Toolkit)
 {

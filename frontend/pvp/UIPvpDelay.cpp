@@ -16,16 +16,6 @@
 #include "frontend/input/JoyStickInputProvider.h"
 #include "frontend/toolkitui/UIManager.h"
 
-namespace {
-
-void SetText(Ui::UILabel* label, std::string text)
-{
-    if (label)
-        label->SetText(std::move(text));
-}
-
-}
-
 void UIPvpDelay::ReadWindowFields(Engine::FieldReader& fields) { fields.Read("RefreshTime", RefreshTime); }
 
 void UIPvpDelay::OnInit()

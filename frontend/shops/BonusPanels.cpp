@@ -27,12 +27,6 @@ const StrDictionaryProvider& Texts() { return StrDictionaryProvider::Instance();
 // The fund's one row.
 const GrowingConfig* FundRow() { return GrowingConfigProvider::Instacne().GetDataById(1); }
 
-void SetActive(Engine::GameObject* object, bool active)
-{
-    if (object)
-        object->SetActive(active);
-}
-
 }
 
 void RechargeActivityKit::PaintAwardIcons(Engine::Transform* icons, const HeroRewardConfig& row, int hero)

@@ -21,12 +21,6 @@
 
 namespace {
 
-void SetActive(Engine::GameObject* object, bool active)
-{
-    if (object)
-        object->SetActive(active);
-}
-
 constexpr std::string_view c_ToggleSuffix = "Toggle";
 
 // The tab toggles, each with the name of its page.
