@@ -32,6 +32,12 @@ std::function<SignInDate()>& DateSource()
     return s_Date;
 }
 
+void SetActive(Engine::Transform* object, bool active)
+{
+    if (object)
+        object->GetGameObject().SetActive(active);
+}
+
 }
 
 void QianDaoManager::SetDateForTests(std::function<SignInDate()> date) { DateSource() = std::move(date); }
