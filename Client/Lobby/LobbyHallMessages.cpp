@@ -720,6 +720,23 @@ void LobbyHallMessages::HandleMidasTouchResult(const JsonMessage& msg)
     GfxSystem::PublishGfxEvent(GfxTopics::GeMidasTouch, ResultCode(body->m_Result()));
 }
 
+void LobbyHallMessages::HandleItemUseResult(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_ItemUseResult>(msg, "HandleItemUseResult");
+    RoleInfo* role = Role();
+    if (!body || !role)
+        return;
+    if (body->m_Result() != 0) {
+        LogSystem::Warn("HandleItemUseResult: the use was refused with {0}", body->m_Result());
+        return;
+    }
+    if (const auto& cost = body->m_CostItem(); cost && cost->m_ItemCount() > 0)
+        role->RemoveItems(cost->m_ItemId(), cost->m_ItemCount());
+    for (const auto& gain : body->m_GainItems())
+        if (gain.m_ItemCount() > 0)
+            role->ItemAdded(std::make_unique<ItemDataInfo>(gain.m_ItemId(), 0, gain.m_ItemCount()));
+}
+
 void LobbyHallMessages::HandleDiscardItemResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_DiscardItemResult>(msg, "HandleDiscardItemResult");
@@ -876,6 +893,16 @@ void LobbyHallMessages::HandleUpgradeSkillResult(const JsonMessage& msg)
     const GeneralOperationResult result = ResultCode(body->m_Result());
     GfxSystem::PublishGfxEvent(GfxTopics::GeUpgradeSkillUi, body->m_PresetIndex(), skillId, level, result, 0, 0);
     GfxSystem::PublishGfxEvent(GfxTopics::GeUpgradeSkill, body->m_PresetIndex(), skillId, level, result);
+}
+
+void LobbyHallMessages::HandleLiftSkillResult(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_LiftSkillResult>(msg, "HandleLiftSkillResult");
+    if (!body)
+        return;
+    // The answer names one skill: the panel shows it as the lift's result.
+    GfxSystem::PublishGfxEvent(GfxTopics::GeLiftSkillResult, body->m_SkillID(), body->m_SkillID(),
+                               ResultCode(body->m_Result()));
 }
 
 void LobbyHallMessages::HandleUnlockSkillSlotResult(const JsonMessage& msg)

@@ -104,14 +104,16 @@ public:
     void HandleDiscardItemResult(const JsonMessage& msg);
     void HandleCompoundItemResult(const JsonMessage& msg);
     void HandleExchangeGoodsResult(const JsonMessage& msg);
-    void HandleItemUseResult(const JsonMessage&) { }
+    // A used item: on success the cost leaves the bag and the gains join it.
+    void HandleItemUseResult(const JsonMessage& msg);
     void HandleMountSkillResult(const JsonMessage& msg);
     void HandleUnmountSkillResult(const JsonMessage& msg);
     void HandleSwapSkillResult(const JsonMessage& msg);
     void HandleUnlockSkillResult(const JsonMessage& msg);
     void HandleUnlockSkillSlotResult(const JsonMessage& msg);
     void HandleUpgradeSkillResult(const JsonMessage& msg);
-    void HandleLiftSkillResult(const JsonMessage&) { }
+    // A lifted skill: every answer reaches the skill panel.
+    void HandleLiftSkillResult(const JsonMessage& msg);
     void HandleEquipTalentResult(const JsonMessage& msg);
     void HandleUnequipTalentResult(const JsonMessage& msg);
 

@@ -29,6 +29,7 @@
 #include "frontend/hud/FloatingCombatTexts.h"
 #include "frontend/hud/HudComponents.h"
 #include "frontend/hud/MonsterHealthBar.h"
+#include "frontend/hud/SmallMonsterHealthBar.h"
 #include "frontend/toolkitui/GameObjectManager.h"
 #include "frontend/toolkitui/ToolkitUiComponents.h"
 #include "frontend/toolkitui/UIManager.h"

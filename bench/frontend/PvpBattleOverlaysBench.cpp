@@ -23,6 +23,8 @@
 #include "Platform/Engine/Engine.h"
 #include "bench/Support/WindowFrameBench.h"
 #include "frontend/hud/HudComponents.h"
+#include "frontend/pvp/PVPMap.h"
+#include "frontend/pvp/PVPTime.h"
 #include "frontend/pvp/PvpBattleOverlays.h"
 #include "frontend/pvp/PvpComponents.h"
 #include "frontend/toolkitui/ToolkitUiComponents.h"

@@ -73,54 +73,6 @@ const char* FashionModelClip(int heroId) { return heroId == 1 ? "zj_jianshi_001_
 
 // ---- FashionBookManager
 
-FashionBookManager::FashionBookManager(const FashionBookManager& other)
-    : WindowBase(other)
-    , clothTable(other.clothTable)
-    , backTable(other.backTable)
-    , currentClothBookProperty(other.currentClothBookProperty)
-    , allClothBookProperty(other.allClothBookProperty)
-    , currentBackBookProperty(other.currentBackBookProperty)
-    , allBackBookProperty(other.allBackBookProperty)
-{ }
-
-std::span<const WidgetPath> FashionBookManager::WidgetPaths() const
-{
-    using W = FashionBookManager;
-    constexpr auto O = WidgetNeed::Optional;
-    static constexpr WidgetPath s_Widgets[] = {
-        Widget<&W::clothTable>("Cloth/ScrollView/Table", O),
-        Widget<&W::backTable>("Back/ScrollView/Table", O),
-        Widget<&W::currentClothBookProperty>("Cloth/Current", O),
-        Widget<&W::allClothBookProperty>("Cloth/All", O),
-        Widget<&W::currentBackBookProperty>("Back/Current", O),
-        Widget<&W::allBackBookProperty>("Back/All", O),
-    };
-    return s_Widgets;
-}
-
-void FashionBookManager::OnInit()
-{
-    m_ItemTemplate = Engine::Resources::Load<Engine::ObjectTemplate>(c_ItemTemplate);
-    if (!m_ItemTemplate)
-        LogicSystem::LogicErrorLog("FashionBookManager: template {0} did not load", c_ItemTemplate);
-}
-
-void FashionBookManager::InitBookItem()
-{
-    for (auto* list : {&cloths, &backs}) {
-        for (const auto& entry : *list)
-            if (Engine::GameObject* live = entry.Get())
-                Engine::DestroyNow(live);
-        list->clear();
-    }
-    if (!LobbyClient::Instance().HasCurrentRole())
-        return;
-    if (Ui::UITable* table = backTable.Resolve(*this))
-        table->SetRepositionNow(true);
-    if (Ui::UITable* table = clothTable.Resolve(*this))
-        table->SetRepositionNow(true);
-}
-
 // ---- FashionBookItemManager
 
 void FashionBookItemManager::ReadFields(Engine::FieldReader& fields)

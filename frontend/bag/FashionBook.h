@@ -32,37 +32,6 @@ class Shader;
 // "zj_jianshi_001_xuanren_02", any other none.
 const char* FashionModelClip(int heroId);
 
-class FashionBookManager : public WindowBase {
-public:
-    static constexpr const char* c_WindowName = "FashionBook";
-    static constexpr const char* c_ItemTemplate = "UI/FashionEquip/FashionBookItem";
-
-    FashionBookManager()
-        : WindowBase(WindowFamily::Toolkit)
-    { }
-    FashionBookManager(const FashionBookManager& other);
-
-    void InitBookItem();
-
-    std::span<const WidgetPath> WidgetPaths() const override;
-
-    Ui::WidgetRef<Ui::UITable> clothTable;
-    Ui::WidgetRef<Ui::UITable> backTable;
-    Ui::WidgetRef<Ui::UILabel> currentClothBookProperty;
-    Ui::WidgetRef<Ui::UILabel> allClothBookProperty;
-    Ui::WidgetRef<Ui::UILabel> currentBackBookProperty;
-    Ui::WidgetRef<Ui::UILabel> allBackBookProperty;
-    std::vector<Engine::ObjectRef<Engine::GameObject>> cloths;
-    std::vector<Engine::ObjectRef<Engine::GameObject>> backs;
-
-protected:
-    void OnInit() override;
-    void OnShow() override { InitBookItem(); }
-
-private:
-    std::shared_ptr<Engine::ObjectTemplate> m_ItemTemplate;
-};
-
 // One book entry.  Template fields: "modelPoint", "name", "lockMask",
 // "frontWidget" (child paths), "modelUIShader" (a shader name), "needUpdate".
 class FashionBookItemManager : public Engine::Component {

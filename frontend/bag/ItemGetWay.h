@@ -50,41 +50,6 @@ private:
     Ui::UILabel* Label(const std::string& path) const;
 };
 
-class ItemGetWayManager : public WindowBase {
-public:
-    static constexpr const char* c_WindowName = "ItemGetWayUI";
-    static constexpr const char* c_EntryTemplate = "UI/Bag/ItemGetWayItem";
-
-    ItemGetWayManager()
-        : WindowBase(WindowFamily::Toolkit)
-    { }
-    ItemGetWayManager(const ItemGetWayManager& other)
-        : WindowBase(other)
-        , okButton(other.okButton)
-        , Grid(other.Grid)
-    { }
-
-    void InitItemGetWay(int id);
-    // A new entry for the current item under the grid; null without the grid
-    // or the entry template.
-    ItemGetWayItem* AddSource(int scene, int type, const std::string& targetid, const std::string& description);
-    int ItemId() const { return m_ID; }
-    std::size_t EntryCount() const { return itemList.size(); }
-
-    std::span<const WidgetPath> WidgetPaths() const override;
-
-    Ui::WidgetRef<Ui::UIButton> okButton;
-    Ui::WidgetRef<UIGridForQOR> Grid;
-
-protected:
-    void OnInit() override;
-    void OnHide() override;
-
-private:
-    int m_ID = 0;
-    std::vector<Engine::ObjectRef<Engine::GameObject>> itemList;
-};
-
 // A selection marker shared by every enabled cell that carries one: a tap or
 // SetSelected shows this cell's marker and hides all the others.
 class KnapsackItemToggle : public Engine::Component {

@@ -1,6 +1,7 @@
 #include "frontend/bag/KnapsackItemManager.h"
 
 #include "frontend/bag/BagItemActions.h"
+#include "frontend/bag/ItemPropertyManager.h"
 #include "frontend/toolkitui/ItemClick.h"
 
 void KnapsackItemManager::DeclareMethods(Engine::MethodTable& methods)

@@ -14,6 +14,7 @@
 #include "Platform/Ui/UIMarkup.h"
 #include "Platform/Ui/UITable.h"
 #include "frontend/corps/CorpsFightUI.h"
+#include "frontend/corps/NewCorpsWarAwardRankItem.h"
 #include "frontend/corps/NewCorpsWarRankItem.h"
 
 void CorpsFightUI::BindPanelPaths()

@@ -390,24 +390,3 @@ void CorpsFightUI::SetLabel(Ui::WidgetRef<Ui::UILabel>& label, const std::string
         widget->SetText(text);
 }
 
-// ---- a room entry ----
-
-void NewCorpsRoomItem::ReadWindowFields(Engine::FieldReader& fields) { fields.Read("m_RoomIndex", m_RoomIndex); }
-
-void NewCorpsRoomItem::OnInit()
-{
-    if (auto* toggle = GetGameObject().GetComponent<Ui::UIToggle>())
-        toggle->onChange.Add([this] { Guarded("OnClick", [this] { OnClick(); }); });
-}
-
-void NewCorpsRoomItem::OnClick()
-{
-    Ui::UIToggle* toggle = Ui::UIToggle::Current();
-    if (!toggle || !toggle->Value())
-        return;
-    for (Engine::Transform* up = GetGameObject().GetTransform().Parent(); up; up = up->Parent())
-        if (auto* window = up->GetGameObject().GetComponent<CorpsFightUI>()) {
-            window->SetRoomIndex(m_RoomIndex);
-            return;
-        }
-}

@@ -170,22 +170,3 @@ private:
     Ui::CallbackList::Id m_HideRankingId = Ui::CallbackList::kNone;
     Ui::CallbackList::Id m_HideAwardId = Ui::CallbackList::kNone;
 };
-
-class NewCorpsRoomItem final : public WindowBase {
-public:
-    NewCorpsRoomItem()
-        : WindowBase(WindowFamily::Toolkit)
-    { }
-    NewCorpsRoomItem(const NewCorpsRoomItem& other)
-        : WindowBase(other)
-        , m_RoomIndex(other.m_RoomIndex)
-    { }
-
-    void OnClick();
-
-    std::int32_t m_RoomIndex = 0;
-
-protected:
-    void OnInit() override;
-    void ReadWindowFields(Engine::FieldReader& fields) override;
-};

@@ -20,6 +20,9 @@
 #include "Platform/Ui/UILabel.h"
 #include "Platform/Ui/UIMarkup.h"
 #include "Platform/Ui/UISprite.h"
+#include "frontend/corps/CorpItem.h"
+#include "frontend/corps/CorpsClaimerUI.h"
+#include "frontend/corps/CorpsMember.h"
 #include "frontend/corps/UIVerification.h"
 #include "frontend/maincity/SystemNewTipType.h"
 #include "frontend/toolkitui/UIManager.h"
@@ -479,117 +482,3 @@ void CorpsManager::opResult(const CorpsOpResult& notice)
     }
 }
 
-// ---- the rows ----
-
-void CorpsMember::OnInit()
-{
-    BindButton(GetGameObject(), "kickout", [this] { Guarded("onButtonKickout", [this] { onButtonKickout(); }); });
-}
-
-void CorpsMember::onButtonKickout()
-{
-    for (Engine::Transform* up = GetGameObject().GetTransform().Parent(); up; up = up->Parent())
-        if (auto* window = up->GetGameObject().GetComponent<CorpsManager>()) {
-            window->OpenVerification(static_cast<int>(UIVerification::OpenType::KickoutCorpsMember),
-                                     &m_corpsMemberInfo);
-            return;
-        }
-}
-
-void CorpItem::OnInit()
-{
-    SetActive(GetGameObject(), "join", false);
-    if (auto* button = GetGameObject().GetComponent<Ui::UIButton>())
-        button->onClick.Add([this] { Guarded("JoinCorps", [this] { JoinCorps(); }); });
-}
-
-void CorpItem::JoinCorps()
-{
-    NamedTip(c_JoinTip, m_Name);
-    LogicSystem::PublishLogicEvent(LogicTopics::GeJoinCorps, corpID);
-}
-
-// ---- the applicant list ----
-
-void CorpsClaimerUI::OnInit()
-{
-    Subscribe(GfxTopics::GeCorpsClaimerDelete, [this](std::uint64_t guid) { removeClaimer(guid); });
-    std::vector<CorpsClaimerInfo> applicants;
-    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-        if (role.m_Corps.Guid != 0)
-            applicants = role.m_Corps.Confirms;
-    });
-    for (const CorpsClaimerInfo& info : applicants)
-        AddRow(info);
-    Reposition();
-}
-
-void CorpsClaimerUI::AddRow(const CorpsClaimerInfo& info)
-{
-    auto original = ResourceSystem::GetSharedResource<Engine::ObjectTemplate>(Claimer::c_TemplatePath, true);
-    Engine::Transform* grid = GetGameObject().GetTransform().Find(c_GridPath);
-    if (!original || !grid)
-        return;
-    Engine::GameObject* row = Engine::Instantiate(*original, grid);
-    if (!row)
-        return;
-    if (auto* claimer = row->GetComponent<Claimer>())
-        claimer->setClaimerInfo(info);
-    myCorpsClaimer.push_back({row, info});
-    SetText(*row, "name", Ui::Markup::Escape(info.Nickname));
-    SetText(*row, "lv", "Lv." + std::to_string(info.Level));
-    SetPortrait(*row, info.HeroId);
-    SetText(*row, "zhanli", std::to_string(info.FightScore));
-}
-
-std::optional<std::string> CorpsClaimerUI::getClaimerName(std::uint64_t guid) const
-{
-    for (const Entry& entry : myCorpsClaimer)
-        if (entry.Info.Guid == guid)
-            return entry.Info.Nickname;
-    return std::nullopt;
-}
-
-void CorpsClaimerUI::removeClaimer(std::uint64_t guid)
-{
-    bool removed = false;
-    for (auto it = myCorpsClaimer.begin(); it != myCorpsClaimer.end();) {
-        if (it->Info.Guid != guid) {
-            ++it;
-            continue;
-        }
-        if (Engine::GameObject* row = it->Row.Get())
-            Engine::DestroyNow(row);
-        it = myCorpsClaimer.erase(it);
-        removed = true;
-    }
-    if (removed)
-        Reposition();
-}
-
-std::size_t CorpsClaimerUI::RowCount() const { return myCorpsClaimer.size(); }
-
-void CorpsClaimerUI::Reposition()
-{
-    if (Engine::Transform* grid = GetGameObject().GetTransform().Find(c_GridPath))
-        if (auto* layout = grid->GetGameObject().GetComponent<Ui::UIGrid>())
-            layout->Reposition();
-}
-
-void Claimer::OnInit()
-{
-    BindButton(GetGameObject(), "Yes", [this] { Guarded("onClickYes", [this] { onClickYes(); }); });
-    BindButton(GetGameObject(), "No", [this] { Guarded("onClickNo", [this] { onClickNo(); }); });
-}
-
-void Claimer::onClickYes()
-{
-    if (m_HasInfo)
-        LogicSystem::PublishLogicEvent(LogicTopics::GeAgreeCorpsClaimer, claimerInfo.Guid, claimerInfo.CorpsId);
-}
-
-void Claimer::onClickNo()
-{
-    if (m_HasInfo)
-        LogicSystem::PublishLogicEvent(LogicTopics::GeRefuseCorpsClaimer, claimerInfo.Guid, claimerInfo.CorpsId);
-}

@@ -28,57 +28,10 @@
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Ui/UIButton.h"
 #include "Platform/Ui/WidgetRef.h"
+#include "frontend/corps/CorpsMember.h"
 #include "frontend/windows/WindowBase.h"
 
 class CorpsManager;
-
-class CorpsMember final : public WindowBase {
-public:
-    static constexpr const char* c_TemplatePath = "UI/Corps/CorpsMember";
-
-    CorpsMember()
-        : WindowBase(WindowFamily::Toolkit)
-    { }
-    CorpsMember(const CorpsMember& other)
-        : WindowBase(other)
-    { }
-
-    void setCorpsMemberInfo(const CorpsMemberInfo& info) { m_corpsMemberInfo = info; }
-    const CorpsMemberInfo& MemberInfo() const { return m_corpsMemberInfo; }
-    void onButtonKickout();
-
-protected:
-    void OnInit() override;
-
-private:
-    CorpsMemberInfo m_corpsMemberInfo;
-};
-
-class CorpItem final : public WindowBase {
-public:
-    static constexpr const char* c_TemplatePath = "UI/Corps/CorpItem";
-    static constexpr int c_JoinTip = 1705;
-
-    CorpItem()
-        : WindowBase(WindowFamily::Toolkit)
-    { }
-    CorpItem(const CorpItem& other)
-        : WindowBase(other)
-    { }
-
-    void setCorpID(std::uint64_t id) { corpID = id; }
-    void setCorpsName(std::string name) { m_Name = std::move(name); }
-    std::uint64_t CorpID() const { return corpID; }
-    const std::string& CorpsName() const { return m_Name; }
-    void JoinCorps();
-
-protected:
-    void OnInit() override;
-
-private:
-    std::uint64_t corpID = 0;
-    std::string m_Name;
-};
 
 class CorpsManager final : public WindowBase {
 public:
@@ -158,66 +111,4 @@ private:
     bool m_WaitingCorpsInfo = false;
     std::map<int, Engine::ObjectRef<Engine::GameObject>> corpsDic;
     std::map<int, std::pair<Engine::ObjectRef<Engine::GameObject>, CorpsMemberInfo>> myCorpsMem;
-};
-
-class CorpsClaimerUI;
-
-// The applicant list of the older corps window's applicant view.
-class Claimer final : public WindowBase {
-public:
-    static constexpr const char* c_TemplatePath = "UI/Corps/Claimer";
-
-    Claimer()
-        : WindowBase(WindowFamily::Toolkit)
-    { }
-    Claimer(const Claimer& other)
-        : WindowBase(other)
-    { }
-
-    void setClaimerInfo(const CorpsClaimerInfo& info)
-    {
-        claimerInfo = info;
-        m_HasInfo = true;
-    }
-    const CorpsClaimerInfo& ClaimerInfo() const { return claimerInfo; }
-    void onClickYes();
-    void onClickNo();
-
-protected:
-    void OnInit() override;
-
-private:
-    CorpsClaimerInfo claimerInfo;
-    bool m_HasInfo = false;
-};
-
-class CorpsClaimerUI final : public WindowBase {
-public:
-    static constexpr const char* c_GridPath = "ScrollView/Grid";
-
-    CorpsClaimerUI()
-        : WindowBase(WindowFamily::Toolkit)
-    { }
-    CorpsClaimerUI(const CorpsClaimerUI& other)
-        : WindowBase(other)
-    { }
-
-    // The nickname of an applicant this list shows; none for another guid
-    // (an entry leaves with its row).
-    std::optional<std::string> getClaimerName(std::uint64_t guid) const;
-    void removeClaimer(std::uint64_t guid);
-    std::size_t RowCount() const;
-
-protected:
-    void OnInit() override;
-
-private:
-    void AddRow(const CorpsClaimerInfo& info);
-    void Reposition();
-
-    struct Entry {
-        Engine::ObjectRef<Engine::GameObject> Row;
-        CorpsClaimerInfo Info;
-    };
-    std::vector<Entry> myCorpsClaimer;
 };

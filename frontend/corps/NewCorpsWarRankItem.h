@@ -48,22 +48,3 @@ public:
     Ui::WidgetRef<Ui::UILabel> fightScoreLabel;
     Ui::WidgetRef<Ui::UILabel> scoreLabel;
 };
-
-class NewCorpsWarAwardRankItem final : public WindowBase {
-public:
-    static constexpr int c_Slots = 3;
-
-    NewCorpsWarAwardRankItem();
-    NewCorpsWarAwardRankItem(const NewCorpsWarAwardRankItem& other)
-        : WindowBase(other)
-        , rankLabel(other.rankLabel)
-        , awardItem(other.awardItem)
-    { }
-
-    std::span<const WidgetPath> WidgetPaths() const override;
-
-    void SetAwardRankItem(std::int32_t rank, std::int32_t dropId);
-
-    Ui::WidgetRef<Ui::UILabel> rankLabel;
-    std::array<Ui::WidgetRef<Engine::Transform>, c_Slots> awardItem;
-};

@@ -9,18 +9,3 @@
 void GunChange::OnInit() { GetGameObject().SetActive(false); }
 
 void GunChange::SetActive(bool active) { GetGameObject().SetActive(active); }
-
-void PalmHit::OnInit()
-{
-    auto hook = [this](const char* child, void (PalmHit::*step)()) {
-        Engine::Transform* node = GetTransform().Find(child);
-        Ui::UIButton* button = node ? node->GetGameObject().GetComponent<Ui::UIButton>() : nullptr;
-        if (button)
-            button->onClick.Add([this, step, child] { Guarded(child, [this, step] { (this->*step)(); }); });
-    };
-    hook("Left", &PalmHit::Left);
-    hook("Right", &PalmHit::Right);
-}
-
-void PalmHit::Left() { LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeUiLeftpalm); }
-void PalmHit::Right() { LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeUiRightpalm); }

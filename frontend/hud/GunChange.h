@@ -20,18 +20,3 @@ public:
 protected:
     void OnInit() override;
 };
-
-class PalmHit final : public WindowBase {
-public:
-    PalmHit()
-        : WindowBase(WindowFamily::Hud)
-    { }
-    PalmHit(const PalmHit& other)
-        : WindowBase(other)
-    { }
-    void Left();
-    void Right();
-
-protected:
-    void OnInit() override;
-};

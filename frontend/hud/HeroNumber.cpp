@@ -79,26 +79,3 @@ void HeroNumber::OnFrame()
     }
     Pose(livetime, *label);
 }
-
-void DamageForAddHero::Pose(float t, Ui::UILabel& label)
-{
-    if (t < 0.1f) {
-        SetScale(label, 3.0f * t);
-        SetLocalY(200.0f * t);
-    }
-    if (t > 1.0f)
-        label.SetAlpha(1.0f - 4.0f * (t - 1.0f));
-}
-
-void DamageForCutHero::Pose(float t, Ui::UILabel& label)
-{
-    if (t <= 0.16f) {
-        SetScale(label, 3.0f * t);
-        SetLocalY((t - 0.14f) * -200.0f);
-    } else if (t <= 0.66f) {
-        SetLocalY((t - 0.66f) * 5.0f);
-    } else {
-        label.SetAlpha(1.0f - (t - 0.66f) / 0.2f);
-        SetLocalY(-(t - 0.66f) * 200.0f);
-    }
-}

@@ -55,23 +55,3 @@ private:
     bool signforinitpos = true;
     bool m_Running = false;
 };
-
-class DamageForAddHero : public HeroNumber {
-public:
-    DamageForAddHero() = default;
-    DamageForAddHero(const DamageForAddHero& other) = default;
-
-protected:
-    void Pose(float t, Ui::UILabel& label) override;
-    float EndTime() const override { return 1.25f; }
-};
-
-class DamageForCutHero : public HeroNumber {
-public:
-    DamageForCutHero() = default;
-    DamageForCutHero(const DamageForCutHero& other) = default;
-
-protected:
-    void Pose(float t, Ui::UILabel& label) override;
-    float EndTime() const override { return 0.86f; }
-};

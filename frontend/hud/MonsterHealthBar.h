@@ -34,9 +34,6 @@
 #include "Platform/Ui/UITweener.h"
 #include "frontend/windows/WindowBase.h"
 
-class MasterMonsterHealthBar;
-class SmallMonsterHealthBar;
-
 // What the two bars share: the view, the labels, the shake, the countdown
 // and the back bar.
 class MonsterHealthBar : public WindowBase {
@@ -80,57 +77,4 @@ protected:
 
 private:
     void StepBackBar();
-};
-
-class SmallMonsterHealthBar : public MonsterHealthBar {
-public:
-    SmallMonsterHealthBar()
-        : MonsterHealthBar(3.0f)
-    { }
-    SmallMonsterHealthBar(const SmallMonsterHealthBar& other);
-
-    std::span<const WidgetPath> WidgetPaths() const override;
-
-    void UpdateHealthBar(std::int32_t cur, std::int32_t max, std::int32_t change, const std::string& name);
-    void SetLable(const std::string& text);
-    void SetProgressValue(std::int32_t cur, std::int32_t max, std::int32_t change);
-
-    Ui::WidgetRef<Ui::UILabel> healthState;
-    Engine::ObjectRef<MasterMonsterHealthBar> masterHealthBar;
-
-protected:
-    void OnInit() override;
-    bool CountdownRuns(float value) const override { return value > 0.0f; }
-};
-
-class MasterMonsterHealthBar : public MonsterHealthBar {
-public:
-    MasterMonsterHealthBar()
-        : MonsterHealthBar(1.0f)
-    { }
-    MasterMonsterHealthBar(const MasterMonsterHealthBar& other);
-
-    std::span<const WidgetPath> WidgetPaths() const override;
-
-    void UpdateHealthBar(std::int32_t cur, std::int32_t max, std::int32_t change, const std::string& name,
-                         std::int32_t layers);
-    // The handler of "ge_master_monster_healthbar": the values checked, then
-    // the update; false (with one log line) when refused.
-    bool OnMasterHealthValues(const ObjectArray& values);
-
-    const std::vector<Engine::ObjectRef<Ui::UISprite>>& Bloods() const { return bloods; }
-    int LayerCount() const { return m_Index; }
-
-    Ui::WidgetRef<Ui::UILabel> itemNum;
-    Engine::ObjectRef<SmallMonsterHealthBar> smallHealthBar;
-
-protected:
-    void OnInit() override;
-    void OnUnsubscribe() override { m_ByName.Clear(); }
-    bool CountdownRuns(float value) const override { return value >= 0.0f; }
-
-private:
-    std::vector<Engine::ObjectRef<Ui::UISprite>> bloods;
-    int m_Index = 5;
-    ScopedReceipts m_ByName;
 };

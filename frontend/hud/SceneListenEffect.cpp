@@ -15,6 +15,7 @@
 #include "frontend/hud/DefenseEffect.h"
 #include "frontend/hud/SceneEventValues.h"
 #include "frontend/hud/StageClear.h"
+#include "frontend/hud/StageClearEffect.h"
 #include "frontend/toolkitui/UIManager.h"
 
 namespace {

@@ -111,8 +111,6 @@ SkillBar::SkillBar(const SkillBar& other)
 
 SkillBar::~SkillBar()
 {
-    if (m_HideHooked)
-        UIManager::Instance().OnHideUiDelegate -= m_HideHook;
     DestroyEffect();
 }
 
@@ -260,9 +258,6 @@ void SkillBar::OnInit()
     // A bar without a current role still works its buttons: the ex skill id
     // stays 0 and the ex skill counts as ready.
     GetExSkillID();
-    m_HideHook = MyAction<std::string>::Bind(this, &SkillBar::OnHideWindow, "OnHideWindow");
-    UIManager::Instance().OnHideUiDelegate += m_HideHook;
-    m_HideHooked = true;
     InitEventListner();
 
     Subscribe(GfxTopics::GeCastSkillCd,
@@ -654,21 +649,19 @@ void SkillBar::PlayerChangeSkillEffect(SkillCategory category)
 
 // ---- Hiding ----
 
-void SkillBar::OnHideWindow(std::string windowName)
+void SkillBar::OnHideWindow(const std::string& windowName)
 {
     if (windowName != "FightUI")
         return;
-    Guarded("OnHideWindow", [&] {
-        if (m_IsAttact) {
-            m_IsAttact = false;
-            m_IsPressed = false;
-            BattleHudServices::Requests().StopAttack();
-        }
-        if (m_OnPressedSkillCategory != SkillCategory::kNone) {
-            BattleHudServices::Requests().BreakSkill(m_OnPressedSkillCategory);
-            m_OnPressedSkillCategory = SkillCategory::kNone;
-        }
-    });
+    if (m_IsAttact) {
+        m_IsAttact = false;
+        m_IsPressed = false;
+        BattleHudServices::Requests().StopAttack();
+    }
+    if (m_OnPressedSkillCategory != SkillCategory::kNone) {
+        BattleHudServices::Requests().BreakSkill(m_OnPressedSkillCategory);
+        m_OnPressedSkillCategory = SkillCategory::kNone;
+    }
 }
 
 void SkillBar::OnHide()

@@ -115,7 +115,9 @@ public:
     // The first skill of a button's chain (first preset, first place in its
     // slot) for kSkillA..kSkillD; without a role or such a skill nothing.
     void InitCategorySkillIcon(SkillCategory category);
-    void OnHideWindow(std::string windowName);
+    // The window manager hid a window: hiding "FightUI" lets go of the held
+    // attack and skill buttons.
+    void OnHideWindow(const std::string& windowName) override;
 
     // ---- Read-back ----
     bool IsPressed() const { return m_IsPressed; }
@@ -172,7 +174,6 @@ private:
     bool m_IsAttact = false;
     bool m_IsPressed = false;
     bool m_IsNeedLockGameFrame = false;
-    bool m_HideHooked = false;
     SkillCategory m_OnPressedSkillCategory = SkillCategory::kNone;
     std::int32_t EXSkillId = 0;
     Engine::ObjectRef<Engine::GameObject> m_RuntimeEffect;
@@ -183,7 +184,6 @@ private:
     // Game seconds left before the change flash of each button; below 0 none.
     std::array<float, c_SkillNum> m_ChangeFlashIn{-1.0f, -1.0f, -1.0f, -1.0f, -1.0f};
     std::array<std::int32_t, c_SkillNum> m_InitialSkillIds{};
-    MyAction<std::string> m_HideHook;
     // Game seconds left before the ex guide dialog; below 0 none is due.
     float m_ExGuideIn = -1.0f;
 

@@ -59,65 +59,6 @@ private:
     int m_Count = 0;
 };
 
-class EndShieldScore final : public WindowBase {
-public:
-    EndShieldScore()
-        : WindowBase(WindowFamily::Hud)
-    { }
-    EndShieldScore(const EndShieldScore& other)
-        : WindowBase(other)
-        , m_Label(other.m_Label)
-        , m_LabelCopy(other.m_LabelCopy)
-        , m_Shield(other.m_Shield)
-        , m_Sprite0(other.m_Sprite0)
-        , m_Sprite1(other.m_Sprite1)
-        , m_Sprite2(other.m_Sprite2)
-        , ac(other.ac)
-        , duration(other.duration)
-        , tweenscalespritecell(other.tweenscalespritecell)
-    { }
-
-    std::span<const WidgetPath> WidgetPaths() const override;
-
-    // The grade of a score: "" below 10,000,000 and from 110,000,000 on.
-    static std::string Grade(std::int64_t n);
-    // The score shown at a clock value (before and during the count).
-    std::int64_t ScoreAt(float clock) const;
-    std::int64_t Num() const { return num; }
-    const std::string& NowGrade() const { return nowgrade; }
-    float Clock() const { return time; }
-    int Bursts() const { return m_Burst.Count(); }
-    int Pops() const { return m_Pops; }
-    bool RebackShown() const { return m_IsRebackShow; }
-
-    Ui::WidgetRef<Ui::UILabel> m_Label;
-    Ui::WidgetRef<Ui::UILabel> m_LabelCopy;
-    Ui::WidgetRef<Ui::UIProgressBar> m_Shield;
-    Ui::WidgetRef<Ui::UISprite> m_Sprite0;
-    Ui::WidgetRef<Ui::UISprite> m_Sprite1;
-    Ui::WidgetRef<Ui::UISprite> m_Sprite2;
-
-protected:
-    void OnInit() override;
-    void OnFrame() override;
-    void ReadWindowFields(Engine::FieldReader& fields) override;
-
-private:
-    void SetNum(std::int64_t n);
-    void ChangeGrade(const std::string& g);
-
-    StageBurst m_Burst;
-    Engine::AnimationCurve ac;
-    float duration = 1.0f;
-    float tweenscalespritecell = 0.3f;
-    std::int64_t num = 0;
-    float time = -1.0f;
-    std::string nowgrade;
-    int width = 0;
-    int m_Pops = 0;
-    bool m_IsRebackShow = false;
-};
-
 class StageClear final : public WindowBase {
 public:
     static constexpr const char* c_Template = "UI/StageClear";
@@ -160,44 +101,4 @@ private:
     bool m_IsClearFinished = false;
     float duration = 1.0f;
     float timeDelta = 0.5f;
-};
-
-class StageClearEffect final : public WindowBase {
-public:
-    static constexpr const char* c_Template = "UI/Battle/StageClearEffect";
-
-    StageClearEffect()
-        : WindowBase(WindowFamily::Hud)
-    { }
-    StageClearEffect(const StageClearEffect& other)
-        : WindowBase(other)
-        , m_MinPath(other.m_MinPath)
-        , m_MaxPath(other.m_MaxPath)
-        , audio0(other.audio0)
-        , audio1(other.audio1)
-        , audio2(other.audio2)
-    { }
-
-    static void DeclareMethods(Engine::MethodTable& methods);
-
-    // 0 the small form, 1 the big form, any other value nothing.
-    void OpenEffectType(int type);
-    void DestroyDefenseEffect();
-    // The sounds played, by field name ("audio0", "audio1", "audio2").
-    const std::vector<std::string>& Played() const { return m_Played; }
-
-protected:
-    void ReadWindowFields(Engine::FieldReader& fields) override;
-
-private:
-    void SetShown(std::string_view path, bool shown);
-    void Play(const std::shared_ptr<Engine::AudioClip>& clip, const char* name);
-    void PlayAudio2();
-
-    std::string m_MinPath = "minClearEffect";
-    std::string m_MaxPath = "maxClearEffect";
-    std::shared_ptr<Engine::AudioClip> audio0;
-    std::shared_ptr<Engine::AudioClip> audio1;
-    std::shared_ptr<Engine::AudioClip> audio2;
-    std::vector<std::string> m_Played;
 };

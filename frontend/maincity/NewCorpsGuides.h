@@ -8,28 +8,3 @@
 
 #include "frontend/toolkitui/UINewbieGuideTriggerType.h"
 #include "frontend/windows/WindowBase.h"
-
-class CorpsGuideTrigger : public WindowBase {
-public:
-    CorpsGuideTrigger()
-        : WindowBase(WindowFamily::Toolkit)
-    { }
-    CorpsGuideTrigger(const CorpsGuideTrigger& other) = default;
-
-protected:
-    void OnShow() override;
-    virtual std::span<const int> Guides() const = 0;
-    virtual UINewbieGuideTriggerType Trigger() const = 0;
-};
-
-class NewCorpsCreateGuide final : public CorpsGuideTrigger {
-protected:
-    std::span<const int> Guides() const override;
-    UINewbieGuideTriggerType Trigger() const override { return UINewbieGuideTriggerType::T_CORPSCREATE; }
-};
-
-class NewCorpsJoinGuide final : public CorpsGuideTrigger {
-protected:
-    std::span<const int> Guides() const override;
-    UINewbieGuideTriggerType Trigger() const override { return UINewbieGuideTriggerType::T_CORPSLIST; }
-};

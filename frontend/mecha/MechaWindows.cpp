@@ -9,6 +9,7 @@
 #include "GfxLogicBridge/MechaBattleState.h"
 #include "Platform/Ui/Joystick/VirtualJoystick.h"
 #include "frontend/hallui/UIController.h"
+#include "frontend/mecha/BadgeWindow.h"
 #include "frontend/mecha/BattlePlayerUpdate.h"
 #include "frontend/mecha/BattleResultWindow.h"
 #include "frontend/mecha/BattleWindow.h"

@@ -140,24 +140,3 @@ private:
     Engine::ObjectRef<Ui::Text> m_BadgeName;
     Engine::ObjectRef<Ui::Button> m_Info;
 };
-
-class BadgeWindow : public UIWindow {
-public:
-    static constexpr int Max_Badge_Count = 2;
-
-    std::span<const WidgetPath> WidgetPaths() const override;
-    // Opens the report as it stands, without choosing the banner or a tab.
-    void ShowReport();
-
-    BadgeUI& badge(int index) { return _bagdes.at(static_cast<std::size_t>(index)); }
-    Ui::Button* exitBtn() { return m_Exit.Resolve(*this); }
-
-protected:
-    void OnInitMenu() override;
-
-private:
-    Ui::WidgetRef<Ui::RectTransform> m_Badge1;
-    Ui::WidgetRef<Ui::RectTransform> m_Badge2;
-    Ui::WidgetRef<Ui::Button> m_Exit;
-    std::array<BadgeUI, Max_Badge_Count> _bagdes;
-};

@@ -145,24 +145,3 @@ void MarsVictory::ReturnMainCity()
 }
 
 // ---- UIPvpDelay
-
-void UIPvpDelay::ReadWindowFields(Engine::FieldReader& fields) { fields.Read("RefreshTime", RefreshTime); }
-
-void UIPvpDelay::OnInit()
-{
-    if (!lblDelayValue.Get())
-        lblDelayValue = GetGameObject().GetComponent<Ui::UILabel>();
-}
-
-void UIPvpDelay::OnFrame()
-{
-    if (CountDown > 0.0f) {
-        CountDown -= Engine::Time::DeltaTime();
-        return;
-    }
-    CountDown = RefreshTime;
-    if (Ui::UILabel* label = lblDelayValue.Get()) {
-        label->SetText(std::to_string(TimeUtility::AverageRoundtripTime()));
-        ++m_Refreshes;
-    }
-}

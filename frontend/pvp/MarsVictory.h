@@ -70,27 +70,3 @@ private:
     // The joystick was on when the result came and is to come back on.
     bool m_JoyStickOff = false;
 };
-
-class UIPvpDelay final : public WindowBase {
-public:
-    UIPvpDelay()
-        : WindowBase(WindowFamily::Hud)
-    { }
-    UIPvpDelay(const UIPvpDelay& other) = default;
-
-    float RefreshTime = 1.0f;
-    float CountDown = 0.0f;
-    // The label on the readout's own object.
-    Engine::ObjectRef<Ui::UILabel> lblDelayValue;
-
-    // Readouts written (tests, the benchmark).
-    int Refreshes() const { return m_Refreshes; }
-
-protected:
-    void OnInit() override;
-    void OnFrame() override;
-    void ReadWindowFields(Engine::FieldReader& fields) override;
-
-private:
-    int m_Refreshes = 0;
-};

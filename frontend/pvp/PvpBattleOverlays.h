@@ -27,113 +27,13 @@
 #include "Platform/Engine/Math/Vector3.h"
 #include "Platform/Ui/UILabel.h"
 #include "frontend/Interfaces/IPvpOverlays.h"
+#include "frontend/pvp/PVPMap.h"
+#include "frontend/pvp/PVPTime.h"
 #include "frontend/windows/WindowBase.h"
 
 namespace Engine {
 class GameObject;
 }
-
-class PVPMap final : public WindowBase {
-public:
-    static constexpr const char* c_AllyIcon = "PVPMapAllySprite";
-    static constexpr const char* c_EnemyIcon = "PVPMapEnemySprite";
-    static constexpr float c_Scale = 3.0f;
-
-    PVPMap()
-        : WindowBase(WindowFamily::Hud)
-    { }
-    PVPMap(const PVPMap& other)
-        : WindowBase(other)
-    { }
-
-    // Makes the icons of the fighters (the window root's list of them).
-    void setUserinfoList(const std::vector<GfxUserInfo>& users);
-    void HidePlayerInPVPMap(std::int32_t actorid);
-    // Drops the subscriptions, gives the icons back and destroys the map.
-    void UnSubscribe();
-
-    // What the map holds (tests, the benchmark).
-    std::size_t IconCount() const { return m_Entries.size(); }
-    Engine::GameObject* IconOf(std::int32_t actorId) const;
-    const Engine::Vector3& SelfPos() const { return selfpos; }
-    bool Subscribed() const { return m_Subscribed; }
-
-protected:
-    void OnFrame() override;
-    void OnUnsubscribe() override;
-
-private:
-    struct Entry {
-        std::int32_t ActorId = 0;
-        Engine::ObjectRef<Engine::GameObject> Player;
-        Engine::ObjectRef<Engine::GameObject> Icon;
-    };
-    void SubscribeTopics();
-    void MoveIcons();
-    void RecycleIcons();
-
-    // In the order the fighters were added: the character and the icon of
-    // each actor id together.
-    std::vector<Entry> m_Entries;
-    Engine::Vector3 selfpos = Engine::Vector3::Zero();
-    bool m_Subscribed = false;
-    bool m_Gone = false;
-};
-
-class PVPTime final : public WindowBase {
-public:
-    static constexpr const char* c_LabelName = "Label";
-    // The statistics take the counted time in steps of this many seconds.
-    static constexpr float c_StatisticStep = 1.0f;
-
-    PVPTime()
-        : WindowBase(WindowFamily::Hud)
-    { }
-    PVPTime(const PVPTime& other)
-        : WindowBase(other)
-    { }
-
-    void SetCountDownTime(std::int32_t time);
-    void PvpSceneStartTime(std::int64_t startTime);
-    // Stops counting; the label keeps its text, the subscriptions stay.
-    void Stop();
-    void UnSubscribe();
-
-    // Minutes and seconds of a time left, two digits at least each; a time
-    // at or below zero (an overshooting last frame) shows "00:00".
-    static std::string TimeText(float seconds);
-
-    bool IsTiming() const { return isTiming; }
-    bool Started() const { return m_Started; }
-    float CountDownTime() const { return countDownTime; }
-    std::int64_t StartTimeMs() const { return StartTime; }
-    bool HasStatistics() const { return m_HasStatistics; }
-    // Counted seconds not yet handed to the statistics.
-    float PendingStatisticTime() const { return m_PendingTime; }
-    // Seconds queued to the statistics, and how many times.
-    float HandedStatisticTime() const { return m_HandedTime; }
-    int StatisticHandOvers() const { return m_HandOvers; }
-
-protected:
-    void OnFrame() override;
-    void OnUnsubscribe() override;
-
-private:
-    void Start();
-    void Count();
-    void FlushStatistics();
-
-    Engine::ObjectRef<Ui::UILabel> timelabel;
-    std::int64_t StartTime = 0;
-    float countDownTime = 0.0f;
-    float m_PendingTime = 0.0f;
-    float m_HandedTime = 0.0f;
-    int m_HandOvers = 0;
-    bool isTiming = false;
-    bool m_Started = false;
-    bool m_HasStatistics = false;
-    bool m_Gone = false;
-};
 
 // The PvP front end of the window root's overlay seam.
 class PvpOverlays final : public IPvpOverlays {

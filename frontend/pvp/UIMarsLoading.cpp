@@ -208,28 +208,3 @@ void UIMarsLoading::OnMarsLoadingFinished()
 }
 
 // ---- UIMarsKOScript
-
-void UIMarsKOScript::DeclareMethods(Engine::MethodTable& methods)
-{
-    methods.Add("PlayKOAnimation", &UIMarsKOScript::PlayKOAnimation);
-}
-
-void UIMarsKOScript::ReadWindowFields(Engine::FieldReader& fields) { fields.Read("showTime", showTime); }
-
-void UIMarsKOScript::OnInit()
-{
-    Subscribe(GfxTopics::GeKoAnimation, [this] { PlayKOAnimation(); });
-}
-
-void UIMarsKOScript::PlayKOAnimation() { UIManager::Instance().ShowWindowByName(c_WindowName); }
-
-void UIMarsKOScript::UnSubscribe() { DropSubscriptions(); }
-
-void UIMarsKOScript::OnShow() { m_Shown = 0.0f; }
-
-void UIMarsKOScript::OnFrame()
-{
-    m_Shown += Ui::RealTime::DeltaTime();
-    if (m_Shown >= showTime)
-        UIManager::Instance().HideWindowByName(c_WindowName);
-}

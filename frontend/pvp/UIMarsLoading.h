@@ -108,30 +108,3 @@ private:
     bool m_Filled = false;
     bool m_Finished = false;
 };
-
-class UIMarsKOScript final : public WindowBase {
-public:
-    static constexpr const char* c_WindowName = "MarsKO";
-
-    UIMarsKOScript()
-        : WindowBase(WindowFamily::Toolkit)
-    { }
-    UIMarsKOScript(const UIMarsKOScript& other) = default;
-
-    static void DeclareMethods(Engine::MethodTable& methods);
-
-    void PlayKOAnimation();
-    void UnSubscribe();
-
-    float showTime = 1.5f;
-    float ShownFor() const { return m_Shown; }
-
-protected:
-    void OnInit() override;
-    void OnShow() override;
-    void OnFrame() override;
-    void ReadWindowFields(Engine::FieldReader& fields) override;
-
-private:
-    float m_Shown = 0.0f;
-};

@@ -18,6 +18,7 @@
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Ui/UIMarkup.h"
+#include "frontend/shops/ActivityWindow.h"
 #include "frontend/shops/Recharge.h"
 #include "frontend/toolkitui/UIManager.h"
 
@@ -206,15 +207,4 @@ void ActivityButtonEvents::OnCloseButtonClick()
 {
     UIManager::Instance().HideWindowByName(ActivityWindow::c_WindowName);
     UIManager::Instance().HideWindowByName(Recharge::c_WindowName);
-}
-
-void ActivityWindow::OnFrame()
-{
-    UIManager& windows = UIManager::Instance();
-    // Loaded hidden first when the scene did not make it.
-    Engine::GameObject* object = windows.TryGetWindowGameObject(Recharge::c_WindowName);
-    windows.ShowWindowByName(Recharge::c_WindowName);
-    if (auto* window = object ? object->GetComponent<Recharge>() : nullptr)
-        window->OpenType(RechargeOpenType::Activity_t);
-    windows.HideWindowByName(c_WindowName);
 }

@@ -103,18 +103,3 @@ public:
     // Hides "Activity" and the recharge window that hosts the panel.
     void OnCloseButtonClick();
 };
-
-// The window table's "Activity": showing it opens "Recharge" on its rebate
-// tab, then it hides itself.
-class ActivityWindow : public WindowBase {
-public:
-    static constexpr const char* c_WindowName = "Activity";
-
-    ActivityWindow()
-        : WindowBase(WindowFamily::Toolkit)
-    { }
-    ActivityWindow(const ActivityWindow& other) = default;
-
-protected:
-    void OnFrame() override;
-};

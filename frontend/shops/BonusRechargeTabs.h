@@ -23,6 +23,7 @@
 #include "Platform/Ui/UIGrid.h"
 #include "Platform/Ui/UILabel.h"
 #include "Platform/Ui/WidgetRef.h"
+#include "frontend/shops/RechargeRewardPage.h"
 #include "frontend/windows/WindowBase.h"
 
 namespace Engine {
@@ -116,84 +117,5 @@ public:
     int Day() const { return m_Key; }
 };
 
-// What the three pages share: the grid "Grid", the row template loaded
-// once, the rows of the last build.
-class ActivityRewardPage : public WindowBase {
-public:
-    ActivityRewardPage()
-        : WindowBase(WindowFamily::Toolkit)
-    { }
-    ActivityRewardPage(const ActivityRewardPage& other) = default;
-
-    std::span<const WidgetPath> WidgetPaths() const override;
-
-    // Builds the rows anew; with no role, grid or template the rows of the
-    // last build stay.
-    void InitUI();
-    const std::vector<Engine::ObjectRef<Engine::GameObject>>& Rows() const { return itemList; }
-
-    Ui::WidgetRef<Ui::UIGrid> grid;
-
-protected:
-    virtual std::string_view RowTemplate() const = 0;
-    virtual int RowCount() const = 0;
-    virtual std::int32_t ClaimType() const = 0;
-    virtual bool RebuildsOnBaseInfo() const = 0;
-
-    void OnInit() override;
-    void OnShow() override;
-    // An answer for this page's type rebuilds the row at index `argument`.
-    void HandleReward(std::int32_t result, std::int32_t type, std::int32_t argument);
-
-private:
-    std::shared_ptr<Engine::ObjectTemplate> m_RowTemplate;
-    std::vector<Engine::ObjectRef<Engine::GameObject>> itemList;
-};
-
-// A recharge page: one row a table row, rebuilt on the role's base values
-// too (a recharge made while it is open shows at once).
-template <class Reward>
-class RechargeRewardPage final : public ActivityRewardPage {
-public:
-    static constexpr std::string_view c_RowTemplate = Reward::c_RowTemplate;
-    static constexpr std::int32_t c_ClaimType = Reward::c_ClaimType;
-
-    RechargeRewardPage() = default;
-    RechargeRewardPage(const RechargeRewardPage& other) = default;
-    // HandleTotalRecharge and HandleDailyRecharge: an answer for the page's
-    // type rebuilds the row it names.
-    void HandleRechargeReward(std::int32_t result, std::int32_t type, std::int32_t argument)
-    {
-        HandleReward(result, type, argument);
-    }
-
-protected:
-    std::string_view RowTemplate() const override { return c_RowTemplate; }
-    int RowCount() const override { return Reward::RowCount(); }
-    std::int32_t ClaimType() const override { return c_ClaimType; }
-    bool RebuildsOnBaseInfo() const override { return true; }
-};
-
 using LeiJiManager = RechargeRewardPage<TotalRechargeReward>;
 using ChongZhiManager = RechargeRewardPage<DailyRechargeReward>;
-
-class QiRiManager final : public ActivityRewardPage {
-public:
-    static constexpr std::string_view c_RowTemplate = "UI/News/QiRiItem";
-    static constexpr std::int32_t c_ClaimType = 7;
-
-    QiRiManager() = default;
-    QiRiManager(const QiRiManager& other) = default;
-    void HandleWeeklyReward(std::int32_t result, std::int32_t type, std::int32_t argument)
-    {
-        HandleReward(result, type, argument);
-    }
-
-    int days = 7;
-
-protected:
-    std::string_view RowTemplate() const override { return c_RowTemplate; }
-    int RowCount() const override { return days; }
-    std::int32_t ClaimType() const override { return c_ClaimType; }
-    bool RebuildsOnBaseInfo() const override { return false; }
-};

@@ -16,6 +16,7 @@
 #include "Platform/Ui/UIButton.h"
 #include "Platform/Ui/WidgetRef.h"
 #include "frontend/shops/ActivityRechargePanel.h"
+#include "frontend/shops/FirstPayPanel.h"
 #include "frontend/shops/RechargeFirstPayPanel.h"
 #include "frontend/shops/RechargePanel.h"
 #include "frontend/shops/VipPanel.h"

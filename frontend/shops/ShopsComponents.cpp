@@ -2,11 +2,16 @@
 
 #include "Platform/Engine/Core/ComponentRegistry.h"
 #include "frontend/shops/AdsController.h"
+#include "frontend/shops/ExpMallManager.h"
+#include "frontend/shops/HonorMallManager.h"
 #include "frontend/shops/MallButtonEvents.h"
 #include "frontend/shops/MallPanels.h"
+#include "frontend/shops/MysteryMallManager.h"
+#include "frontend/shops/PropMallManager.h"
 #include "frontend/shops/RankingListManager.h"
 #include "frontend/shops/Store.h"
 #include "frontend/shops/TiliBuy.h"
+#include "frontend/shops/VIPMallManager.h"
 
 void RegisterShopsComponents()
 {

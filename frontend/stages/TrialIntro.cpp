@@ -121,24 +121,6 @@ void TrialJinBi::Fill()
 
 // ---- the rules
 
-std::span<const WidgetPath> TrialRuleIntro::WidgetPaths() const
-{
-    static constexpr WidgetPath s_Widgets[] = {
-        Widget<&TrialRuleIntro::lblDescribe>("Describe", WidgetNeed::Optional, "lblDescribe"),
-    };
-    return s_Widgets;
-}
-
-void TrialRuleIntro::OnInit()
-{
-    if (Engine::Transform* close = GetGameObject().GetTransform().Find("Close"))
-        Ui::UIEventListener::Get(close->GetGameObject())->onClick.Add([this](Engine::GameObject*) {
-            Guarded("OnClickClose", [this] { OnClickClose(); });
-        });
-}
-
-void TrialRuleIntro::OnClickClose() { UIManager::Instance().HideWindowByName("TrialRuleIntro"); }
-
 // ---- the introduction
 
 std::span<const WidgetPath> TrialIntro::WidgetPaths() const

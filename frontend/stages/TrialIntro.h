@@ -71,22 +71,6 @@ public:
     void Fill() override { FillTimed(1502); }
 };
 
-class TrialRuleIntro : public WindowBase {
-public:
-    TrialRuleIntro()
-        : WindowBase(WindowFamily::Toolkit)
-    { }
-    TrialRuleIntro(const TrialRuleIntro& other) = default;
-    std::span<const WidgetPath> WidgetPaths() const override;
-    void OnClickClose();
-    void UpdateData(int sceneEnum) { (void)sceneEnum; }
-
-    Ui::WidgetRef<Ui::UILabel> lblDescribe;
-
-protected:
-    void OnInit() override;
-};
-
 class TrialIntro : public WindowBase {
 public:
     enum class BoxState : int { Lock = 0, Normal = 1, Current = 2, Opened = 3 };

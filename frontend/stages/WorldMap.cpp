@@ -14,6 +14,8 @@
 #include "Platform/Ui/UIEventListener.h"
 #include "Platform/Ui/UISprite.h"
 #include "Platform/Ui/UITexture.h"
+#include "frontend/stages/FieldBossInfoManager.h"
+#include "frontend/stages/FieldMapManager.h"
 #include "frontend/toolkitui/MainCityTopTween.h"
 #include "frontend/toolkitui/MapTip.h"
 #include "frontend/toolkitui/QORUiRoot.h"
@@ -29,15 +31,6 @@ template <class Click>
 void OnClick(Engine::GameObject& object, Click&& click)
 {
     Ui::UIEventListener::Get(object)->onClick.Add(std::forward<Click>(click));
-}
-
-// A copy of a template object as a child of parent, active.
-Engine::GameObject* CopyUnder(Engine::Transform& original, Engine::Transform& parent)
-{
-    Engine::GameObject* copy = Engine::Instantiate(original.GetGameObject(), &parent);
-    if (copy)
-        copy->SetActive(true);
-    return copy;
 }
 
 }
@@ -106,70 +99,6 @@ void WorldMap::OnCloseClick() { UIManager::Instance().HideWindowByName(c_WindowN
 
 // ---- the field map
 
-std::span<const WidgetPath> FieldMapManager::WidgetPaths() const
-{
-    static constexpr WidgetPath s_Widgets[] = {
-        Widget<&FieldMapManager::map>("Map", WidgetNeed::Required, "map"),
-        Widget<&FieldMapManager::playerMapFlag>("Map/PlayerFlag", WidgetNeed::Optional, "playerMapFlag"),
-        Widget<&FieldMapManager::guideGrid>("Guide/Grid", WidgetNeed::Optional, "guideGrid"),
-        Widget<&FieldMapManager::guideItem>("Guide/Item", WidgetNeed::Optional, "guideItem"),
-    };
-    return s_Widgets;
-}
-
-void FieldMapManager::OnShow()
-{
-    if (m_GuideMade)
-        return;
-    Engine::Transform* grid = guideGrid.Resolve(*this);
-    Engine::Transform* item = guideItem.Resolve(*this);
-    if (!grid || !item)
-        return;
-    m_GuideMade = true;
-    if (Engine::GameObject* entry = CopyUnder(*item, *grid))
-        OnClick(*entry,
-                [this](Engine::GameObject* go) { Guarded("GuideItemClick", [this, go] { GuideItemClick(go); }); });
-}
-
-void FieldMapManager::GuideItemClick(Engine::GameObject* go)
-{
-    (void)go;
-    LogicSystem::QueueLogicActionWithDelegation(
-        MyAction<>([] { WorldSystem::Instance().PlayerSelfMove(ScriptRuntime::Vector3(10.0f, 159.0f, 24.0f)); }), {});
-    UIManager::Instance().HideWindowByName(c_WindowName);
-}
-
-Engine::Vector3 FieldMapManager::FlagPosition(float w, float h, float px, float pz, float c)
-{
-    return Engine::Vector3(w * (px / c_FieldSize - 0.5f), h * (pz / c_FieldSize - 0.5f) + c, 0.0f);
-}
-
-void FieldMapManager::OnFrame() { ShowPlayerMapFlag(); }
-
-void FieldMapManager::ShowPlayerMapFlag()
-{
-    Engine::GameObject* player = LogicSystem::PlayerSelf();
-    Engine::Transform* picture = map.Resolve(*this);
-    Engine::Transform* flag = playerMapFlag.Resolve(*this);
-    auto* texture = picture ? picture->GetGameObject().GetComponent<Ui::UITexture>() : nullptr;
-    if (!player || !picture || !flag || !texture)
-        return;
-    const Engine::Vector3 position = player->GetTransform().Position();
-    Engine::GameObject* current = currentPlayerMapFlag.Get();
-    if (!current) {
-        current = Engine::Instantiate(flag->GetGameObject(), picture);
-        if (!current)
-            return;
-        current->SetActive(true);
-        currentPlayerMapFlag = current;
-    }
-    const auto* sprite = flag->GetGameObject().GetComponent<Ui::UISprite>();
-    const float c = sprite ? static_cast<float>(sprite->Height()) * 0.5f : 0.0f;
-    current->GetTransform().SetLocalPosition(FlagPosition(
-        static_cast<float>(texture->Width()), static_cast<float>(texture->Height()), position.x, position.z, c));
-    current->GetTransform().SetLocalEulerAngles(Engine::Vector3(0.0f, 0.0f, 90.0f));
-}
-
 void FieldMapButtonEvents::OnCloseButtonClick()
 {
     UIManager::Instance().HideWindowByName(FieldMapManager::c_WindowName);
@@ -181,47 +110,6 @@ void FieldMapButtonEvents::DeclareMethods(Engine::MethodTable& methods)
 }
 
 // ---- the field boss panel
-
-std::span<const WidgetPath> FieldBossInfoManager::WidgetPaths() const
-{
-    static constexpr WidgetPath s_Widgets[] = {
-        Widget<&FieldBossInfoManager::bossGrid>("Boss/Grid", WidgetNeed::Optional, "bossGrid"),
-        Widget<&FieldBossInfoManager::bossItem>("Boss/Item", WidgetNeed::Optional, "bossItem"),
-        Widget<&FieldBossInfoManager::awardTable>("Award/Table", WidgetNeed::Optional, "awardTable"),
-        Widget<&FieldBossInfoManager::awardItem>("Award/Item", WidgetNeed::Optional, "awardItem"),
-    };
-    return s_Widgets;
-}
-
-void FieldBossInfoManager::OnShow()
-{
-    if (m_Made)
-        return;
-    m_Made = true;
-    const auto make = [this](Engine::Transform* parent, Engine::Transform* item, int count, auto& cells, bool boss) {
-        if (!parent || !item)
-            return;
-        for (int i = 0; i < count; ++i)
-            if (Engine::GameObject* cell = CopyUnder(*item, *parent)) {
-                cells.emplace_back(cell);
-                OnClick(*cell, [this, boss](Engine::GameObject* go) {
-                    Guarded(boss ? "BossItemClick" : "AwardItemClick", [this, boss, go] {
-                        if (boss)
-                            BossItemClick(go);
-                        else
-                            AwardItemClick(go);
-                    });
-                });
-            }
-    };
-    make(bossGrid.Resolve(*this), bossItem.Resolve(*this), c_BossCells, m_Bosses, true);
-    make(awardTable.Resolve(*this), awardItem.Resolve(*this), c_AwardCells, m_Awards, false);
-}
-
-// The cells show nothing of their own yet: a click changes nothing.
-void FieldBossInfoManager::BossItemClick(Engine::GameObject* go) { (void)go; }
-
-void FieldBossInfoManager::AwardItemClick(Engine::GameObject* go) { (void)go; }
 
 void FieldBossInfoButtonEvents::OnCloseButtonClick()
 {

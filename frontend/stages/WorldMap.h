@@ -52,75 +52,10 @@ private:
     bool m_Marked = false;
 };
 
-class FieldMapManager : public WindowBase {
-public:
-    static constexpr const char* c_WindowName = "FieldMapUI";
-    static constexpr float c_FieldSize = 128.0f;
-
-    FieldMapManager()
-        : WindowBase(WindowFamily::Toolkit)
-    { }
-    FieldMapManager(const FieldMapManager& other) = default;
-
-    std::span<const WidgetPath> WidgetPaths() const override;
-
-    void GuideItemClick(Engine::GameObject* go);
-    void ShowPlayerMapFlag();
-    // The flag's local position on a w × h map for a player at world x, z,
-    // c being half the flag sprite's height.
-    static Engine::Vector3 FlagPosition(float w, float h, float px, float pz, float c);
-    Engine::GameObject* CurrentPlayerMapFlag() const { return currentPlayerMapFlag.Get(); }
-
-    Ui::WidgetRef<Engine::Transform> guideGrid;
-    Ui::WidgetRef<Engine::Transform> guideItem;
-    Ui::WidgetRef<Engine::Transform> map;
-    Ui::WidgetRef<Engine::Transform> playerMapFlag;
-
-protected:
-    void OnShow() override;
-    void OnFrame() override;
-
-private:
-    Engine::ObjectRef<Engine::GameObject> currentPlayerMapFlag;
-    bool m_GuideMade = false;
-};
-
 class FieldMapButtonEvents : public Engine::Component {
 public:
     void OnCloseButtonClick();
     static void DeclareMethods(Engine::MethodTable& methods);
-};
-
-class FieldBossInfoManager : public WindowBase {
-public:
-    static constexpr const char* c_WindowName = "FieldBossInfoUI";
-    static constexpr int c_BossCells = 10;
-    static constexpr int c_AwardCells = 6;
-
-    FieldBossInfoManager()
-        : WindowBase(WindowFamily::Toolkit)
-    { }
-    FieldBossInfoManager(const FieldBossInfoManager& other) = default;
-
-    std::span<const WidgetPath> WidgetPaths() const override;
-
-    void BossItemClick(Engine::GameObject* go);
-    void AwardItemClick(Engine::GameObject* go);
-    int BossCellCount() const { return static_cast<int>(m_Bosses.size()); }
-    int AwardCellCount() const { return static_cast<int>(m_Awards.size()); }
-
-    Ui::WidgetRef<Engine::Transform> bossItem;
-    Ui::WidgetRef<Engine::Transform> bossGrid;
-    Ui::WidgetRef<Engine::Transform> awardItem;
-    Ui::WidgetRef<Engine::Transform> awardTable;
-
-protected:
-    void OnShow() override;
-
-private:
-    std::vector<Engine::ObjectRef<Engine::GameObject>> m_Bosses;
-    std::vector<Engine::ObjectRef<Engine::GameObject>> m_Awards;
-    bool m_Made = false;
 };
 
 class FieldBossInfoButtonEvents : public Engine::Component {

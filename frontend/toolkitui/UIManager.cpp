@@ -510,6 +510,7 @@ void UIManager::HideWindowByNameDelay(const std::string& name)
             window->SetActive(false);
             if (OnHideUiDelegate)
                 OnHideUiDelegate(name);
+            WindowBase::NotifyWindowHidden(name);
             m_UnVisibleWindow.push_back(entry);
         }
     }

@@ -66,6 +66,18 @@ std::vector<WindowBase*>& LayerWindows(WindowLayer layer)
     return s_Windows[static_cast<std::size_t>(layer)];
 }
 
+struct HideListener {
+    WindowBase* Window = nullptr;
+    std::weak_ptr<const int> Lifetime;
+};
+
+// The set-up windows, told when the window manager hides a window.
+std::vector<HideListener>& HideListeners()
+{
+    static std::vector<HideListener> s_Listeners;
+    return s_Listeners;
+}
+
 }
 
 std::string_view ToString(WindowLayer layer)
@@ -102,6 +114,7 @@ WindowBase::~WindowBase()
     // still end here.
     LeaveFrames();
     LeaveLayer();
+    LeaveHideListeners();
     m_Receipts.Clear();
     m_OwnReceipts.Clear();
 }
@@ -159,6 +172,7 @@ void WindowBase::Init()
 {
     BindWidgets();
     m_Inited = true;
+    JoinHideListeners();
     Guarded("OnInit", [this] { OnInit(); });
 }
 
@@ -264,6 +278,7 @@ void WindowBase::OnDestroy()
 {
     m_Boundary.Flush(WindowName());
     LeaveFrames();
+    LeaveHideListeners();
     m_Lifetime.reset();
     m_Receipts.Clear();
     m_OwnReceipts.Clear();
@@ -366,6 +381,36 @@ void WindowBase::ContainerGone(int containerId)
     m_Inited = false;
     if (wasShown)
         RunHide();
+}
+
+// ---- windows hidden by the window manager ----
+
+void WindowBase::JoinHideListeners()
+{
+    std::vector<HideListener>& listeners = HideListeners();
+    for (const HideListener& listener : listeners)
+        if (listener.Window == this)
+            return;
+    listeners.push_back({this, m_Lifetime});
+}
+
+void WindowBase::LeaveHideListeners()
+{
+    std::vector<HideListener>& listeners = HideListeners();
+    std::erase_if(listeners, [this](const HideListener& listener) { return listener.Window == this; });
+}
+
+void WindowBase::NotifyWindowHidden(const std::string& windowName)
+{
+    // A copy: a hook may hide, make or destroy windows; one destroyed
+    // meanwhile has lost its lifetime and is skipped.
+    const std::vector<HideListener> listeners = HideListeners();
+    for (const HideListener& listener : listeners) {
+        if (listener.Lifetime.expired())
+            continue;
+        WindowBase& window = *listener.Window;
+        window.Guarded("OnHideWindow", [&] { window.OnHideWindow(windowName); });
+    }
 }
 
 // ---- per frame ----

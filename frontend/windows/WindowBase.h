@@ -14,6 +14,8 @@
 //   handlers   of the subscriptions made through Subscribe (message)
 //   OnFrame    every frame while shown; only windows that override it are
 //              stepped (WindowFrameList)
+//   OnHideWindow  the window manager hid a window by name (any window, this
+//              one included); every set-up window hears it until destroyed
 //
 // Subscriptions go through Subscribe, on the graphics channel, by the typed
 // topic catalogue only, made in OnInit (one made from OnShow is logged once
@@ -155,6 +157,10 @@ public:
     // The frame list's call: OnFrame inside the boundary.
     void StepFrame();
 
+    // The window manager's: tells every set-up window that the window
+    // `windowName` was hidden (OnHideWindow, each inside its boundary).
+    static void NotifyWindowHidden(const std::string& windowName);
+
 protected:
     virtual void OnInit() { }
     virtual void OnShow() { }
@@ -166,6 +172,8 @@ protected:
     // "ge_ui_unsubscribe" besides dropping its receipts (which follows
     // even when this throws).
     virtual void OnUnsubscribe() { }
+    // The window manager hid the window `windowName`.
+    virtual void OnHideWindow(const std::string& windowName) { (void)windowName; }
     virtual void ReadWindowFields(Engine::FieldReader& fields) { (void)fields; }
 
     // A subscription on the graphics channel, its receipt held by the
@@ -224,6 +232,8 @@ private:
     void JoinFrames();
     void LeaveFrames();
     void HandleUiUnsubscribe();
+    void JoinHideListeners();
+    void LeaveHideListeners();
     void ContainerGone(int containerId);
     // False (with the receipts dropped) for a hall window whose container
     // was destroyed under it.

@@ -98,6 +98,7 @@ protected:
         Watch(GfxTopics::GeUnlockSkill);
         Watch(GfxTopics::GeUpgradeSkillUi);
         Watch(GfxTopics::GeUpgradeSkill);
+        Watch(GfxTopics::GeLiftSkillResult);
         Watch(GfxTopics::GeUpgradeItemResult);
         Watch(GfxTopics::GeUpgradeRobotSuccess);
         Watch(GfxTopics::GeUpgradeEquipSuccess);
@@ -685,6 +686,51 @@ TEST_F(LobbyHallResultsTest, AnAddedItemJoinsTheBagAndIsReportedInTheCity)
     EXPECT_EQ(Arg<std::vector<std::int32_t>>(published, 2, 0), std::vector<std::int32_t>{31});
     EXPECT_EQ(Arg<std::vector<std::int32_t>>(published, 2, 1), std::vector<std::int32_t>{2});
     EXPECT_EQ(Arg<std::vector<std::int32_t>>(published, 2, 2), std::vector<std::int32_t>{4});
+}
+
+// An item use's answer: success takes the cost from the bag and adds the
+// gains; a refusal changes nothing.
+TEST_F(LobbyHallResultsTest, AnItemUseTakesTheCostAndAddsTheGainsOnSuccessOnly)
+{
+    RoleInfo& role = FreshRole();
+    role.m_Items.push_back(std::make_unique<ItemDataInfo>(31, 70, 5));
+    auto used = [](int result) {
+        return Body<Msg::Msg_LC_ItemUseResult>([=](auto& b) {
+            b.set_m_Result(result);
+            Msg::Msg_LC_ItemUseResult::ItemInfo cost;
+            cost.set_m_ItemId(31);
+            cost.set_m_ItemCount(2);
+            b.set_m_CostItem(cost);
+            Msg::Msg_LC_ItemUseResult::ItemInfo gain;
+            gain.set_m_ItemId(45);
+            gain.set_m_ItemCount(3);
+            b.m_GainItems().push_back(gain);
+        });
+    };
+    Deliver(JsonMessageID::ItemUseResult, used(7));
+    ASSERT_EQ(role.m_Items.size(), 1u);
+    EXPECT_EQ(role.m_Items[0]->ItemNum(), 5);
+
+    Deliver(JsonMessageID::ItemUseResult, used(0));
+    EXPECT_EQ(role.GetItemNumByItemId(31), 3);
+    EXPECT_EQ(role.GetItemNumByItemId(45), 3);
+}
+
+// A lift's answer reaches the skill panel with its code, failures included.
+TEST_F(LobbyHallResultsTest, ALiftAnswerReachesTheSkillPanelWithItsCode)
+{
+    FreshRole();
+    for (const int result : {0, 7}) {
+        const auto published = Deliver(JsonMessageID::LiftSkillResult, Body<Msg::Msg_LC_LiftSkillResult>([=](auto& b) {
+                                           b.set_m_SkillID(1004);
+                                           b.set_m_Result(result);
+                                       }));
+        ASSERT_EQ(Names(published), std::vector<std::string>{"ge_lift_skill/skill"}) << result;
+        EXPECT_EQ(Arg<std::int32_t>(published, 0, 0), 1004);
+        EXPECT_EQ(Arg<std::int32_t>(published, 0, 1), 1004);
+        EXPECT_EQ(Arg<GeneralOperationResult>(published, 0, 2),
+                  result == 0 ? GeneralOperationResult::LC_Succeed : static_cast<GeneralOperationResult>(result));
+    }
 }
 
 TEST_F(LobbyHallResultsTest, VigorIsStoredThenReported)

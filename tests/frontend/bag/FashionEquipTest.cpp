@@ -26,6 +26,7 @@
 #include "Platform/Ui/UITexture.h"
 #include "frontend/bag/EquipPropertyManage.h"
 #include "frontend/bag/FashionBook.h"
+#include "frontend/bag/FashionBookManager.h"
 #include "frontend/bag/FashionEquipManager.h"
 #include "frontend/windows/UiDriver.h"
 

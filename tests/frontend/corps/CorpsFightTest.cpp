@@ -32,6 +32,7 @@
 #include "Platform/Ui/UIToggle.h"
 #include "frontend/corps/CorpsComponents.h"
 #include "frontend/corps/CorpsFightUI.h"
+#include "frontend/corps/NewCorpsWarAwardRankItem.h"
 #include "frontend/corps/NewCorpsWarRankItem.h"
 
 namespace FrontendTests {

@@ -30,7 +30,10 @@
 #include "Platform/Ui/UIWidget.h"
 #include "frontend/corps/CorpsComponents.h"
 #include "frontend/corps/NewCorpsTavernManager.h"
+#include "frontend/corps/TavernExpShopItem.h"
+#include "frontend/corps/TavernExpShopUI.h"
 #include "frontend/corps/TavernExpShowUI.h"
+#include "frontend/pvp/PVPTime.h"
 #include "frontend/pvp/PvpComponents.h"
 #include "frontend/toolkitui/QORUiRoot.h"
 

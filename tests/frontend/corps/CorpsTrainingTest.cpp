@@ -30,9 +30,14 @@
 #include "Platform/Ui/UILabel.h"
 #include "Platform/Ui/UIProgressBar.h"
 #include "frontend/corps/CorpsComponents.h"
+#include "frontend/corps/NewCorpsMultiPveStatistics.h"
+#include "frontend/corps/NewCorpsMultiTrainingManager.h"
+#include "frontend/corps/NewCorpsSingleTrainingManager.h"
 #include "frontend/corps/NewCorpsStatistics.h"
 #include "frontend/corps/NewCorpsTrainingDetailManager.h"
 #include "frontend/corps/NewCorpsTrainingManager.h"
+#include "frontend/corps/NewCorpsTrainingRankItem.h"
+#include "frontend/corps/NewCorpsTrainingStatistics.h"
 
 namespace FrontendTests {
 namespace {

@@ -29,8 +29,12 @@
 #include "Platform/Ui/UIButton.h"
 #include "Platform/Ui/UILabel.h"
 #include "Platform/Ui/UIMarkup.h"
+#include "frontend/corps/Claimer.h"
+#include "frontend/corps/CorpItem.h"
+#include "frontend/corps/CorpsClaimerUI.h"
 #include "frontend/corps/CorpsComponents.h"
 #include "frontend/corps/CorpsManager.h"
+#include "frontend/corps/CorpsMember.h"
 
 namespace FrontendTests {
 namespace {

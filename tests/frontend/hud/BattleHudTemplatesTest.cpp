@@ -14,11 +14,17 @@
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Ui/UILabel.h"
 #include "Platform/Ui/UISprite.h"
+#include "frontend/hud/AttrackEffect.h"
 #include "frontend/hud/BattleOverlays.h"
+#include "frontend/hud/BossEncounter.h"
 #include "frontend/hud/BossHealthBar.h"
 #include "frontend/hud/ChainBeat.h"
+#include "frontend/hud/EvaluateChain.h"
+#include "frontend/hud/HeroChange.h"
 #include "frontend/hud/HeroPanel.h"
 #include "frontend/hud/HudComponents.h"
+#include "frontend/pvp/PVPMap.h"
+#include "frontend/pvp/PVPTime.h"
 #include "frontend/pvp/PvpComponents.h"
 
 namespace FrontendTests {

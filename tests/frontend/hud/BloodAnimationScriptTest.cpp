@@ -18,6 +18,8 @@
 #include "frontend/hud/BloodAnimation.h"
 #include "frontend/hud/BloodAnimationScript.h"
 #include "frontend/hud/DamageBurst.h"
+#include "frontend/hud/DamageForAddHero.h"
+#include "frontend/hud/DamageForCutHero.h"
 #include "frontend/hud/HudComponents.h"
 #include "frontend/toolkitui/ToolkitUiComponents.h"
 

@@ -12,6 +12,7 @@
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Ui/TweenPosition.h"
+#include "frontend/hud/BossEncounter.h"
 #include "frontend/hud/BossHealthBar.h"
 #include "frontend/hud/HudComponents.h"
 

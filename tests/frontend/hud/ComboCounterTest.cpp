@@ -16,7 +16,9 @@
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Ui/UILabel.h"
 #include "Platform/Ui/UISprite.h"
+#include "frontend/hud/AttrackEffect.h"
 #include "frontend/hud/ChainBeat.h"
+#include "frontend/hud/EvaluateChain.h"
 #include "frontend/hud/HudComponents.h"
 
 namespace FrontendTests {

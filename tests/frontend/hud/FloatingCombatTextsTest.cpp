@@ -17,6 +17,8 @@
 #include "Platform/Ui/UILabel.h"
 #include "frontend/hud/BloodAnimationScript.h"
 #include "frontend/hud/CriticalDamage.h"
+#include "frontend/hud/DamageForAddHero.h"
+#include "frontend/hud/DamageForCutHero.h"
 #include "frontend/hud/FloatingCombatTexts.h"
 #include "frontend/hud/HudComponents.h"
 #include "frontend/toolkitui/GameObjectManager.h"

@@ -18,6 +18,8 @@
 #include "Platform/Ui/UISprite.h"
 #include "frontend/hud/BloodAnimationScript.h"
 #include "frontend/hud/CriticalDamage.h"
+#include "frontend/hud/DamageForAddHero.h"
+#include "frontend/hud/DamageForCutHero.h"
 #include "frontend/hud/HeroNumber.h"
 #include "frontend/hud/HudComponents.h"
 #include "frontend/toolkitui/ToolkitUiComponents.h"

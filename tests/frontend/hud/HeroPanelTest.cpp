@@ -21,6 +21,7 @@
 #include "Platform/Engine/Physics/Collider.h"
 #include "Platform/Ui/TweenPosition.h"
 #include "Platform/Ui/UIButton.h"
+#include "frontend/hud/HeroChange.h"
 #include "frontend/hud/HeroPanel.h"
 #include "frontend/hud/HudComponents.h"
 #include "frontend/windows/UiDriver.h"

@@ -20,7 +20,9 @@
 #include "Platform/Ui/UIProgressBar.h"
 #include "Platform/Ui/UISprite.h"
 #include "frontend/hud/HudComponents.h"
+#include "frontend/hud/MasterMonsterHealthBar.h"
 #include "frontend/hud/MonsterHealthBar.h"
+#include "frontend/hud/SmallMonsterHealthBar.h"
 
 namespace FrontendTests {
 // Its own namespace: the test programs build in unity batches.

@@ -3,6 +3,7 @@
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Engine/Rendering/Camera.h"
+#include "frontend/hud/MPVEprogress.h"
 #include "frontend/hud/PveFightInfo.h"
 #include "frontend/toolkitui/QORUiRoot.h"
 

@@ -20,7 +20,9 @@
 #include "Platform/Ui/UIProgressBar.h"
 #include "Platform/Ui/UISprite.h"
 #include "PvePanelFixture.h"
+#include "frontend/hud/MPVEprogress.h"
 #include "frontend/hud/MpveCombatFail.h"
+#include "frontend/hud/UIJinBiPlayerItem.h"
 #include "frontend/hud/UIJinBiVictoryPanel.h"
 #include "frontend/hud/UIMpveVictoryPanel.h"
 

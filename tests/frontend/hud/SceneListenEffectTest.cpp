@@ -29,9 +29,11 @@
 #include "frontend/hud/ChangJingEffect.h"
 #include "frontend/hud/DefenseEffect.h"
 #include "frontend/hud/EXVisible.h"
+#include "frontend/hud/EndShieldScore.h"
 #include "frontend/hud/HudComponents.h"
 #include "frontend/hud/SceneListenEffect.h"
 #include "frontend/hud/StageClear.h"
+#include "frontend/hud/StageClearEffect.h"
 
 namespace FrontendTests {
 namespace {

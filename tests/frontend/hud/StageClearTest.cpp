@@ -16,6 +16,7 @@
 #include "Platform/Ui/UILabel.h"
 #include "Platform/Ui/UIProgressBar.h"
 #include "Platform/Ui/UISprite.h"
+#include "frontend/hud/EndShieldScore.h"
 #include "frontend/hud/StageClear.h"
 
 namespace FrontendTests {

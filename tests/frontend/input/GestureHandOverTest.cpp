@@ -149,24 +149,11 @@ TEST_F(GestureHandOverTest, EachTapHandsItsPicksAndPointsToTheLogic)
         {"ground beyond a solid air wall stops at the wall", {0, 0, 3}, true, -1, {}, -5.5f},
         {"a trigger on the air-wall layer does not stop the point", {0, 0, 3}, false, -1, {}, 0.0f},
     };
-    Engine::Camera* camera = Engine::Camera::Main();
-    ASSERT_NE(camera, nullptr);
     for (const TapCase& c : cases) {
         SCOPED_TRACE(c.Name);
         wallBox->SetTrigger(!c.SolidWall);
         m_Log.clear();
-        m_Records.clear();
-        const Engine::Vector3 screen = camera->WorldToScreenPoint(c.At);
-        Touch(0, TouchPhase::Began, screen.x, screen.y);
-        BridgeFrame();
-        Touch(0, TouchPhase::Ended, screen.x, screen.y);
-        BridgeFrame();
-        BridgeFrame();
-        RunLogic();
-        std::vector<const GestureArgs*> taps;
-        for (const GestureArgs& record : m_Records)
-            if (record.name == "OnSingleTap")
-                taps.push_back(&record);
+        const std::vector<const GestureArgs*> taps = TapAt(c.At);
         ASSERT_EQ(taps.size(), 1u);
         const GestureArgs& tap = *taps[0];
         EXPECT_EQ(tap.selectedObjID, c.Selected);

@@ -1,5 +1,7 @@
 #include "HandOverFixture.h"
 
+#include <gtest/gtest.h>
+
 #include "Client/World/WorldSystem.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxModule/Scene/SceneComponents.h"
@@ -63,5 +65,27 @@ void HandOverFixture::MakePlayer()
 }
 
 void HandOverFixture::RunLogic() { m_Logic.HandleActions(1 << 20); }
+
+std::vector<const GestureArgs*> HandOverFixture::TapAt(const Engine::Vector3& at)
+{
+    std::vector<const GestureArgs*> taps;
+    m_Records.clear();
+    Engine::Camera* camera = Engine::Camera::Main();
+    if (!camera) {
+        ADD_FAILURE() << "no main camera";
+        return taps;
+    }
+    const Engine::Vector3 screen = camera->WorldToScreenPoint(at);
+    Touch(0, Engine::TouchPhase::Began, screen.x, screen.y);
+    BridgeFrame();
+    Touch(0, Engine::TouchPhase::Ended, screen.x, screen.y);
+    BridgeFrame();
+    BridgeFrame();
+    RunLogic();
+    for (const GestureArgs& record : m_Records)
+        if (record.name == "OnSingleTap")
+            taps.push_back(&record);
+    return taps;
+}
 
 }

@@ -11,6 +11,7 @@
 #include "Common/Foundation/ClientConcurrentActionProcessor.h"
 #include "GfxLogicBridge/GestureArgs.h"
 #include "GfxLogicBridge/SharedGameObjectInfo.h"
+#include "Platform/Engine/Math/Vector3.h"
 #include "TouchFixture.h"
 
 namespace TouchTests {
@@ -31,6 +32,9 @@ protected:
     void MakePlayer();
     // Runs what the bridge queued for the logic; the handler copies records.
     void RunLogic();
+    // A tap on the screen point over `at` (main camera), carried through the
+    // bridge and the logic queue: the single-tap records it handed over.
+    std::vector<const GestureArgs*> TapAt(const Engine::Vector3& at);
 
     ClientAsyncActionProcessor m_Logic;
     std::vector<GestureArgs> m_Records;

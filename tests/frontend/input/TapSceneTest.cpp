@@ -192,24 +192,11 @@ TEST_F(TapSceneTest, EachTapOfTheTemplateSceneHandsItsRecordAndTopics)
         {"ground beyond a solid wall", {0, 0, 3}, true, -1, {}, {-5.5f, 0, 1.35f}, {-5.5f, 0, 1.35f}},
         {"a trigger on the wall's layer stops nothing", {0, 0, 3}, false, -1, {}, {0, 0, 3}, {0, 0, 3}},
     };
-    Engine::Camera* camera = Engine::Camera::Main();
-    ASSERT_NE(camera, nullptr);
     for (const TapRow& row : rows) {
         SCOPED_TRACE(row.Name);
         wall->SetTrigger(!row.SolidWall);
         m_Log.clear();
-        m_Records.clear();
-        const Engine::Vector3 screen = camera->WorldToScreenPoint(row.At);
-        Touch(0, TouchPhase::Began, screen.x, screen.y);
-        BridgeFrame();
-        Touch(0, TouchPhase::Ended, screen.x, screen.y);
-        BridgeFrame();
-        BridgeFrame();
-        RunLogic();
-        std::vector<const GestureArgs*> taps;
-        for (const GestureArgs& record : m_Records)
-            if (record.name == "OnSingleTap")
-                taps.push_back(&record);
+        const std::vector<const GestureArgs*> taps = TapAt(row.At);
         ASSERT_EQ(taps.size(), 1u);
         const GestureArgs& tap = *taps[0];
         EXPECT_EQ(tap.selectedObjID, row.Selected);

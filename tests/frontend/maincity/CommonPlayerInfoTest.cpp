@@ -26,6 +26,7 @@
 #include "Platform/Ui/UIMarkup.h"
 #include "frontend/maincity/CommonPlayerInfo.h"
 #include "frontend/maincity/MainCityComponents.h"
+#include "frontend/shops/NewRechargeUI.h"
 #include "frontend/windows/UiDriver.h"
 
 namespace FrontendTests {

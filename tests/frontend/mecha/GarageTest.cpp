@@ -40,6 +40,7 @@
 #include "GfxLogicBridge/LogicTopics.h"
 #include "GfxLogicBridge/ResourceManager.h"
 #include "GfxModule/Scene/SceneComponents.h"
+#include "HangarFixture.h"
 #include "Platform/Engine/Assets/ObjectTemplate.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Transform.h"
@@ -62,14 +63,11 @@
 namespace FrontendTests {
 namespace {
 
-class GarageTest : public HallFixture {
+class GarageTest : public HangarFixture {
 protected:
     void SetUp() override
     {
-        HallFixture::SetUp();
-        Environment::Instance().MechaWindows.Wire(&MechaWindows::Instance());
-        DefineProjectLayers();
-        ModelShowManager::ResetForTests();
+        HangarFixture::SetUp();
         std::istringstream player("Id\tInitLevel\tInitGold\tInitSilver\tInitRobotId\tInitRobotSlotNum\n"
                                   "1\t1\t0\t0\t1001\t3\n");
         PLBPlayerConfigProvider::Instance().Load(&player);
@@ -88,12 +86,6 @@ protected:
                                   "1002\tStrider\t1\tRobot/Strider\t750\n"
                                   "1003\tBulwark\t1\tRobot/Bulwark\t480\n");
         RobotConfigProvider::Instance().Load(&robots);
-    }
-    void TearDown() override
-    {
-        ModelShowManager::ResetForTests();
-        LobbyClient::Instance().Reset();
-        HallFixture::TearDown();
     }
 
     // A role with that many open slots, battle robots in the given slots

@@ -9,6 +9,7 @@
 
 #include "Platform/Engine/Core/SceneObjects.h"
 #include "Platform/Engine/Engine.h"
+#include "frontend/mecha/BadgeWindow.h"
 #include "frontend/mecha/BattleResultWindow.h"
 #include "frontend/mecha/BattleWindow.h"
 #include "frontend/mecha/MechaBattleFixture.h"

@@ -24,6 +24,7 @@
 #include "GfxLogicBridge/GfxTopics.h"
 #include "GfxLogicBridge/LogicTopics.h"
 #include "GfxModule/Scene/SceneComponents.h"
+#include "HangarFixture.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Ui/Layer/RawImage.h"
@@ -43,14 +44,11 @@ constexpr std::uint64_t c_Battle = 100;
 constexpr std::uint64_t c_Depot = 200;
 constexpr std::uint64_t c_Piece = 300;
 
-class RobotLevelUpWindowTest : public HallFixture {
+class RobotLevelUpWindowTest : public HangarFixture {
 protected:
     void SetUp() override
     {
-        HallFixture::SetUp();
-        Environment::Instance().MechaWindows.Wire(&MechaWindows::Instance());
-        DefineProjectLayers();
-        ModelShowManager::ResetForTests();
+        HangarFixture::SetUp();
         std::istringstream robots("Id\tName\tLevel\tModel\tAddHpMax\tAddSpd\tNextLevelId\tUpgradeTime\t"
                                   "UpgradeCurrency\tUpgradePrice\n"
                                   "1001\tVanguard\t1\tRobot/Vanguard\t500\t500\t1011\t90000\t111\t2000\n"
@@ -68,12 +66,6 @@ protected:
         role->m_DepotRobots.push_back(std::make_unique<::RobotInfo>(c_Depot, 1011, -1));
         role->m_Items.push_back(std::make_unique<RoleEquipInfo>(3001, c_Piece, 1));
         LobbyClient::Instance().SetCurrentRole(std::move(role));
-    }
-    void TearDown() override
-    {
-        ModelShowManager::ResetForTests();
-        LobbyClient::Instance().Reset();
-        HallFixture::TearDown();
     }
 
     RobotLevelUpWindow& Window() { return Controller().getUI<RobotLevelUpWindow>(); }

@@ -23,6 +23,7 @@
 #include "GfxLogicBridge/GfxTopics.h"
 #include "GfxLogicBridge/LogicTopics.h"
 #include "GfxModule/Scene/SceneComponents.h"
+#include "HangarFixture.h"
 #include "HangarWindowSupport.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Transform.h"
@@ -42,14 +43,11 @@ constexpr std::uint64_t c_Vanguard = 100;
 constexpr std::uint64_t c_Strider = 101;
 constexpr std::uint64_t c_Bulwark = 300;
 
-class RobotsDevelopTest : public HallFixture {
+class RobotsDevelopTest : public HangarFixture {
 protected:
     void SetUp() override
     {
-        HallFixture::SetUp();
-        Environment::Instance().MechaWindows.Wire(&MechaWindows::Instance());
-        DefineProjectLayers();
-        ModelShowManager::ResetForTests();
+        HangarFixture::SetUp();
         // Item 3011's equipment row is 3012 (level 2), not its own id (level 1).
         std::istringstream items("ItemId\tItemName\tItemTrueName\tItemCategory\tExactId\tMaxStackNum\n"
                                  "3001\tPulse Rifle\ticon_equip_3001\t2\t3001\t1\n"
@@ -91,12 +89,6 @@ protected:
         role->m_Items.push_back(std::make_unique<RoleEquipInfo>(3011, 502, 1));
         role->m_Items.push_back(std::make_unique<RoleEquipInfo>(3001, 503, 1));
         LobbyClient::Instance().SetCurrentRole(std::move(role));
-    }
-    void TearDown() override
-    {
-        ModelShowManager::ResetForTests();
-        LobbyClient::Instance().Reset();
-        HallFixture::TearDown();
     }
     RobotsDevelopWindow& Develop() { return Controller().getUI<RobotsDevelopWindow>(); }
     float RigX() { return ModelShowManager::Instance().cameraObj()->GetTransform().Position().x; }

@@ -29,6 +29,7 @@
 #include "GfxLogicBridge/GfxTopics.h"
 #include "GfxLogicBridge/LogicTopics.h"
 #include "GfxModule/Scene/SceneComponents.h"
+#include "HangarFixture.h"
 #include "HangarWindowSupport.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Transform.h"
@@ -48,14 +49,11 @@
 namespace FrontendTests {
 namespace {
 
-class RobotsShopTest : public HallFixture {
+class RobotsShopTest : public HangarFixture {
 protected:
     void SetUp() override
     {
-        HallFixture::SetUp();
-        Environment::Instance().MechaWindows.Wire(&MechaWindows::Instance());
-        DefineProjectLayers();
-        ModelShowManager::ResetForTests();
+        HangarFixture::SetUp();
         std::istringstream items("ItemId\tItemName\tItemTrueName\tItemCategory\tExactId\tMaxStackNum\tDescription\n"
                                  "111\tSilver\ticon_silver\t3\t0\t999999\tCoins.\n"
                                  "112\tGold\ticon_gold\t3\t0\t999999\tBars.\n"
@@ -86,12 +84,6 @@ protected:
                                    "13\t3999\t1\t111\t1\ttrue\n"
                                    "14\t3003\t1\t112\t120\ttrue\n");
         EquipShopConfigProvider::Instance().Load(&weapons);
-    }
-    void TearDown() override
-    {
-        ModelShowManager::ResetForTests();
-        LobbyClient::Instance().Reset();
-        HallFixture::TearDown();
     }
     // Robots in the battle slots named; the bag holds that much gold.
     static void LogIn(int openSlots, const std::vector<int>& takenSlots, int gold)

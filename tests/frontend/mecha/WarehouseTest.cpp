@@ -24,6 +24,7 @@
 #include "GfxLogicBridge/LogicTopics.h"
 #include "GfxLogicBridge/ResourceManager.h"
 #include "GfxModule/Scene/SceneComponents.h"
+#include "HangarFixture.h"
 #include "Platform/Engine/Animation/Animator.h"
 #include "Platform/Engine/Audio/AudioSource.h"
 #include "Platform/Engine/Core/GameObject.h"
@@ -45,14 +46,11 @@
 namespace FrontendTests {
 namespace {
 
-class WarehouseTest : public HallFixture {
+class WarehouseTest : public HangarFixture {
 protected:
     void SetUp() override
     {
-        HallFixture::SetUp();
-        Environment::Instance().MechaWindows.Wire(&MechaWindows::Instance());
-        DefineProjectLayers();
-        ModelShowManager::ResetForTests();
+        HangarFixture::SetUp();
         std::istringstream items("ItemId\tItemName\tItemTrueName\tItemCategory\tExactId\tMaxStackNum\tPropertyRank\n"
                                  "3001\tPulse Rifle\ticon_equip_3001\t2\t3001\t1\t2\n"
                                  "3003\tRocket Pod\ticon_equip_3003\t2\t3003\t1\t2\n"
@@ -67,12 +65,6 @@ protected:
                                   "1001\tVanguard\t1\tRobot/Vanguard\t600\t500\tFront.\tArmour.\n"
                                   "1003\tBulwark\t2\tRobot/Bulwark\t500\t800\tHeavy.\tSlow.\n");
         RobotConfigProvider::Instance().Load(&robots);
-    }
-    void TearDown() override
-    {
-        ModelShowManager::ResetForTests();
-        LobbyClient::Instance().Reset();
-        HallFixture::TearDown();
     }
 
     // Three depot robots (guids 301 to 303) unless asked otherwise, and the

@@ -15,6 +15,9 @@
 #include "GfxLogicBridge/LogicTopics.h"
 #include "PvpTestSupport.h"
 #include "frontend/pvp/MarsManager.h"
+#include "frontend/pvp/MarsManager3v3.h"
+#include "frontend/pvp/MarsManager5v5.h"
+#include "frontend/pvp/MarsMatchWindow.h"
 
 namespace FrontendTests {
 namespace {

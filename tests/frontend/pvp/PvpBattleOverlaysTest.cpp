@@ -26,9 +26,13 @@
 #include "PvpTestSupport.h"
 #include "frontend/input/JoyStickInputProvider.h"
 #include "frontend/pvp/MarsVictory.h"
+#include "frontend/pvp/PVPMap.h"
+#include "frontend/pvp/PVPTime.h"
 #include "frontend/pvp/PvpBattleOverlays.h"
+#include "frontend/pvp/UIMarsKOScript.h"
 #include "frontend/pvp/UIMarsLoading.h"
 #include "frontend/pvp/UIPartnerPvpVictory.h"
+#include "frontend/pvp/UIPvpDelay.h"
 #include "frontend/toolkitui/QORUiRoot.h"
 
 namespace FrontendTests {

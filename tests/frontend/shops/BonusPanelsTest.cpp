@@ -15,6 +15,15 @@
 #include "../Support/TemplateCheck.h"
 #include "BonusTestSupport.h"
 #include "frontend/shops/BonusFoodPanel.h"
+#include "frontend/shops/BonusUI.h"
+#include "frontend/shops/MeiShiManager.h"
+#include "frontend/shops/NewActivityGrowFund.h"
+#include "frontend/shops/NewActivityMonthCard.h"
+#include "frontend/shops/NewActivityRecharge.h"
+#include "frontend/shops/NewActivityVip.h"
+#include "frontend/shops/NewRechargeUI.h"
+#include "frontend/shops/QianDaoManager.h"
+#include "frontend/shops/ShouChongManager.h"
 #include "frontend/shops/SignInPanels.h"
 
 namespace FrontendTests {

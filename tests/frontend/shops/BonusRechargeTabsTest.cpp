@@ -17,7 +17,10 @@
 #include "Common/DataTable/Activity/WeeklyLoginConfigProvider.h"
 #include "Common/DataTable/Recharge/DailyRechargeRewardConfigProvider.h"
 #include "Common/DataTable/Recharge/TotalRechargeRewardConfigProvider.h"
+#include "frontend/shops/ActivityRewardPage.h"
 #include "frontend/shops/BonusRechargeTabs.h"
+#include "frontend/shops/BonusUI.h"
+#include "frontend/shops/QiRiManager.h"
 
 namespace FrontendTests {
 namespace {
@@ -53,20 +56,6 @@ protected:
         TotalRechargeRewardConfigProvider::Instacne().Load(&total);
         std::istringstream daily(c_Columns + rows);
         DailyRechargeRewardConfigProvider::Instacne().Load(&daily);
-    }
-    BonusUI* OpenOn(const char* page)
-    {
-        BonusUI* window = Show<BonusUI>(BonusUI::c_WindowName);
-        if (!window)
-            return nullptr;
-        window->ShowPage(page);
-        RunFrames(1);
-        return window;
-    }
-    void Close()
-    {
-        Windows().HideWindowByName(BonusUI::c_WindowName);
-        RunFrames(1);
     }
     ActivityRewardPage* Page(BonusUI& window, const char* page)
     {

@@ -16,6 +16,10 @@
 #include "Common/DataTable/Activity/SignInRewardConfigProvider.h"
 #include "Common/DataTable/Recharge/FirstRechargeRewardConfigProvider.h"
 #include "frontend/shops/BonusFoodPanel.h"
+#include "frontend/shops/BonusUI.h"
+#include "frontend/shops/MeiShiManager.h"
+#include "frontend/shops/NewRechargeUI.h"
+#include "frontend/shops/QianDaoManager.h"
 #include "frontend/shops/SignInPanels.h"
 
 namespace FrontendTests {
@@ -52,15 +56,6 @@ protected:
         QianDaoManager::SetDateForTests({});
         MeiShiManager::SetHourForTests({});
         BonusFixture::TearDown();
-    }
-    BonusUI* OpenOn(const char* page)
-    {
-        BonusUI* window = Show<BonusUI>(BonusUI::c_WindowName);
-        if (!window)
-            return nullptr;
-        window->ShowPage(page);
-        RunFrames(1);
-        return window;
     }
     static void SetMonth(int year, int month)
     {

@@ -20,6 +20,8 @@
 #include "Platform/Ui/UIButton.h"
 #include "RechargeTestSupport.h"
 #include "frontend/shops/BonusPanels.h"
+#include "frontend/shops/BonusUI.h"
+#include "frontend/shops/NewRechargeUI.h"
 #include "frontend/shops/RechargeActivityPanels.h"
 
 namespace FrontendTests {
@@ -73,6 +75,21 @@ protected:
         RunFrames(1);
         Engine::GameObject* object = Windows().GetWindowGoByName(name);
         return object ? object->GetComponent<Window>() : nullptr;
+    }
+    // The bonus window shown on one of its pages.
+    BonusUI* OpenOn(const char* page)
+    {
+        BonusUI* window = Show<BonusUI>(BonusUI::c_WindowName);
+        if (!window)
+            return nullptr;
+        window->ShowPage(page);
+        RunFrames(1);
+        return window;
+    }
+    void Close()
+    {
+        Windows().HideWindowByName(BonusUI::c_WindowName);
+        RunFrames(1);
     }
     template <class... A>
     static void Publish(const GfxTopic<A...>& topic, A... values)

@@ -18,12 +18,15 @@
 #include "Common/DataTable/Activity/OnlineDurationRewardConfigProvider.h"
 #include "Common/DataTable/Item/DailyLuckDrawConfigProvider.h"
 #include "Common/DataTable/Scene/SceneConfigProvider.h"
+#include "TestPaths.h"
 #include "frontend/hallui/HallComponents.h"
 #include "frontend/hallui/UIGetNewItems.h"
 #include "frontend/shops/ActivityClock.h"
 #include "frontend/shops/BonusOnlinePanel.h"
+#include "frontend/shops/BonusUI.h"
+#include "frontend/shops/ChouJiangManager.h"
 #include "frontend/shops/LuckDrawPanel.h"
-#include "TestPaths.h"
+#include "frontend/shops/ZaiXianManager.h"
 
 namespace FrontendTests {
 namespace {
@@ -64,20 +67,6 @@ protected:
         ActivityClock::SetNowForTests({});
         ActivityClock::SetWeekDayForTests({});
         BonusFixture::TearDown();
-    }
-    BonusUI* OpenOn(const char* page)
-    {
-        BonusUI* window = Show<BonusUI>(BonusUI::c_WindowName);
-        if (!window)
-            return nullptr;
-        window->ShowPage(page);
-        RunFrames(1);
-        return window;
-    }
-    void Close()
-    {
-        Windows().HideWindowByName(BonusUI::c_WindowName);
-        RunFrames(1);
     }
     // Moves the clock on and lets the pages see it.
     void Pass(std::int64_t seconds)

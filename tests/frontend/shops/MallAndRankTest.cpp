@@ -21,14 +21,16 @@
 #include "Platform/Engine/Engine.h"
 #include "Platform/Ui/UIToggle.h"
 #include "ShopsFixture.h"
+#include "TestPaths.h"
 #include "frontend/Interfaces/IShowRoleProperty.h"
 #include "frontend/bag/ItemPropertyExchangeTarget.h"
 #include "frontend/hallui/HallComponents.h"
 #include "frontend/hallui/UIGetNewItems.h"
 #include "frontend/shops/MallButtonEvents.h"
 #include "frontend/shops/MallPanels.h"
+#include "frontend/shops/PropMallManager.h"
 #include "frontend/shops/RankingListManager.h"
-#include "TestPaths.h"
+#include "frontend/shops/VIPMallManager.h"
 
 namespace FrontendTests {
 namespace {

@@ -22,6 +22,7 @@
 #include "Platform/Ui/UIProgressBar.h"
 #include "Platform/Ui/UISprite.h"
 #include "SkillPanelFixture.h"
+#include "frontend/hud/SkillUnlockEffect.h"
 #include "frontend/skills/SkillWindowsSetting.h"
 #include "frontend/toolkitui/UIScreenTipPosEnum.h"
 #include "frontend/windows/UiDriver.h"

@@ -14,6 +14,8 @@
 #include "Platform/Engine/Physics/Collider.h"
 #include "Platform/Ui/UIEventListener.h"
 #include "StageFixture.h"
+#include "frontend/stages/FieldBossInfoManager.h"
+#include "frontend/stages/FieldMapManager.h"
 #include "frontend/stages/WorldMap.h"
 #include "frontend/toolkitui/MainCityTopTween.h"
 #include "frontend/toolkitui/QORUiRoot.h"

@@ -19,6 +19,7 @@
 #include "frontend/stages/TaskAward.h"
 #include "frontend/stages/TrialIntro.h"
 #include "frontend/stages/TrialLobby.h"
+#include "frontend/stages/TrialRuleIntro.h"
 #include "frontend/toolkitui/UIScreenTipPosEnum.h"
 
 namespace FrontendTests {

@@ -11,6 +11,7 @@
 #include "Platform/Engine/Core/Transform.h"
 #include "ToolkitFixture.h"
 #include "frontend/hud/BloodAnimationScript.h"
+#include "frontend/hud/DamageForCutHero.h"
 #include "frontend/toolkitui/GameObjectManager.h"
 
 namespace FrontendTests {

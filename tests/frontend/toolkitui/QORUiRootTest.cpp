@@ -44,6 +44,8 @@
 #include "frontend/Interfaces/IToolkitRootHost.h"
 #include "frontend/LoadingWidgets.h"
 #include "frontend/hallui/UIGlobalEventManager.h"
+#include "frontend/hud/DamageForAddHero.h"
+#include "frontend/hud/DamageForCutHero.h"
 #include "frontend/resupdate/NormLog.h"
 #include "frontend/toolkitui/Dialog.h"
 #include "frontend/toolkitui/GameObjectManager.h"

@@ -180,6 +180,27 @@ protected:
     void OnFrame() override { ++m_Frames; }
 };
 
+// Keeps the names of the windows the manager hid; destroys its victim when
+// "Victim" is hidden and throws on "Throw".
+class HideHearingWindow : public WindowBase {
+public:
+    HideHearingWindow()
+        : WindowBase(WindowFamily::Hud)
+    { }
+    std::vector<std::string> m_HiddenNames;
+    Engine::GameObject* m_Victim = nullptr;
+
+protected:
+    void OnHideWindow(const std::string& windowName) override
+    {
+        m_HiddenNames.push_back(windowName);
+        if (windowName == "Victim" && m_Victim)
+            Engine::DestroyNow(m_Victim);
+        if (windowName == "Throw")
+            throw InvalidOperationException("hide hook failed");
+    }
+};
+
 class WindowBaseTest : public WindowFixture {
 protected:
     void SetUp() override
@@ -402,6 +423,35 @@ TEST_F(WindowBaseTest, AHandlerNeverRunsAfterItsWindowIsGoneEvenAfterAThrowingUn
     Channel().Publish(GfxTopics::GeLoadingStart);
     EXPECT_EQ(Heard::Count(), 1) << "the destroyed window's handler ran";
     EXPECT_EQ(Subscribers(), 1);
+}
+
+TEST_F(WindowBaseTest, EverySetUpWindowHearsTheManagersHidesUntilItIsDestroyed)
+{
+    Engine::GameObject* firstObject = Engine::CreateGameObject("First");
+    Engine::GameObject* secondObject = Engine::CreateGameObject("Second");
+    auto* first = firstObject->AddComponent<HideHearingWindow>();
+    auto* second = secondObject->AddComponent<HideHearingWindow>();
+    first->m_Victim = secondObject;
+    // Hidden windows hear it too: the hook is about another window.
+    secondObject->SetActive(false);
+
+    WindowBase::NotifyWindowHidden("FightUI");
+    EXPECT_EQ(first->m_HiddenNames, std::vector<std::string>{"FightUI"});
+    EXPECT_EQ(second->m_HiddenNames, std::vector<std::string>{"FightUI"});
+
+    // A hook that throws is logged with the window and the hook; the others still hear.
+    WindowBase::NotifyWindowHidden("Throw");
+    EXPECT_EQ(LogLinesWith("HideHearingWindow OnHideWindow: hide hook failed").size(), 2u);
+    EXPECT_EQ(first->m_HiddenNames.size(), 2u);
+
+    // A window destroyed by an earlier hook of the same hide is skipped, and
+    // nothing is told once it is gone.
+    WindowBase::NotifyWindowHidden("Victim");
+    EXPECT_EQ(first->m_HiddenNames.back(), "Victim");
+    WindowBase::NotifyWindowHidden("Dialog");
+    EXPECT_EQ(first->m_HiddenNames, (std::vector<std::string>{"FightUI", "Throw", "Victim", "Dialog"}));
+    Engine::DestroyNow(firstObject);
+    WindowBase::NotifyWindowHidden("Later");
 }
 
 // ---- the boundary ----

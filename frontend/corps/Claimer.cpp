@@ -1,0 +1,58 @@
+#include "frontend/corps/Claimer.h"
+
+#include <functional>
+
+#include "Client/Lobby/JsonMessageID.h"
+#include "Client/Lobby/LobbyClient.h"
+#include "Client/Lobby/RoleInfo.h"
+#include "Common/DataTable/Character/PlayerConfigProvider.h"
+#include "Common/DataTable/Corps/CorpsLevelConfigProvider.h"
+#include "Common/DataTable/Text/Dict.h"
+#include "GfxLogicBridge/GfxSystem.h"
+#include "GfxLogicBridge/GfxTopics.h"
+#include "GfxLogicBridge/LogicSystem.h"
+#include "GfxLogicBridge/LogicTopics.h"
+#include "GfxLogicBridge/ResourceManager.h"
+#include "Platform/Engine/Assets/ObjectTemplate.h"
+#include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/Ui/UIGrid.h"
+#include "Platform/Ui/UILabel.h"
+#include "Platform/Ui/UIMarkup.h"
+#include "Platform/Ui/UISprite.h"
+#include "frontend/corps/UIVerification.h"
+#include "frontend/maincity/SystemNewTipType.h"
+#include "frontend/toolkitui/UIManager.h"
+#include "frontend/toolkitui/UIScreenTipPosEnum.h"
+
+namespace {
+
+Engine::Transform* Child(Engine::GameObject& root, const std::string& path) { return root.GetTransform().Find(path); }
+
+void BindButton(Engine::GameObject& root, const std::string& path, std::function<void()> action)
+{
+    Engine::Transform* node = Child(root, path);
+    auto* button = node ? node->GetGameObject().GetComponent<Ui::UIButton>() : nullptr;
+    if (button)
+        button->onClick.Add(std::move(action));
+}
+
+}
+
+void Claimer::OnInit()
+{
+    BindButton(GetGameObject(), "Yes", [this] { Guarded("onClickYes", [this] { onClickYes(); }); });
+    BindButton(GetGameObject(), "No", [this] { Guarded("onClickNo", [this] { onClickNo(); }); });
+}
+
+void Claimer::onClickYes()
+{
+    if (m_HasInfo)
+        LogicSystem::PublishLogicEvent(LogicTopics::GeAgreeCorpsClaimer, claimerInfo.Guid, claimerInfo.CorpsId);
+}
+
+void Claimer::onClickNo()
+{
+    if (m_HasInfo)
+        LogicSystem::PublishLogicEvent(LogicTopics::GeRefuseCorpsClaimer, claimerInfo.Guid, claimerInfo.CorpsId);
+}

@@ -1,0 +1,114 @@
+#include "frontend/corps/CorpsClaimerUI.h"
+
+#include <functional>
+
+#include "Client/Lobby/JsonMessageID.h"
+#include "Client/Lobby/LobbyClient.h"
+#include "Client/Lobby/RoleInfo.h"
+#include "Common/DataTable/Character/PlayerConfigProvider.h"
+#include "Common/DataTable/Corps/CorpsLevelConfigProvider.h"
+#include "Common/DataTable/Text/Dict.h"
+#include "GfxLogicBridge/GfxSystem.h"
+#include "GfxLogicBridge/GfxTopics.h"
+#include "GfxLogicBridge/LogicSystem.h"
+#include "GfxLogicBridge/LogicTopics.h"
+#include "GfxLogicBridge/ResourceManager.h"
+#include "Platform/Engine/Assets/ObjectTemplate.h"
+#include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/Ui/UIGrid.h"
+#include "Platform/Ui/UILabel.h"
+#include "Platform/Ui/UIMarkup.h"
+#include "Platform/Ui/UISprite.h"
+#include "frontend/corps/Claimer.h"
+#include "frontend/corps/UIVerification.h"
+#include "frontend/maincity/SystemNewTipType.h"
+#include "frontend/toolkitui/UIManager.h"
+#include "frontend/toolkitui/UIScreenTipPosEnum.h"
+
+namespace {
+
+Engine::Transform* Child(Engine::GameObject& root, const std::string& path) { return root.GetTransform().Find(path); }
+
+void SetText(Engine::GameObject& root, const std::string& path, const std::string& text)
+{
+    if (Engine::Transform* node = Child(root, path))
+        if (auto* label = node->GetGameObject().GetComponent<Ui::UILabel>())
+            label->SetText(text);
+}
+
+void SetPortrait(Engine::GameObject& row, int heroId)
+{
+    const Data_PlayerConfig* hero = PlayerConfigProvider::Instance().GetPlayerConfigById(heroId);
+    Engine::Transform* head = Child(row, "head");
+    auto* sprite = head ? head->GetGameObject().GetComponent<Ui::UISprite>() : nullptr;
+    if (hero && sprite)
+        sprite->SetSpriteName(hero->m_PortraitForCell);
+}
+
+}
+
+void CorpsClaimerUI::OnInit()
+{
+    Subscribe(GfxTopics::GeCorpsClaimerDelete, [this](std::uint64_t guid) { removeClaimer(guid); });
+    std::vector<CorpsClaimerInfo> applicants;
+    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
+        if (role.m_Corps.Guid != 0)
+            applicants = role.m_Corps.Confirms;
+    });
+    for (const CorpsClaimerInfo& info : applicants)
+        AddRow(info);
+    Reposition();
+}
+
+void CorpsClaimerUI::AddRow(const CorpsClaimerInfo& info)
+{
+    auto original = ResourceSystem::GetSharedResource<Engine::ObjectTemplate>(Claimer::c_TemplatePath, true);
+    Engine::Transform* grid = GetGameObject().GetTransform().Find(c_GridPath);
+    if (!original || !grid)
+        return;
+    Engine::GameObject* row = Engine::Instantiate(*original, grid);
+    if (!row)
+        return;
+    if (auto* claimer = row->GetComponent<Claimer>())
+        claimer->setClaimerInfo(info);
+    myCorpsClaimer.push_back({row, info});
+    SetText(*row, "name", Ui::Markup::Escape(info.Nickname));
+    SetText(*row, "lv", "Lv." + std::to_string(info.Level));
+    SetPortrait(*row, info.HeroId);
+    SetText(*row, "zhanli", std::to_string(info.FightScore));
+}
+
+std::optional<std::string> CorpsClaimerUI::getClaimerName(std::uint64_t guid) const
+{
+    for (const Entry& entry : myCorpsClaimer)
+        if (entry.Info.Guid == guid)
+            return entry.Info.Nickname;
+    return std::nullopt;
+}
+
+void CorpsClaimerUI::removeClaimer(std::uint64_t guid)
+{
+    bool removed = false;
+    for (auto it = myCorpsClaimer.begin(); it != myCorpsClaimer.end();) {
+        if (it->Info.Guid != guid) {
+            ++it;
+            continue;
+        }
+        if (Engine::GameObject* row = it->Row.Get())
+            Engine::DestroyNow(row);
+        it = myCorpsClaimer.erase(it);
+        removed = true;
+    }
+    if (removed)
+        Reposition();
+}
+
+std::size_t CorpsClaimerUI::RowCount() const { return myCorpsClaimer.size(); }
+
+void CorpsClaimerUI::Reposition()
+{
+    if (Engine::Transform* grid = GetGameObject().GetTransform().Find(c_GridPath))
+        if (auto* layout = grid->GetGameObject().GetComponent<Ui::UIGrid>())
+            layout->Reposition();
+}

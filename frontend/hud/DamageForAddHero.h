@@ -1,0 +1,18 @@
+#pragma once
+
+#include <span>
+
+#include "Platform/Engine/Math/Vector3.h"
+#include "Platform/Ui/UILabel.h"
+#include "frontend/hud/HeroNumber.h"
+#include "frontend/windows/WindowBase.h"
+
+class DamageForAddHero : public HeroNumber {
+public:
+    DamageForAddHero() = default;
+    DamageForAddHero(const DamageForAddHero& other) = default;
+
+protected:
+    void Pose(float t, Ui::UILabel& label) override;
+    float EndTime() const override { return 1.25f; }
+};

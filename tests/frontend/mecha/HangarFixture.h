@@ -1,0 +1,32 @@
+#pragma once
+// The hall fixture of the hangar windows: the mecha windows wired, the
+// project's layers defined and the model stage reset before and after each
+// test, and the lobby client's role dropped after it.
+
+#include "../hallui/HallFixture.h"
+#include "Client/Lobby/LobbyClient.h"
+#include "GfxLogicBridge/Environment.h"
+#include "GfxModule/Scene/SceneComponents.h"
+#include "frontend/hallui/ModelShowManager.h"
+#include "frontend/mecha/MechaWindows.h"
+
+namespace FrontendTests {
+
+class HangarFixture : public HallFixture {
+protected:
+    void SetUp() override
+    {
+        HallFixture::SetUp();
+        Environment::Instance().MechaWindows.Wire(&MechaWindows::Instance());
+        DefineProjectLayers();
+        ModelShowManager::ResetForTests();
+    }
+    void TearDown() override
+    {
+        ModelShowManager::ResetForTests();
+        LobbyClient::Instance().Reset();
+        HallFixture::TearDown();
+    }
+};
+
+}
