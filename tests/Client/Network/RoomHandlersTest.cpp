@@ -100,7 +100,7 @@ Msg::Msg_CRC_Create CreateMessage(int id, bool self, int camp = 1)
 TEST_F(RoomHandlers, CreateMakesTheOwnMechaOrARobotOnce)
 {
     network.Dispatch(CreateMessage(1, true));
-    MechaInfo* self = world.Characters().GetMechaInfoById(1);
+    MechaInfo* self = world.GetMechaInfoById(1);
     ASSERT_NE(self, nullptr);
     EXPECT_EQ(world.createdSelf, (std::vector<int>{1}));
     EXPECT_EQ(self->GetMovementStateInfo().PositionX(), 10.0f);
@@ -122,7 +122,7 @@ TEST_F(RoomHandlers, CreateMakesTheOwnMechaOrARobotOnce)
     world.pveScene = true;
     world.sceneStartTime = 0;
     network.Dispatch(CreateMessage(2, false, 2));
-    MechaInfo* robot = world.Characters().GetMechaInfoById(2);
+    MechaInfo* robot = world.GetMechaInfoById(2);
     ASSERT_NE(robot, nullptr);
     EXPECT_TRUE(robot->GetAIEnable());
     EXPECT_EQ(robot->GetAiStateInfo().AiLogic(), 10004);
@@ -300,7 +300,7 @@ TEST_F(RoomHandlers, DamageLowersHitPointsAndRefreshesProperties)
 
 TEST_F(RoomHandlers, DeathMarksTheBodyRunsTheKillFeedAndRemovesTheMecha)
 {
-    world.Mechas().myCampId = 1;
+    world.myCampId = 1;
     world.playerSelfId = 1;
     MechaInfo& self = world.AddMecha(1);
     self.SetNickName("Me");
@@ -317,7 +317,7 @@ TEST_F(RoomHandlers, DeathMarksTheBodyRunsTheKillFeedAndRemovesTheMecha)
     dead.set_role_id(2);
     dead.set_killer_id(50);
     network.Dispatch(dead);
-    EXPECT_EQ(world.Characters().GetMechaInfoById(2), nullptr);
+    EXPECT_EQ(world.GetMechaInfoById(2), nullptr);
     EXPECT_EQ(world.destroyedUserViews, (std::vector<std::pair<int, bool>>{{2, true}}));
     EXPECT_EQ(world.curMechaDead, 0);
     auto events = Events();
@@ -374,7 +374,7 @@ TEST_F(RoomHandlers, NpcsAreCreatedOnceAndDestroyedWithTheirViews)
     create.set_npc_id(60);
     create.set_unit_id(404);
     network.Dispatch(create);
-    EXPECT_EQ(world.Characters().GetCharacterById(60), nullptr);
+    EXPECT_EQ(world.GetCharacterById(60), nullptr);
     EXPECT_FALSE(world.HasView(60));
 
     create.set_unit_id(-1);
@@ -382,7 +382,7 @@ TEST_F(RoomHandlers, NpcsAreCreatedOnceAndDestroyedWithTheirViews)
     create.set_camp_id(2);
     create.set_level(7);
     network.Dispatch(create);
-    auto* npc = dynamic_cast<NpcInfo*>(world.Characters().GetCharacterById(60));
+    auto* npc = dynamic_cast<NpcInfo*>(world.GetCharacterById(60));
     ASSERT_NE(npc, nullptr);
     EXPECT_EQ(npc->GetLinkId(), 1234);
     EXPECT_EQ(npc->GetLevel(), 7);
@@ -399,7 +399,7 @@ TEST_F(RoomHandlers, NpcsAreCreatedOnceAndDestroyedWithTheirViews)
     Msg::Msg_RC_DestroyNpc destroy;
     destroy.set_npc_id(60);
     network.Dispatch(destroy);
-    EXPECT_EQ(world.Characters().GetCharacterById(60), nullptr);
+    EXPECT_EQ(world.GetCharacterById(60), nullptr);
     EXPECT_EQ(world.destroyedNpcViews, (std::vector<int>{60}));
     EXPECT_EQ(EventNames(), (std::vector<std::string>{"ge_del_npc_hpbar/ui", "ge_del_npc_hpbar/ui"}));
 }
@@ -413,7 +413,7 @@ TEST_F(RoomHandlers, TheBattleFlowReachesTheWorldAndTheInterface)
     network.Dispatch(enter);
     EXPECT_EQ(world.mechaCount, 2);
     EXPECT_EQ(world.mechaIndex, -1);
-    EXPECT_EQ(world.Mechas().myCampId, 2);
+    EXPECT_EQ(world.myCampId, 2);
 
     Msg::Msg_RC_StartCountDown countDown;
     countDown.set_count_down_to_start(5);
@@ -590,14 +590,14 @@ TEST_F(RoomHandlers, AFailingHandlerOfAPackageKeepsTheElementsBeforeIt)
         package.move_msgs().push_back(move);
     }
     network.Dispatch(package);
-    EXPECT_EQ(world.Characters().GetCharacterById(1)->GetMovementStateInfo().PositionX(), 2.0f);
+    EXPECT_EQ(world.GetCharacterById(1)->GetMovementStateInfo().PositionX(), 2.0f);
 
     // A relayed exit of another mecha hides its plates and removes it.
     world.playerSelfId = 9;
     Msg::Msg_CRC_Exit exit;
     exit.set_role_id(1);
     network.Dispatch(exit);
-    EXPECT_EQ(world.Characters().GetCharacterById(1), nullptr);
+    EXPECT_EQ(world.GetCharacterById(1), nullptr);
     auto names = EventNames();
     EXPECT_EQ(std::count(names.begin(), names.end(), "ge_hide_wine/wine"), 1);
     EXPECT_EQ(std::count(names.begin(), names.end(), "ge_hide_name_plate/ui"), 1);

@@ -290,7 +290,7 @@ TEST_F(NotificationTest, MovementReportsMarkTheCharacterAndTellTheRoomOfOwnMoves
     for (const Case& c : cases) {
         m_World.CurScene = c.scene;
         m_World.Room.clear();
-        CharacterInfo& character = *m_World.Characters().GetCharacterById(c.id);
+        CharacterInfo& character = *m_World.GetCharacterById(c.id);
         character.GetMovementStateInfo().SetIsSkillMoving(false);
         Notification().OnGfxControlMoveStart(c.id, 1001, true);
         EXPECT_TRUE(character.GetMovementStateInfo().IsSkillMoving()) << c.id;
