@@ -268,7 +268,7 @@ std::string OfflineBattle::FormatStories(const Summary& s)
     return SceneStoryTrace::Format(s.StoriesStarted, s.Waves, s.NpcsCreated, s.SceneLogicMessages, s.StoryEvents);
 }
 
-void OfflineBattle::NoteEquipmentRequest(std::int32_t robotId, int slot, bool start)
+void OfflineBattle::OnEquipmentRequest(std::int32_t robotId, int slot, bool start)
 {
     if (!IsRunning() || robotId < AiClientRoomManager::c_PlayerRobotIdStart ||
         robotId >= AiClientRoomManager::c_PlayerRobotIdEnd)
@@ -278,7 +278,7 @@ void OfflineBattle::NoteEquipmentRequest(std::int32_t robotId, int slot, bool st
     ++(start ? requests.Starts : requests.Breaks);
 }
 
-void OfflineBattle::NoteSkillRequest(std::int32_t objectId, int category, bool start)
+void OfflineBattle::OnSkillRequest(std::int32_t objectId, int category, bool start)
 {
     const MechaInfo* player = WorldSystem::Instance().Characters().GetPlayerSelf();
     if (player == nullptr || player->GetId() != objectId)
@@ -304,7 +304,7 @@ std::string OfflineBattle::FormatSkillRequests() const
     return text;
 }
 
-void OfflineBattle::NoteGuideMessage(const std::string& message)
+void OfflineBattle::OnGuideMessage(const std::string& message)
 {
     std::lock_guard lock(m_SummaryLock);
     for (auto& [name, count] : m_GuideMessages) {

@@ -13,8 +13,8 @@
 #include "Client/Interfaces/IWorldRoomClient.h"
 #include "Client/Interfaces/IWorldViews.h"
 #include "Client/World/GameObjectIdManager.h"
-#include "Client/World/OfflineBattle.h"
 #include "Client/World/SceneResource.h"
+#include "Client/World/WorldObservers.h"
 #include "Client/World/WorldSystem.h"
 #include "Common/DataTable/Scene/Data_SceneConfig.h"
 #include "Common/DataTable/Scene/Data_Unit.h"
@@ -403,13 +403,13 @@ void WorldMissions::TickMoveMeetObstacle()
 
 void WorldMissions::GuideMoved()
 {
-    OfflineBattle::Instance().NoteGuideMessage("guidemoved");
+    WorldObservers::Instance().GuideMessage("guidemoved");
     Stories().SendStoryMessage("guidemoved", {});
 }
 
 void WorldMissions::GuideAttacked()
 {
-    OfflineBattle::Instance().NoteGuideMessage("guideattacked");
+    WorldObservers::Instance().GuideMessage("guideattacked");
     Stories().SendStoryMessage("guideattacked", {});
 }
 
