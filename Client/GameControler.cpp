@@ -136,7 +136,7 @@ void GameControler::StopLogic()
     state.IsLogicRunning = false;
     Env().LobbyClient->QuitClient();
     const WorldSystem& world = WorldSystem::Instance();
-    if (!world.IsFieldScene() && !world.IsPureClientScene())
+    if (!world.Scenes().IsFieldScene() && !world.Scenes().IsPureClientScene())
         NetworkSystem::Instance().QuitBattle(false);
     NetworkSystem::Instance().QuitClient();
 }
@@ -173,7 +173,7 @@ void GameControler::TickGame()
 void GameControler::ChangeScene(std::int32_t sceneId)
 {
     LogSystem::Info("GameControler.ChangeScene {0}", sceneId);
-    WorldSystem::Instance().ChangeScene(sceneId);
+    WorldSystem::Instance().Scenes().ChangeScene(sceneId);
 }
 
 GameControler::LogicLogger& GameControler::LogicLoggerInstance() { return *State().Logger; }

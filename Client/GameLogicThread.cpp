@@ -47,7 +47,7 @@ void GameLogicThread::TickDiagnostics()
         return;
     m_LastLogTime = now;
     const WorldSystem& world = WorldSystem::Instance();
-    if (world.IsPvpScene() || world.IsMultiPveScene())
+    if (world.Scenes().IsPvpScene() || world.Scenes().IsMultiPveScene())
         Diagnostic(StringFormat("AverageRoundtripTime:{0}", TimeUtility::AverageRoundtripTime()));
     std::int32_t waiting = CurActionNum();
     if (waiting > c_QueueLengthToReport)

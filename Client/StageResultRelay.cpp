@@ -56,12 +56,12 @@ void StageResultRelay::Uninstall()
 bool StageResultRelay::PublishArenaResult(bool won)
 {
     try {
-        if (!WorldSystem::Instance().IsPvapScene())
+        if (!WorldSystem::Instance().Scenes().IsPvapScene())
             return false;
         std::optional<ChallengeInfo> challenge = ArenaChallenge(won);
         if (!challenge) {
             LogSystem::Error("StageResultRelay: arena battle in scene {0} ended without the player's character",
-                             WorldSystem::Instance().GetCurSceneId());
+                             WorldSystem::Instance().Scenes().GetCurSceneId());
             return false;
         }
         GfxSystem::PublishGfxEvent(GfxTopics::GePartnerpvpResult, *std::move(challenge));
@@ -75,7 +75,7 @@ bool StageResultRelay::PublishArenaResult(bool won)
 std::optional<ChallengeInfo> StageResultRelay::ArenaChallenge(bool won)
 {
     WorldSystem& world = WorldSystem::Instance();
-    MechaInfo* player = world.GetPlayerSelf();
+    MechaInfo* player = world.Characters().GetPlayerSelf();
     if (player == nullptr)
         return std::nullopt;
     const auto fighter = [](MechaInfo& mecha) {
@@ -131,19 +131,19 @@ bool StageResultRelay::PublishRoleDead()
 {
     try {
         WorldSystem& world = WorldSystem::Instance();
-        const bool multiPlayer = world.IsMultiPveScene();
-        if (!world.IsPveScene() && !multiPlayer)
+        const bool multiPlayer = world.Scenes().IsMultiPveScene();
+        if (!world.Scenes().IsPveScene() && !multiPlayer)
             return false;
         if (AiClientRoomManager::Instance().IsEnded()) {
             LogSystem::Info("StageResultRelay: the player's last mecha fell after stage {0} was decided",
-                            world.GetCurSceneId());
+                            world.Scenes().GetCurSceneId());
             return false;
         }
-        for (std::int32_t i = 0; const MerrowgateMessage::Msg_RC_MechaInfo* entry = world.GetSelectMechaInfo(i); ++i) {
+        for (std::int32_t i = 0; const MerrowgateMessage::Msg_RC_MechaInfo* entry = world.Mechas().GetSelectMechaInfo(i); ++i) {
             if (entry->hp() != 0)
                 return false;
         }
-        LogSystem::Info("StageResultRelay: the player has no mecha left in stage {0}", world.GetCurSceneId());
+        LogSystem::Info("StageResultRelay: the player has no mecha left in stage {0}", world.Scenes().GetCurSceneId());
         if (multiPlayer)
             GfxSystem::PublishGfxEvent(GfxTopics::GeMpveRoleDead);
         else
@@ -159,12 +159,12 @@ bool StageResultRelay::PublishResult()
 {
     try {
         WorldSystem& world = WorldSystem::Instance();
-        if (!world.IsPveScene() || world.IsMultiPveScene()) {
+        if (!world.Scenes().IsPveScene() || world.Scenes().IsMultiPveScene()) {
             LogSystem::Info("StageResultRelay: battle won in scene {0}, not a single-player stage: no stage result",
-                            world.GetCurSceneId());
+                            world.Scenes().GetCurSceneId());
             return false;
         }
-        const std::int32_t sceneId = world.GetCurSceneId();
+        const std::int32_t sceneId = world.Scenes().GetCurSceneId();
         const SceneConfigProvider& scenes = SceneConfigProvider::Instance();
         const Data_SceneConfig* row = scenes.GetSceneConfigById(sceneId);
         const Data_SceneDropOut* drop = row ? scenes.GetSceneDropOutById(row->m_DropId) : nullptr;
@@ -178,7 +178,7 @@ bool StageResultRelay::PublishResult()
         });
         std::int32_t deaths = 0;
         std::int32_t seconds = 0;
-        if (MechaInfo* player = world.GetPlayerSelf()) {
+        if (MechaInfo* player = world.Characters().GetPlayerSelf()) {
             const CombatStatisticInfo& statistics = player->GetCombatStatisticInfo();
             deaths = statistics.DeadCount();
             const float time = statistics.Time();

@@ -11,6 +11,8 @@
 #include "Client/StageResultRelay.h"
 #include "Client/Story/ClientStoryCommands.h"
 #include "Client/Views/WorldViews.h"
+#include "Client/World/OfflineBattle.h"
+#include "Client/World/WorldObservers.h"
 #include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/IStoryConfigStore.h"
 #include "GfxModule/Scene/ILaunchProgress.h"
@@ -277,6 +279,8 @@ void CompositionRoot::Wire(bool toolkitLogin)
     // empty, and the records list this run's results.
     NullArenaService::Instance().Install();
     ArenaRecordStore::Instance().Install();
+    // The offline battle's summary counts what the world reports.
+    WorldObservers::Instance().Add(OfflineBattle::Instance());
 }
 
 void CompositionRoot::Unwire()
@@ -287,6 +291,7 @@ void CompositionRoot::Unwire()
     NullFashionService::Instance().Uninstall();
     NullArenaService::Instance().Uninstall();
     ArenaRecordStore::Instance().Uninstall();
+    WorldObservers::Instance().Remove(OfflineBattle::Instance());
     LoginWindow::ResetIdentitySources();
     MainCityFrontend::Instance().SetToolkitLogin(false);
 }

@@ -216,7 +216,7 @@ public:
             std::fflush(stdout);
         }
         if (!m_Hall && m_Entered && !m_InCity) {
-            const std::int32_t scene = WorldSystem::Instance().LoadedSceneId();
+            const std::int32_t scene = WorldSystem::Instance().Scenes().LoadedSceneId();
             const Data_SceneConfig* row =
                 scene > 0 ? SceneConfigProvider::Instance().GetSceneConfigById(scene) : nullptr;
             if (row && row->m_Type == 0) {
@@ -230,7 +230,7 @@ public:
             }
         }
         if (m_StartAsked && !m_InRoom) {
-            const std::int32_t scene = WorldSystem::Instance().LoadedSceneId();
+            const std::int32_t scene = WorldSystem::Instance().Scenes().LoadedSceneId();
             const Data_SceneConfig* row =
                 scene > 0 ? SceneConfigProvider::Instance().GetSceneConfigById(scene) : nullptr;
             if (row && row->m_Type == 3 && NetworkSystem::Instance().CanSendMessage()) {
@@ -258,7 +258,7 @@ public:
     {
         if (!m_StartFailure.empty())
             return m_StartFailure;
-        const std::int32_t scene = WorldSystem::Instance().LoadedSceneId();
+        const std::int32_t scene = WorldSystem::Instance().Scenes().LoadedSceneId();
         const Data_SceneConfig* row = scene > 0 ? SceneConfigProvider::Instance().GetSceneConfigById(scene) : nullptr;
         if (row && row->m_Type == 3)
             return StringFormat("scene {0} is loaded but its room server never answered the handshake", scene);

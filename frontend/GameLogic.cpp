@@ -325,7 +325,7 @@ Engine::Routine GameLogic::SetWorldSceneIdLater(std::int32_t sceneId)
 {
     co_await Engine::Wait::Seconds{0.5f};
     try {
-        WorldSystem::Instance().SetCurSceneId(sceneId);
+        WorldSystem::Instance().Scenes().SetCurSceneId(sceneId);
     } catch (const std::exception& e) {
         // Kept out of the loader's way, but not lost: the logic log has it.
         Boundary::LogCaught(e, "Exception {0}\n{1}");

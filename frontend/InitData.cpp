@@ -168,7 +168,7 @@ void InitData::HandScrollMessagesToWorld()
         std::vector<const ScrollMessageConfig*> rows;
         for (const auto& row : ScrollMessageConfigProvider::Instance().ScrollMessageConfigMgr().GetData())
             rows.push_back(row.get());
-        WorldSystem::Instance().InitScrollMessageInfos(rows);
+        WorldSystem::Instance().Services().InitScrollMessageInfos(rows);
     } catch (const std::exception& e) {
         LogSystem::Error("InitData: scroll messages failed:{0}", ExceptionMessage(e));
         LaunchMng::ReportProblem("InitData", "scroll messages: " + ExceptionMessage(e));

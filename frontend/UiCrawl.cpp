@@ -435,7 +435,7 @@ void UiCrawl::LeaveAndComeBack(std::int32_t scene)
                     m_NotExplored.insert(name);
                 there->push_back(name);
             }
-            return WorldSystem::Instance().LoadedSceneId() != scene || Engine::Time::GameTimeAsDouble() >= until;
+            return WorldSystem::Instance().Scenes().LoadedSceneId() != scene || Engine::Time::GameTimeAsDouble() >= until;
         },
         c_SceneStaySeconds + 60.0, StringFormat("the game time stood still while the crawl stayed in scene {0}", scene));
     m_Driver.Then([this, scene, there] {
@@ -445,14 +445,14 @@ void UiCrawl::LeaveAndComeBack(std::int32_t scene)
         Note(StringFormat("finds in scene {0}: {1}", scene, found.empty() ? std::string("no new window") : found));
         // Forced: a scene the crawl walked into may never count as entered
         // (the hall's practice range waits for a room nobody starts).
-        if (WorldSystem::Instance().LoadedSceneId() == scene) {
+        if (WorldSystem::Instance().Scenes().LoadedSceneId() == scene) {
             const std::int32_t home = m_StartScene;
             LogicSystem::QueueLogicActionWithDelegation(
-                MyAction<>([home] { WorldSystem::Instance().ChangeScene(home, true); }), {});
+                MyAction<>([home] { WorldSystem::Instance().Scenes().ChangeScene(home, true); }), {});
         }
         return std::string();
     });
-    m_Driver.Until([this] { return WorldSystem::Instance().LoadedSceneId() == m_StartScene; }, 60.0,
+    m_Driver.Until([this] { return WorldSystem::Instance().Scenes().LoadedSceneId() == m_StartScene; }, 60.0,
                    StringFormat("the crawl could not go back to scene {0} after {1} left it for scene {2}",
                                 m_StartScene, press, scene));
     m_Driver.Wait(c_SceneSettleSeconds);
@@ -467,7 +467,7 @@ void UiCrawl::LeaveAndComeBack(std::int32_t scene)
 void UiCrawl::Next()
 {
     if (m_Phase != Phase::Start) {
-        const std::int32_t scene = WorldSystem::Instance().LoadedSceneId();
+        const std::int32_t scene = WorldSystem::Instance().Scenes().LoadedSceneId();
         if (scene != m_StartScene) {
             LeaveAndComeBack(scene);
             return;
@@ -475,7 +475,7 @@ void UiCrawl::Next()
     }
     switch (m_Phase) {
     case Phase::Start: {
-        m_StartScene = WorldSystem::Instance().LoadedSceneId();
+        m_StartScene = WorldSystem::Instance().Scenes().LoadedSceneId();
         m_Base = OpenSet();
         for (const std::string& name : OpenWindows()) {
             m_Reached.insert(name);

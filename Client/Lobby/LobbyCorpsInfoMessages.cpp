@@ -33,7 +33,7 @@ using namespace LobbyMessages;
 // The connection window closes on this.
 void HideConnectHint() { GfxSystem::PublishGfxEvent(GfxTopics::GeUiConnectHint, false, false); }
 
-bool HasPlayerSelf() { return WorldSystem::Instance().GetPlayerSelf() != nullptr; }
+bool HasPlayerSelf() { return WorldSystem::Instance().Characters().GetPlayerSelf() != nullptr; }
 
 bool HasRole() { return LobbyClient::Instance().CurrentRole() != nullptr; }
 
@@ -378,7 +378,7 @@ void LobbyCorpsInfoMessages::HandleSyncCorpsInfo(const JsonMessage& msg)
     if (MechaInfo* mecha = role->GetPlayerSelfInfo()) {
         mecha->SetCorpsName(corps.Name);
         mecha->SetCorpsIconIndex(corps.IconIndex);
-        WorldSystem::Instance().SyncGfxMechaInfo(mecha->GetId());
+        WorldSystem::Instance().Characters().SyncGfxMechaInfo(mecha->GetId());
     }
     GfxSystem::PublishGfxEvent(GfxTopics::GeSyncMyCorpsInfo, corps);
 }

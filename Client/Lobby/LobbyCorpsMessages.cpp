@@ -31,7 +31,7 @@ void ClearCorpsMarks(MechaInfo& mecha)
     mecha.SetCorpsName("");
     mecha.SetCorpsIconIndex(0);
     mecha.SetCorpsLevel(0);
-    WorldSystem::Instance().SyncGfxMechaInfo(mecha.GetId());
+    WorldSystem::Instance().Characters().SyncGfxMechaInfo(mecha.GetId());
 }
 
 // The role is no longer in a corps (a dissolve or quit that succeeded).
@@ -357,7 +357,7 @@ void LobbyCorpsMessages::HandleUserJoinCorps(const JsonMessage& msg)
     mecha->SetCorpsName(name);
     mecha->SetCorpsIconIndex(body->m_CorpsIconIndex());
     mecha->SetCorpsLevel(body->m_CorpsLevel());
-    WorldSystem::Instance().SyncGfxMechaInfo(mecha->GetId());
+    WorldSystem::Instance().Characters().SyncGfxMechaInfo(mecha->GetId());
     GfxSystem::PublishGfxEvent(GfxTopics::GePlayerJoinCoprsResult, name);
 }
 

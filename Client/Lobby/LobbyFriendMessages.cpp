@@ -35,7 +35,7 @@ namespace Msg = MerrowgateMessage;
 
 using FriendMap = InsertionOrderedMap<std::uint64_t, FriendInfo>;
 
-bool HasPlayerSelf() { return WorldSystem::Instance().GetPlayerSelf() != nullptr; }
+bool HasPlayerSelf() { return WorldSystem::Instance().Characters().GetPlayerSelf() != nullptr; }
 
 std::string TextOf(const std::optional<std::string>& text) { return text.value_or(std::string()); }
 

@@ -83,7 +83,7 @@ bool KnownRoomScene(std::int32_t sceneId)
 constexpr int c_HandInRefusedText = 454;
 constexpr int c_ConfirmText = 4;
 
-bool HasPlayerSelf() { return WorldSystem::Instance().GetPlayerSelf() != nullptr; }
+bool HasPlayerSelf() { return WorldSystem::Instance().Characters().GetPlayerSelf() != nullptr; }
 
 // FINISH for a task whose row rewards on completion, else (and without a row)
 // FINISH_WITHOUT_REWARD.
@@ -539,7 +539,7 @@ void LobbyGameMessages::UpgradeSkill(std::int32_t presetIndex, std::int32_t skil
 
 void LobbyGameMessages::UnlockSkill(std::int32_t presetIndex, std::int32_t skillId)
 {
-    const MechaInfo* player = WorldSystem::Instance().GetPlayerSelf();
+    const MechaInfo* player = WorldSystem::Instance().Characters().GetPlayerSelf();
     if (player == nullptr)
         return;
     LogSystem::Info("UnLockSkill {0}", skillId);
@@ -588,10 +588,10 @@ void LobbyGameMessages::HandleReceiveMailResult(const JsonMessage& msg)
 void LobbyGameMessages::CancelMatch(std::int32_t matchScene)
 {
     WorldSystem& world = WorldSystem::Instance();
-    if (matchScene != world.WaitMatchSceneId())
+    if (matchScene != world.Scenes().WaitMatchSceneId())
         return;
     SendGameRequest(BuildCancelMatch(matchScene));
-    world.SetWaitMatchSceneId(-1);
+    world.Scenes().SetWaitMatchSceneId(-1);
 }
 
 void LobbyGameMessages::MountSkill(std::int32_t presetIndex, std::int32_t skillId, std::int32_t slot,
@@ -622,13 +622,13 @@ void LobbyGameMessages::SwapSkill(std::int32_t presetIndex, std::int32_t sourceS
 void LobbyGameMessages::SelectScene(std::int32_t sceneId)
 {
     WorldSystem& world = WorldSystem::Instance();
-    const std::int32_t waited = world.WaitMatchSceneId();
+    const std::int32_t waited = world.Scenes().WaitMatchSceneId();
     const std::int32_t gow = static_cast<std::int32_t>(MatchSceneEnum::Gow);
-    if (waited == -1 && world.IsPureClientScene()) {
+    if (waited == -1 && world.Scenes().IsPureClientScene()) {
         const Data_SceneConfig* row = SceneRow(sceneId);
         if (row != nullptr && row->m_Type != static_cast<int>(SceneTypeEnum::TYPE_PVE)) {
             SendGameRequest(BuildRequestMatch(sceneId));
-            world.SetWaitMatchSceneId(sceneId);
+            world.Scenes().SetWaitMatchSceneId(sceneId);
         } else if (m_StageStart == StageStart::Offline) {
             LogSystem::Info("SelectScene: no lobby to ask, stage {0} is fought as the offline battle", sceneId);
             world.QueueAction(MyAction<>([sceneId] { OfflineBattle::Instance().Start(sceneId); }));
@@ -649,13 +649,13 @@ std::int32_t LobbyGameMessages::MainCityTarget() const
     return target;
 }
 
-void LobbyGameMessages::ReturnMainCity() { WorldSystem::Instance().ChangeScene(MainCityTarget()); }
+void LobbyGameMessages::ReturnMainCity() { WorldSystem::Instance().Scenes().ChangeScene(MainCityTarget()); }
 
 void LobbyGameMessages::LeaveRoom(bool isQuitTeam, bool force, std::int32_t target)
 {
     Lobby().QuitRoom(isQuitTeam);
     NetworkSystem::Instance().QuitBattle(force);
-    WorldSystem::Instance().QueueAction(MyAction<>([target] { WorldSystem::Instance().ChangeScene(target); }));
+    WorldSystem::Instance().QueueAction(MyAction<>([target] { WorldSystem::Instance().Scenes().ChangeScene(target); }));
 }
 
 void LobbyGameMessages::GiveUpField()
@@ -669,12 +669,12 @@ void LobbyGameMessages::QuitBattle(bool isQuitTeam)
 {
     WorldSystem& world = WorldSystem::Instance();
     const std::int32_t target = MainCityTarget();
-    const bool pvp = world.IsPvpScene();
-    if (pvp || world.IsMultiPveScene() || world.IsFieldScene()) {
+    const bool pvp = world.Scenes().IsPvpScene();
+    if (pvp || world.Scenes().IsMultiPveScene() || world.Scenes().IsFieldScene()) {
         LeaveRoom(isQuitTeam, !pvp, target);
         return;
     }
-    world.ChangeScene(target);
+    world.Scenes().ChangeScene(target);
     SendGameRequest(BuildQuitPve());
 }
 
@@ -724,13 +724,13 @@ void LobbyGameMessages::RequestRelive(bool buyLife)
             return;
         }
         WorldSystem& world = WorldSystem::Instance();
-        if (world.IsPveScene()) {
+        if (world.Scenes().IsPveScene()) {
             // A stage the simulated room has already decided keeps its
             // result: the give-up comes too late to fail it, and the lobby
             // hears nothing more.
-            if (!world.IsMultiPveScene() && AiClientRoomManager::Instance().IsEnded()) {
+            if (!world.Scenes().IsMultiPveScene() && AiClientRoomManager::Instance().IsEnded()) {
                 LogSystem::Info("RequestRelive: stage {0} was decided before the give-up; its result stands",
-                                world.GetCurSceneId());
+                                world.Scenes().GetCurSceneId());
                 return;
             }
             Environment::Instance().StoryCommands->SendStoryMessage("missionfailed", {});
@@ -742,7 +742,7 @@ void LobbyGameMessages::RequestRelive(bool buyLife)
                 SendGameRequest(BuildQuitPve());
             if (offline)
                 ReturnMainCity();
-        } else if (world.IsFieldScene()) {
+        } else if (world.Scenes().IsFieldScene()) {
             GiveUpField();
         } else {
             NetworkSystem::Instance().SyncGiveUpCombat();
@@ -782,7 +782,7 @@ void LobbyGameMessages::GetGowStarList(std::int32_t start, std::int32_t count)
 
 void LobbyGameMessages::GetSceneStartTime()
 {
-    GfxSystem::PublishGfxEvent(GfxTopics::GeSendScenestartTime, WorldSystem::Instance().SceneStartTime());
+    GfxSystem::PublishGfxEvent(GfxTopics::GeSendScenestartTime, WorldSystem::Instance().Scenes().SceneStartTime());
 }
 
 // ---- results
@@ -812,7 +812,7 @@ void LobbyGameMessages::HandleStartGameResult(const JsonMessage& msg)
         world.QueueActionAfterEntry(StringFormat("the start of the game in scene {0}", sceneId),
                                     MyAction<>([key, ip, port, campId, sceneId] {
                                         NetworkSystem::Instance().Start(key, ip, port, c_PvpHeroId, campId, sceneId);
-                                        WorldSystem::Instance().ChangeScene(sceneId);
+                                        WorldSystem::Instance().Scenes().ChangeScene(sceneId);
                                     }));
         return;
     }
@@ -829,7 +829,7 @@ void LobbyGameMessages::HandleEnterFieldResult(const JsonMessage& msg)
         return;
     NetworkSystem::Instance().Start(static_cast<std::uint32_t>(body->m_Key()), body->m_RoomServerIp().value_or(""),
                                     body->m_Port(), body->m_HeroId(), body->m_CampId(), body->m_SceneId());
-    WorldSystem::Instance().ChangeScene(body->m_SceneId());
+    WorldSystem::Instance().Scenes().ChangeScene(body->m_SceneId());
 }
 
 namespace {
@@ -849,7 +849,7 @@ void LobbyGameMessages::HandleMatchResult(const JsonMessage& msg)
         LogSystem::Error("HandleMatchResult: match result without a body");
         return;
     }
-    WorldSystem::Instance().SetWaitMatchSceneId(-1);
+    WorldSystem::Instance().Scenes().SetWaitMatchSceneId(-1);
     const auto result = static_cast<TeamOperateResult>(body->m_Result());
     if (result == TeamOperateResult::OR_Succeed) {
         StartGame();
@@ -868,7 +868,7 @@ void LobbyGameMessages::HandleRequestUsersResult(const JsonMessage& msg)
         return;
     WorldSystem& world = WorldSystem::Instance();
     for (const auto& user : body->m_Users())
-        world.AddCityUser(user.m_Guid(), user.m_HeroId(), user.m_Nick().value_or(""), user.m_X(), user.m_Z(),
+        world.Missions().AddCityUser(user.m_Guid(), user.m_HeroId(), user.m_Nick().value_or(""), user.m_X(), user.m_Z(),
                           user.m_FaceDir(), user.m_CorpsName().value_or(""), user.m_CorpsIconIndex());
 }
 
@@ -879,10 +879,10 @@ void LobbyGameMessages::HandleRequestUserPositionResult(const JsonMessage& msg)
         return;
     WorldSystem& world = WorldSystem::Instance();
     if (body->m_X() < 0 || body->m_Z() < 0) {
-        world.RemoveCityUser(body->m_User());
+        world.Missions().RemoveCityUser(body->m_User());
         return;
     }
-    world.UpdateCityUser(body->m_User(), body->m_X(), body->m_Z(), body->m_FaceDir(), body->m_CorpsName().value_or(""),
+    world.Missions().UpdateCityUser(body->m_User(), body->m_X(), body->m_Z(), body->m_FaceDir(), body->m_CorpsName().value_or(""),
                          body->m_CorpsIconIndex());
 }
 
@@ -994,17 +994,17 @@ void LobbyGameMessages::HandleBuyLifeResult(const JsonMessage& msg)
     const auto* body = BodyOf<Msg::Msg_LC_BuyLifeResult>(msg);
     WorldSystem& world = WorldSystem::Instance();
     if (msg.m_JsonData.is_null() || body == nullptr || !body->m_Succeed()) {
-        if (world.IsPveScene())
+        if (world.Scenes().IsPveScene())
             Environment::Instance().StoryCommands->SendStoryMessage("missionfailed", {});
         else
-            world.QuitBattle();
+            world.Scenes().QuitBattle();
         ReturnMainCity();
         return;
     }
     if (RoleInfo* role = Role())
         role->LifeBought(body->m_CurDiamond());
-    if (world.IsPveScene())
-        world.RelivePlayer();
+    if (world.Scenes().IsPveScene())
+        world.Combat().RelivePlayer();
 }
 
 void LobbyGameMessages::HandleMpveAwardResult(const JsonMessage& msg)
@@ -1188,10 +1188,10 @@ void LobbyGameMessages::HandleSyncGowStarList(const JsonMessage& msg)
     const auto* body = BodyOf<Msg::Msg_LC_SyncGowStarList>(msg);
     RoleInfo* role = Role();
     WorldSystem& world = WorldSystem::Instance();
-    if (body == nullptr || role == nullptr || world.GetPlayerSelf() == nullptr)
+    if (body == nullptr || role == nullptr || world.Characters().GetPlayerSelf() == nullptr)
         return;
     std::vector<GowDataForMsg> top = role->GowStarsSynced(*body);
     // The windows get a copy: the role's list is the logic thread's.
-    if (!top.empty() && world.IsPureClientScene())
+    if (!top.empty() && world.Scenes().IsPureClientScene())
         GfxSystem::PublishGfxEvent(GfxTopics::GeSyncGowstarList, std::move(top));
 }

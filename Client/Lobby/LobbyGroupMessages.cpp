@@ -34,7 +34,7 @@ namespace {
 
 namespace Msg = MerrowgateMessage;
 
-bool HasPlayerSelf() { return WorldSystem::Instance().GetPlayerSelf() != nullptr; }
+bool HasPlayerSelf() { return WorldSystem::Instance().Characters().GetPlayerSelf() != nullptr; }
 
 std::string TextOf(const std::optional<std::string>& text) { return text.value_or(std::string()); }
 
@@ -238,7 +238,7 @@ void LobbyGroupMessages::RequestMatchMpve(std::int32_t sceneId)
 {
     SendFeatureMessage(Lobby().Game().BuildRequestMatch(sceneId));
     // The player waits for that scene from now on, answered or not.
-    WorldSystem::Instance().SetWaitMatchSceneId(sceneId);
+    WorldSystem::Instance().Scenes().SetWaitMatchSceneId(sceneId);
 }
 
 void LobbyGroupMessages::StartMpve(std::int32_t sceneId) { SendFeatureMessage(BuildStartMpve(sceneId)); }
@@ -343,9 +343,9 @@ void LobbyGroupMessages::HandleMpveResult(const JsonMessage& msg)
     const std::int32_t result = body->m_Result();
     const std::int32_t type = body->m_Type();
     if (result == 0 && type > 0)
-        WorldSystem::Instance().SetWaitMatchSceneId(type);
+        WorldSystem::Instance().Scenes().SetWaitMatchSceneId(type);
     else if (EndsTheWait(AsTeamResult(result)))
-        WorldSystem::Instance().SetWaitMatchSceneId(-1);
+        WorldSystem::Instance().Scenes().SetWaitMatchSceneId(-1);
     GfxSystem::PublishGfxEvent(GfxTopics::GeMpveMatchResult, TextOf(body->m_Nick()), result, type);
 }
 

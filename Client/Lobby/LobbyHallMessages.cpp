@@ -51,7 +51,7 @@ using LobbyMessages::AttachBody;
 using LobbyMessages::BodyOf;
 using LobbyMessages::MakeRequest;
 
-bool HasPlayerSelf() { return WorldSystem::Instance().GetPlayerSelf() != nullptr; }
+bool HasPlayerSelf() { return WorldSystem::Instance().Characters().GetPlayerSelf() != nullptr; }
 
 }  // namespace
 
@@ -232,7 +232,7 @@ bool LobbyHallMessages::OnEnterMatch()
 {
     GfxSystem::PublishGfxEvent(GfxTopics::GeShowMatch);
     SendHallMessage(Lobby().Game().BuildRequestMatch(c_GowSceneId));
-    WorldSystem::Instance().SetWaitMatchSceneId(c_GowSceneId);
+    WorldSystem::Instance().Scenes().SetWaitMatchSceneId(c_GowSceneId);
     return true;
 }
 
@@ -282,7 +282,7 @@ bool LobbyHallMessages::ExchangeGoods(std::int32_t exchangeId, bool)
                         HasPlayerSelf() ? "the link refused it" : "no player object");
         GfxSystem::PublishGfxEvent(GfxTopics::GeUiConnectHint, false, false);
         const StoreConfig* row = StoreConfigProvider::Instance().GetDataById(exchangeId);
-        if (row && WorldSystem::Instance().IsPureClientScene())
+        if (row && WorldSystem::Instance().Scenes().IsPureClientScene())
             GfxSystem::PublishGfxEvent(GfxTopics::GeExchangeGoods, row->m_Currency, false,
                                        GeneralOperationResult::LC_Failure_Unknown, exchangeId, std::int32_t{0});
         return false;
@@ -420,7 +420,7 @@ bool LobbyHallMessages::OnEnterTrain()
 {
     if (!Role())
         return false;
-    WorldSystem::Instance().ChangeScene(c_SinglePveSceneId);
+    WorldSystem::Instance().Scenes().ChangeScene(c_SinglePveSceneId);
     return true;
 }
 
@@ -451,7 +451,7 @@ void LobbyHallMessages::RequestSkillInfo()
 
 void LobbyHallMessages::RequestRoleProperty()
 {
-    const MechaInfo* self = WorldSystem::Instance().GetPlayerSelf();
+    const MechaInfo* self = WorldSystem::Instance().Characters().GetPlayerSelf();
     if (!self)
         return;
     // A copy: the window reads it on the main thread.
@@ -576,7 +576,7 @@ void LobbyHallMessages::HandleAddItemResult(const JsonMessage& msg)
         added.SetValue(attr.Value());
     }
     role->ItemAdded(std::move(item));
-    if (WorldSystem::Instance().IsPureClientScene())
+    if (WorldSystem::Instance().Scenes().IsPureClientScene())
         GfxSystem::PublishGfxEvent(GfxTopics::GeAddItem, std::vector<std::int32_t>{body->m_ItemId()},
                                    std::vector<std::int32_t>{body->m_ItemCount()},
                                    std::vector<std::int32_t>{body->m_RandomProperty()});
@@ -676,13 +676,13 @@ void LobbyHallMessages::HandleSyncMailList(const JsonMessage& msg)
         list.push_back(MailFromJson(entry));
     }
     role->MailsSynced(list);
-    if (!list.empty() && WorldSystem::Instance().IsPureClientScene())
+    if (!list.empty() && WorldSystem::Instance().Scenes().IsPureClientScene())
         GfxSystem::PublishGfxEvent(GfxTopics::GeSyncMailList, std::move(list));
 }
 
 void LobbyHallMessages::HandleNotifyNewMail(const JsonMessage&)
 {
-    if (WorldSystem::Instance().IsPureClientScene())
+    if (WorldSystem::Instance().Scenes().IsPureClientScene())
         GfxSystem::PublishGfxEvent(GfxTopics::GeNotifyNewMail);
 }
 
@@ -692,7 +692,7 @@ void LobbyHallMessages::HandleSyncNoticeContent(const JsonMessage& msg)
     if (!body)
         return;
     // Notices roll only over scenes that show the notice bar.
-    const SceneResource* scene = WorldSystem::Instance().GetCurScene();
+    const SceneResource* scene = WorldSystem::Instance().Scenes().GetCurScene();
     if (!scene ||
         !(scene->IsPureClientScene() || scene->IsPve() || scene->IsPvp() || scene->IsCorps() || scene->IsField()))
         return;
@@ -779,7 +779,7 @@ void LobbyHallMessages::HandleExchangeGoodsResult(const JsonMessage& msg)
     RoleInfo* role = Role();
     if (body->m_Result() == 0 && role && row)
         role->GoodsExchanged(body->m_ExchangeId(), *row, body->m_ExchangeNum());
-    if (row && WorldSystem::Instance().IsPureClientScene())
+    if (row && WorldSystem::Instance().Scenes().IsPureClientScene())
         GfxSystem::PublishGfxEvent(GfxTopics::GeExchangeGoods, row->m_Currency, false, ResultCode(body->m_Result()),
                                    body->m_ExchangeId(), body->m_ExchangeNum());
 }

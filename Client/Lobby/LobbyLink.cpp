@@ -467,7 +467,7 @@ void LobbyLink::ConnectIfNotOpen()
                     m_ServerAddress);
     m_IsQueueing = false;
     m_QueueingCount = 0;
-    WorldSystem::Instance().SetWaitMatchSceneId(-1);
+    WorldSystem::Instance().Scenes().SetWaitMatchSceneId(-1);
     m_IsLogining = true;
     OpenConnection();
 }
@@ -651,7 +651,7 @@ void LobbyLink::SetIpAndChannel(const std::string& ip, const std::string& channe
 
 void LobbyLink::ShowPrompt(std::int32_t promptId, ObjectArray args)
 {
-    WorldSystem::Instance().HighlightPrompt(promptId, args);
+    WorldSystem::Instance().Characters().HighlightPrompt(promptId, args);
 }
 
 void LobbyLink::RegisterLoginHandlers()
@@ -1346,6 +1346,6 @@ void LobbyLink::GoToCityScene()
         LogSystem::Warn("Role {0} entered without a city scene; the scene stays", m_Guid);
         return;
     }
-    if (!WorldSystem::Instance().ChangeScene(city))
+    if (!WorldSystem::Instance().Scenes().ChangeScene(city))
         LogSystem::Error("Role {0} entered but its city scene {1} could not be entered", m_Guid, city);
 }

@@ -78,7 +78,7 @@ JsonMessage LobbyPartnerMessages::BuildCompoundPartner(std::int32_t partnerId) c
 std::optional<Data_Unit> LobbyPartnerMessages::BuildPartnerSummonUnit() const
 {
     const RoleInfo* role = LobbyClient::Instance().CurrentRole();
-    const MechaInfo* self = WorldSystem::Instance().GetPlayerSelf();
+    const MechaInfo* self = WorldSystem::Instance().Characters().GetPlayerSelf();
     if (!role || !self)
         return std::nullopt;
     std::shared_ptr<PartnerInfo> partner = role->m_PartnerStateInfo.GetActivePartner();
@@ -111,8 +111,8 @@ void LobbyPartnerMessages::SummonPartner()
             return;
         role->PartnerSummoned();
         WorldSystem& world = WorldSystem::Instance();
-        if (world.IsPveScene() || world.IsCorpsScene()) {
-            if (!world.GetPlayerSelf())
+        if (world.Scenes().IsPveScene() || world.Scenes().IsCorpsScene()) {
+            if (!world.Characters().GetPlayerSelf())
                 return;
             // These scenes create no partner on the client yet: the summons
             // button hears that it failed and shows its tip.
@@ -121,7 +121,7 @@ void LobbyPartnerMessages::SummonPartner()
             GfxSystem::PublishGfxEvent(GfxTopics::GePartnerSummonResult, false);
         }
         // The room creates the partner and its answer publishes the success.
-        if (world.IsPvpScene() || world.IsMultiPveScene() || world.IsFieldScene())
+        if (world.Scenes().IsPvpScene() || world.Scenes().IsMultiPveScene() || world.Scenes().IsFieldScene())
             NetworkSystem::Instance().SummonPartner();
     });
 }
@@ -183,7 +183,7 @@ void LobbyPartnerMessages::HandleSelectPartnerResult(const JsonMessage& msg)
     RoleInfo* role = LobbyClient::Instance().CurrentRole();
     if (body->m_ResultCode() == 0 && role) {
         role->ActivePartnerSelected(body->m_PartnerId());
-        if (MechaInfo* self = WorldSystem::Instance().GetPlayerSelf()) {
+        if (MechaInfo* self = WorldSystem::Instance().Characters().GetPlayerSelf()) {
             self->SetPartnerInfo(role->m_PartnerStateInfo.GetActivePartner());
             self->SetParterChanged(true);
         }
@@ -227,7 +227,7 @@ bool LobbyPartnerMessages::PartnerGrown(PartnerGrowth growth, std::int32_t partn
     } else {
         return true;
     }
-    if (MechaInfo* self = WorldSystem::Instance().GetPlayerSelf())
+    if (MechaInfo* self = WorldSystem::Instance().Characters().GetPlayerSelf())
         self->SetParterChanged(true);
     return true;
 }

@@ -47,7 +47,7 @@ using LobbyMessages::BodyOf;
 using LobbyMessages::Guarded;
 using LobbyMessages::MakeRequest;
 
-bool HasPlayerSelf() { return WorldSystem::Instance().GetPlayerSelf() != nullptr; }
+bool HasPlayerSelf() { return WorldSystem::Instance().Characters().GetPlayerSelf() != nullptr; }
 
 constexpr std::int32_t c_PrivateChat = 2;
 // The tavern experience of drinking with another player, and of the tavern alone.
@@ -452,7 +452,7 @@ void LobbyShopMessages::HandleRefreshExchangeResult(const JsonMessage& msg)
     // refreshes stay as they are.
     if (role && result == 0)
         role->ExchangeRefreshed(currency, body->m_RefreshNum());
-    if (WorldSystem::Instance().IsPureClientScene()) {
+    if (WorldSystem::Instance().Scenes().IsPureClientScene()) {
         GfxSystem::PublishGfxEvent(GfxTopics::GeExchangeGoods, currency, true, AsResult(result), std::int32_t{0},
                                    std::int32_t{0});
         GfxSystem::PublishGfxEvent(GfxTopics::GeRefreshExchangeNum, currency, body->m_RefreshNum());

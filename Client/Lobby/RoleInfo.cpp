@@ -27,7 +27,7 @@ RoleInfo::~RoleInfo() = default;
 
 // ---- the player's character
 
-MechaInfo* RoleInfo::GetPlayerSelfInfo() const { return WorldSystem::Instance().GetPlayerSelf(); }
+MechaInfo* RoleInfo::GetPlayerSelfInfo() const { return WorldSystem::Instance().Characters().GetPlayerSelf(); }
 
 void RoleInfo::OnLevelUp(int newLevel)
 {
@@ -63,7 +63,7 @@ bool RoleInfo::FightingScoreChangeCB(float score, int /*id*/)
         return false;
     const float old = m_FightingScore;
     WorldSystem& world = WorldSystem::Instance();
-    if (world.IsPureClientScene() || world.IsFieldScene())
+    if (world.Scenes().IsPureClientScene() || world.Scenes().IsFieldScene())
         GfxSystem::PublishGfxEvent(GfxTopics::GeFightscoreChange, old, score);
     m_FightingScore = score;
     return true;
@@ -117,7 +117,7 @@ void RoleInfo::AddItemData(std::unique_ptr<ItemDataInfo> item)
         held->SetItemNum(held->ItemNum() + item->ItemNum());
     else
         m_Items.push_back(std::move(item));
-    if (WorldSystem::Instance().IsPureClientScene())
+    if (WorldSystem::Instance().Scenes().IsPureClientScene())
         GfxSystem::PublishGfxEvent(GfxTopics::GeItemChange);
 }
 

@@ -39,17 +39,17 @@ std::map<int, std::unique_ptr<SwordManSkillController>>& RoomNpcControllers()
 }
 }  // namespace
 
-void WorldRoomWorld::ReturnToLogin(bool quitBattle) { World().ReturnToLogin(quitBattle); }
+void WorldRoomWorld::ReturnToLogin(bool quitBattle) { World().Scenes().ReturnToLogin(quitBattle); }
 void WorldRoomWorld::QueueAction(std::function<void()> action) { World().QueueAction(MyAction<>(std::move(action))); }
 // Onto the logic thread's queue, as every call the bridge hands the logic side.
 void WorldRoomWorld::NotifyRoomServerConnected()
 {
-    LogicSystem::QueueLogicActionWithDelegation(MyAction<>([] { World().OnRoomServerConnected(); }), {});
+    LogicSystem::QueueLogicActionWithDelegation(MyAction<>([] { World().Scenes().OnRoomServerConnected(); }), {});
 }
-std::int32_t WorldRoomWorld::PlayerSelfId() const { return World().PlayerSelfId(); }
-MechaInfo* WorldRoomWorld::GetPlayerSelf() { return World().GetPlayerSelf(); }
-CharacterInfo* WorldRoomWorld::GetCharacterById(std::int32_t id) { return World().GetCharacterById(id); }
-MechaInfo* WorldRoomWorld::GetMechaInfoById(std::int32_t id) { return World().GetMechaInfoById(id); }
+std::int32_t WorldRoomWorld::PlayerSelfId() const { return World().Characters().PlayerSelfId(); }
+MechaInfo* WorldRoomWorld::GetPlayerSelf() { return World().Characters().GetPlayerSelf(); }
+CharacterInfo* WorldRoomWorld::GetCharacterById(std::int32_t id) { return World().Characters().GetCharacterById(id); }
+MechaInfo* WorldRoomWorld::GetMechaInfoById(std::int32_t id) { return World().Characters().GetMechaInfoById(id); }
 EquipmentInfo* WorldRoomWorld::GetEquipmentById(std::int32_t id)
 {
     return World().EquipmentManager().GetEquipmentInfo(id);
@@ -57,23 +57,23 @@ EquipmentInfo* WorldRoomWorld::GetEquipmentById(std::int32_t id)
 
 MechaInfo* WorldRoomWorld::CreateMechaSelf(const MerrowgateMessage::Msg_MechaInfo& mecha, std::int32_t campId)
 {
-    return World().CreateMechaSelf(mecha, campId);
+    return World().Mechas().CreateMechaSelf(mecha, campId);
 }
 
 MechaInfo* WorldRoomWorld::CreateBattleRobotInfo(const MerrowgateMessage::Msg_MechaInfo& mecha, std::int32_t campId)
 {
-    return World().CreateBattleRobotInfo(mecha, campId, false);
+    return World().Mechas().CreateBattleRobotInfo(mecha, campId, false);
 }
 
-NpcInfo* WorldRoomWorld::CreateNpc(std::int32_t id, std::int32_t unitId) { return World().CreateNpc(id, unitId); }
+NpcInfo* WorldRoomWorld::CreateNpc(std::int32_t id, std::int32_t unitId) { return World().Characters().CreateNpc(id, unitId); }
 NpcInfo* WorldRoomWorld::CreateNpcByLinkId(std::int32_t id, std::int32_t linkId)
 {
-    return World().CreateNpcByLinkId(id, linkId);
+    return World().Characters().CreateNpcByLinkId(id, linkId);
 }
 
 void WorldRoomWorld::DestroyCharacterById(std::int32_t id)
 {
-    World().DestroyCharacterById(id);
+    World().Mechas().DestroyCharacterById(id);
     RoomNpcControllers().erase(id);
 }
 
@@ -83,7 +83,7 @@ void WorldRoomWorld::EnableRobotAi(MechaInfo& robot)
     UserAiStateInfo& ai = robot.GetAiStateInfo();
     ai.SetAiLogic(10004);
     // The lane walk of this logic reads the scene's path points.
-    if (SceneResource* scene = World().GetCurScene()) {
+    if (SceneResource* scene = World().Scenes().GetCurScene()) {
         ai.SetMapData(scene->StaticData());
         ai.SetSceneId(scene->ResId());
     }
@@ -120,37 +120,37 @@ void WorldRoomWorld::RecalcAttributes(CharacterInfo& character)
         NpcAttrCalculator::Calc(character);
 }
 
-bool WorldRoomWorld::IsPveScene() const { return World().IsPveScene(); }
-bool WorldRoomWorld::IsObserver() const { return World().IsObserver(); }
-bool WorldRoomWorld::IsFollowObserver() const { return World().IsFollowObserver(); }
-std::int32_t WorldRoomWorld::FollowTargetId() const { return World().FollowTargetId(); }
-std::int32_t WorldRoomWorld::MyCampId() const { return World().myCampId; }
+bool WorldRoomWorld::IsPveScene() const { return World().Scenes().IsPveScene(); }
+bool WorldRoomWorld::IsObserver() const { return World().Characters().IsObserver(); }
+bool WorldRoomWorld::IsFollowObserver() const { return World().Characters().IsFollowObserver(); }
+std::int32_t WorldRoomWorld::FollowTargetId() const { return World().Characters().FollowTargetId(); }
+std::int32_t WorldRoomWorld::MyCampId() const { return World().Mechas().myCampId; }
 void WorldRoomWorld::SetMyCampId(std::int32_t campId)
 {
-    World().myCampId = campId;
-    QueueMechaBattleState(World());
+    World().Mechas().myCampId = campId;
+    QueueMechaBattleState(World().Mechas(), World().Characters().GetCurMechInfo());
 }
-void WorldRoomWorld::SetSceneStartTime(std::int64_t time) { World().SetSceneStartTime(time); }
+void WorldRoomWorld::SetSceneStartTime(std::int64_t time) { World().Scenes().SetSceneStartTime(time); }
 
 void WorldRoomWorld::NotifyUserEnter()
 {
-    if (SceneResource* scene = World().GetCurScene())
+    if (SceneResource* scene = World().Scenes().GetCurScene())
         scene->NotifyUserEnter();
 }
 
 void WorldRoomWorld::SetMechas(std::vector<MerrowgateMessage::Msg_RC_MechaInfo> mechas, std::int32_t curIndex)
 {
-    World().SetMechas(std::move(mechas), curIndex);
+    World().Mechas().SetMechas(std::move(mechas), curIndex);
 }
 
-void WorldRoomWorld::SetCurMechaDead() { World().SetCurMechaDead(); }
-void WorldRoomWorld::RelivePlayer() { World().RelivePlayer(); }
+void WorldRoomWorld::SetCurMechaDead() { World().Mechas().SetCurMechaDead(); }
+void WorldRoomWorld::RelivePlayer() { World().Combat().RelivePlayer(); }
 void WorldRoomWorld::SetNeedAskBattleResult(bool need) { World().needAskBattleResult = need; }
 void WorldRoomWorld::SetTowerCampId(std::int32_t index, std::int32_t campId, std::int32_t status)
 {
-    World().SetTowerCampId(index, campId, status);
+    World().Mechas().SetTowerCampId(index, campId, status);
 }
-void WorldRoomWorld::ChangeScene(std::int32_t sceneId) { World().ChangeScene(sceneId); }
+void WorldRoomWorld::ChangeScene(std::int32_t sceneId) { World().Scenes().ChangeScene(sceneId); }
 std::int32_t WorldRoomWorld::CitySceneId() const { return Environment::Instance().LobbyClient->CitySceneId(); }
 
 void WorldRoomWorld::SetActivePartnerHpPercent(float percent)
@@ -159,20 +159,20 @@ void WorldRoomWorld::SetActivePartnerHpPercent(float percent)
     LogSystem::Debug("NetworkSystem: active partner health share {0}", percent);
 }
 
-void WorldRoomWorld::SyncGfxMechaInfo(std::int32_t id) { World().SyncGfxMechaInfo(id); }
+void WorldRoomWorld::SyncGfxMechaInfo(std::int32_t id) { World().Characters().SyncGfxMechaInfo(id); }
 
 void WorldRoomWorld::HighlightPrompt(std::int32_t dictId, const std::vector<std::string>& args)
 {
     ObjectArray boxed;
     for (const std::string& a : args)
         boxed.emplace_back(a);
-    World().HighlightPrompt(dictId, boxed);
+    World().Characters().HighlightPrompt(dictId, boxed);
 }
 
 void WorldRoomWorld::SetBlockedShader(std::uint32_t rimColor1, float rimPower1, float rimCutValue1,
                                       std::uint32_t rimColor2, float rimPower2, float rimCutValue2)
 {
-    World().SetBlockedShader(rimColor1, rimPower1, rimCutValue1, rimColor2, rimPower2, rimCutValue2);
+    World().Characters().SetBlockedShader(rimColor1, rimPower1, rimCutValue1, rimColor2, rimPower2, rimCutValue2);
 }
 
 void WorldRoomWorld::SetEnableInput(bool enable)

@@ -14,7 +14,7 @@ namespace {
 template <void (CharacterInfo::*Set)(Operate_Type, int)>
 void SetAbsolute(const AttributeParams& params)
 {
-    if (CharacterInfo* obj = WorldSystem::Instance().GetCharacterById(params.Param1Value()))
+    if (CharacterInfo* obj = WorldSystem::Instance().Characters().GetCharacterById(params.Param1Value()))
         (obj->*Set)(OT_Absolute, params.Param2Value());
 }
 

@@ -24,7 +24,7 @@ void SendFloats(const char* message, std::vector<float> values) { SendToCamera(m
 // The first NPC added with the unit id; null for a character of another kind.
 const NpcInfo* FindNpcByUnitId(std::int32_t unitId)
 {
-    return dynamic_cast<const NpcInfo*>(WorldSystem::Instance().GetCharacterByUnitId(unitId));
+    return dynamic_cast<const NpcInfo*>(WorldSystem::Instance().Characters().GetCharacterByUnitId(unitId));
 }
 
 }  // namespace
@@ -39,7 +39,7 @@ void SendCameraLookat(const char* message, int paramNum, float x, float y, float
     }
     const CharacterInfo* target = nullptr;
     if (paramNum == 0)
-        target = WorldSystem::Instance().GetPlayerSelf();
+        target = WorldSystem::Instance().Characters().GetPlayerSelf();
     else
         target = FindNpcByUnitId(unitId);
     if (target == nullptr)
@@ -63,7 +63,7 @@ void SendCameraFollow(const char* message, int paramNum, std::int32_t unitId)
         if (const NpcInfo* npc = FindNpcByUnitId(unitId))
             view = views.GetNpcViewById(npc->GetId());
     } else {
-        view = views.GetUserViewById(WorldSystem::Instance().PlayerSelfId());
+        view = views.GetUserViewById(WorldSystem::Instance().Characters().PlayerSelfId());
     }
     if (view == nullptr)
         return;

@@ -31,7 +31,7 @@ void ClientStorySystem::Init()
 
 std::unique_ptr<StoryInstance> ClientStorySystem::LoadStoryInstance(std::int32_t storyId, bool logMiss)
 {
-    const std::int32_t sceneId = WorldSystem::Instance().GetCurSceneId();
+    const std::int32_t sceneId = WorldSystem::Instance().Scenes().GetCurSceneId();
     if (SceneConfigProvider::Instance().GetSceneConfigById(sceneId) == nullptr) {
         if (logMiss)
             LogSystem::Error("Can't find story config, story:{0} scene:{1} !", storyId, sceneId);

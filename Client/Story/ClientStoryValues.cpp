@@ -17,7 +17,7 @@ namespace {
 
 WorldSystem& World() { return WorldSystem::Instance(); }
 
-CharacterInfo* FindCharacter(std::int32_t objId) { return World().GetCharacterById(objId); }
+CharacterInfo* FindCharacter(std::int32_t objId) { return World().Characters().GetCharacterById(objId); }
 
 template <class Manager>
 StoryObject IdListOf(Manager& entries)
@@ -41,19 +41,19 @@ StoryObject CharacterStoryValue<Derived>::Compute(const StoryValueParam<std::int
 
 StoryObject UserIdListValue::Compute(const Holders&) { return IdListOf(World().MechaManager().Mechas()); }
 
-StoryObject PlayerselfIdValue::Compute(const Holders&) { return World().PlayerSelfId(); }
+StoryObject PlayerselfIdValue::Compute(const Holders&) { return World().Characters().PlayerSelfId(); }
 
-StoryObject PlayerselfRoleValue::Compute(const Holders&) { return World().HeroId(); }
+StoryObject PlayerselfRoleValue::Compute(const Holders&) { return World().Characters().HeroId(); }
 
-StoryObject WinUserIdValue::Compute(const Holders&) { return World().PlayerSelfId(); }
+StoryObject WinUserIdValue::Compute(const Holders&) { return World().Characters().PlayerSelfId(); }
 
 StoryObject LostUserIdValue::Compute(const Holders&) { return std::int32_t{0}; }
 
-StoryObject LivingUserCountValue::Compute(const Holders&) { return World().GetLivingUserCount(); }
+StoryObject LivingUserCountValue::Compute(const Holders&) { return World().Characters().GetLivingUserCount(); }
 
 StoryObject IsPlayerselfBusyValue::Compute(const Holders&)
 {
-    MechaInfo* self = World().GetPlayerSelf();
+    MechaInfo* self = World().Characters().GetPlayerSelf();
     if (self == nullptr)
         return false;
     const SkillStateInfo& skills = self->GetSkillStateInfo();
@@ -62,7 +62,7 @@ StoryObject IsPlayerselfBusyValue::Compute(const Holders&)
 
 StoryObject NpcIdListValue::Compute(const Holders&) { return IdListOf(World().NpcManager().Npcs()); }
 
-StoryObject CombatNpcCountValue::Compute(const Holders&) { return World().GetBattleNpcCount(); }
+StoryObject CombatNpcCountValue::Compute(const Holders&) { return World().Characters().GetBattleNpcCount(); }
 
 void IsCombatNpcValue::TryUpdateValue()
 {

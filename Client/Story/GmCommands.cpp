@@ -31,7 +31,7 @@ namespace {
 constexpr int c_PresetIndex = 0;
 
 RoleInfo* CurrentRole() { return LobbyClient::Instance().CurrentRole(); }
-MechaInfo* PlayerSelf() { return WorldSystem::Instance().GetPlayerSelf(); }
+MechaInfo* PlayerSelf() { return WorldSystem::Instance().Characters().GetPlayerSelf(); }
 
 // The lobby's request events, straight to their subscribers on this thread.
 template <class... A, class... P>
@@ -74,7 +74,7 @@ bool GmCommandGate::Allows(StoryInstance& instance, const char* keyword, bool ne
     return !needsRole || CurrentRole() != nullptr;
 }
 
-void SwitchDebugCommand::Run(StoryInstance&, StoryValueParam<>&) { WorldSystem::Instance().SwitchDebug(); }
+void SwitchDebugCommand::Run(StoryInstance&, StoryValueParam<>&) { WorldSystem::Instance().Missions().SwitchDebug(); }
 
 void LobbyAddAssetsCommand::Run(StoryInstance&, StoryValueParam<int, int, int, int>& params)
 {

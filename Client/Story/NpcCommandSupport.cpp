@@ -29,7 +29,7 @@ NpcInfo* FindNpcByUnitId(std::int32_t unitId)
 
 NpcInfo* FindNpcByObjId(std::int32_t objId)
 {
-    return dynamic_cast<NpcInfo*>(WorldSystem::Instance().GetCharacterById(objId));
+    return dynamic_cast<NpcInfo*>(WorldSystem::Instance().Characters().GetCharacterById(objId));
 }
 
 std::optional<std::vector<ScriptRuntime::Vector3>> GroundPoints(const ObjectListPtr& list, std::string_view keyword)

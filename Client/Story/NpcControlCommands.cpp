@@ -125,7 +125,7 @@ bool NpcAttackCommand::ExecCommand(StoryInstance&, std::int64_t)
     NpcInfo* npc = FindNpcByUnitId(m_UnitId.Value());
     if (npc == nullptr)
         return false;
-    CharacterInfo* target = m_ParamNum < 2 ? static_cast<CharacterInfo*>(WorldSystem::Instance().GetPlayerSelf())
+    CharacterInfo* target = m_ParamNum < 2 ? static_cast<CharacterInfo*>(WorldSystem::Instance().Characters().GetPlayerSelf())
                                            : FindNpcByUnitId(m_TargetUnitId.Value());
     if (target == nullptr)
         return false;

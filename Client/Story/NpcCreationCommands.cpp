@@ -70,12 +70,12 @@ bool CreateNpcCommand::ExecCommand(StoryInstance& instance, std::int64_t)
     WorldSystem& world = WorldSystem::Instance();
     std::int32_t objId = 0;
     if (m_ParamNum == 2) {
-        objId = world.CreateNpcEntity(m_UnitId.Value(), m_Rnd.Value());
+        objId = world.Characters().CreateNpcEntity(m_UnitId.Value(), m_Rnd.Value());
     } else if (m_ParamNum == 1) {
-        objId = world.CreateNpcEntity(m_UnitId.Value());
+        objId = world.Characters().CreateNpcEntity(m_UnitId.Value());
     } else {
         const ScriptRuntime::Vector3& pos = m_Pos.Value();
-        objId = world.CreateNpcEntityWithPos(m_UnitId.Value(), pos.X, pos.Y, pos.Z, m_Dir.Value());
+        objId = world.Characters().CreateNpcEntityWithPos(m_UnitId.Value(), pos.X, pos.Y, pos.Z, m_Dir.Value());
     }
     if (m_HaveObjId)
         StoreObjId(instance, m_ObjIdVarName.Value(), objId);
@@ -146,8 +146,8 @@ bool CreateNpcByScoreCommand::ExecCommand(StoryInstance& instance, std::int64_t)
 {
     WorldSystem& world = WorldSystem::Instance();
     // Score and type are the story's bookkeeping; the level makes the NPC.
-    const std::int32_t objId = world.CreateNpcAndAddAttr(m_UnitId.Value(), 0, m_Level.Value());
-    if (CharacterInfo* npc = world.GetCharacterById(objId); npc != nullptr && objId != 0) {
+    const std::int32_t objId = world.Characters().CreateNpcAndAddAttr(m_UnitId.Value(), 0, m_Level.Value());
+    if (CharacterInfo* npc = world.Characters().GetCharacterById(objId); npc != nullptr && objId != 0) {
         if (m_HavePos)
             npc->GetMovementStateInfo().SetPosition(m_Pos.Value());
         if (m_HaveDir)
@@ -188,7 +188,7 @@ void CreateNpcBornEffectCommand::Load(const ScriptableData::StatementData& state
 bool CreateNpcBornEffectCommand::ExecCommand(StoryInstance&, std::int64_t)
 {
     if (m_ParamNum == 2 && !m_Effect.Value().empty())
-        WorldSystem::Instance().CreateNpcBornEffectEntity(m_UnitId.Value(), m_Effect.Value());
+        WorldSystem::Instance().Characters().CreateNpcBornEffectEntity(m_UnitId.Value(), m_Effect.Value());
     return false;
 }
 
@@ -199,21 +199,21 @@ bool DropNpcCommand::ExecCommand(
     StoryValueParam<std::int32_t, std::int32_t, std::int32_t, std::string, std::string, std::int32_t>& params,
     std::int64_t)
 {
-    WorldSystem::Instance().DropNpc(static_cast<DropOutType>(params.Param3Value()), params.Param2Value(),
+    WorldSystem::Instance().Combat().DropNpc(static_cast<DropOutType>(params.Param3Value()), params.Param2Value(),
                                     params.Param4Value(), params.Param5Value(), params.Param6Value());
     return false;
 }
 
 bool DestroyNpcCommand::ExecCommand(StoryInstance&, StoryValueParam<std::int32_t>& params, std::int64_t)
 {
-    if (auto* npc = dynamic_cast<NpcInfo*>(WorldSystem::Instance().GetCharacterByUnitId(params.Param1Value())))
+    if (auto* npc = dynamic_cast<NpcInfo*>(WorldSystem::Instance().Characters().GetCharacterByUnitId(params.Param1Value())))
         npc->SetNeedDelete(true);
     return false;
 }
 
 bool DestroyNpcWithObjIdCommand::ExecCommand(StoryInstance&, StoryValueParam<std::int32_t>& params, std::int64_t)
 {
-    if (auto* npc = dynamic_cast<NpcInfo*>(WorldSystem::Instance().GetCharacterById(params.Param1Value())))
+    if (auto* npc = dynamic_cast<NpcInfo*>(WorldSystem::Instance().Characters().GetCharacterById(params.Param1Value())))
         npc->SetNeedDelete(true);
     return false;
 }

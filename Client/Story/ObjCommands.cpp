@@ -16,7 +16,7 @@ namespace Merrowgate::Story::Commands {
 
 namespace {
 
-CharacterInfo* FindCharacter(std::int32_t objId) { return WorldSystem::Instance().GetCharacterById(objId); }
+CharacterInfo* FindCharacter(std::int32_t objId) { return WorldSystem::Instance().Characters().GetCharacterById(objId); }
 
 }  // namespace
 

@@ -14,7 +14,7 @@ namespace Merrowgate::Story::Commands {
 
 namespace {
 
-MechaInfo* PlayerSelf() { return WorldSystem::Instance().GetPlayerSelf(); }
+MechaInfo* PlayerSelf() { return WorldSystem::Instance().Characters().GetPlayerSelf(); }
 
 }  // namespace
 
@@ -76,7 +76,7 @@ bool PlayerselfListenCommand::ExecCommand(StoryInstance&, StoryValueParam<std::s
 bool PlayerselfChangeCommand::ExecCommand(StoryInstance&, StoryValueParam<std::int32_t>& params, std::int64_t)
 {
     if (PlayerSelf() != nullptr)
-        WorldSystem::Instance().ChangeHero(params.Param1Value());
+        WorldSystem::Instance().Mechas().ChangeHero(params.Param1Value());
     return false;
 }
 

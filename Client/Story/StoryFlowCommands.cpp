@@ -111,7 +111,7 @@ bool ChangeSceneCommand::ExecCommand(StoryInstance&, std::int64_t)
             return false;
         sceneId = role->m_CitySceneId;
     }
-    WorldSystem::Instance().QueueAction(MyAction<>([sceneId] { WorldSystem::Instance().ChangeScene(sceneId); }));
+    WorldSystem::Instance().QueueAction(MyAction<>([sceneId] { WorldSystem::Instance().Scenes().ChangeScene(sceneId); }));
     return false;
 }
 

@@ -230,14 +230,14 @@ void HighlightPromptCommand::UpdateVariables(StoryInstance& instance)
 bool HighlightPromptCommand::ExecCommand(StoryInstance&, std::int64_t)
 {
     WorldSystem& world = WorldSystem::Instance();
-    if (world.GetPlayerSelf() != nullptr)
-        world.HighlightPrompt(m_DictId.Value(), m_DictArgs.ToArgumentArray());
+    if (world.Characters().GetPlayerSelf() != nullptr)
+        world.Characters().HighlightPrompt(m_DictId.Value(), m_DictArgs.ToArgumentArray());
     return false;
 }
 
 bool SetBlockedShaderCommand::ExecCommand(StoryInstance&, BlockedShaderParams& params, std::int64_t)
 {
-    WorldSystem::Instance().SetBlockedShader(params.Param1Value(), params.Param2Value(), params.Param3Value(),
+    WorldSystem::Instance().Characters().SetBlockedShader(params.Param1Value(), params.Param2Value(), params.Param3Value(),
                                              params.Param4Value(), params.Param5Value(), params.Param6Value());
     return false;
 }

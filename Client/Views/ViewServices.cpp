@@ -31,20 +31,20 @@ std::int64_t ViewServices::ServerMilliseconds() { return TimeUtility::GetServerM
 std::int64_t ViewServices::LocalMilliseconds() { return TimeUtility::GetLocalMilliseconds(); }
 int ViewServices::NextActorId() { return GameObjectIdManager::Instance().GenNextId(); }
 
-CharacterInfo* ViewServices::GetCharacterById(int id) { return World().GetCharacterById(id); }
+CharacterInfo* ViewServices::GetCharacterById(int id) { return World().Characters().GetCharacterById(id); }
 MechaInfo* ViewServices::GetMechaInfo(int id) { return World().MechaManager().GetMechaInfo(id); }
 NpcInfo* ViewServices::GetNpcInfo(int id) { return World().NpcManager().GetNpcInfo(id); }
 EquipmentInfo* ViewServices::GetEquipmentInfo(int id) { return World().EquipmentManager().GetEquipmentInfo(id); }
-MechaInfo* ViewServices::GetPlayerSelf() { return World().GetPlayerSelf(); }
-int ViewServices::PlayerSelfId() { return World().PlayerSelfId(); }
-bool ViewServices::IsObserver() { return World().IsObserver(); }
-void ViewServices::SyncGfxNpcInfo(int id) { World().SyncGfxNpcInfo(id); }
-bool ViewServices::IsPvpScene() { return World().IsPvpScene(); }
-bool ViewServices::IsMultiPveScene() { return World().IsMultiPveScene(); }
-bool ViewServices::IsFieldScene() { return World().IsFieldScene(); }
-bool ViewServices::IsPureClientScene() { return World().IsPureClientScene(); }
-bool ViewServices::IsPveScene() { return World().IsPveScene(); }
-bool ViewServices::IsCorpsScene() { return World().IsCorpsScene(); }
+MechaInfo* ViewServices::GetPlayerSelf() { return World().Characters().GetPlayerSelf(); }
+int ViewServices::PlayerSelfId() { return World().Characters().PlayerSelfId(); }
+bool ViewServices::IsObserver() { return World().Characters().IsObserver(); }
+void ViewServices::SyncGfxNpcInfo(int id) { World().Characters().SyncGfxNpcInfo(id); }
+bool ViewServices::IsPvpScene() { return World().Scenes().IsPvpScene(); }
+bool ViewServices::IsMultiPveScene() { return World().Scenes().IsMultiPveScene(); }
+bool ViewServices::IsFieldScene() { return World().Scenes().IsFieldScene(); }
+bool ViewServices::IsPureClientScene() { return World().Scenes().IsPureClientScene(); }
+bool ViewServices::IsPveScene() { return World().Scenes().IsPveScene(); }
+bool ViewServices::IsCorpsScene() { return World().Scenes().IsCorpsScene(); }
 
 void ViewServices::SendStoryMessage(const std::string& msgId, const ObjectArray& args)
 {

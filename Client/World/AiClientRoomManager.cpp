@@ -176,7 +176,7 @@ void AiClientRoomManager::initConfDatas()
     lastTickTime = 0;
     AiClientDatas::Instance().ResetDatas();
     camp3 = camp4 = nullptr;
-    if (SceneResource* scene = WorldSystem::Instance().GetCurScene();
+    if (SceneResource* scene = WorldSystem::Instance().Scenes().GetCurScene();
         scene != nullptr && scene->StaticData() != nullptr) {
         camp3 = dynamic_cast<const Data_Unit*>(
             scene->StaticData()->ExtractData(DataMap_Type::DT_Unit, GlobalVariables::GetUnitIdByCampId(3)));
@@ -333,15 +333,15 @@ void AiClientRoomManager::Tick()
         timestamp = 0;
         AiClientDatas::Instance().ResetDatas();
         WorldSystem& world = WorldSystem::Instance();
-        const bool wonStage = world.IsPveScene() && !world.IsMultiPveScene() && m_WinCamp == playerCamp;
+        const bool wonStage = world.Scenes().IsPveScene() && !world.Scenes().IsMultiPveScene() && m_WinCamp == playerCamp;
         if (wonStage)
             LogSystem::Info("AiClientRoomManager: stage {0} won, its result windows lead back to the city",
-                            world.GetCurSceneId());
+                            world.Scenes().GetCurSceneId());
         else if (OfflineBattle::Instance().HasNoLoginBehind())
             LogSystem::Info("AiClientRoomManager: stage {0} lost; no login behind this battle, it stays on its result",
-                            world.GetCurSceneId());
+                            world.Scenes().GetCurSceneId());
         else
-            world.ReturnToLogin(true);
+            world.Scenes().ReturnToLogin(true);
     }
 }
 
@@ -411,7 +411,7 @@ void AiClientRoomManager::TickUserMove()
     for (const AiUser& user : AiClientDatas::Instance().users) {
         if (user.CurMechaId == 0)
             continue;
-        MechaInfo* mecha = WorldSystem::Instance().GetMechaInfoById(user.CurMechaId);
+        MechaInfo* mecha = WorldSystem::Instance().Characters().GetMechaInfoById(user.CurMechaId);
         if (mecha == nullptr || !mecha->GetAIEnable() || mecha->IsDead())
             continue;
         const ScriptRuntime::Vector3 target = mecha->GetAiStateInfo().TargetPos();
@@ -459,7 +459,7 @@ void AiClientRoomManager::BroadCastPowerTowerMsg(PowerTowerLogicInfo& info)
     int outOfCamp4 = 0;
     for (AiUser& user : users) {
         Msg_Mecha_Brief brief;
-        MechaInfo* mecha = user.CurMechaId != 0 ? WorldSystem::Instance().GetMechaInfoById(user.CurMechaId) : nullptr;
+        MechaInfo* mecha = user.CurMechaId != 0 ? WorldSystem::Instance().Characters().GetMechaInfoById(user.CurMechaId) : nullptr;
         if (mecha != nullptr) {
             const int hpMax = mecha->GetActualProperty().HpMax();
             brief.set_hp_ratio(hpMax > 0 ? mecha->Hp() * 100 / hpMax : 0);
@@ -523,7 +523,7 @@ std::int64_t AiClientRoomManager::TotalDamageCal()
     std::int64_t total = 0;
     for (AiUser& user : AiClientDatas::Instance().users) {
         if (user.CurMechaId != 0) {
-            if (MechaInfo* mecha = WorldSystem::Instance().GetMechaInfoById(user.CurMechaId)) {
+            if (MechaInfo* mecha = WorldSystem::Instance().Characters().GetMechaInfoById(user.CurMechaId)) {
                 user.statisticInfo.AddStatistic(mecha->GetCombatStatisticInfo());
             }
         }

@@ -51,7 +51,7 @@ void OfflineBattle::Start(std::int32_t sceneId, bool playerControlled)
     m_Started = true;
     m_Running.store(true, std::memory_order_release);
     LogSystem::Info("offline battle: entering stage {0}", sceneId);
-    if (!WorldSystem::Instance().ChangeScene(sceneId, true))
+    if (!WorldSystem::Instance().Scenes().ChangeScene(sceneId, true))
         Finish(StringFormat("the stage {0} could not be entered", sceneId));
 }
 
@@ -60,7 +60,7 @@ void OfflineBattle::Tick()
     if (!m_Started || IsFinished())
         return;
     WorldSystem& world = WorldSystem::Instance();
-    SceneResource* scene = world.GetCurScene();
+    SceneResource* scene = world.Scenes().GetCurScene();
     if (scene == nullptr || scene->ResId() != m_SceneId) {
         // Left for another scene (given up, back to the city) after the
         // player was fielded: nothing more to fight or to sum up.
@@ -92,14 +92,14 @@ void OfflineBattle::Tick()
         return;
     }
     const std::int64_t now = TimeUtility::GetServerMilliseconds();
-    MechaInfo* player = world.GetPlayerSelf();
+    MechaInfo* player = world.Characters().GetPlayerSelf();
     if (player == nullptr || player->IsDead()) {
         if (m_PlayerControlled || now - m_LastChooseTime < c_ChooseIntervalMs)
             return;
-        for (std::int32_t i = 0; const MerrowgateMessage::Msg_RC_MechaInfo* entry = world.GetSelectMechaInfo(i); ++i) {
+        for (std::int32_t i = 0; const MerrowgateMessage::Msg_RC_MechaInfo* entry = world.Mechas().GetSelectMechaInfo(i); ++i) {
             if (entry->hp() != 0) {
                 m_LastChooseTime = now;
-                world.SelectMecha(i);
+                world.Mechas().SelectMecha(i);
                 break;
             }
         }
@@ -120,8 +120,8 @@ void OfflineBattle::Tick()
     }
     m_StoryTrace.Observe();
     m_Activity.Observe(world, now, AiClientRoomManager::Instance().BattleStartTimestamp());
-    if (!m_PlayerControlled && !world.IsPlayAutoFight())
-        world.OnAutoFight();
+    if (!m_PlayerControlled && !world.Services().IsPlayAutoFight())
+        world.Services().OnAutoFight();
     if (now - m_LastTraceTime >= c_TraceIntervalMs)
         TraceMechas(now);
 }
@@ -268,7 +268,7 @@ std::string OfflineBattle::FormatStories(const Summary& s)
     return SceneStoryTrace::Format(s.StoriesStarted, s.Waves, s.NpcsCreated, s.SceneLogicMessages, s.StoryEvents);
 }
 
-void OfflineBattle::NoteEquipmentRequest(std::int32_t robotId, int slot, bool start)
+void OfflineBattle::OnEquipmentRequest(std::int32_t robotId, int slot, bool start)
 {
     if (!IsRunning() || robotId < AiClientRoomManager::c_PlayerRobotIdStart ||
         robotId >= AiClientRoomManager::c_PlayerRobotIdEnd)
@@ -278,9 +278,9 @@ void OfflineBattle::NoteEquipmentRequest(std::int32_t robotId, int slot, bool st
     ++(start ? requests.Starts : requests.Breaks);
 }
 
-void OfflineBattle::NoteSkillRequest(std::int32_t objectId, int category, bool start)
+void OfflineBattle::OnSkillRequest(std::int32_t objectId, int category, bool start)
 {
-    const MechaInfo* player = WorldSystem::Instance().GetPlayerSelf();
+    const MechaInfo* player = WorldSystem::Instance().Characters().GetPlayerSelf();
     if (player == nullptr || player->GetId() != objectId)
         return;
     std::lock_guard lock(m_SummaryLock);
@@ -304,7 +304,7 @@ std::string OfflineBattle::FormatSkillRequests() const
     return text;
 }
 
-void OfflineBattle::NoteGuideMessage(const std::string& message)
+void OfflineBattle::OnGuideMessage(const std::string& message)
 {
     std::lock_guard lock(m_SummaryLock);
     for (auto& [name, count] : m_GuideMessages) {

@@ -15,9 +15,10 @@
 #include <vector>
 
 #include "Client/World/BattleActivityTrace.h"
+#include "Client/World/IWorldObserver.h"
 #include "Client/World/SceneStoryTrace.h"
 
-class OfflineBattle {
+class OfflineBattle final : public IWorldObserver {
 public:
     struct CampResult {
         std::int32_t Kills = 0;
@@ -91,23 +92,23 @@ public:
     // The line on the stage's stories that follows it ("Scene stories: ...").
     static std::string FormatStories(const Summary& summary);
 
-    // A start or break of an equipment skill the graphics side asked for
-    // (logic thread); the player's own robots' are counted by slot while the
-    // battle runs.
-    void NoteEquipmentRequest(std::int32_t robotId, int slot, bool start);
+    // The world's notices (logic thread), once the composition root has
+    // registered the battle with the world's observers.
+    // Equipment skills: the player's own robots' are counted by slot while
+    // the battle runs.
+    void OnEquipmentRequest(std::int32_t robotId, int slot, bool start) override;
     // "player equipment requests: slot 1: 2 starts, 1 break; ..." so far, by
     // slot, or "player equipment requests: none" (any thread).
     std::string FormatEquipmentRequests() const;
 
-    // A start or break of a skill of the player's own character (logic
-    // thread), by category, counted from the launch on, across scenes.
-    void NoteSkillRequest(std::int32_t objectId, int category, bool start);
+    // Skills of the player's own character, by category, counted from the
+    // launch on, across scenes.
+    void OnSkillRequest(std::int32_t objectId, int category, bool start) override;
     // "player skill requests: category 2: 1 start, 1 break; ..." so far, or
     // "player skill requests: none" (any thread).
     std::string FormatSkillRequests() const;
-    // A message of the battle guide handed to the stories ("guidemoved",
-    // "guideattacked"; logic thread).
-    void NoteGuideMessage(const std::string& message);
+    // Messages of the battle guide, counted by text.
+    void OnGuideMessage(const std::string& message) override;
     // "guide story messages: guidemoved 1, guideattacked 1" so far, in the
     // order first seen, or "guide story messages: none" (any thread).
     std::string FormatGuideMessages() const;

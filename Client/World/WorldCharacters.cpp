@@ -62,19 +62,29 @@ void SetMoveMode(CharacterInfo& character, std::int32_t mode)
 
 // --- look-ups and counts ----------------------------------------------------------
 
-CharacterInfo* WorldSystem::GetCharacterByUnitId(std::int32_t unitId) const
+WorldCharacters::WorldCharacters(::NpcManager& npcMgr, ::MechaManager& mechaMgr, ::EquipmentManager& equipMgr,
+                                 SceneContextInfo& sceneContext, ::SpatialSystem& spatialSystem,
+                                 WorldSceneChange& scenes, WorldMechas& mechas, WorldCombat& combat)
+    : m_NpcMgr(npcMgr), m_MechaMgr(mechaMgr), m_EquipMgr(equipMgr), m_SceneContext(sceneContext),
+      m_SpatialSystem(spatialSystem), m_Scenes(scenes), m_Mechas(mechas), m_Combat(combat)
+{
+}
+
+WorldCharacters::~WorldCharacters() = default;
+
+CharacterInfo* WorldCharacters::GetCharacterByUnitId(std::int32_t unitId) const
 {
     return m_NpcMgr.GetNpcInfoByUnitId(unitId);
 }
 
-std::int32_t WorldSystem::HeroId() const { return Room().HeroId(); }
+std::int32_t WorldCharacters::HeroId() const { return Room().HeroId(); }
 
-std::int32_t WorldSystem::GetLivingUserCount() const
+std::int32_t WorldCharacters::GetLivingUserCount() const
 {
     return m_PlayerSelf != nullptr && !m_PlayerSelf->IsDead() ? 1 : 0;
 }
 
-std::int32_t WorldSystem::GetBattleNpcCount() const
+std::int32_t WorldCharacters::GetBattleNpcCount() const
 {
     std::int32_t count = 0;
     const_cast<::NpcManager&>(m_NpcMgr).Npcs().VisitValues([&](std::unique_ptr<NpcInfo>& npc) {
@@ -84,7 +94,7 @@ std::int32_t WorldSystem::GetBattleNpcCount() const
     return count;
 }
 
-std::int32_t WorldSystem::GetBattleNpcCount(const CharacterInfo& src, CharacterRelation relation) const
+std::int32_t WorldCharacters::GetBattleNpcCount(const CharacterInfo& src, CharacterRelation relation) const
 {
     std::int32_t count = 0;
     const_cast<::NpcManager&>(m_NpcMgr).Npcs().VisitValues([&](std::unique_ptr<NpcInfo>& npc) {
@@ -96,7 +106,7 @@ std::int32_t WorldSystem::GetBattleNpcCount(const CharacterInfo& src, CharacterR
     return count;
 }
 
-NpcInfo* WorldSystem::GetNearestNpc(const CharacterInfo& src, CharacterRelation relation, float& minPowDist) const
+NpcInfo* WorldCharacters::GetNearestNpc(const CharacterInfo& src, CharacterRelation relation, float& minPowDist) const
 {
     minPowDist = 99999;
     NpcInfo* nearest = nullptr;
@@ -115,7 +125,7 @@ NpcInfo* WorldSystem::GetNearestNpc(const CharacterInfo& src, CharacterRelation 
 
 // --- users --------------------------------------------------------------------------
 
-MechaInfo* WorldSystem::CreateUser(std::int32_t id, std::int32_t resId)
+MechaInfo* WorldCharacters::CreateUser(std::int32_t id, std::int32_t resId)
 {
     MechaInfo* user = m_MechaMgr.AddMecha(id, resId);
     if (user == nullptr)
@@ -129,7 +139,7 @@ MechaInfo* WorldSystem::CreateUser(std::int32_t id, std::int32_t resId)
     return user;
 }
 
-MechaInfo* WorldSystem::CreatePlayerSelf(std::int32_t id, std::int32_t resId)
+MechaInfo* WorldCharacters::CreatePlayerSelf(std::int32_t id, std::int32_t resId)
 {
     MechaInfo* user = CreateUser(id, resId);
     if (user == nullptr)
@@ -140,7 +150,7 @@ MechaInfo* WorldSystem::CreatePlayerSelf(std::int32_t id, std::int32_t resId)
     return user;
 }
 
-void WorldSystem::AddFightingScoreCB(MechaInfo& user)
+void WorldCharacters::AddFightingScoreCB(MechaInfo& user)
 {
     if (!Environment::Instance().LobbyClient->HasCurrentRole())
         return;
@@ -148,18 +158,18 @@ void WorldSystem::AddFightingScoreCB(MechaInfo& user)
         [](float score, int id) { Environment::Instance().LobbyClient->FightingScoreChanged(score, id); }));
 }
 
-void WorldSystem::TickUsers()
+void WorldCharacters::TickUsers()
 {
     std::vector<NpcInfo*> destroy;
     const bool roomScene =
-        m_CurScene != nullptr && (m_CurScene->IsPvp() || m_CurScene->IsMultiPve() || m_CurScene->IsField());
+        m_Scenes.GetCurScene() != nullptr && (m_Scenes.GetCurScene()->IsPvp() || m_Scenes.GetCurScene()->IsMultiPve() || m_Scenes.GetCurScene()->IsField());
     m_MechaMgr.Mechas().VisitValues([&](std::unique_ptr<MechaInfo>& entry) {
         if (!entry)
             return;
         MechaInfo& user = *entry;
         if (ISkillController* controller = user.SkillController())
             controller->OnTick();
-        TickEquipment(user);
+        m_Mechas.TickEquipment(user);
         if (user.LevelChanged() || user.GetSkillStateInfo().BuffChanged() || user.ParterChanged() ||
             user.CorpsLevelChanged()) {
             UserAttrCalculator::Calc(user);
@@ -184,24 +194,24 @@ void WorldSystem::TickUsers()
                 if (summon != nullptr && summon->FollowSummonerDead())
                     destroy.push_back(summon);
             }
-            if (m_CurScene == nullptr || !m_CurScene->IsPvap()) {
+            if (m_Scenes.GetCurScene() == nullptr || !m_Scenes.GetCurScene()->IsPvap()) {
                 if (NpcInfo* partner = m_NpcMgr.GetNpcInfo(user.PartnerId()))
                     partner->SetNeedDelete(true);
             }
         }
     });
     for (NpcInfo* npc : destroy) {
-        PlayNpcDeadEffect(*npc);
-        DestroyNpc(*npc);
+        m_Combat.PlayNpcDeadEffect(*npc);
+        m_Combat.DestroyNpc(*npc);
     }
 }
 
-void WorldSystem::UpdateTargetIndicator(MechaInfo& user)
+void WorldCharacters::UpdateTargetIndicator(MechaInfo& user)
 {
     IWorldViews& views = Views();
     const std::int32_t id = user.GetId();
-    const bool fightScene = m_CurScene != nullptr && (m_CurScene->IsPve() || m_CurScene->IsMultiPve() ||
-                                                      m_CurScene->IsField() || m_CurScene->IsCorps());
+    const bool fightScene = m_Scenes.GetCurScene() != nullptr && (m_Scenes.GetCurScene()->IsPve() || m_Scenes.GetCurScene()->IsMultiPve() ||
+                                                      m_Scenes.GetCurScene()->IsField() || m_Scenes.GetCurScene()->IsCorps());
     if (!fightScene) {
         views.SetUserIndicator(id, false, 0, 1);
         return;
@@ -226,7 +236,7 @@ void WorldSystem::UpdateTargetIndicator(MechaInfo& user)
     }
 }
 
-void WorldSystem::UpdateUserTalent(CharacterInfo& info)
+void WorldCharacters::UpdateUserTalent(CharacterInfo& info)
 {
     auto* armor = dynamic_cast<LifeTriggerSuperArmor*>(
         info.GetTalentManager().GetTalentAttribute(AttributeId::kLifeTriggerSuperArmor));
@@ -239,7 +249,7 @@ void WorldSystem::UpdateUserTalent(CharacterInfo& info)
     }
 }
 
-void WorldSystem::SyncGfxUsersInfo()
+void WorldCharacters::SyncGfxUsersInfo()
 {
     auto list = std::make_shared<std::vector<GfxUserInfo>>();
     m_MechaMgr.Mechas().VisitValues([&](std::unique_ptr<MechaInfo>& user) {
@@ -254,7 +264,7 @@ void WorldSystem::SyncGfxUsersInfo()
     GfxSystem::PublishGfxEvent(GfxTopics::GeShowPlayerCorpsInfos, shared);
 }
 
-void WorldSystem::SyncGfxMechaInfo(std::int32_t objId)
+void WorldCharacters::SyncGfxMechaInfo(std::int32_t objId)
 {
     MechaInfo* user = m_MechaMgr.GetMechaInfo(objId);
     if (user == nullptr || objId == m_PlayerSelfId)
@@ -263,20 +273,20 @@ void WorldSystem::SyncGfxMechaInfo(std::int32_t objId)
     if (!actor)
         return;
     GfxUserInfo info = UserInfoOf(*user, *actor);
-    info.m_CampId = user->GetCampId() == myCampId ? 1 : 0;
+    info.m_CampId = user->GetCampId() == m_Mechas.myCampId ? 1 : 0;
     GfxSystem::PublishGfxEvent(GfxTopics::GeShowNamePlate, info);
 }
 
 // --- NPCs -----------------------------------------------------------------------------
 
-const Data_Unit* WorldSystem::FindUnit(std::int32_t unitId) const
+const Data_Unit* WorldCharacters::FindUnit(std::int32_t unitId) const
 {
-    if (m_CurScene == nullptr || m_CurScene->StaticData() == nullptr)
+    if (m_Scenes.GetCurScene() == nullptr || m_Scenes.GetCurScene()->StaticData() == nullptr)
         return nullptr;
-    return dynamic_cast<const Data_Unit*>(m_CurScene->StaticData()->ExtractData(DataMap_Type::DT_Unit, unitId));
+    return dynamic_cast<const Data_Unit*>(m_Scenes.GetCurScene()->StaticData()->ExtractData(DataMap_Type::DT_Unit, unitId));
 }
 
-NpcInfo* WorldSystem::AddNpcWithController(const Data_Unit& unit, std::int32_t id)
+NpcInfo* WorldCharacters::AddNpcWithController(const Data_Unit& unit, std::int32_t id)
 {
     NpcInfo* npc = id == 0 ? m_NpcMgr.AddNpc(unit) : m_NpcMgr.AddNpc(id, unit);
     if (npc == nullptr)
@@ -285,7 +295,7 @@ NpcInfo* WorldSystem::AddNpcWithController(const Data_Unit& unit, std::int32_t i
     return npc;
 }
 
-std::int32_t WorldSystem::CreateNpcEntity(std::int32_t unitId)
+std::int32_t WorldCharacters::CreateNpcEntity(std::int32_t unitId)
 {
     const Data_Unit* unit = FindUnit(unitId);
     if (unit == nullptr)
@@ -302,7 +312,7 @@ std::int32_t WorldSystem::CreateNpcEntity(std::int32_t unitId)
     return npc->GetId();
 }
 
-std::int32_t WorldSystem::CreateNpcEntity(std::int32_t unitId, float rnd)
+std::int32_t WorldCharacters::CreateNpcEntity(std::int32_t unitId, float rnd)
 {
     const Data_Unit* unit = FindUnit(unitId);
     if (unit == nullptr)
@@ -320,7 +330,7 @@ std::int32_t WorldSystem::CreateNpcEntity(std::int32_t unitId, float rnd)
     return npc->GetId();
 }
 
-std::int32_t WorldSystem::CreateNpcEntityWithPos(std::int32_t unitId, float x, float y, float z, float rotateAngle)
+std::int32_t WorldCharacters::CreateNpcEntityWithPos(std::int32_t unitId, float x, float y, float z, float rotateAngle)
 {
     const Data_Unit* unit = FindUnit(unitId);
     if (unit == nullptr)
@@ -334,7 +344,7 @@ std::int32_t WorldSystem::CreateNpcEntityWithPos(std::int32_t unitId, float x, f
     return npc->GetId();
 }
 
-std::int32_t WorldSystem::CreateNpcAndAddAttr(std::int32_t unitId, std::int32_t, std::int32_t level)
+std::int32_t WorldCharacters::CreateNpcAndAddAttr(std::int32_t unitId, std::int32_t, std::int32_t level)
 {
     const Data_Unit* unit = FindUnit(unitId);
     if (unit == nullptr)
@@ -348,7 +358,7 @@ std::int32_t WorldSystem::CreateNpcAndAddAttr(std::int32_t unitId, std::int32_t,
     return npc->GetId();
 }
 
-NpcInfo* WorldSystem::CreateNpc(std::int32_t id, std::int32_t unitId)
+NpcInfo* WorldCharacters::CreateNpc(std::int32_t id, std::int32_t unitId)
 {
     const Data_Unit* unit = FindUnit(unitId);
     if (unit == nullptr)
@@ -356,7 +366,7 @@ NpcInfo* WorldSystem::CreateNpc(std::int32_t id, std::int32_t unitId)
     return AddNpcWithController(*unit, id);
 }
 
-NpcInfo* WorldSystem::CreateNpcByLinkId(std::int32_t id, std::int32_t linkId)
+NpcInfo* WorldCharacters::CreateNpcByLinkId(std::int32_t id, std::int32_t linkId)
 {
     Data_Unit unit;
     unit.m_Id = -1;
@@ -364,7 +374,7 @@ NpcInfo* WorldSystem::CreateNpcByLinkId(std::int32_t id, std::int32_t linkId)
     return AddNpcWithController(unit, id);
 }
 
-std::int32_t WorldSystem::CreateNpcBornEffectEntity(std::int32_t unitId, const std::string& effect)
+std::int32_t WorldCharacters::CreateNpcBornEffectEntity(std::int32_t unitId, const std::string& effect)
 {
     if (const Data_Unit* unit = FindUnit(unitId)) {
         Views().CreateNpcBornEffectView(unit->m_Pos.X, unit->m_Pos.Y, unit->m_Pos.Z, effect, 1.0f);
@@ -372,7 +382,7 @@ std::int32_t WorldSystem::CreateNpcBornEffectEntity(std::int32_t unitId, const s
     return 0;
 }
 
-void WorldSystem::CustomNpcByUnitId(NpcInfo& npc, std::int32_t unitId)
+void WorldCharacters::CustomNpcByUnitId(NpcInfo& npc, std::int32_t unitId)
 {
     const Data_Unit* unit = FindUnit(unitId);
     if (unit == nullptr)
@@ -380,9 +390,9 @@ void WorldSystem::CustomNpcByUnitId(NpcInfo& npc, std::int32_t unitId)
     Views().SetNpcIdleAnim(npc.GetId(), unit->m_IdleAnims);
 }
 
-void WorldSystem::RefixNpcAttr(NpcInfo& npcInfo)
+void WorldCharacters::RefixNpcAttr(NpcInfo& npcInfo)
 {
-    if (m_CurScene == nullptr || !m_CurScene->IsCorps())
+    if (m_Scenes.GetCurScene() == nullptr || !m_Scenes.GetCurScene()->IsCorps())
         return;
     std::vector<int>& ids = m_SceneContext.BossIdList();
     std::vector<int>& hps = m_SceneContext.BossHpList();
@@ -396,7 +406,7 @@ void WorldSystem::RefixNpcAttr(NpcInfo& npcInfo)
     }
 }
 
-void WorldSystem::SyncGfxNpcInfo(std::int32_t objId)
+void WorldCharacters::SyncGfxNpcInfo(std::int32_t objId)
 {
     NpcInfo* npc = m_NpcMgr.GetNpcInfo(objId);
     if (npc == nullptr)
@@ -415,7 +425,7 @@ void WorldSystem::SyncGfxNpcInfo(std::int32_t objId)
 
 // --- requests ---------------------------------------------------------------------------
 
-void WorldSystem::ChangePlayerMoveMode(std::int32_t mode)
+void WorldCharacters::ChangePlayerMoveMode(std::int32_t mode)
 {
     try {
         if (m_PlayerSelf != nullptr)
@@ -425,13 +435,13 @@ void WorldSystem::ChangePlayerMoveMode(std::int32_t mode)
     }
 }
 
-void WorldSystem::ChangeNpcMoveMode(std::int32_t objId, std::int32_t mode)
+void WorldCharacters::ChangeNpcMoveMode(std::int32_t objId, std::int32_t mode)
 {
     if (CharacterInfo* character = GetCharacterById(objId))
         SetMoveMode(*character, mode);
 }
 
-void WorldSystem::SwitchCombatState(std::int32_t objId, std::int32_t timeCoefficient)
+void WorldCharacters::SwitchCombatState(std::int32_t objId, std::int32_t timeCoefficient)
 {
     try {
         CharacterInfo* character = GetCharacterById(objId);
@@ -450,7 +460,7 @@ void WorldSystem::SwitchCombatState(std::int32_t objId, std::int32_t timeCoeffic
     }
 }
 
-void WorldSystem::SetBlockedShader(std::uint32_t rimColor1, float rimPower1, float rimCutValue1,
+void WorldCharacters::SetBlockedShader(std::uint32_t rimColor1, float rimPower1, float rimCutValue1,
                                    std::uint32_t rimColor2, float rimPower2, float rimCutValue2)
 {
     if (!GlobalVariables::Instance().IsHD() || m_PlayerSelf == nullptr)
@@ -479,11 +489,50 @@ void WorldSystem::SetBlockedShader(std::uint32_t rimColor1, float rimPower1, flo
     });
 }
 
-void WorldSystem::HighlightPrompt(std::int32_t dict, const ObjectArray& args)
+void WorldCharacters::HighlightPrompt(std::int32_t dict, const ObjectArray& args)
 {
     GfxSystem::PublishGfxEvent(GfxTopics::GeHighlightPrompt, Dict::FormatArray(dict, args));
 }
 
-void WorldSystem::GetPlayerInfoForCache(const std::vector<std::int32_t>&, const std::vector<std::int32_t>&) { }
+void WorldCharacters::GetPlayerInfoForCache(const std::vector<std::int32_t>&, const std::vector<std::int32_t>&) { }
 
-void WorldSystem::RefixSkills(MechaInfo&) { }
+void WorldCharacters::RefixSkills(MechaInfo&) { }
+
+CharacterInfo* WorldCharacters::GetCharacterById(std::int32_t id) const
+{
+    if (CharacterInfo* npc = m_NpcMgr.GetNpcInfo(id))
+        return npc;
+    if (CharacterInfo* user = m_MechaMgr.GetMechaInfo(id))
+        return user;
+    return m_EquipMgr.GetEquipmentInfo(id);
+}
+
+MechaInfo* WorldCharacters::GetMechaInfoById(std::int32_t id) const { return m_MechaMgr.GetMechaInfo(id); }
+
+bool WorldCharacters::IsPlayerInCombatState() const
+{
+    return m_PlayerSelf != nullptr && Views().IsUserViewInCombat(m_PlayerSelf->GetId());
+}
+
+std::int32_t WorldCharacters::GetPlayerSelfActorId() const
+{
+    return m_PlayerSelf != nullptr ? Views().UserViewActor(m_PlayerSelf->GetId()).value_or(0) : 0;
+}
+
+std::int32_t WorldCharacters::UserViewCount() const { return Views().UserViewCount(); }
+
+ISkillController* WorldCharacters::AttachSkillController(CharacterInfo& character,
+                                                     std::unique_ptr<ISkillController> controller)
+{
+    ISkillController* raw = controller.get();
+    m_SkillControllers[&character] = std::move(controller);
+    character.SetSkillController(raw);
+    raw->Init();
+    return raw;
+}
+
+void WorldCharacters::DetachSkillController(CharacterInfo& character)
+{
+    character.SetSkillController(nullptr);
+    m_SkillControllers.erase(&character);
+}

@@ -62,23 +62,24 @@ void PublishPosition(const GfxTopic<A...>& topic, const CharacterInfo& c, P&&...
 
 }  // namespace
 
-bool WorldSystem::IsLocalStoryScene() const
+WorldCombat::WorldCombat(::NpcManager& npcMgr, WorldSceneChange& scenes, WorldCharacters& characters,
+                         WorldMechas& mechas)
+    : m_NpcMgr(npcMgr), m_Scenes(scenes), m_Characters(characters), m_Mechas(mechas)
 {
-    return m_CurScene == nullptr || m_CurScene->IsPve() || m_CurScene->IsPureClientScene() || m_CurScene->IsCorps();
 }
 
-void WorldSystem::NpcManager_OnDamage(std::int32_t receiver, std::int32_t caster, bool isOrdinaryDamage,
+void WorldCombat::NpcManager_OnDamage(std::int32_t receiver, std::int32_t caster, bool isOrdinaryDamage,
                                       bool isCritical, std::int32_t hpDamage, std::int32_t npDamage)
 {
-    if (caster != m_PlayerSelfId) {
-        CharacterInfo* attacker = GetCharacterById(caster);
-        if (attacker == nullptr || attacker->OwnerId() != m_PlayerSelfId)
+    if (caster != m_Characters.PlayerSelfId()) {
+        CharacterInfo* attacker = m_Characters.GetCharacterById(caster);
+        if (attacker == nullptr || attacker->OwnerId() != m_Characters.PlayerSelfId())
             return;
     }
     NpcInfo* npc = m_NpcMgr.GetNpcInfo(receiver);
     if (npc == nullptr)
         return;
-    if (IsLocalStoryScene()) {
+    if (m_Scenes.IsLocalStoryScene()) {
         if (ListensToDamage(*npc)) {
             const ObjectArray args = MakeArgs(receiver, caster, hpDamage, npDamage, isCritical ? 1 : 0);
             SendStory("objdamage", args);
@@ -108,15 +109,15 @@ void WorldSystem::NpcManager_OnDamage(std::int32_t receiver, std::int32_t caster
     }
 }
 
-void WorldSystem::UserManager_OnDamage(std::int32_t receiver, std::int32_t caster, bool isOrdinaryDamage,
+void WorldCombat::UserManager_OnDamage(std::int32_t receiver, std::int32_t caster, bool isOrdinaryDamage,
                                        bool isCritical, std::int32_t hpDamage, std::int32_t npDamage)
 {
-    CharacterInfo* attacker = GetCharacterById(caster);
-    const bool involvesPlayer = receiver == m_PlayerSelfId || caster == m_PlayerSelfId;
-    if (m_CurScene != nullptr && m_CurScene->IsPvp()) {
+    CharacterInfo* attacker = m_Characters.GetCharacterById(caster);
+    const bool involvesPlayer = receiver == m_Characters.PlayerSelfId() || caster == m_Characters.PlayerSelfId();
+    if (m_Scenes.GetCurScene() != nullptr && m_Scenes.GetCurScene()->IsPvp()) {
         if (!involvesPlayer)
             return;
-        auto* user = dynamic_cast<MechaInfo*>(GetCharacterById(receiver));
+        auto* user = dynamic_cast<MechaInfo*>(m_Characters.GetCharacterById(receiver));
         if (user == nullptr)
             return;
         if (hpDamage > 0) {
@@ -129,12 +130,12 @@ void WorldSystem::UserManager_OnDamage(std::int32_t receiver, std::int32_t caste
             PublishPosition(GfxTopics::GeHeroEnergy, *user, npDamage);
         return;
     }
-    if (!involvesPlayer && (attacker == nullptr || attacker->OwnerId() != m_PlayerSelfId))
+    if (!involvesPlayer && (attacker == nullptr || attacker->OwnerId() != m_Characters.PlayerSelfId()))
         return;
-    auto* user = dynamic_cast<MechaInfo*>(GetCharacterById(receiver));
+    auto* user = dynamic_cast<MechaInfo*>(m_Characters.GetCharacterById(receiver));
     if (user == nullptr)
         return;
-    if (user == m_PlayerSelf && IsLocalStoryScene() && ListensToDamage(*user)) {
+    if (user == m_Characters.GetPlayerSelf() && m_Scenes.IsLocalStoryScene() && ListensToDamage(*user)) {
         const ObjectArray args = MakeArgs(receiver, caster, hpDamage, npDamage, isCritical ? 1 : 0);
         SendStory("objdamage", args);
         SendStory("playerselfdamage", args);
@@ -145,15 +146,15 @@ void WorldSystem::UserManager_OnDamage(std::int32_t receiver, std::int32_t caste
         PublishPosition(GfxTopics::GeHeroEnergy, *user, npDamage);
 }
 
-void WorldSystem::UserManager_GainMoney(std::int32_t receiver, std::int32_t money)
+void WorldCombat::UserManager_GainMoney(std::int32_t receiver, std::int32_t money)
 {
-    auto* user = dynamic_cast<MechaInfo*>(GetCharacterById(receiver));
+    auto* user = dynamic_cast<MechaInfo*>(m_Characters.GetCharacterById(receiver));
     if (user == nullptr)
         return;
     PublishPosition(GfxTopics::GeGainMoney, *user, money);
 }
 
-void WorldSystem::DestroyNpc(NpcInfo& ni)
+void WorldCombat::DestroyNpc(NpcInfo& ni)
 {
     const std::int32_t id = ni.GetId();
     if (ni.IsCombatNpc()) {
@@ -168,12 +169,12 @@ void WorldSystem::DestroyNpc(NpcInfo& ni)
         }
     }
     Views().DestroyNpcView(id);
-    DestroyCharacterById(id);
+    m_Mechas.DestroyCharacterById(id);
 }
 
-void WorldSystem::DestroyNpcsMarkedForDeletion()
+void WorldCombat::DestroyNpcsMarkedForDeletion()
 {
-    if (IsRoomScene())
+    if (m_Scenes.IsRoomScene())
         return;
     std::vector<NpcInfo*> marked;
     m_NpcMgr.Npcs().VisitValues([&](std::unique_ptr<NpcInfo>& npc) {
@@ -184,38 +185,38 @@ void WorldSystem::DestroyNpcsMarkedForDeletion()
         DestroyNpc(*npc);
 }
 
-void WorldSystem::PlayNpcDeadEffect(NpcInfo& ni)
+void WorldCombat::PlayNpcDeadEffect(NpcInfo& ni)
 {
     if (std::optional<int> actor = Views().CharacterViewActor(ni.GetId())) {
         GfxSystem::SendMessage(*actor, "OnEventDead", std::any(ni.NpcType()));
     }
 }
 
-void WorldSystem::CalcKillIncome(NpcInfo& npc)
+void WorldCombat::CalcKillIncome(NpcInfo& npc)
 {
-    if (m_CurScene != nullptr && !m_CurScene->IsPureClientScene() && !m_CurScene->IsPve())
+    if (m_Scenes.GetCurScene() != nullptr && !m_Scenes.GetCurScene()->IsPureClientScene() && !m_Scenes.GetCurScene()->IsPve())
         return;
-    if (npc.KillerId() != m_PlayerSelfId)
+    if (npc.KillerId() != m_Characters.PlayerSelfId())
         return;
-    if (m_CurScene == nullptr || m_CurScene->SceneDropOut() == nullptr)
+    if (m_Scenes.GetCurScene() == nullptr || m_Scenes.GetCurScene()->SceneDropOut() == nullptr)
         return;
-    const Data_SceneDropOut& row = *m_CurScene->SceneDropOut();
+    const Data_SceneDropOut& row = *m_Scenes.GetCurScene()->SceneDropOut();
     const int unitId = npc.GetUnitId();
-    if (const int gold = m_CurScene->GetDropMoney(unitId); gold > 0)
+    if (const int gold = m_Scenes.GetCurScene()->GetDropMoney(unitId); gold > 0)
         DropNpc(DropOutType::GOLD, row.m_GoldModel, row.m_GoldParticle, gold, npc);
-    if (const int hp = m_CurScene->GetDropHp(unitId); hp > 0)
+    if (const int hp = m_Scenes.GetCurScene()->GetDropHp(unitId); hp > 0)
         DropNpc(DropOutType::HP, row.m_HpModel, row.m_HpParticle, hp, npc);
-    if (const int mp = m_CurScene->GetDropMp(unitId); mp > 0)
+    if (const int mp = m_Scenes.GetCurScene()->GetDropMp(unitId); mp > 0)
         DropNpc(DropOutType::MP, row.m_MpModel, row.m_MpParticle, mp, npc);
 }
 
-void WorldSystem::DropNpc(DropOutType dropType, const std::string& model, const std::string& particle,
+void WorldCombat::DropNpc(DropOutType dropType, const std::string& model, const std::string& particle,
                           std::int32_t value, NpcInfo& npc)
 {
     DropNpc(dropType, npc.GetId(), model, particle, value);
 }
 
-void WorldSystem::DropNpc(DropOutType dropType, std::int32_t fromNpcId, const std::string& model,
+void WorldCombat::DropNpc(DropOutType dropType, std::int32_t fromNpcId, const std::string& model,
                           const std::string& particle, std::int32_t value)
 {
     Data_Unit unit;
@@ -223,9 +224,9 @@ void WorldSystem::DropNpc(DropOutType dropType, std::int32_t fromNpcId, const st
     unit.m_LinkId = PickUpLinkId(dropType);
     unit.m_AiLogic = 1001;
     unit.m_RotAngle = 0;
-    if (fromNpcId <= 0 || m_PlayerSelf == nullptr)
+    if (fromNpcId <= 0 || m_Characters.GetPlayerSelf() == nullptr)
         return;
-    CharacterInfo* source = GetCharacterById(fromNpcId);
+    CharacterInfo* source = m_Characters.GetCharacterById(fromNpcId);
     if (source == nullptr)
         return;
     NpcInfo* drop = m_NpcMgr.AddNpc(unit);
@@ -235,8 +236,8 @@ void WorldSystem::DropNpc(DropOutType dropType, std::int32_t fromNpcId, const st
     drop->GetMovementStateInfo().SetFaceDir(0);
     drop->GetMovementStateInfo().SetIsMoving(false);
     drop->SetAIEnable(true);
-    drop->SetCampId(m_PlayerSelf->GetCampId());
-    drop->SetOwnerId(m_PlayerSelf->GetId());
+    drop->SetCampId(m_Characters.GetPlayerSelf()->GetCampId());
+    drop->SetOwnerId(m_Characters.GetPlayerSelf()->GetId());
     auto info = std::make_shared<DropOutInfo>();
     info->DropType = dropType;
     info->Model = model;
@@ -247,11 +248,11 @@ void WorldSystem::DropNpc(DropOutType dropType, std::int32_t fromNpcId, const st
     Views().CreateNpcView(drop->GetId());
 }
 
-void WorldSystem::RelivePlayer()
+void WorldCombat::RelivePlayer()
 {
-    if (m_PlayerSelf == nullptr)
+    if (m_Characters.GetPlayerSelf() == nullptr)
         return;
-    MechaInfo& player = *m_PlayerSelf;
+    MechaInfo& player = *m_Characters.GetPlayerSelf();
     player.SetHp(OT_Absolute, player.GetActualProperty().HpMax());
     player.SetEnergy(OT_Absolute, player.GetActualProperty().EnergyMax());
     player.SetDeadTime(0);

@@ -3,6 +3,7 @@
 // (MechaBattleState): called on the logic thread after each change of the
 // own mecha, the own camp, the weapons or the start of the fight.
 
-class WorldSystem;
+class MechaInfo;
+class WorldMechas;
 
-void QueueMechaBattleState(const WorldSystem& world);
+void QueueMechaBattleState(const WorldMechas& mechas, MechaInfo* self);

@@ -45,25 +45,18 @@ constexpr int c_PowerTowerLogic = 20001;
 
 // --- skill controllers, which the world owns for its characters ------------------
 
-ISkillController* WorldSystem::AttachSkillController(CharacterInfo& character,
-                                                     std::unique_ptr<ISkillController> controller)
-{
-    ISkillController* raw = controller.get();
-    m_SkillControllers[&character] = std::move(controller);
-    character.SetSkillController(raw);
-    raw->Init();
-    return raw;
-}
-
-void WorldSystem::DetachSkillController(CharacterInfo& character)
-{
-    character.SetSkillController(nullptr);
-    m_SkillControllers.erase(&character);
-}
-
 // --- roster and battle start ------------------------------------------------------
 
-void WorldSystem::SetMechas(std::vector<MerrowgateMessage::Msg_RC_MechaInfo> list, std::int32_t curIndex)
+WorldMechas::WorldMechas(::EquipmentManager& equipMgr, ::MechaManager& mechaMgr, ::NpcManager& npcMgr,
+                         SceneContextInfo& sceneContext, ::SceneLogicInfoManager& sceneLogicInfoMgr,
+                         ::SpatialSystem& spatialSystem, WorldSceneChange& scenes, WorldCharacters& characters)
+    : m_EquipMgr(equipMgr), m_MechaMgr(mechaMgr), m_NpcMgr(npcMgr), m_SceneContext(sceneContext),
+      m_SceneLogicInfoMgr(sceneLogicInfoMgr), m_SpatialSystem(spatialSystem), m_Scenes(scenes),
+      m_Characters(characters)
+{
+}
+
+void WorldMechas::SetMechas(std::vector<MerrowgateMessage::Msg_RC_MechaInfo> list, std::int32_t curIndex)
 {
     _mechas = std::move(list);
     mechaCount = static_cast<std::int32_t>(_mechas.size());
@@ -74,37 +67,37 @@ void WorldSystem::SetMechas(std::vector<MerrowgateMessage::Msg_RC_MechaInfo> lis
         SelectMecha(curIndex);
         gameStarted = true;
     }
-    QueueMechaBattleState(*this);
+    QueueMechaBattleState(*this, m_Characters.GetCurMechInfo());
     GfxSystem::PublishGfxEvent(GfxTopics::GeShowBattle, false);
 }
 
-void WorldSystem::SelectMecha(std::int32_t index)
+void WorldMechas::SelectMecha(std::int32_t index)
 {
-    if (index < 0 || index >= mechaCount || index >= static_cast<std::int32_t>(_mechas.size()) || m_CurScene == nullptr)
+    if (index < 0 || index >= mechaCount || index >= static_cast<std::int32_t>(_mechas.size()) || m_Scenes.GetCurScene() == nullptr)
         return;
     MerrowgateMessage::Msg_CR_ChooseMecha msg;
     msg.set_mecha_config_id(_mechas[static_cast<std::size_t>(index)].mecha_config_id());
     msg.set_mecha_index(index);
-    if (m_CurScene->IsPve()) {
+    if (m_Scenes.GetCurScene()->IsPve()) {
         AiClientRoomManager::Instance().ReciveInfo(msg);
     } else {
         Room().SendMessage(msg);
     }
 }
 
-void WorldSystem::SetCurMechaDead()
+void WorldMechas::SetCurMechaDead()
 {
     GfxSystem::PublishGfxEvent(GfxTopics::GeCurMechaDead);
     bool allDead = true;
     for (MerrowgateMessage::Msg_RC_MechaInfo& entry : _mechas) {
-        if (entry.mecha_id() == m_PlayerSelfId) {
+        if (entry.mecha_id() == m_Characters.PlayerSelfId()) {
             entry.set_hp(0);
         } else if (entry.hp() != 0) {
             allDead = false;
         }
     }
     // The choice that reopens shows the robot just lost as dead.
-    QueueMechaBattleState(*this);
+    QueueMechaBattleState(*this, m_Characters.GetCurMechInfo());
     if (allDead) {
         GfxSystem::PublishGfxEvent(GfxTopics::GeShowObserverUI);
         return;
@@ -113,30 +106,30 @@ void WorldSystem::SetCurMechaDead()
     GfxSystem::PublishGfxEvent(GfxTopics::GeShowSelectRobot, 0.0f);
 }
 
-void WorldSystem::BattleStart()
+void WorldMechas::BattleStart()
 {
     gameStarted = true;
-    QueueMechaBattleState(*this);
+    QueueMechaBattleState(*this, m_Characters.GetCurMechInfo());
     GfxSystem::PublishGfxEvent(GfxTopics::GeMatchStart);
-    if (m_PlayerSelf != nullptr)
+    if (m_Characters.GetPlayerSelf() != nullptr)
         GfxSystem::PublishGfxEvent(GfxTopics::GeShowSkill);
 }
 
 // --- robots -------------------------------------------------------------------------
 
-MechaInfo* WorldSystem::CreateMecha(std::int32_t mechaID, std::int32_t configID, std::int32_t campId)
+MechaInfo* WorldMechas::CreateMecha(std::int32_t mechaID, std::int32_t configID, std::int32_t campId)
 {
     MechaInfo* robot = m_MechaMgr.AddRobotUser(mechaID, configID);
     if (robot == nullptr)
         return nullptr;
     robot->SetSceneContext(&m_SceneContext);
-    AttachSkillController(*robot, Views().NewSkillController(*robot));
+    m_Characters.AttachSkillController(*robot, Views().NewSkillController(*robot));
     m_SpatialSystem.AddObj(robot->SpaceObject());
     robot->SetCampId(campId);
     return robot;
 }
 
-MechaInfo* WorldSystem::CreateBattleRobotInfo(const MerrowgateMessage::Msg_MechaInfo& msgInfo, std::int32_t campId,
+MechaInfo* WorldMechas::CreateBattleRobotInfo(const MerrowgateMessage::Msg_MechaInfo& msgInfo, std::int32_t campId,
                                               bool isSelf)
 {
     MechaInfo* robot = CreateMecha(msgInfo.mecha_id(), msgInfo.mecha_config_id(), campId);
@@ -156,7 +149,7 @@ MechaInfo* WorldSystem::CreateBattleRobotInfo(const MerrowgateMessage::Msg_Mecha
         weapon->SetUISlot(robot->GetSlotUIPos(item.slot_num()));
         weapon->SetOwnerId(robot->GetId());
         weapon->SetCampId(campId);
-        AttachSkillController(*weapon, Views().NewEquipSkillController(*weapon, isSelf));
+        m_Characters.AttachSkillController(*weapon, Views().NewEquipSkillController(*weapon, isSelf));
         if (isSelf)
             allWeaponDis.push_back(weapon->GetAttackRange());
     }
@@ -164,26 +157,26 @@ MechaInfo* WorldSystem::CreateBattleRobotInfo(const MerrowgateMessage::Msg_Mecha
     return robot;
 }
 
-MechaInfo* WorldSystem::CreateMechaSelf(const MerrowgateMessage::Msg_MechaInfo& mechaInfo, std::int32_t campId)
+MechaInfo* WorldMechas::CreateMechaSelf(const MerrowgateMessage::Msg_MechaInfo& mechaInfo, std::int32_t campId)
 {
     allWeaponDis.clear();
-    if (m_PlayerSelf != nullptr) {
-        Views().DestroyUserView(m_PlayerSelf->GetId(), false);
-        DestroyCharacterById(m_PlayerSelf->GetId());
+    if (m_Characters.GetPlayerSelf() != nullptr) {
+        Views().DestroyUserView(m_Characters.GetPlayerSelf()->GetId(), false);
+        DestroyCharacterById(m_Characters.GetPlayerSelf()->GetId());
     }
     MechaInfo* robot = CreateBattleRobotInfo(mechaInfo, campId, true);
     if (robot != nullptr) {
-        m_PlayerSelf = robot;
-        m_PlayerSelfId = robot->GetId();
+        m_Characters.SetPlayerSelf(robot);
+        m_Characters.SetPlayerSelfId(robot->GetId());
     }
-    QueueMechaBattleState(*this);
+    QueueMechaBattleState(*this, m_Characters.GetCurMechInfo());
     if (gameStarted)
         GfxSystem::PublishGfxEvent(GfxTopics::GeShowSkill);
     GfxSystem::PublishGfxEvent(GfxTopics::GeHideSelectRobot);
     return robot;
 }
 
-MechaInfo* WorldSystem::CreateCurRobotInfo(std::int32_t index, bool isSelf)
+MechaInfo* WorldMechas::CreateCurRobotInfo(std::int32_t index, bool isSelf)
 {
     LobbyBattleRobot slot;
     if (!Environment::Instance().LobbyClient->GetBattleRobotsByIndex(index, slot))
@@ -205,40 +198,40 @@ MechaInfo* WorldSystem::CreateCurRobotInfo(std::int32_t index, bool isSelf)
         weapon->SetUISlot(robot->GetSlotUIPos(item.Slot));
         weapon->SetOwnerId(1);
         weapon->SetCampId(robot->GetCampId());
-        AttachSkillController(*weapon, Views().NewEquipSkillController(*weapon, isSelf));
+        m_Characters.AttachSkillController(*weapon, Views().NewEquipSkillController(*weapon, isSelf));
     }
     robot->SetEquipmentInfo(std::move(equips));
     return robot;
 }
 
-void WorldSystem::CreateCurRobot(std::int32_t index, bool isSelf)
+void WorldMechas::CreateCurRobot(std::int32_t index, bool isSelf)
 {
     if (index < 0)
         return;
-    if (m_PlayerSelf != nullptr) {
-        Views().DestroyUserView(m_PlayerSelf->GetId(), false);
-        DestroyCharacterById(m_PlayerSelf->GetId());
+    if (m_Characters.GetPlayerSelf() != nullptr) {
+        Views().DestroyUserView(m_Characters.GetPlayerSelf()->GetId(), false);
+        DestroyCharacterById(m_Characters.GetPlayerSelf()->GetId());
     }
     MechaInfo* robot = CreateCurRobotInfo(index, isSelf);
     if (robot == nullptr)
         return;
-    m_PlayerSelf = robot;
-    m_PlayerSelfId = robot->GetId();
-    if (m_CurScene == nullptr || m_CurScene->StaticData() == nullptr)
+    m_Characters.SetPlayerSelf(robot);
+    m_Characters.SetPlayerSelfId(robot->GetId());
+    if (m_Scenes.GetCurScene() == nullptr || m_Scenes.GetCurScene()->StaticData() == nullptr)
         return;
     const int unitId = GlobalVariables::GetUnitIdByCampId(Room().CampId());
     const auto* unit =
-        dynamic_cast<const Data_Unit*>(m_CurScene->StaticData()->ExtractData(DataMap_Type::DT_Unit, unitId));
+        dynamic_cast<const Data_Unit*>(m_Scenes.GetCurScene()->StaticData()->ExtractData(DataMap_Type::DT_Unit, unitId));
     if (unit == nullptr)
         return;
     robot->GetMovementStateInfo().SetPosition(unit->m_Pos);
     robot->GetMovementStateInfo().SetFaceDir(unit->m_RotAngle);
     robot->SetAIEnable(true);
-    Views().CreatePlayerSelfView(m_PlayerSelfId);
-    Views().SetUserViewVisible(m_PlayerSelfId, true);
+    Views().CreatePlayerSelfView(m_Characters.PlayerSelfId());
+    Views().SetUserViewVisible(m_Characters.PlayerSelfId(), true);
 }
 
-void WorldSystem::TickEquipment(MechaInfo& info)
+void WorldMechas::TickEquipment(MechaInfo& info)
 {
     const int count = info.EquipCount();
     float distanceSquared = -1;
@@ -284,7 +277,7 @@ void WorldSystem::TickEquipment(MechaInfo& info)
     }
 }
 
-std::int32_t WorldSystem::GetEquipActorID(const EquipmentInfo* equipInfo) const
+std::int32_t WorldMechas::GetEquipActorID(const EquipmentInfo* equipInfo) const
 {
     if (equipInfo == nullptr)
         return -1;
@@ -293,7 +286,7 @@ std::int32_t WorldSystem::GetEquipActorID(const EquipmentInfo* equipInfo) const
 
 // --- towers -------------------------------------------------------------------------
 
-void WorldSystem::CreateTowers()
+void WorldMechas::CreateTowers()
 {
     SceneLogicInfo* logic = m_SceneLogicInfoMgr.GetSceneLogicInfoByLogicId(c_PowerTowerLogic);
     if (logic == nullptr || logic->GetSceneLogicConfig() == nullptr)
@@ -321,7 +314,7 @@ void WorldSystem::CreateTowers()
     GfxSystem::QueueGfxAction(MyAction<>([places] { PowerTowerViews::Instance().Create(places); }));
 }
 
-void WorldSystem::SetTowerCampId(std::int32_t index, std::int32_t campId, std::int32_t campState)
+void WorldMechas::SetTowerCampId(std::int32_t index, std::int32_t campId, std::int32_t campState)
 {
     if (!m_HasTowerCamps || index < 0 || index >= static_cast<std::int32_t>(curTowerCamps.size()))
         return;
@@ -335,7 +328,7 @@ void WorldSystem::SetTowerCampId(std::int32_t index, std::int32_t campId, std::i
     GfxSystem::QueueGfxAction(MyAction<>([index, color] { PowerTowerViews::Instance().SetColor(index, color); }));
 }
 
-void WorldSystem::ClearAllTowers()
+void WorldMechas::ClearAllTowers()
 {
     // The count is the logic thread's; the main thread only puts the objects away.
     towerPosStrArray.clear();
@@ -347,25 +340,25 @@ void WorldSystem::ClearAllTowers()
 
 // --- heroes and removal ------------------------------------------------------------------
 
-void WorldSystem::ChangeHeroTo(std::int32_t heroId)
+void WorldMechas::ChangeHeroTo(std::int32_t heroId)
 {
-    if (m_PlayerSelf == nullptr)
+    if (m_Characters.GetPlayerSelf() == nullptr)
         return;
-    const ScriptRuntime::Vector3 pos = m_PlayerSelf->GetMovementStateInfo().GetPosition3D();
-    const float dir = m_PlayerSelf->GetMovementStateInfo().GetFaceDir();
-    const int hp = m_PlayerSelf->Hp();
-    const int rage = m_PlayerSelf->Rage();
-    Views().DestroyUserView(m_PlayerSelf->GetId(), false);
-    DestroyCharacterById(m_PlayerSelf->GetId());
+    const ScriptRuntime::Vector3 pos = m_Characters.GetPlayerSelf()->GetMovementStateInfo().GetPosition3D();
+    const float dir = m_Characters.GetPlayerSelf()->GetMovementStateInfo().GetFaceDir();
+    const int hp = m_Characters.GetPlayerSelf()->Hp();
+    const int rage = m_Characters.GetPlayerSelf()->Rage();
+    Views().DestroyUserView(m_Characters.GetPlayerSelf()->GetId(), false);
+    DestroyCharacterById(m_Characters.GetPlayerSelf()->GetId());
     Room().SetHeroId(heroId);
     if (Room().HeroId() == 0)
         Room().SetHeroId(1);
-    MechaInfo* user = CreateUser(1, Room().HeroId());
+    MechaInfo* user = m_Characters.CreateUser(1, Room().HeroId());
     if (user == nullptr)
         return;
-    m_PlayerSelf = user;
-    m_PlayerSelfId = 1;
-    AddFightingScoreCB(*user);
+    m_Characters.SetPlayerSelf(user);
+    m_Characters.SetPlayerSelfId(1);
+    m_Characters.AddFightingScoreCB(*user);
     user->SetCampId(Room().CampId());
     user->GetMovementStateInfo().SetPosition(pos);
     user->GetMovementStateInfo().SetFaceDir(dir);
@@ -375,7 +368,7 @@ void WorldSystem::ChangeHeroTo(std::int32_t heroId)
     Views().SetUserViewVisible(1, true);
 }
 
-void WorldSystem::ChangeHero(std::int32_t heroid)
+void WorldMechas::ChangeHero(std::int32_t heroid)
 {
     try {
         ChangeHeroTo(heroid);
@@ -384,7 +377,7 @@ void WorldSystem::ChangeHero(std::int32_t heroid)
     }
 }
 
-void WorldSystem::ChangeHero()
+void WorldMechas::ChangeHero()
 {
     try {
         ChangeHeroTo((Room().HeroId() + 1) % 5);
@@ -393,7 +386,7 @@ void WorldSystem::ChangeHero()
     }
 }
 
-void WorldSystem::ChangeHeroFromGfx()
+void WorldMechas::ChangeHeroFromGfx()
 {
     try {
         ChangeHero();
@@ -402,20 +395,20 @@ void WorldSystem::ChangeHeroFromGfx()
     }
 }
 
-void WorldSystem::DestroyCharacterById(std::int32_t id)
+void WorldMechas::DestroyCharacterById(std::int32_t id)
 {
     if (NpcInfo* npc = m_NpcMgr.GetNpcInfo(id)) {
-        DetachSkillController(*npc);
+        m_Characters.DetachSkillController(*npc);
         m_NpcMgr.RemoveNpc(id);
     }
-    if (id == m_PlayerSelfId)
-        m_PlayerSelf = nullptr;
+    if (id == m_Characters.PlayerSelfId())
+        m_Characters.SetPlayerSelf(nullptr);
     if (MechaInfo* user = m_MechaMgr.GetMechaInfo(id)) {
         for (int i = 0; i < user->EquipCount(); ++i) {
             if (EquipmentInfo* weapon = user->GetEquipByIndex(i))
-                DetachSkillController(*weapon);
+                m_Characters.DetachSkillController(*weapon);
         }
-        DetachSkillController(*user);
+        m_Characters.DetachSkillController(*user);
         ISpaceObject* space = user->SpaceObject();
         m_MechaMgr.RemoveMecha(id);
         user->SetSceneContext(nullptr);
@@ -423,16 +416,16 @@ void WorldSystem::DestroyCharacterById(std::int32_t id)
     }
 }
 
-void WorldSystem::DestroyHero()
+void WorldMechas::DestroyHero()
 {
-    if (m_PlayerSelf == nullptr)
+    if (m_Characters.GetPlayerSelf() == nullptr)
         return;
-    Views().DestroyUserView(m_PlayerSelfId, false);
-    DestroyCharacterById(m_PlayerSelfId);
+    Views().DestroyUserView(m_Characters.PlayerSelfId(), false);
+    DestroyCharacterById(m_Characters.PlayerSelfId());
     GfxSystem::ClearPlayerSelf();
 }
 
-void WorldSystem::SwitchUnitId2ActorId(std::int32_t unitId)
+void WorldMechas::SwitchUnitId2ActorId(std::int32_t unitId)
 {
     try {
         NpcInfo* npc = m_NpcMgr.GetNpcInfoByUnitId(unitId);
@@ -446,15 +439,14 @@ void WorldSystem::SwitchUnitId2ActorId(std::int32_t unitId)
     }
 }
 
-void QueueMechaBattleState(const WorldSystem& world)
+void QueueMechaBattleState(const WorldMechas& mechas, MechaInfo* self)
 {
-    const MechaInfo* self = world.GetCurMechInfo();
     MechaBattleSnapshot snapshot;
     snapshot.HasOwnMecha = self != nullptr;
-    snapshot.MyCampId = world.myCampId;
-    snapshot.AllWeaponDis = world.allWeaponDis;
-    snapshot.GameStarted = world.gameStarted.load();
-    for (std::int32_t i = 0; const MerrowgateMessage::Msg_RC_MechaInfo* entry = world.GetSelectMechaInfo(i); ++i)
+    snapshot.MyCampId = mechas.myCampId;
+    snapshot.AllWeaponDis = mechas.allWeaponDis;
+    snapshot.GameStarted = mechas.gameStarted.load();
+    for (std::int32_t i = 0; const MerrowgateMessage::Msg_RC_MechaInfo* entry = mechas.GetSelectMechaInfo(i); ++i)
         snapshot.Mechas.push_back({entry->mecha_config_id(), entry->hp()});
     if (self != nullptr) {
         for (std::int32_t uiSlot = 1; uiSlot <= 4; ++uiSlot) {
@@ -465,7 +457,23 @@ void QueueMechaBattleState(const WorldSystem& world)
                                         weapon->AutoLoad(), weapon->ReloadType(), weapon->GetIcon()});
         }
         snapshot.SkillCount =
-            static_cast<std::int32_t>(world.GetCurMechInfo()->GetSkillStateInfo().GetAllSkill().size());
+            static_cast<std::int32_t>(self->GetSkillStateInfo().GetAllSkill().size());
     }
     MechaBattleState::Queue(std::move(snapshot));
+}
+
+const MerrowgateMessage::Msg_RC_MechaInfo* WorldMechas::GetSelectMechaInfo(std::int32_t index) const
+{
+    if (index < 0 || index >= static_cast<std::int32_t>(_mechas.size()))
+        return nullptr;
+    return &_mechas[static_cast<std::size_t>(index)];
+}
+
+void WorldMechas::ResetForTests()
+{
+    _mechas.clear();
+    mechaCount = 0;
+    myCampId = 0;
+    allWeaponDis.clear();
+    gameStarted = false;
 }

@@ -13,8 +13,8 @@
 #include "Client/Interfaces/IWorldRoomClient.h"
 #include "Client/Interfaces/IWorldViews.h"
 #include "Client/World/GameObjectIdManager.h"
-#include "Client/World/OfflineBattle.h"
 #include "Client/World/SceneResource.h"
+#include "Client/World/WorldObservers.h"
 #include "Client/World/WorldSystem.h"
 #include "Common/DataTable/Scene/Data_SceneConfig.h"
 #include "Common/DataTable/Scene/Data_Unit.h"
@@ -57,12 +57,19 @@ ILobbyClient& Lobby() { return Environment::Instance().LobbyClient.Get(); }
 
 // --- city users ---------------------------------------------------------------------------
 
-void WorldSystem::AddCityUser(std::uint64_t guid, std::int32_t heroid, const std::string& nick, float x, float z,
+WorldMissions::WorldMissions(::MechaManager& mechaMgr, ::SpatialSystem& spatialSystem, WorldSceneChange& scenes,
+                             WorldCharacters& characters, WorldMechas& mechas, WorldServices& services)
+    : m_MechaMgr(mechaMgr), m_SpatialSystem(spatialSystem), m_Scenes(scenes), m_Characters(characters),
+      m_Mechas(mechas), m_Services(services)
+{
+}
+
+void WorldMissions::AddCityUser(std::uint64_t guid, std::int32_t heroid, const std::string& nick, float x, float z,
                               float facedir, const std::string& corpsName, std::int32_t corpsIconIndex)
 {
-    if (x < 0 || z < 0 || !IsPureClientScene() || m_PlayerSelf == nullptr)
+    if (x < 0 || z < 0 || !m_Scenes.IsPureClientScene() || m_Characters.GetPlayerSelf() == nullptr)
         return;
-    const ScriptRuntime::Vector3 self = m_PlayerSelf->GetMovementStateInfo().GetPosition3D();
+    const ScriptRuntime::Vector3 self = m_Characters.GetPlayerSelf()->GetMovementStateInfo().GetPosition3D();
     if (x < 10)
         x = self.X + static_cast<float>(Helper::Random::Next(10)) - 5;
     if (z < 10)
@@ -85,7 +92,7 @@ void WorldSystem::AddCityUser(std::uint64_t guid, std::int32_t heroid, const std
     } else {
         ++m_CurCityUserWithModelCount;
     }
-    MechaInfo* user = CreateUser(id, heroid);
+    MechaInfo* user = m_Characters.CreateUser(id, heroid);
     if (user == nullptr)
         return;
     m_CityUsers[guid] = id;
@@ -96,13 +103,13 @@ void WorldSystem::AddCityUser(std::uint64_t guid, std::int32_t heroid, const std
     user->SetCorpsName(corpsName);
     user->SetCorpsIconIndex(corpsIconIndex);
     Views().CreateMechaView(id);
-    SyncGfxMechaInfo(id);
+    m_Characters.SyncGfxMechaInfo(id);
 }
 
-void WorldSystem::UpdateCityUser(std::uint64_t guid, float x, float z, float facedir, const std::string& corpsName,
+void WorldMissions::UpdateCityUser(std::uint64_t guid, float x, float z, float facedir, const std::string& corpsName,
                                  std::int32_t iconIndex)
 {
-    if (!IsPureClientScene() || m_PlayerSelf == nullptr)
+    if (!m_Scenes.IsPureClientScene() || m_Characters.GetPlayerSelf() == nullptr)
         return;
     auto it = m_CityUsers.find(guid);
     if (it == m_CityUsers.end())
@@ -121,12 +128,12 @@ void WorldSystem::UpdateCityUser(std::uint64_t guid, float x, float z, float fac
     }
     user->SetCorpsName(corpsName);
     user->SetCorpsIconIndex(iconIndex);
-    SyncGfxMechaInfo(it->second);
+    m_Characters.SyncGfxMechaInfo(it->second);
 }
 
-void WorldSystem::RemoveCityUser(std::uint64_t guid)
+void WorldMissions::RemoveCityUser(std::uint64_t guid)
 {
-    if (!IsPureClientScene())
+    if (!m_Scenes.IsPureClientScene())
         return;
     auto it = m_CityUsers.find(guid);
     if (it == m_CityUsers.end())
@@ -146,13 +153,13 @@ void WorldSystem::RemoveCityUser(std::uint64_t guid)
     }
     Views().DestroyUserView(id, false);
     if (MechaInfo* user = m_MechaMgr.GetMechaInfo(id)) {
-        DetachSkillController(*user);
+        m_Characters.DetachSkillController(*user);
         m_SpatialSystem.RemoveObj(user->SpaceObject());
     }
     m_MechaMgr.RemoveMecha(id);
 }
 
-void WorldSystem::TickCityUsers()
+void WorldMissions::TickCityUsers()
 {
     if (!Lobby().IsReadyForCityUsers())
         return;
@@ -160,8 +167,8 @@ void WorldSystem::TickCityUsers()
     if (now <= m_LastCityUserTickTime + 1000)
         return;
     m_LastCityUserTickTime = now;
-    if (m_CurCityUserTickCount % 10 == 0 && m_PlayerSelf != nullptr) {
-        const MovementStateInfo& move = m_PlayerSelf->GetMovementStateInfo();
+    if (m_CurCityUserTickCount % 10 == 0 && m_Characters.GetPlayerSelf() != nullptr) {
+        const MovementStateInfo& move = m_Characters.GetPlayerSelf()->GetMovementStateInfo();
         Lobby().SendUpdatePosition(move.PositionX(), move.GetPosition3D().Z, move.GetFaceDir());
     }
     if (!m_CityUsers.empty()) {
@@ -175,7 +182,7 @@ void WorldSystem::TickCityUsers()
 
 // --- mission path finding ------------------------------------------------------------------
 
-void WorldSystem::StartMissionFindPath(std::int32_t missionID, std::int32_t sceneID, std::int32_t npcLinkID,
+void WorldMissions::StartMissionFindPath(std::int32_t missionID, std::int32_t sceneID, std::int32_t npcLinkID,
                                        std::int32_t monsterLinkID, std::int32_t storyID, std::int32_t state,
                                        bool autoFinish, std::int32_t logicMove)
 {
@@ -190,11 +197,11 @@ void WorldSystem::StartMissionFindPath(std::int32_t missionID, std::int32_t scen
     m_MissionPathFindingState = Start;
 }
 
-void WorldSystem::MissionPathFindingTick()
+void WorldMissions::MissionPathFindingTick()
 {
-    if (!IsPureClientScene() && !IsFieldScene())
+    if (!m_Scenes.IsPureClientScene() && !m_Scenes.IsFieldScene())
         return;
-    if (m_MissionPathFindingState != Start || m_CurPathFindingMissionID <= 0 || m_SceneID != LoadedSceneId())
+    if (m_MissionPathFindingState != Start || m_CurPathFindingMissionID <= 0 || m_SceneID != m_Scenes.LoadedSceneId())
         return;
     if (m_NpcLinkID >= 1) {
         PlayerSelfMoveToNpc(m_NpcLinkID);
@@ -206,9 +213,9 @@ void WorldSystem::MissionPathFindingTick()
     }
 }
 
-void WorldSystem::StartMoveCommand(std::vector<ScriptRuntime::Vector3> waypoints)
+void WorldMissions::StartMoveCommand(std::vector<ScriptRuntime::Vector3> waypoints)
 {
-    UserAiStateInfo& ai = m_PlayerSelf->GetAiStateInfo();
+    UserAiStateInfo& ai = m_Characters.GetPlayerSelf()->GetAiStateInfo();
     AiData_ForMoveCommand* data = ai.AiDatas().GetData<AiData_ForMoveCommand>();
     if (data == nullptr)
         data = ai.AiDatas().AddData(std::make_shared<AiData_ForMoveCommand>(waypoints));
@@ -216,21 +223,21 @@ void WorldSystem::StartMoveCommand(std::vector<ScriptRuntime::Vector3> waypoints
     data->Index = 0;
     data->EstimateFinishTime = 0;
     data->IsFinish = false;
-    m_PlayerSelf->SetAIEnable(true);
+    m_Characters.GetPlayerSelf()->SetAIEnable(true);
     ai.ChangeToState(c_MoveCommandState);
 }
 
-void WorldSystem::PlayerSelfMoveToNpc(std::int32_t unitLinkID)
+void WorldMissions::PlayerSelfMoveToNpc(std::int32_t unitLinkID)
 {
-    OnStopAutoFight();
+    m_Services.OnStopAutoFight();
     GfxSystem::PublishGfxEvent(GfxTopics::GeUiAutofightChangeui, false);
-    if (m_PlayerSelf == nullptr)
+    if (m_Characters.GetPlayerSelf() == nullptr)
         return;
     const std::shared_ptr<SharedGameObjectInfo> shared = LogicSystem::PlayerSelfInfo();
-    if (shared == nullptr || shared->X.load() != m_PlayerSelf->GetMovementStateInfo().PositionX())
+    if (shared == nullptr || shared->X.load() != m_Characters.GetPlayerSelf()->GetMovementStateInfo().PositionX())
         return;
     const std::int32_t unitId = GetUnitIdByLinkId(unitLinkID);
-    const Data_Unit* unit = unitId != 0 ? FindUnit(unitId) : nullptr;
+    const Data_Unit* unit = unitId != 0 ? m_Characters.FindUnit(unitId) : nullptr;
     if (unit == nullptr) {
         m_MissionPathFindingState = Idle;
         m_CurPathFindingMissionID = 0;
@@ -240,27 +247,27 @@ void WorldSystem::PlayerSelfMoveToNpc(std::int32_t unitLinkID)
     if (!m_SpatialSystem.CanPass(target, 1))
         return;
     std::vector<ScriptRuntime::Vector3> waypoints =
-        m_SpatialSystem.FindPath(m_PlayerSelf->GetMovementStateInfo().GetPosition3D(), target, 1);
+        m_SpatialSystem.FindPath(m_Characters.GetPlayerSelf()->GetMovementStateInfo().GetPosition3D(), target, 1);
     waypoints.push_back(target);
     CalculatePathEnding(waypoints);
     StartMoveCommand(std::move(waypoints));
     m_MissionPathFindingState = Finding;
 }
 
-void WorldSystem::PlayerSelfMove(const ScriptRuntime::Vector3& pos)
+void WorldMissions::PlayerSelfMove(const ScriptRuntime::Vector3& pos)
 {
-    OnStopAutoFight();
+    m_Services.OnStopAutoFight();
     GfxSystem::PublishGfxEvent(GfxTopics::GeUiAutofightChangeui, false);
-    if (m_PlayerSelf == nullptr || !m_SpatialSystem.CanPass(pos, 1))
+    if (m_Characters.GetPlayerSelf() == nullptr || !m_SpatialSystem.CanPass(pos, 1))
         return;
     std::vector<ScriptRuntime::Vector3> waypoints =
-        m_SpatialSystem.FindPath(m_PlayerSelf->GetMovementStateInfo().GetPosition3D(), pos, 1);
+        m_SpatialSystem.FindPath(m_Characters.GetPlayerSelf()->GetMovementStateInfo().GetPosition3D(), pos, 1);
     waypoints.push_back(pos);
     StartMoveCommand(std::move(waypoints));
     m_MissionPathFindingState = Finding;
 }
 
-void WorldSystem::CalculatePathEnding(std::vector<ScriptRuntime::Vector3>& waypoints)
+void WorldMissions::CalculatePathEnding(std::vector<ScriptRuntime::Vector3>& waypoints)
 {
     if (waypoints.size() < 3)
         return;
@@ -274,7 +281,7 @@ void WorldSystem::CalculatePathEnding(std::vector<ScriptRuntime::Vector3>& waypo
     waypoints[n - 1] = end;
 }
 
-ScriptRuntime::Vector3 WorldSystem::CaclEndPos(const ScriptRuntime::Vector3& spos, const ScriptRuntime::Vector3& tpos,
+ScriptRuntime::Vector3 WorldMissions::CaclEndPos(const ScriptRuntime::Vector3& spos, const ScriptRuntime::Vector3& tpos,
                                                float distant) const
 {
     const double angle = std::atan2(static_cast<double>(tpos.X - spos.X), static_cast<double>(tpos.Z - spos.Z));
@@ -286,33 +293,33 @@ ScriptRuntime::Vector3 WorldSystem::CaclEndPos(const ScriptRuntime::Vector3& spo
            ScriptRuntime::Vector3(static_cast<float>(d * std::sin(angle)), 0, static_cast<float>(d * std::cos(angle)));
 }
 
-std::int32_t WorldSystem::GetUnitIdByLinkId(std::int32_t unitLinkID) const
+std::int32_t WorldMissions::GetUnitIdByLinkId(std::int32_t unitLinkID) const
 {
-    if (m_CurScene == nullptr || m_CurScene->StaticData() == nullptr)
+    if (m_Scenes.GetCurScene() == nullptr || m_Scenes.GetCurScene()->StaticData() == nullptr)
         return 0;
-    for (const auto& unit : m_CurScene->StaticData()->GetUnitMgr().Rows()) {
+    for (const auto& unit : m_Scenes.GetCurScene()->StaticData()->GetUnitMgr().Rows()) {
         if (unit != nullptr && unit->m_LinkId == unitLinkID)
             return unit->GetId();
     }
     return 0;
 }
 
-ScriptRuntime::Vector3 WorldSystem::GetNpcPosition(std::int32_t unitID) const
+ScriptRuntime::Vector3 WorldMissions::GetNpcPosition(std::int32_t unitID) const
 {
-    const Data_Unit* unit = FindUnit(unitID);
+    const Data_Unit* unit = m_Characters.FindUnit(unitID);
     return unit != nullptr ? unit->m_Pos : ScriptRuntime::Vector3::Zero;
 }
 
-void WorldSystem::SwitchToAutoFight()
+void WorldMissions::SwitchToAutoFight()
 {
     GfxSystem::PublishGfxEvent(GfxTopics::GeUiAutofightChangeui, true);
-    if (m_PlayerSelf == nullptr)
+    if (m_Characters.GetPlayerSelf() == nullptr)
         return;
-    m_PlayerSelf->SetAIEnable(true);
-    m_PlayerSelf->GetAiStateInfo().SetAiLogic(c_AutoFightLogic);
+    m_Characters.GetPlayerSelf()->SetAIEnable(true);
+    m_Characters.GetPlayerSelf()->GetAiStateInfo().SetAiLogic(c_AutoFightLogic);
 }
 
-void WorldSystem::PublishMissionFinished(bool withProgress)
+void WorldMissions::PublishMissionFinished(bool withProgress)
 {
     if (withProgress) {
         std::string progress;
@@ -325,9 +332,9 @@ void WorldSystem::PublishMissionFinished(bool withProgress)
                                std::string("已完成"));
 }
 
-void WorldSystem::MissionPathfindingArrived(std::int32_t id)
+void WorldMissions::MissionPathfindingArrived(std::int32_t id)
 {
-    if (m_MissionPathFindingState != Finding || id != m_PlayerSelfId)
+    if (m_MissionPathFindingState != Finding || id != m_Characters.PlayerSelfId())
         return;
     if (m_NpcLinkID >= 1 && m_StoryID > 0) {
         GfxSystem::SendMessage("GfxGameRoot", "TriggerStory", std::any(m_StoryID));
@@ -353,7 +360,7 @@ void WorldSystem::MissionPathfindingArrived(std::int32_t id)
     m_CurPathFindingMissionID = 0;
 }
 
-void WorldSystem::MissionDlgOver(std::int32_t storyid)
+void WorldMissions::MissionDlgOver(std::int32_t storyid)
 {
     if (m_MissionPathFindingState != Finding)
         return;
@@ -369,23 +376,23 @@ void WorldSystem::MissionDlgOver(std::int32_t storyid)
     m_CurPathFindingMissionID = 0;
 }
 
-void WorldSystem::NotifyMoveMeetObstacle(bool force)
+void WorldMissions::NotifyMoveMeetObstacle(bool force)
 {
-    if ((!force && m_IsAlreadyNotifyMeetObstacle) || m_PlayerSelf == nullptr)
+    if ((!force && m_IsAlreadyNotifyMeetObstacle) || m_Characters.GetPlayerSelf() == nullptr)
         return;
     MerrowgateMessage::Msg_CRC_MoveMeetObstacle msg;
-    msg.set_cur_pos_x(m_PlayerSelf->GetMovementStateInfo().PositionX());
-    msg.set_cur_pos_z(m_PlayerSelf->GetMovementStateInfo().GetPosition3D().Z);
+    msg.set_cur_pos_x(m_Characters.GetPlayerSelf()->GetMovementStateInfo().PositionX());
+    msg.set_cur_pos_z(m_Characters.GetPlayerSelf()->GetMovementStateInfo().GetPosition3D().Z);
     msg.set_send_time(TimeUtility::GetServerMilliseconds());
     Room().SendMessage(msg);
     m_IsAlreadyNotifyMeetObstacle = true;
 }
 
-void WorldSystem::TickMoveMeetObstacle()
+void WorldMissions::TickMoveMeetObstacle()
 {
-    if (m_PlayerSelf == nullptr)
+    if (m_Characters.GetPlayerSelf() == nullptr)
         return;
-    const MovementStateInfo& move = m_PlayerSelf->GetMovementStateInfo();
+    const MovementStateInfo& move = m_Characters.GetPlayerSelf()->GetMovementStateInfo();
     if (!move.IsMoving() || !move.IsMoveMeetObstacle())
         return;
     if (TimeUtility::GetLocalMilliseconds() < m_LastNotifyMoveMeetObstacleTime + 100)
@@ -394,24 +401,19 @@ void WorldSystem::TickMoveMeetObstacle()
     m_LastNotifyMoveMeetObstacleTime = TimeUtility::GetLocalMilliseconds();
 }
 
-void WorldSystem::GuideMoved()
+void WorldMissions::GuideMoved()
 {
-    OfflineBattle::Instance().NoteGuideMessage("guidemoved");
+    WorldObservers::Instance().GuideMessage("guidemoved");
     Stories().SendStoryMessage("guidemoved", {});
 }
 
-void WorldSystem::GuideAttacked()
+void WorldMissions::GuideAttacked()
 {
-    OfflineBattle::Instance().NoteGuideMessage("guideattacked");
+    WorldObservers::Instance().GuideMessage("guideattacked");
     Stories().SendStoryMessage("guideattacked", {});
 }
 
 // --- script, GM and debug hooks ----------------------------------------------------------
-
-bool WorldSystem::IsRoomScene() const
-{
-    return m_CurScene != nullptr && (m_CurScene->IsPvp() || m_CurScene->IsMultiPve() || m_CurScene->IsField());
-}
 
 namespace {
 
@@ -482,14 +484,14 @@ std::vector<std::string> ReadSceneStoryTexts(const Data_SceneConfig* row)
 
 }  // namespace
 
-void WorldSystem::ResetDsl()
+void WorldMissions::ResetDsl()
 {
     try {
-        if (IsLocalStoryScene()) {
+        if (m_Scenes.IsLocalStoryScene()) {
             // Read again first: the store is emptied only when there is something to fill it with.
-            const std::int32_t sceneId = GetCurSceneId();
+            const std::int32_t sceneId = m_Scenes.GetCurSceneId();
             const std::vector<std::string> texts =
-                ReadSceneStoryTexts(m_CurScene != nullptr ? m_CurScene->SceneConfig() : nullptr);
+                ReadSceneStoryTexts(m_Scenes.GetCurScene() != nullptr ? m_Scenes.GetCurScene()->SceneConfig() : nullptr);
             Stories().ResetStories();
             Stories().ClearStoryInstancePool();
             if (!texts.empty()) {
@@ -500,7 +502,7 @@ void WorldSystem::ResetDsl()
             for (int storyId = 1; storyId <= 9; ++storyId)
                 Stories().PreloadStoryInstance(storyId);
             Stories().StartStory(1);
-        } else if (IsRoomScene()) {
+        } else if (m_Scenes.IsRoomScene()) {
             MerrowgateMessage::Msg_CR_GmCommand msg;
             msg.set_type(0);
             Room().SendMessage(msg);
@@ -510,11 +512,11 @@ void WorldSystem::ResetDsl()
     }
 }
 
-void WorldSystem::ExecScript(const std::string& scriptFile)
+void WorldMissions::ExecScript(const std::string& scriptFile)
 {
     try {
-        if (!IsLocalStoryScene()) {
-            if (IsRoomScene()) {
+        if (!m_Scenes.IsLocalStoryScene()) {
+            if (m_Scenes.IsRoomScene()) {
                 MerrowgateMessage::Msg_CR_GmCommand msg;
                 msg.set_type(1);
                 msg.set_content(scriptFile);
@@ -538,7 +540,7 @@ void WorldSystem::ExecScript(const std::string& scriptFile)
     }
 }
 
-void WorldSystem::ExecCommand(const std::string& cmd)
+void WorldMissions::ExecCommand(const std::string& cmd)
 {
     try {
         std::optional<std::string> script = GmCommandScript(cmd);
@@ -549,7 +551,7 @@ void WorldSystem::ExecCommand(const std::string& cmd)
         Stories().GmReset();
         Stories().GmLoadStoryText(*script);
         Stories().GmStartStory(1);
-        if (IsRoomScene()) {
+        if (m_Scenes.IsRoomScene()) {
             MerrowgateMessage::Msg_CR_GmCommand msg;
             msg.set_type(2);
             msg.set_content(cmd);
@@ -573,33 +575,33 @@ bool MayRunGmRequest(const char* request, const std::string& text)
 
 }  // namespace
 
-void WorldSystem::ExecScriptRequest(const std::string& scriptFile)
+void WorldMissions::ExecScriptRequest(const std::string& scriptFile)
 {
     if (MayRunGmRequest("ge_execscript", scriptFile))
         ExecScript(scriptFile);
 }
 
-void WorldSystem::ExecCommandRequest(const std::string& cmd)
+void WorldMissions::ExecCommandRequest(const std::string& cmd)
 {
     if (MayRunGmRequest("ge_execcommand", cmd))
         ExecCommand(cmd);
 }
 
-void WorldSystem::SetStoryState(std::int32_t state)
+void WorldMissions::SetStoryState(std::int32_t state)
 {
-    m_IsStroyProceed = state != 0;
-    m_ForceUpdateCamerState = true;
-    const Data_SceneConfig* row = m_CurScene != nullptr ? m_CurScene->SceneConfig() : nullptr;
+    m_Services.SetStoryProceed(state != 0);
+    m_Services.ForceCameraUpdate();
+    const Data_SceneConfig* row = m_Scenes.GetCurScene() != nullptr ? m_Scenes.GetCurScene()->SceneConfig() : nullptr;
     if (row != nullptr && row->m_Type == 1 && row->m_SubType == 0) {
         GfxSystem::PublishGfxEvent(GfxTopics::GePauseOrResumeBackgroudMusic, state > 0 ? 1 : 0, 1);
     }
 }
 
-void WorldSystem::SwitchDebug()
+void WorldMissions::SwitchDebug()
 {
     const bool debug = !GlobalVariables::Instance().IsDebug();
     GlobalVariables::Instance().SetIsDebug(debug);
-    if (IsRoomScene()) {
+    if (m_Scenes.IsRoomScene()) {
         MerrowgateMessage::Msg_CR_SwitchDebug msg;
         msg.set_is_debug(debug);
         Room().SendMessage(msg);
@@ -607,14 +609,14 @@ void WorldSystem::SwitchDebug()
     ShowObstacle(debug);
 }
 
-void WorldSystem::ShowObstacle(bool isShow)
+void WorldMissions::ShowObstacle(bool isShow)
 {
     if (m_IsDebugObstacleCreated) {
         for (std::int32_t id : m_DebugObstacleActors)
             GfxSystem::SetGameObjectVisible(id, isShow);
         return;
     }
-    if (m_PlayerSelf == nullptr)
+    if (m_Characters.GetPlayerSelf() == nullptr)
         return;
     CellManager& cells = m_SpatialSystem.GetCellManager();
     const float h = cells.GetCellWidth() * 0.5f;
@@ -647,4 +649,27 @@ void WorldSystem::ShowObstacle(bool isShow)
     if (!vertices->empty())
         flush();
     m_IsDebugObstacleCreated = true;
+}
+
+void WorldMissions::DestroyObstacleObjects()
+{
+    for (std::int32_t id : m_DebugObstacleActors)
+        GfxSystem::DestroyGameObject(id);
+    m_IsDebugObstacleCreated = false;
+}
+
+void WorldMissions::ClearCityUsers()
+{
+    m_CityUsers.clear();
+    m_LastCityUserTickTime = 0;
+    m_CurCityUserTickCount = 0;
+    m_NextCityUserId = 2;
+    m_CurCityUserWithModelCount = 0;
+}
+
+void WorldMissions::ResetForTests()
+{
+    m_DebugObstacleActors.clear();
+    m_IsAlreadyNotifyMeetObstacle = false;
+    m_MissionPathFindingState = 0;
 }

@@ -64,22 +64,29 @@ void Recover(CharacterInfo& c, float hpCoefficient, float mpCoefficient)
 
 }  // namespace
 
-std::int64_t WorldSystem::LocalDateTimeSeconds() const
+WorldServices::WorldServices(::AiSystem& aiSystem, ::NpcManager& npcMgr, ::MechaManager& mechaMgr,
+                             WorldSystemProfiler& profiler, WorldSceneChange& scenes, WorldCharacters& characters)
+    : m_AiSystem(aiSystem), m_NpcMgr(npcMgr), m_MechaMgr(mechaMgr), m_Profiler(profiler), m_Scenes(scenes),
+      m_Characters(characters)
+{
+}
+
+std::int64_t WorldServices::LocalDateTimeSeconds() const
 {
     if (m_LocalDateTimeForTest >= 0)
         return m_LocalDateTimeForTest;
     return static_cast<std::int64_t>(std::time(nullptr));
 }
 
-void WorldSystem::UpdateCamera()
+void WorldServices::UpdateCamera()
 {
-    if (m_IsStroyProceed || m_PlayerSelf == nullptr)
+    if (m_IsStroyProceed || m_Characters.GetPlayerSelf() == nullptr)
         return;
-    MechaInfo& player = *m_PlayerSelf;
-    if (IsPveScene()) {
+    MechaInfo& player = *m_Characters.GetPlayerSelf();
+    if (m_Scenes.IsPveScene()) {
         bool wantCombat = m_IsCameraInCombatState;
         bool apply = false;
-        if (IsPlayerInCombatState() && m_NpcMgr.HasCombatNpcAlive()) {
+        if (m_Characters.IsPlayerInCombatState() && m_NpcMgr.HasCombatNpcAlive()) {
             wantCombat = true;
             apply = !m_IsCameraInCombatState || m_ForceUpdateCamerState;
         } else if ((!m_NpcMgr.HasCombatNpcAlive() && m_IsAreaClear) || m_ForceUpdateCamerState) {
@@ -105,7 +112,7 @@ void WorldSystem::UpdateCamera()
         }
         return;
     }
-    if (IsPvpScene() || (m_CurScene != nullptr && m_CurScene->IsServerSelectScene())) {
+    if (m_Scenes.IsPvpScene() || (m_Scenes.GetCurScene() != nullptr && m_Scenes.GetCurScene()->IsServerSelectScene())) {
         if (!m_ForceUpdateCamerState)
             return;
         const CameraConfig* row = ActiveCameraRow(player);
@@ -116,7 +123,7 @@ void WorldSystem::UpdateCamera()
         SendCamera(row->DisInIdle, row->HeightInIdle, 10.0f, row->DisInMainCity, row->HeightInMainCity);
         return;
     }
-    if (IsPureClientScene()) {
+    if (m_Scenes.IsPureClientScene()) {
         if (m_NpcMgr.HasCombatNpc() == m_IsCameraInCombatState)
             return;
         const CameraConfig* row = ActiveCameraRow(player);
@@ -127,7 +134,7 @@ void WorldSystem::UpdateCamera()
     }
 }
 
-void WorldSystem::TickSystemByCharacters()
+void WorldServices::TickSystemByCharacters()
 {
     ImpactSystem& impacts = ImpactSystem::Instance();
     m_NpcMgr.Npcs().VisitValues([&](std::unique_ptr<NpcInfo>& npc) {
@@ -140,7 +147,7 @@ void WorldSystem::TickSystemByCharacters()
     });
 }
 
-void WorldSystem::TickPve()
+void WorldServices::TickPve()
 {
     m_AiSystem.Tick();
     m_Profiler.aiSystemTickTime = TimeSnapshot::Instance().DoCheckPoint();
@@ -148,13 +155,13 @@ void WorldSystem::TickPve()
     m_Profiler.storySystemTickTime = TimeSnapshot::Instance().DoCheckPoint();
 }
 
-void WorldSystem::TickRecover()
+void WorldServices::TickRecover()
 {
     float hpCoefficient = 1.0f;
     float mpCoefficient = 1.0f;
-    if (m_CurScene != nullptr && m_CurScene->SceneConfig() != nullptr) {
-        hpCoefficient = m_CurScene->SceneConfig()->m_RecoverHpCoefficient;
-        mpCoefficient = m_CurScene->SceneConfig()->m_RecoverMpCoefficient;
+    if (m_Scenes.GetCurScene() != nullptr && m_Scenes.GetCurScene()->SceneConfig() != nullptr) {
+        hpCoefficient = m_Scenes.GetCurScene()->SceneConfig()->m_RecoverHpCoefficient;
+        mpCoefficient = m_Scenes.GetCurScene()->SceneConfig()->m_RecoverMpCoefficient;
     }
     const std::int64_t now = TimeUtility::GetServerMilliseconds();
     if (now <= m_LastTickTimeForTickPerSecond + 5000)
@@ -170,7 +177,7 @@ void WorldSystem::TickRecover()
     });
 }
 
-void WorldSystem::InitScrollMessageInfos(const std::vector<const ScrollMessageConfig*>& scrolls)
+void WorldServices::InitScrollMessageInfos(const std::vector<const ScrollMessageConfig*>& scrolls)
 {
     for (const ScrollMessageConfig* row : scrolls) {
         if (row == nullptr)
@@ -193,7 +200,7 @@ void WorldSystem::InitScrollMessageInfos(const std::vector<const ScrollMessageCo
     }
 }
 
-void WorldSystem::TickScrollMessage()
+void WorldServices::TickScrollMessage()
 {
     const std::int64_t now = TimeUtility::GetServerMilliseconds();
     if (now <= m_LastScrollMessageTickTime + 60000)
@@ -215,7 +222,7 @@ void WorldSystem::TickScrollMessage()
     }
 }
 
-void WorldSystem::OnAreaClear(std::int32_t clearType)
+void WorldServices::OnAreaClear(std::int32_t clearType)
 {
     GfxSystem::PublishGfxEvent(GfxTopics::PveAreaClear, clearType);
     GfxSystem::PublishGfxEvent(GfxTopics::GePveFightinfo, 5, 0, 0, 0);
@@ -223,47 +230,54 @@ void WorldSystem::OnAreaClear(std::int32_t clearType)
     m_IsAreaClear = true;
 }
 
-void WorldSystem::OnStageClearLockFrame() { LogSystem::Info("OnStageClearLockFrame"); }
+void WorldServices::OnStageClearLockFrame() { LogSystem::Info("OnStageClearLockFrame"); }
 
-bool WorldSystem::IsPlayAutoFight() const
+bool WorldServices::IsPlayAutoFight() const
 {
-    return m_PlayerSelf != nullptr && m_PlayerSelf->GetAIEnable() &&
-           m_PlayerSelf->GetAiStateInfo().AiLogic() == c_AutoFightLogic;
+    return m_Characters.GetPlayerSelf() != nullptr && m_Characters.GetPlayerSelf()->GetAIEnable() &&
+           m_Characters.GetPlayerSelf()->GetAiStateInfo().AiLogic() == c_AutoFightLogic;
 }
 
-void WorldSystem::OnAutoFight()
+void WorldServices::OnAutoFight()
 {
-    if (m_PlayerSelf == nullptr)
+    if (m_Characters.GetPlayerSelf() == nullptr)
         return;
     const bool wasOn = IsPlayAutoFight();
-    m_PlayerSelf->GetAiStateInfo().Reset();
+    m_Characters.GetPlayerSelf()->GetAiStateInfo().Reset();
     if (wasOn) {
-        m_PlayerSelf->GetAiStateInfo().SetAiLogic(c_ManualLogic);
-        m_PlayerSelf->GetMovementStateInfo().SetIsMoving(false);
+        m_Characters.GetPlayerSelf()->GetAiStateInfo().SetAiLogic(c_ManualLogic);
+        m_Characters.GetPlayerSelf()->GetMovementStateInfo().SetIsMoving(false);
     } else {
-        m_PlayerSelf->GetAiStateInfo().SetAiLogic(c_AutoFightLogic);
-        m_PlayerSelf->GetAiStateInfo().SetSceneId(GetCurSceneId());
-        m_PlayerSelf->SetAIEnable(true);
+        m_Characters.GetPlayerSelf()->GetAiStateInfo().SetAiLogic(c_AutoFightLogic);
+        m_Characters.GetPlayerSelf()->GetAiStateInfo().SetSceneId(m_Scenes.GetCurSceneId());
+        m_Characters.GetPlayerSelf()->SetAIEnable(true);
     }
 }
 
-void WorldSystem::OnStopAutoFight()
+void WorldServices::OnStopAutoFight()
 {
-    if (m_PlayerSelf == nullptr)
+    if (m_Characters.GetPlayerSelf() == nullptr)
         return;
-    m_PlayerSelf->GetAiStateInfo().Reset();
-    m_PlayerSelf->GetAiStateInfo().SetAiLogic(c_ManualLogic);
-    m_PlayerSelf->GetMovementStateInfo().SetIsMoving(true);
+    m_Characters.GetPlayerSelf()->GetAiStateInfo().Reset();
+    m_Characters.GetPlayerSelf()->GetAiStateInfo().SetAiLogic(c_ManualLogic);
+    m_Characters.GetPlayerSelf()->GetMovementStateInfo().SetIsMoving(true);
 }
 
-void WorldSystem::SetSceneStartTime(std::int64_t ms)
+void WorldServices::OnSceneEntered()
 {
-    m_SceneStartTime = ms;
-    m_SceneContext.SetStartTime(ms);
+    m_IsStroyProceed = false;
+    m_IsCameraInCombatState = true;
+    m_ForceUpdateCamerState = true;
+    m_IsAreaClear = true;
 }
 
-void WorldSystem::SetWaitMatchSceneId(std::int32_t id)
+void WorldServices::ResetForTests()
 {
-    m_WaitMatchSceneId = id;
-    Environment::Instance().LobbyClient->SetRoleWaitMatchSceneId(id);
+    m_IsCameraInCombatState = true;
+    m_ForceUpdateCamerState = false;
+    m_IsAreaClear = true;
+    m_IsStroyProceed = false;
+    m_LastTickTimeForTickPerSecond = m_LastScrollMessageTickTime = 0;
+    m_ScrollMessageInfos.clear();
+    m_LocalDateTimeForTest = -1;
 }

@@ -24,8 +24,6 @@
 #include "StorySystem/StoryConfigManager.h"
 
 namespace {
-// The room client above the world.
-IWorldRoomClient& Room() { return Environment::Instance().WorldRoomClient.Get(); }
 // The views and input controllers above the world.
 IWorldViews& Views() { return Environment::Instance().WorldViews.Get(); }
 }
@@ -37,6 +35,15 @@ WorldSystem& WorldSystem::Instance()
 }
 
 WorldSystem::WorldSystem()
+    : m_Scenes(m_DelayActionProcessor, [this] { Reset(); }, m_SceneContext, m_SceneLogicInfoMgr, m_SpatialSystem,
+               m_Characters, m_Mechas, m_Services, m_Missions),
+      m_Characters(m_NpcMgr, m_MechaMgr, m_EquipMgr, m_SceneContext, m_SpatialSystem, m_Scenes, m_Mechas,
+                   m_Combat),
+      m_Mechas(m_EquipMgr, m_MechaMgr, m_NpcMgr, m_SceneContext, m_SceneLogicInfoMgr, m_SpatialSystem, m_Scenes,
+               m_Characters),
+      m_Combat(m_NpcMgr, m_Scenes, m_Characters, m_Mechas),
+      m_Services(m_AiSystem, m_NpcMgr, m_MechaMgr, m_Profiler, m_Scenes, m_Characters),
+      m_Missions(m_MechaMgr, m_SpatialSystem, m_Scenes, m_Characters, m_Mechas, m_Services)
 {
     m_SceneContext.SetSpatialSystem(&m_SpatialSystem);
     m_SceneContext.SetSceneLogicInfoManager(&m_SceneLogicInfoMgr);
@@ -64,67 +71,16 @@ void WorldSystem::QueueActionWithDelegation(std::shared_ptr<const IDelegate> act
 void WorldSystem::QueueActionAfterEntry(std::string what, MyAction<> action)
 {
     QueueAction(MyAction<>([this, what = std::move(what), action = std::move(action)] {
-        if (CanChangeSceneNow()) {
+        if (m_Scenes.CanChangeSceneNow()) {
             action();
             return;
         }
         if (!m_AfterEntry.IsEmpty())
             LogSystem::Warn("WorldSystem: {0} dropped: {1} came after it", m_AfterEntryName, what);
-        LogSystem::Info("WorldSystem: {0} waits until scene {1} is entered", what, m_CurScene->ResId());
+        LogSystem::Info("WorldSystem: {0} waits until scene {1} is entered", what, m_Scenes.GetCurScene()->ResId());
         m_AfterEntry = action;
         m_AfterEntryName = what;
     }));
-}
-
-bool WorldSystem::CanChangeSceneNow() const
-{
-    return m_CurScene == nullptr ||
-           (!m_CurScene->IsWaitSceneLoad() && (m_CurScene->IsSuccessEnter() || m_CurScene->IsServerSelectScene()));
-}
-
-std::int32_t WorldSystem::GetCurSceneId() const { return m_CurScene != nullptr ? m_CurScene->ResId() : 0; }
-
-bool WorldSystem::GetLookAt(float& x, float& y, float& z) const
-{
-    if (m_CurScene == nullptr) {
-        x = y = z = 0;
-        return false;
-    }
-    m_CurScene->GetLookAt(x, y, z);
-    return true;
-}
-
-bool WorldSystem::IsPureClientScene() const { return m_CurScene == nullptr || m_CurScene->IsPureClientScene(); }
-bool WorldSystem::IsServerSelectScene() const { return m_CurScene == nullptr || m_CurScene->IsServerSelectScene(); }
-bool WorldSystem::IsPveScene() const { return m_CurScene != nullptr && m_CurScene->IsPve(); }
-bool WorldSystem::IsPvpScene() const { return m_CurScene != nullptr && m_CurScene->IsPvp(); }
-bool WorldSystem::IsPvapScene() const { return m_CurScene != nullptr && m_CurScene->IsPvap(); }
-bool WorldSystem::IsMultiPveScene() const { return m_CurScene != nullptr && m_CurScene->IsMultiPve(); }
-bool WorldSystem::IsFieldScene() const { return m_CurScene != nullptr && m_CurScene->IsField(); }
-bool WorldSystem::IsCorpsScene() const { return m_CurScene != nullptr && m_CurScene->IsCorps(); }
-bool WorldSystem::IsCorpsBattleScene() const { return m_CurScene != nullptr && m_CurScene->IsCorpsBattle(); }
-bool WorldSystem::IsTavernScene() const { return m_CurScene != nullptr && m_CurScene->IsTavern(); }
-bool WorldSystem::IsAttemptScene() const { return m_CurScene != nullptr && m_CurScene->IsAttempt(); }
-bool WorldSystem::IsPlatformDefense() const { return m_CurScene != nullptr && m_CurScene->IsPlatformDefense(); }
-bool WorldSystem::IsMobaScene() const { return m_CurScene != nullptr && m_CurScene->IsMobaScene(); }
-bool WorldSystem::IsGoldScene() const { return m_CurScene != nullptr && m_CurScene->IsGold(); }
-
-CharacterInfo* WorldSystem::GetCharacterById(std::int32_t id) const
-{
-    if (CharacterInfo* npc = m_NpcMgr.GetNpcInfo(id))
-        return npc;
-    if (CharacterInfo* user = m_MechaMgr.GetMechaInfo(id))
-        return user;
-    return m_EquipMgr.GetEquipmentInfo(id);
-}
-
-MechaInfo* WorldSystem::GetMechaInfoById(std::int32_t id) const { return m_MechaMgr.GetMechaInfo(id); }
-
-const MerrowgateMessage::Msg_RC_MechaInfo* WorldSystem::GetSelectMechaInfo(std::int32_t index) const
-{
-    if (index < 0 || index >= static_cast<std::int32_t>(_mechas.size()))
-        return nullptr;
-    return &_mechas[static_cast<std::size_t>(index)];
 }
 
 std::string WorldSystemProfiler::GenerateLogString(std::int64_t tickTime) const
@@ -153,103 +109,53 @@ std::string WorldSystemProfiler::GenerateLogString(std::int64_t tickTime) const
 
 void WorldSystem::Init()
 {
-    m_IsObserver = false;
-    m_CurScene.reset();
+    m_Characters.SetObserver(false);
+    m_Scenes.DropScene();
     LogicEventChannel& channel = GfxSystem::EventChannelForLogic();
     // The world lives as long as the process, so its receipts are not kept.
     channel.Subscribe(LogicTopics::GeChangeHero,
-                      MyAction<>::Bind(this, &WorldSystem::ChangeHeroFromGfx, "ChangeHeroFromGfx"));
+                      MyAction<>::Bind(&m_Mechas, &WorldMechas::ChangeHeroFromGfx, "ChangeHeroFromGfx"));
     channel.Subscribe(LogicTopics::GeChangePlayerMovemode,
-                      MyAction<int>::Bind(this, &WorldSystem::ChangePlayerMoveMode, "ChangePlayerMoveMode"));
+                      MyAction<int>::Bind(&m_Characters, &WorldCharacters::ChangePlayerMoveMode, "ChangePlayerMoveMode"));
     channel.Subscribe(LogicTopics::GeChangeNpcMovemode,
-                      MyAction<int, int>::Bind(this, &WorldSystem::ChangeNpcMoveMode, "ChangeNpcMoveMode"));
+                      MyAction<int, int>::Bind(&m_Characters, &WorldCharacters::ChangeNpcMoveMode, "ChangeNpcMoveMode"));
     channel.Subscribe(LogicTopics::GeChangeScene,
-                      MyAction<int>::Bind(this, &WorldSystem::ChangeSceneFromGfx, "ChangeSceneFromGfx"));
-    channel.Subscribe(LogicTopics::GeResetdsl, MyAction<>::Bind(this, &WorldSystem::ResetDsl, "ResetDsl"));
+                      MyAction<int>::Bind(&m_Scenes, &WorldSceneChange::ChangeSceneFromGfx, "ChangeSceneFromGfx"));
+    channel.Subscribe(LogicTopics::GeResetdsl, MyAction<>::Bind(&m_Missions, &WorldMissions::ResetDsl, "ResetDsl"));
     channel.Subscribe(LogicTopics::GeExecscript,
-                      MyAction<std::string>([this](std::string file) { ExecScriptRequest(file); }));
+                      MyAction<std::string>([this](std::string file) { m_Missions.ExecScriptRequest(file); }));
     channel.Subscribe(LogicTopics::GeExeccommand,
-                      MyAction<std::string>([this](std::string cmd) { ExecCommandRequest(cmd); }));
+                      MyAction<std::string>([this](std::string cmd) { m_Missions.ExecCommandRequest(cmd); }));
     channel.Subscribe(LogicTopics::GeSwitchActorid,
-                      MyAction<int>::Bind(this, &WorldSystem::SwitchUnitId2ActorId, "SwitchUnitId2ActorId"));
+                      MyAction<int>::Bind(&m_Mechas, &WorldMechas::SwitchUnitId2ActorId, "SwitchUnitId2ActorId"));
     channel.Subscribe(LogicTopics::GeSwitchCombatstate,
-                      MyAction<int, int>::Bind(this, &WorldSystem::SwitchCombatState, "SwitchCombatState"));
+                      MyAction<int, int>::Bind(&m_Characters, &WorldCharacters::SwitchCombatState, "SwitchCombatState"));
     channel.Subscribe(LogicTopics::GeSetStoryState,
-                      MyAction<int>::Bind(this, &WorldSystem::SetStoryState, "SetStoryState"));
-    channel.Subscribe(LogicTopics::GeAreaClear, MyAction<int>::Bind(this, &WorldSystem::OnAreaClear, "OnAreaClear"));
+                      MyAction<int>::Bind(&m_Missions, &WorldMissions::SetStoryState, "SetStoryState"));
+    channel.Subscribe(LogicTopics::GeAreaClear, MyAction<int>::Bind(&m_Services, &WorldServices::OnAreaClear, "OnAreaClear"));
     channel.Subscribe(LogicTopics::GeLockFrame,
-                      MyAction<>::Bind(this, &WorldSystem::OnStageClearLockFrame, "OnStageClearLockFrame"));
-    channel.Subscribe(LogicTopics::GeAutoFight, MyAction<>::Bind(this, &WorldSystem::OnAutoFight, "OnAutoFight"));
+                      MyAction<>::Bind(&m_Services, &WorldServices::OnStageClearLockFrame, "OnStageClearLockFrame"));
+    channel.Subscribe(LogicTopics::GeAutoFight, MyAction<>::Bind(&m_Services, &WorldServices::OnAutoFight, "OnAutoFight"));
     channel.Subscribe(LogicTopics::GeStopAutoFight,
-                      MyAction<>::Bind(this, &WorldSystem::OnStopAutoFight, "OnStopAutoFight"));
+                      MyAction<>::Bind(&m_Services, &WorldServices::OnStopAutoFight, "OnStopAutoFight"));
     channel.Subscribe(LogicTopics::GeMissionPathfindingArrived,
-                      MyAction<int>::Bind(this, &WorldSystem::MissionPathfindingArrived, "MissionPathfindingArrived"));
+                      MyAction<int>::Bind(&m_Missions, &WorldMissions::MissionPathfindingArrived, "MissionPathfindingArrived"));
     channel.Subscribe(LogicTopics::GeMissionDlgOver,
-                      MyAction<int>::Bind(this, &WorldSystem::MissionDlgOver, "MissionDlgOver"));
+                      MyAction<int>::Bind(&m_Missions, &WorldMissions::MissionDlgOver, "MissionDlgOver"));
 
-    m_NpcMgr.OnDamage = DamageDelegation::Bind(this, &WorldSystem::NpcManager_OnDamage, "NpcManager_OnDamage");
-    m_MechaMgr.OnDamage = DamageDelegation::Bind(this, &WorldSystem::UserManager_OnDamage, "UserManager_OnDamage");
+    m_NpcMgr.OnDamage = DamageDelegation::Bind(&m_Combat, &WorldCombat::NpcManager_OnDamage, "NpcManager_OnDamage");
+    m_MechaMgr.OnDamage = DamageDelegation::Bind(&m_Combat, &WorldCombat::UserManager_OnDamage, "UserManager_OnDamage");
     m_MechaMgr.OnGainMoney =
-        GainMoneyDelegation::Bind(this, &WorldSystem::UserManager_GainMoney, "UserManager_GainMoney");
+        GainMoneyDelegation::Bind(&m_Combat, &WorldCombat::UserManager_GainMoney, "UserManager_GainMoney");
     RegisterUIEvent();
     ResUpdateHandler::HandleGetPlayerCurSkillInfo = MyAction<std::vector<int>, std::vector<int>>(
-        [this](std::vector<int> users, std::vector<int> skills) { GetPlayerInfoForCache(users, skills); });
+        [this](std::vector<int> users, std::vector<int> skills) { m_Characters.GetPlayerInfoForCache(users, skills); });
 }
 
 void WorldSystem::RegisterUIEvent()
 {
     GfxSystem::EventChannelForLogic().Subscribe(LogicTopics::GeSelectMecha,
-                                                MyAction<int>::Bind(this, &WorldSystem::SelectMecha, "SelectMecha"));
-}
-
-bool WorldSystem::CanEnterFirstTime() const
-{
-    if (m_CurScene->IsWaitSceneLoad() || !m_CurScene->IsWaitRoomServerConnect())
-        return false;
-    return m_CurScene->IsPureClientScene() || m_CurScene->IsPve() || m_CurScene->IsServerSelectScene() ||
-           Room().CanSendMessage();
-}
-
-void WorldSystem::FirstEnterScene()
-{
-    ZQProfiler::Start("WorldSystem.FirstEnterScene");
-    const std::int32_t sceneId = m_CurScene->ResId();
-    // Marked first: a step that throws must not make every later tick enter again.
-    m_CurScene->SetIsWaitRoomServerConnect(false);
-    GfxSystem::PublishGfxEvent(GfxTopics::GeEnterScene, sceneId);
-    IClientStoryCommands& stories = Environment::Instance().StoryCommands.Get();
-    for (int storyId = 1; storyId <= 9; ++storyId)
-        stories.PreloadStoryInstance(storyId);
-    Views().ResetPlayerControl();
-    m_IsStroyProceed = false;
-    m_IsCameraInCombatState = true;
-    m_ForceUpdateCamerState = true;
-    m_IsAreaClear = true;
-    if (m_CurScene->IsPve()) {
-        DestroyHero();
-        CreateSceneLogics();
-        CreateTowers();
-        AiClientRoomManager::Instance().init();
-    } else if (m_CurScene->IsPureClientScene()) {
-        CreateSceneLogics();
-        StartGame();
-        m_CurScene->NotifyUserEnter();
-        stories.StartStory(1);
-    } else {
-        DestroyHero();
-        CreateSceneLogics();
-        if (m_CurScene->IsPvp()) {
-            CreateTowers();
-            Room().SendMessage(MerrowgateMessage::Msg_CR_EnterScene{});
-            LogSystem::Info("send Msg_CR_EnterScene to roomserver");
-            m_CurScene->NotifyUserEnter();
-        }
-    }
-    if (m_CurScene->IsServerSelectScene())
-        m_CurScene->NotifyUserEnter();
-    if (m_CurScene->IsPve() || m_CurScene->IsPureClientScene())
-        SyncGfxUsersInfo();
-    ZQProfiler::Stop("WorldSystem.FirstEnterScene");
+                                                MyAction<int>::Bind(&m_Mechas, &WorldMechas::SelectMecha, "SelectMecha"));
 }
 
 void WorldSystem::Tick()
@@ -262,30 +168,21 @@ void WorldSystem::Tick()
     snapshot.Start();
     snapshot.DoCheckPoint();
 
-    if (m_CurScene == nullptr) {
+    if (m_Scenes.GetCurScene() == nullptr) {
         m_DelayActionProcessor.HandleActions(1000);
         return;
     }
-    if (CanEnterFirstTime())
-        FirstEnterScene();
-
-    if (!m_CurScene->IsSuccessEnter()) {
-        if (now > m_LastTryChangeSceneTime + 60000) {
-            m_LastTryChangeSceneTime = now;
-            PromptExceptionAndGotoMainCity();
-        } else if (now > m_LastPromptExceptionTime + 10000) {
-            return;
-        }
-    }
+    if (!m_Scenes.TickEntry(now))
+        return;
     m_Profiler.sceneTickTime = snapshot.DoCheckPoint();
-    if (!m_AfterEntry.IsEmpty() && CanChangeSceneNow()) {
-        LogSystem::Info("WorldSystem: scene {0} entered, {1} goes on", m_CurScene->ResId(), m_AfterEntryName);
+    if (!m_AfterEntry.IsEmpty() && m_Scenes.CanChangeSceneNow()) {
+        LogSystem::Info("WorldSystem: scene {0} entered, {1} goes on", m_Scenes.GetCurScene()->ResId(), m_AfterEntryName);
         m_AfterEntryName.clear();
         QueueAction(std::exchange(m_AfterEntry, {}));
     }
     m_DelayActionProcessor.HandleActions(1000);
     // An action may have changed the scene.
-    if (m_CurScene == nullptr || !m_CurScene->IsSuccessEnter())
+    if (m_Scenes.GetCurScene() == nullptr || !m_Scenes.GetCurScene()->IsSuccessEnter())
         return;
 
     Views().TickViews();
@@ -307,24 +204,24 @@ void WorldSystem::Tick()
                 LogSystem::Warn("===>Npc:{0} Pos:{1}", npc->GetId(), npc->GetMovementStateInfo().GetPosition3D());
         });
     }
-    TickMoveMeetObstacle();
-    TickUsers();
+    m_Missions.TickMoveMeetObstacle();
+    m_Characters.TickUsers();
     m_Profiler.usersTickTime = snapshot.DoCheckPoint();
-    DestroyNpcsMarkedForDeletion();
+    m_Combat.DestroyNpcsMarkedForDeletion();
     m_NpcMgr.EndFinishedBirths(TimeUtility::GetServerMilliseconds());
     m_Profiler.npcsTickTime = snapshot.DoCheckPoint();
-    UpdateCamera();
+    m_Services.UpdateCamera();
     try {
-        TickSystemByCharacters();
+        m_Services.TickSystemByCharacters();
     } catch (const std::exception& e) {
         Boundary::LogCaught(e, "Exception:{0}\n{1}");
     }
     m_Profiler.combatSystemTickTime = snapshot.DoCheckPoint();
-    TickScrollMessage();
-    const bool pureClient = m_CurScene->IsPureClientScene();
-    const bool pve = m_CurScene->IsPve();
+    m_Services.TickScrollMessage();
+    const bool pureClient = m_Scenes.GetCurScene()->IsPureClientScene();
+    const bool pve = m_Scenes.GetCurScene()->IsPve();
     if (pureClient) {
-        TickCityUsers();
+        m_Missions.TickCityUsers();
         m_AiSystem.Tick();
     }
     if (pve) {
@@ -332,9 +229,9 @@ void WorldSystem::Tick()
         AiClientRoomManager::Instance().Tick();
     }
     if (pureClient || pve)
-        TickPve();
+        m_Services.TickPve();
     if (pve)
-        TickRecover();
+        m_Services.TickRecover();
     Environment::Instance().StoryCommands->TickGmStories();
     m_SceneLogicSystem.Tick();
     m_Profiler.sceneLogicSystemTickTime = snapshot.DoCheckPoint();
@@ -343,13 +240,13 @@ void WorldSystem::Tick()
     m_LastTickUs = tickTime;
     if (tickTime > 30000)
         LogSystem::Info("*** PerformanceWarning: {0}", m_Profiler.GenerateLogString(tickTime));
-    MissionPathFindingTick();
+    m_Missions.MissionPathFindingTick();
 }
 
 void WorldSystem::Reset()
 {
     LogSystem::Info("WorldSystem.Reset Destory Objects...");
-    DestroyObstacleObjects();
+    m_Missions.DestroyObstacleObjects();
     IWorldViews& views = Views();
     std::vector<int> ids;
     m_EquipMgr.Equips().VisitValues([&](std::unique_ptr<EquipmentInfo>& e) {
@@ -384,20 +281,16 @@ void WorldSystem::Reset()
     m_SpatialSystem.Reset();
     m_AiSystem.Reset();
     m_BlackBoard.Reset();
-    m_PlayerSelf = nullptr;
+    m_Characters.SetPlayerSelf(nullptr);
 
-    m_CityUsers.clear();
-    m_LastCityUserTickTime = 0;
-    m_CurCityUserTickCount = 0;
-    m_NextCityUserId = 2;
-    m_CurCityUserWithModelCount = 0;
-    m_WaitMatchSceneId = -1;
+    m_Missions.ClearCityUsers();
+    m_Scenes.ForgetWaitMatchScene();
     if (!m_AfterEntry.IsEmpty()) {
         LogSystem::Warn("WorldSystem: {0} dropped: the world changed scenes before it went on", m_AfterEntryName);
         m_AfterEntry = {};
         m_AfterEntryName.clear();
     }
-    ClearAllTowers();
+    m_Mechas.ClearAllTowers();
     AiClientRoomManager::Instance().Leave();
     Views().ResetControlSystem();
     Environment::Instance().StoryCommands->ResetStories();
@@ -406,52 +299,27 @@ void WorldSystem::Reset()
 
 void WorldSystem::Release()
 {
-    if (m_CurScene != nullptr)
-        m_CurScene->Release();
+    if (m_Scenes.GetCurScene() != nullptr)
+        m_Scenes.GetCurScene()->Release();
 }
 
 IActionQueue& WorldSystem::ActionQueue() { return m_DelayActionProcessor; }
 
-bool WorldSystem::IsPlayerInCombatState() const
-{
-    return m_PlayerSelf != nullptr && Views().IsUserViewInCombat(m_PlayerSelf->GetId());
-}
-
-std::int32_t WorldSystem::GetPlayerSelfActorId() const
-{
-    return m_PlayerSelf != nullptr ? Views().UserViewActor(m_PlayerSelf->GetId()).value_or(0) : 0;
-}
-
-std::int32_t WorldSystem::UserViewCount() const { return Views().UserViewCount(); }
-
 void WorldSystem::ResetForTests()
 {
     Reset();
-    m_CurScene.reset();
+    m_Scenes.DropScene();
     m_DelayActionProcessor.HandleActions(1 << 20);
-    m_CurSceneId.store(0);
-    m_LastSceneID = 0;
-    m_SceneStartTime = 0;
-    m_PlayerSelfId = -1;
-    m_LastLogicTickTime = m_LastTryChangeSceneTime = m_LastPromptExceptionTime = 0;
+    m_Scenes.ResetForTests();
+    m_Characters.SetPlayerSelfId(-1);
+    m_LastLogicTickTime = 0;
     m_TickCount = m_LastTickUs = 0;
     m_Profiler = WorldSystemProfiler{};
-    m_IsCameraInCombatState = true;
-    m_ForceUpdateCamerState = false;
-    m_IsAreaClear = true;
-    m_IsStroyProceed = false;
-    m_LastTickTimeForTickPerSecond = m_LastScrollMessageTickTime = 0;
-    m_ScrollMessageInfos.clear();
-    m_LocalDateTimeForTest = -1;
-    _mechas.clear();
-    mechaCount = 0;
-    myCampId = 0;
-    allWeaponDis.clear();
-    gameStarted = needAskBattleResult = hasBadge = false;
-    QueueMechaBattleState(*this);
-    m_DebugObstacleActors.clear();
-    m_IsAlreadyNotifyMeetObstacle = false;
-    m_MissionPathFindingState = 0;
+    m_Services.ResetForTests();
+    m_Mechas.ResetForTests();
+    needAskBattleResult = hasBadge = false;
+    QueueMechaBattleState(m_Mechas, m_Characters.GetCurMechInfo());
+    m_Missions.ResetForTests();
     // A scene change keeps the grid when the next scene names no map: a fresh
     // world has none, or a map one test opened would open the next one's scenes.
     m_SpatialSystem.GetCellManager().Clear();

@@ -191,7 +191,7 @@ public:
             return;
         }
         for (std::int32_t id : m_AiWasOn)
-            if (CharacterInfo* character = world.GetCharacterById(id))
+            if (CharacterInfo* character = world.Characters().GetCharacterById(id))
                 character->SetAIEnable(true);
         m_AiWasOn.clear();
     }
@@ -349,7 +349,7 @@ private:
         // of the 40 ms cadence (the launch's empty world does not tick).
         WorldSystem& world = WorldSystem::Instance();
         const std::int64_t ticks = world.TickCount();
-        for (int frame = 0; frame < 4 && world.GetCurScene() != nullptr && world.TickCount() == ticks; ++frame)
+        for (int frame = 0; frame < 4 && world.Scenes().GetCurScene() != nullptr && world.TickCount() == ticks; ++frame)
             Frame();
         Helper::Random::Seed(c_Seed);
         OfflineBattle::Instance().Start(c_Stage);
@@ -359,10 +359,10 @@ private:
             if (Ended())
                 return Fail("the battle ended before it was measured: " + EndReason());
             Frame();
-            SceneResource* scene = world.GetCurScene();
+            SceneResource* scene = world.Scenes().GetCurScene();
             const AiClientRoomManager& room = AiClientRoomManager::Instance();
             if (scene == nullptr || scene->ResId() != c_Stage || !scene->IsSuccessEnter() ||
-                room.StartTimestamp() <= 0 || MechaCount() != c_Mechas || !world.IsPlayAutoFight())
+                room.StartTimestamp() <= 0 || MechaCount() != c_Mechas || !world.Services().IsPlayAutoFight())
                 continue;
             if (TimeUtility::GetServerMilliseconds() >= room.StartTimestamp() + c_FightAfterMs)
                 return true;
@@ -383,7 +383,7 @@ private:
             const float x = c_Margin + spacing * float(i % side);
             const int row = i / side;
             const float z = c_Margin + spacing * float(row);
-            const std::int32_t id = world.CreateNpcEntityWithPos(c_GruntUnit, x, 0.0f, z, float(i) * 0.7f);
+            const std::int32_t id = world.Characters().CreateNpcEntityWithPos(c_GruntUnit, x, 0.0f, z, float(i) * 0.7f);
             NpcInfo* npc = world.NpcManager().GetNpcInfo(id);
             if (npc == nullptr)
                 return Fail("the training ground's unit " + std::to_string(c_GruntUnit) + " made no NPC");

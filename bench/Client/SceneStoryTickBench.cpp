@@ -74,7 +74,7 @@ public:
         }
         return sum;
     }
-    bool Ready() const { return WorldSystem::Instance().GetCurScene() != nullptr; }
+    bool Ready() const { return WorldSystem::Instance().Scenes().GetCurScene() != nullptr; }
 
 private:
     StoryWorld()
@@ -90,7 +90,7 @@ private:
         ClientStoryCommands::Instance().Init();
 
         WorldSystem& world = WorldSystem::Instance();
-        if (!world.ChangeScene(c_City, true))
+        if (!world.Scenes().ChangeScene(c_City, true))
             return;
         std::string stories;
         for (int id = 1; id <= c_Stories; ++id) {
@@ -104,7 +104,7 @@ private:
         if (!SceneLoader::LoadEndedCallback.IsEmpty())
             SceneLoader::LoadEndedCallback(map);
         SceneLoader::LoadEndedCallback = {};
-        world.GetCurScene()->OnLoadFinish();
+        world.Scenes().GetCurScene()->OnLoadFinish();
         Tick();
         // The scene's entry started story 1: each side sets its own stories.
         ClientStorySystem::Instance().Reset();

@@ -94,7 +94,7 @@ public:
         Engine::Reset();
         TouchManager::ResetStatics();
         GfxSystem::Instance().ResetForTests();
-        WorldSystem::Instance().SetCurSceneId(0);
+        WorldSystem::Instance().Scenes().SetCurSceneId(0);
     }
 };
 
@@ -170,7 +170,7 @@ BENCHMARK(BM_RecognizerStepTwoFingersDown);
 void BM_TapPick(benchmark::State& state)
 {
     TapScene scene(false);
-    WorldSystem::Instance().SetCurSceneId(1001);
+    WorldSystem::Instance().Scenes().SetCurSceneId(1001);
     Engine::GameObject* player = Engine::CreateGameObject("Player");
     player->GetTransform().SetPosition({-10, 0, 0});
     auto self = std::make_shared<SharedGameObjectInfo>();

@@ -54,7 +54,7 @@ public:
         if (original)
             Engine::Instantiate(*original);
         TouchManager::OnFingerEvent() += MyAction<FingerEvent*>([](FingerEvent*) { ++g_Events; });
-        WorldSystem::Instance().SetCurSceneId(handOver ? 1001 : 0);
+        WorldSystem::Instance().Scenes().SetCurSceneId(handOver ? 1001 : 0);
         if (handOver) {
             DefineProjectLayers();
             Engine::GameObject* camera = Engine::CreateGameObject("Main Camera");
@@ -74,7 +74,7 @@ public:
         Engine::Input::Reset();
         Engine::Reset();
         TouchManager::ResetStatics();
-        WorldSystem::Instance().SetCurSceneId(0);
+        WorldSystem::Instance().Scenes().SetCurSceneId(0);
     }
 
     void PutFingersDown()

@@ -31,7 +31,7 @@ constexpr int c_MissionStateNone = -1;
 void QueueFindPath(int scene, int monsterLink, int logicMove)
 {
     LogicSystem::QueueLogicActionWithDelegation(MyAction<>([scene, monsterLink, logicMove] {
-                                                    WorldSystem::Instance().StartMissionFindPath(
+                                                    WorldSystem::Instance().Missions().StartMissionFindPath(
                                                         c_SourceMission, scene, 0, monsterLink, 0,
                                                         c_MissionStateNone, false, logicMove);
                                                 }),
@@ -41,7 +41,7 @@ void QueueFindPath(int scene, int monsterLink, int logicMove)
 void QueueCityMove()
 {
     LogicSystem::QueueLogicActionWithDelegation(MyAction<>([] {
-                                                    WorldSystem::Instance().PlayerSelfMove(ScriptRuntime::Vector3(
+                                                    WorldSystem::Instance().Missions().PlayerSelfMove(ScriptRuntime::Vector3(
                                                         ItemGetWayItem::c_CityX, ItemGetWayItem::c_CityY,
                                                         ItemGetWayItem::c_CityZ));
                                                 }),

@@ -68,7 +68,7 @@ void ControlerWindow::Show()
     if (!movePanel)
         return;
     // Written on the logic thread; an atomic there, read here.
-    movePanel->SetActive(WorldSystem::Instance().gameStarted.load());
+    movePanel->SetActive(WorldSystem::Instance().Mechas().gameStarted.load());
 }
 
 void ControlerWindow::HidenMoveCtr()

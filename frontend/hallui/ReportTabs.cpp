@@ -181,7 +181,7 @@ void CorpsTabUI::InitByData()
     otherUser.clear();
     // The own camp is the own entry's; without one, the camp the world knows.
     const MerrowgateMessage::Msg_UserStatisticInfo* self = SelfEntry();
-    const std::int32_t myCamp = self ? self->camp_id() : WorldSystem::Instance().myCampId;
+    const std::int32_t myCamp = self ? self->camp_id() : WorldSystem::Instance().Mechas().myCampId;
     for (const MerrowgateMessage::Msg_UserStatisticInfo& user : data->user_statistics())
         (user.camp_id() == myCamp ? ourUser : otherUser).push_back(&user);
     SetReportByUserInfo(ourUser, ourTeam);

@@ -35,7 +35,7 @@ public:
     std::int32_t SceneType() const override
     {
         const Data_SceneConfig* row =
-            SceneConfigProvider::Instance().GetSceneConfigById(WorldSystem::Instance().LoadedSceneId());
+            SceneConfigProvider::Instance().GetSceneConfigById(WorldSystem::Instance().Scenes().LoadedSceneId());
         return row ? row->m_Type : -1;
     }
     bool IsMultiPveScene() const override { return UIDataCache::Instance().IsMultPveScene(); }

@@ -139,7 +139,7 @@ void StoryDlgPanel::OnUnsubscribe() { }
 void StoryDlgPanel::OnShow()
 {
     if (Ui::UIButton* skip = SkipBtn.Resolve(*this))
-        skip->GetGameObject().SetActive(WorldSystem::Instance().IsPveScene());
+        skip->GetGameObject().SetActive(WorldSystem::Instance().Scenes().IsPveScene());
     if (Engine::GameObject* marker = m_RunTimeEffect.Get(); marker && m_IsStoryDlgActive)
         marker->SetActive(true);
     // A step that fell due while the window was hidden runs now.

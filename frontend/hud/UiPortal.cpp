@@ -90,7 +90,7 @@ void UiPortalField::ReadFields(Engine::FieldReader& fields)
 void UiPortalField::OnFirstEnable()
 {
     PlayParticle();
-    const std::int32_t lastScene = WorldSystem::Instance().GetLastSceneId();
+    const std::int32_t lastScene = WorldSystem::Instance().Scenes().GetLastSceneId();
     if (lastScene != c_ExemptScene && SceneConfigProvider::Instance().isSceneType(lastScene, m_Type))
         m_BlockOnce = true;
 }

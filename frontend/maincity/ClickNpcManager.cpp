@@ -128,7 +128,7 @@ bool ClickNpcManager::InClickScene()
     // The scene as the main thread knows it: its table row (none counts as
     // a pure-client scene, as the world does).
     const Data_SceneConfig* row =
-        SceneConfigProvider::Instance().GetSceneConfigById(WorldSystem::Instance().LoadedSceneId());
+        SceneConfigProvider::Instance().GetSceneConfigById(WorldSystem::Instance().Scenes().LoadedSceneId());
     return row == nullptr || row->m_Type == static_cast<int>(SceneTypeEnum::TYPE_PURE_CLIENT_SCENE);
 }
 
@@ -194,7 +194,7 @@ bool ClickNpcManager::IsFadeIn(const Engine::Vector3& pos) const
 
 const MissionConfig* ClickNpcManager::FindClickNpcMission(std::int32_t npcId) const
 {
-    const std::int32_t sceneId = WorldSystem::Instance().LoadedSceneId();
+    const std::int32_t sceneId = WorldSystem::Instance().Scenes().LoadedSceneId();
     const MissionConfig* found = nullptr;
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
         const MissionStateInfo* missions = role.GetMissionStateInfo();

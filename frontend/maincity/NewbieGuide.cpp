@@ -55,10 +55,10 @@ std::optional<int> IntOf(const std::any& value)
 }
 
 // The queued calls of the world's guide operations, run on the logic thread.
-void QueueWorldCall(void (WorldSystem::*call)(), const char* name)
+void QueueWorldCall(void (WorldMissions::*call)(), const char* name)
 {
     // Only the world's address is taken here; the call runs on the logic thread.
-    LogicSystem::QueueLogicActionWithDelegation(MyAction<>::Bind(&WorldSystem::Instance(), call, name), {});
+    LogicSystem::QueueLogicActionWithDelegation(MyAction<>::Bind(&WorldSystem::Instance().Missions(), call, name), {});
 }
 
 }  // namespace
@@ -505,7 +505,7 @@ void NewbieGuide::On_JoystickMoveStart(float, float)
     m_HasSkillTeachStarted = true;
     m_HasSkillBTeachStarted = true;
     ShowGuideDlgInControl(false);
-    QueueWorldCall(&WorldSystem::GuideMoved, "GuideMoved");
+    QueueWorldCall(&WorldMissions::GuideMoved, "GuideMoved");
 }
 
 void NewbieGuide::HandlerOnSkillCommonButtonClick()
@@ -516,7 +516,7 @@ void NewbieGuide::HandlerOnSkillCommonButtonClick()
     SetTimeScale(1.0f);
     HideAllGuide();
     m_IsCommonSkillGuid = false;
-    QueueWorldCall(&WorldSystem::GuideAttacked, "GuideAttacked");
+    QueueWorldCall(&WorldMissions::GuideAttacked, "GuideAttacked");
 }
 
 void NewbieGuide::HandleSkillBarClicked(SkillCategory category)

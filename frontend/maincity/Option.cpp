@@ -23,8 +23,8 @@ void Option::ResetPlayerPosition(WorldSystem& world)
 {
     // The character's logic position: its scene object follows it, where a
     // scene object moved alone would be put back by the next update.
-    if (MechaInfo* player = world.GetPlayerSelf())
-        player->GetMovementStateInfo().SetPosition(world.GetNpcPosition(c_ResetUnitId));
+    if (MechaInfo* player = world.Characters().GetPlayerSelf())
+        player->GetMovementStateInfo().SetPosition(world.Missions().GetNpcPosition(c_ResetUnitId));
 }
 
 Option::Option(const Option& other)
@@ -75,7 +75,7 @@ void Option::SwitchIDButtonWhich(std::int32_t which)
     // to the login run there, in this order.
     LogicSystem::QueueLogicActionWithDelegation(MyAction<>([] {
                                                     Environment::Instance().LobbyClient->QuitClient();
-                                                    WorldSystem::Instance().ReturnToLogin(false);
+                                                    WorldSystem::Instance().Scenes().ReturnToLogin(false);
                                                 }),
                                                 {});
 }

@@ -245,7 +245,7 @@ void BattleWindow::ShowExit()
 
 void BattleWindow::ExitGame()
 {
-    LogicSystem::QueueLogicAction(MyAction<bool>::Bind(&WorldSystem::Instance(), &WorldSystem::ReturnToLogin,
+    LogicSystem::QueueLogicAction(MyAction<bool>::Bind(&WorldSystem::Instance().Scenes(), &WorldSceneChange::ReturnToLogin,
                                                        "ReturnToLogin"),
                                   true);
 }
@@ -437,7 +437,7 @@ void BattleWindow::OnFrame()
         // The world answers with "ge_matchStart" (and "ge_showSkill" once the
         // own mecha exists).
         LogicSystem::QueueLogicActionWithDelegation(
-            MyAction<>::Bind(&WorldSystem::Instance(), &WorldSystem::BattleStart, "BattleStart"), {});
+            MyAction<>::Bind(&WorldSystem::Instance().Mechas(), &WorldMechas::BattleStart, "BattleStart"), {});
     for (KillTip& tip : m_KillTips)
         tip.Step(dt, tipIndex);
 }

@@ -108,7 +108,7 @@ void PVPTime::FlushStatistics()
     m_HandedTime += add;
     ++m_HandOvers;
     static const MyAction<float> s_AddTime([](float seconds) {
-        if (MechaInfo* self = WorldSystem::Instance().GetPlayerSelf()) {
+        if (MechaInfo* self = WorldSystem::Instance().Characters().GetPlayerSelf()) {
             CombatStatisticInfo& statistics = self->GetCombatStatisticInfo();
             statistics.SetTime(statistics.Time() + seconds);
         }

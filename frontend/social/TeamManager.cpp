@@ -329,7 +329,7 @@ void TeamManager::LeaveTeam(Engine::GameObject* object)
     if (!row || !role.HasRole)
         return;
     const GroupMemberInfo member = row->Member;
-    const std::int32_t waiting = WorldSystem::Instance().WaitMatchSceneId();
+    const std::int32_t waiting = WorldSystem::Instance().Scenes().WaitMatchSceneId();
     if (waiting > 0)
         LogicSystem::PublishLogicEvent(LogicTopics::GeCancelMatch, static_cast<MatchSceneEnum>(waiting));
     LogicSystem::PublishLogicEvent(LogicTopics::GeQuitGroup, member.Nick);

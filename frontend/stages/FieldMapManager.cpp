@@ -67,7 +67,7 @@ void FieldMapManager::GuideItemClick(Engine::GameObject* go)
 {
     (void)go;
     LogicSystem::QueueLogicActionWithDelegation(
-        MyAction<>([] { WorldSystem::Instance().PlayerSelfMove(ScriptRuntime::Vector3(10.0f, 159.0f, 24.0f)); }), {});
+        MyAction<>([] { WorldSystem::Instance().Missions().PlayerSelfMove(ScriptRuntime::Vector3(10.0f, 159.0f, 24.0f)); }), {});
     UIManager::Instance().HideWindowByName(c_WindowName);
 }
 

@@ -490,7 +490,7 @@ void GameTask::OnNpcLabelClick()
     if (!row || !NpcConfigProvider::Instance().GetNpcConfigById(row->CompleteArgs1))
         return;
     const std::int32_t npc = row->CompleteArgs1;
-    LogicSystem::QueueLogicActionWithDelegation(MyAction<>([npc] { WorldSystem::Instance().PlayerSelfMoveToNpc(npc); }),
+    LogicSystem::QueueLogicActionWithDelegation(MyAction<>([npc] { WorldSystem::Instance().Missions().PlayerSelfMoveToNpc(npc); }),
                                                 {});
     CloseGameTask();
 }

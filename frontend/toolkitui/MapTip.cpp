@@ -81,7 +81,7 @@ void MapTip::OnClickGo()
         return;
     }
     // The scene the main thread loaded: the world's own scene is the logic thread's.
-    if (WorldSystem::Instance().LoadedSceneId() == m_sceneId) {
+    if (WorldSystem::Instance().Scenes().LoadedSceneId() == m_sceneId) {
         ShowMapTipScreenTip(c_AlreadyHereText);
         return;
     }

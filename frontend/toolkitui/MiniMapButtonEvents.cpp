@@ -9,7 +9,7 @@ void MiniMapButtonEvents::BackButtonClick()
 {
     // The world is the logic thread's: the move is queued there.
     static const MyAction<ScriptRuntime::Vector3> s_Move(
-        [](ScriptRuntime::Vector3 position) { WorldSystem::Instance().PlayerSelfMove(position); });
+        [](ScriptRuntime::Vector3 position) { WorldSystem::Instance().Missions().PlayerSelfMove(position); });
     LogicSystem::QueueLogicAction(s_Move, ScriptRuntime::Vector3(10.0f, 159.0f, 24.0f));
 }
 

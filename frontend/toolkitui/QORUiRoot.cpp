@@ -365,7 +365,7 @@ void QORUiRoot::OnUpdate()
     try {
         Tick(Engine::Time::UnscaledDeltaTime());
         // A walk towards a tapped character ends with its action.
-        if (WorldSystem::Instance().IsLoadedPureClientScene())
+        if (WorldSystem::Instance().Scenes().IsLoadedPureClientScene())
             Env().ClickNpcManager->Tick();
     } catch (const std::exception& e) {
         LogicSystem::LogicErrorLog("Exception {0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
@@ -383,7 +383,7 @@ void QORUiRoot::Tick(float deltaTime)
         invokeList.pop_front();
         ShowScreenTip(text, UIScreenTipPosEnum::AlignCenter, {});
     }
-    if (!invokeSearchPowerList.empty() && WorldSystem::Instance().IsLoadedPureClientScene()) {
+    if (!invokeSearchPowerList.empty() && WorldSystem::Instance().Scenes().IsLoadedPureClientScene()) {
         std::string text = std::move(invokeSearchPowerList.front());
         invokeSearchPowerList.pop_front();
         ShowScreenTip(text, UIScreenTipPosEnum::AlignCenter, {});

@@ -102,9 +102,9 @@ TEST_F(GameControlerQuitTest, StopLogicLeavesTheBattleOnlyOutsideFieldAndPureCli
         SCOPED_TRACE(c.Name);
         WorldSystem::Instance().ResetForTests();
         if (c.Scene != 0) {
-            ASSERT_TRUE(WorldSystem::Instance().ChangeScene(c.Scene));
+            ASSERT_TRUE(WorldSystem::Instance().Scenes().ChangeScene(c.Scene));
         }
-        ASSERT_FALSE(WorldSystem::Instance().IsFieldScene());
+        ASSERT_FALSE(WorldSystem::Instance().Scenes().IsFieldScene());
         // The next battle's connect, past the spacing of connect attempts.
         AdvanceMs(NetworkSystem::c_ReconnectInterval + 1);
         ASSERT_TRUE(m_Server.Connect(NetworkSystem::Instance()));
@@ -119,7 +119,7 @@ TEST_F(GameControlerQuitTest, StopLogicLeavesTheBattleOnlyOutsideFieldAndPureCli
 
 TEST_F(GameControlerQuitTest, ReleaseClosesTheRoomClientsConnection)
 {
-    ASSERT_TRUE(WorldSystem::Instance().ChangeScene(c_City));
+    ASSERT_TRUE(WorldSystem::Instance().Scenes().ChangeScene(c_City));
     ASSERT_TRUE(m_Server.Connect(NetworkSystem::Instance()));
     m_Server.Take();
     GameControler::Release();

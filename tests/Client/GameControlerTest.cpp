@@ -107,7 +107,7 @@ TEST_F(GameControlerTest, ChangeSceneLogsTheRequestAndChangesTheWorldsScene)
         LogCapture log;
         GameControler::ChangeScene(c.Scene);
         EXPECT_EQ(log.CountContaining("GameControler.ChangeScene " + std::to_string(c.Scene)), 1u);
-        SceneResource* scene = WorldSystem::Instance().GetCurScene();
+        SceneResource* scene = WorldSystem::Instance().Scenes().GetCurScene();
         EXPECT_EQ(scene != nullptr ? scene->ResId() : 0, c.CurrentAfter);
         if (c.Logged != nullptr) {
             EXPECT_EQ(log.CountContaining(c.Logged), 1u);

@@ -89,8 +89,8 @@ TEST_F(GameLogicThreadTest, DiagnosticsRunOnceTheClockPassesTenSecondsAndThenEve
         bool Runs;
     };
     WireRecordingSteps();
-    ASSERT_TRUE(WorldSystem::Instance().ChangeScene(c_Arena));
-    ASSERT_TRUE(WorldSystem::Instance().IsPvpScene());
+    ASSERT_TRUE(WorldSystem::Instance().Scenes().ChangeScene(c_Arena));
+    ASSERT_TRUE(WorldSystem::Instance().Scenes().IsPvpScene());
     TimeUtility::SetAverageRoundtripTime(42);
     for (Case c : {Case{10000, false}, Case{10001, true}, Case{20001, false}, Case{20002, true}}) {
         m_Rec.Diagnostics.clear();
@@ -114,10 +114,10 @@ TEST_F(GameLogicThreadTest, TheRoundtripTimeIsReportedInPvpAndMultiPlayerPveScen
                    Case{c_Arena, true}}) {
         WorldSystem::Instance().ResetForTests();
         if (c.Scene != 0) {
-            ASSERT_TRUE(WorldSystem::Instance().ChangeScene(c.Scene));
+            ASSERT_TRUE(WorldSystem::Instance().Scenes().ChangeScene(c.Scene));
         }
         // No scene of the table is a multi-player PvE one: only PvP reports here.
-        ASSERT_FALSE(WorldSystem::Instance().IsMultiPveScene());
+        ASSERT_FALSE(WorldSystem::Instance().Scenes().IsMultiPveScene());
         m_Rec.Diagnostics.clear();
         clock += 10001;
         SetClock(clock);

@@ -81,7 +81,7 @@ protected:
 TEST_F(StageResultRelayTest, AWonStageSendsThePrizeAndThePanel)
 {
     ASSERT_NE(LoadScene(2001), nullptr);
-    ASSERT_NE(World().CreatePlayerSelf(1, 0), nullptr);
+    ASSERT_NE(World().Characters().CreatePlayerSelf(1, 0), nullptr);
     EXPECT_TRUE(StageResultRelay::PublishResult());
     RunGfx();
     EXPECT_EQ(m_Prizes, std::vector<std::string>{"2001x3"});
@@ -96,7 +96,7 @@ TEST_F(StageResultRelayTest, AWonStageWithoutACardShowsThePanelAtOnce)
 {
     LobbyClient::Instance().SetCurrentRole(std::make_unique<RoleInfo>());
     ASSERT_NE(LoadScene(2001), nullptr);
-    ASSERT_NE(World().CreatePlayerSelf(1, 0), nullptr);
+    ASSERT_NE(World().Characters().CreatePlayerSelf(1, 0), nullptr);
     EXPECT_TRUE(StageResultRelay::PublishResult());
     RunGfx();
     EXPECT_TRUE(m_Prizes.empty());
@@ -143,7 +143,7 @@ TEST_F(StageResultRelayTest, TheDefeatWindowHearsOnlyOfTheLastMechasFall)
             mecha.set_hp(hp);
             roster.push_back(mecha);
         }
-        World().SetMechas(std::move(roster), -1);
+        World().Mechas().SetMechas(std::move(roster), -1);
         EXPECT_EQ(StageResultRelay::PublishRoleDead(), c.deaths == 1);
         RunGfx();
         EXPECT_EQ(m_RoleDeaths, c.deaths);
@@ -154,15 +154,15 @@ TEST_F(StageResultRelayTest, TheDefeatWindowHearsOnlyOfTheLastMechasFall)
 TEST_F(StageResultRelayTest, TheArenaRecordsThePlayerAsChallengerOfTheOtherCamp)
 {
     ASSERT_NE(LoadScene(3001), nullptr);
-    MechaInfo* player = World().CreatePlayerSelf(1, 0);
+    MechaInfo* player = World().Characters().CreatePlayerSelf(1, 0);
     ASSERT_NE(player, nullptr);
     player->SetCampId(1);
     player->GetCombatStatisticInfo().AddTotalDamageFromMyself(900, 0);
     player->GetCombatStatisticInfo().SetTime(95.0f);
-    MechaInfo* ally = World().CreateUser(2, 0);
+    MechaInfo* ally = World().Characters().CreateUser(2, 0);
     ASSERT_NE(ally, nullptr);
     ally->SetCampId(1);
-    MechaInfo* rival = World().CreateUser(3, 0);
+    MechaInfo* rival = World().Characters().CreateUser(3, 0);
     ASSERT_NE(rival, nullptr);
     rival->SetCampId(2);
     rival->SetGuid(88);

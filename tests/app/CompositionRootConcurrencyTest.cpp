@@ -175,9 +175,9 @@ TEST_F(WiredLaunchTest, ASceneLoadAfterTheLaunchLoadsTheScenesStories)
     EXPECT_TRUE(StoryConfigManager::Instance().ExistStory(1, 1001));
     EXPECT_TRUE(StoryConfigManager::Instance().ExistStory(2, 1001));
     // Half a second of game time after the load, the client world has its id.
-    for (int frames = 0; WorldSystem::Instance().LoadedSceneId() != 1001 && frames < 200; ++frames)
+    for (int frames = 0; WorldSystem::Instance().Scenes().LoadedSceneId() != 1001 && frames < 200; ++frames)
         Engine::RunFrame(0.016f);
-    EXPECT_EQ(WorldSystem::Instance().LoadedSceneId(), 1001);
+    EXPECT_EQ(WorldSystem::Instance().Scenes().LoadedSceneId(), 1001);
 }
 
 TEST_F(WiredLaunchTest, ALaunchReachesTheMainCityWithItsToolkitWindowsAndTheScreenTipPool)

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Client/World/WorldObservers.h"
 #include "GfxLogicBridge/Environment.h"
 #include "app/CompositionRoot.h"
 #include "frontend/HardWareQuality.h"
@@ -86,6 +87,15 @@ TEST_F(CompositionRootTest, UnwireReturnsEveryEntryToItsNullImplementation)
     // Wiring again is allowed (a second launch in one process).
     CompositionRoot::Wire();
     EXPECT_EQ(Environment::Instance().UnwiredNames().size(), NotBuiltYet().size());
+}
+
+TEST_F(CompositionRootTest, TheOfflineBattleWatchesTheWorldWhileWired)
+{
+    EXPECT_TRUE(WorldObservers::Instance().IsWatched());
+    CompositionRoot::Unwire();
+    EXPECT_FALSE(WorldObservers::Instance().IsWatched());
+    CompositionRoot::Wire();
+    EXPECT_TRUE(WorldObservers::Instance().IsWatched());
 }
 
 TEST_F(CompositionRootTest, TheToolkitLoginWiresTheMainCitysFrontEnd)

@@ -71,7 +71,7 @@ public:
     }
     Engine::Routine WatchWorld(Journal& journal)
     {
-        while (WorldSystem::Instance().GetCurScene() != nullptr)
+        while (WorldSystem::Instance().Scenes().GetCurScene() != nullptr)
             co_await Engine::Wait::EndOfFrame{};
         Note(journal, "WorldSystem");
     }
@@ -153,7 +153,7 @@ protected:
 
 TEST_F(InitModuleTest, InitialisesTheModulesOnePerFrameInOrder)
 {
-    ASSERT_TRUE(WorldSystem::Instance().ChangeScene(1));
+    ASSERT_TRUE(WorldSystem::Instance().Scenes().ChangeScene(1));
     InitModule section;
     SectionHost* host = Engine::CreateGameObject("host")->AddComponent<SectionHost>();
     const int start = Engine::Time::FrameCount();

@@ -264,9 +264,9 @@ TEST_F(RootLifecycleTest, TheWorldLearnsTheSceneIdHalfASecondOfGameTimeAfterTheL
     Engine::RunFrame(0.016f);
     GfxSystem::Instance().OnAfterLoadScene()("Stage_1001", 1001);
     FrontendTests::RunFrames(20, 0.02f);  // 0.4 s
-    EXPECT_EQ(WorldSystem::Instance().LoadedSceneId(), 0);
+    EXPECT_EQ(WorldSystem::Instance().Scenes().LoadedSceneId(), 0);
     FrontendTests::RunFrames(10, 0.02f);  // past 0.5 s
-    EXPECT_EQ(WorldSystem::Instance().LoadedSceneId(), 1001);
+    EXPECT_EQ(WorldSystem::Instance().Scenes().LoadedSceneId(), 1001);
 }
 
 TEST_F(RootLifecycleTest, EachLoadHandsItsSceneIdToTheWorldWithoutAnErrorAndTheLoopGoesOn)
@@ -283,7 +283,7 @@ TEST_F(RootLifecycleTest, EachLoadHandsItsSceneIdToTheWorldWithoutAnErrorAndTheL
     for (std::int32_t sceneId : {1001, 1}) {
         GfxSystem::Instance().OnAfterLoadScene()("Scene", sceneId);
         FrontendTests::RunFrames(30, 0.02f);
-        EXPECT_EQ(WorldSystem::Instance().LoadedSceneId(), sceneId);
+        EXPECT_EQ(WorldSystem::Instance().Scenes().LoadedSceneId(), sceneId);
     }
     LogSystem::SetOnOutput(hook);
     EXPECT_TRUE(errors.empty()) << errors.front();
@@ -299,7 +299,7 @@ TEST_F(RootLifecycleTest, ADestroyedRootNoLongerFollowsSceneLoads)
     if (handlers)
         handlers("MainCity", 1);
     FrontendTests::RunFrames(40, 0.02f);
-    EXPECT_EQ(WorldSystem::Instance().LoadedSceneId(), 0);
+    EXPECT_EQ(WorldSystem::Instance().Scenes().LoadedSceneId(), 0);
 }
 
 TEST_F(RootLifecycleTest, ThePressOnAWidgetReachesTheBridgeOnceTheLogicRuns)

@@ -9,7 +9,7 @@
 
 #include "Client/Views/Control/ControlServices.h"
 #include "Client/Views/Control/SwordManSkillController.h"
-#include "Client/World/OfflineBattle.h"
+#include "Client/World/WorldObservers.h"
 #include "ClientProtoBuf/RoomMessages.h"
 #include "Common/DataTable/Scene/Data_Unit.h"
 #include "Common/Foundation/ClientException.h"
@@ -116,14 +116,14 @@ void GameLogicNotification::OnGfxMoveMeetObstacle(int id)
 
 void GameLogicNotification::OnGfxStartSkill(int id, SkillCategory category, float x, float y, float z)
 {
-    OfflineBattle::Instance().NoteSkillRequest(id, static_cast<int>(category), true);
+    WorldObservers::Instance().SkillRequest(id, static_cast<int>(category), true);
     if (ISkillController* controller = ControllerOf(id))
         controller->PushSkill(static_cast<int>(category), ScriptRuntime::Vector3(x, y, z));
 }
 
 void GameLogicNotification::OnGfxBreakSkill(int id, SkillCategory category)
 {
-    OfflineBattle::Instance().NoteSkillRequest(id, static_cast<int>(category), false);
+    WorldObservers::Instance().SkillRequest(id, static_cast<int>(category), false);
     try {
         if (ISkillController* controller = ControllerOf(id))
             controller->BreakSkill(static_cast<int>(category));
@@ -322,7 +322,7 @@ void GameLogicNotification::OnGfxRemoveSkillBreakSection(int objid, int skillid,
 
 void GameLogicNotification::OnGfxStartEquipSkill(int robotId, int solt)
 {
-    OfflineBattle::Instance().NoteEquipmentRequest(robotId, solt, true);
+    WorldObservers::Instance().EquipmentRequest(robotId, solt, true);
     EquipmentInfo* equipment = EquipmentInSlot(robotId, solt);
     if (equipment != nullptr && equipment->SkillController() != nullptr)
         equipment->SkillController()->PushSkill(static_cast<int>(SkillCategory::kSkillA), ScriptRuntime::Vector3());
@@ -330,7 +330,7 @@ void GameLogicNotification::OnGfxStartEquipSkill(int robotId, int solt)
 
 void GameLogicNotification::OnGfxBreakEquipSkill(int robotId, int solt)
 {
-    OfflineBattle::Instance().NoteEquipmentRequest(robotId, solt, false);
+    WorldObservers::Instance().EquipmentRequest(robotId, solt, false);
     EquipmentInfo* equipment = EquipmentInSlot(robotId, solt);
     if (equipment != nullptr && equipment->SkillController() != nullptr)
         equipment->SkillController()->BreakSkill(static_cast<int>(SkillCategory::kSkillA));

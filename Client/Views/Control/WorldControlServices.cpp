@@ -20,23 +20,23 @@
 namespace {
 class WorldControlServices final : public IControlServices {
 public:
-    bool IsPvpScene() const override { return World().IsPvpScene(); }
-    bool IsMultiPveScene() const override { return World().IsMultiPveScene(); }
-    bool IsFieldScene() const override { return World().IsFieldScene(); }
-    bool IsCorpsBattleScene() const override { return World().IsCorpsBattleScene(); }
-    bool IsPureClientScene() const override { return World().IsPureClientScene(); }
-    bool IsPveScene() const override { return World().IsPveScene(); }
-    bool IsCorpsScene() const override { return World().IsCorpsScene(); }
-    int PlayerSelfId() const override { return World().PlayerSelfId(); }
-    CharacterInfo* GetCharacterById(int id) const override { return World().GetCharacterById(id); }
-    MechaInfo* GetPlayerSelf() const override { return World().GetPlayerSelf(); }
+    bool IsPvpScene() const override { return World().Scenes().IsPvpScene(); }
+    bool IsMultiPveScene() const override { return World().Scenes().IsMultiPveScene(); }
+    bool IsFieldScene() const override { return World().Scenes().IsFieldScene(); }
+    bool IsCorpsBattleScene() const override { return World().Scenes().IsCorpsBattleScene(); }
+    bool IsPureClientScene() const override { return World().Scenes().IsPureClientScene(); }
+    bool IsPveScene() const override { return World().Scenes().IsPveScene(); }
+    bool IsCorpsScene() const override { return World().Scenes().IsCorpsScene(); }
+    int PlayerSelfId() const override { return World().Characters().PlayerSelfId(); }
+    CharacterInfo* GetCharacterById(int id) const override { return World().Characters().GetCharacterById(id); }
+    MechaInfo* GetPlayerSelf() const override { return World().Characters().GetPlayerSelf(); }
     MechaInfo* GetMechaInfo(int id) const override { return World().MechaManager().GetMechaInfo(id); }
     NpcInfo* AddNpc(int id, const Data_Unit& unit) override
     {
         return id < 1 ? World().NpcManager().AddNpc(unit) : World().NpcManager().AddNpc(id, unit);
     }
-    void DestroyCharacterById(int id) override { World().DestroyCharacterById(id); }
-    void NotifyMoveMeetObstacle(bool force) override { World().NotifyMoveMeetObstacle(force); }
+    void DestroyCharacterById(int id) override { World().Mechas().DestroyCharacterById(id); }
+    void NotifyMoveMeetObstacle(bool force) override { World().Missions().NotifyMoveMeetObstacle(force); }
 
     bool GetCharacterView(int objId, ControlView& view) const override
     {
@@ -77,13 +77,13 @@ public:
     // pure-client scenes have no room server to hear the player's moves.
     void SendMessage(const MerrowgateMessage::Msg_CRC_Move& msg) override
     {
-        if (!World().IsPveScene() && !World().IsPureClientScene())
+        if (!World().Scenes().IsPveScene() && !World().Scenes().IsPureClientScene())
             Room().SendMessage(msg);
     }
     // Nor to hear the target the camera chose.
     void SendMessage(const MerrowgateMessage::Msg_CRC_ChangeTarget& msg) override
     {
-        if (!World().IsPveScene() && !World().IsPureClientScene())
+        if (!World().Scenes().IsPveScene() && !World().Scenes().IsPureClientScene())
             Room().SendMessage(msg);
     }
     void SendMessage(const MerrowgateMessage::Msg_CR_DlgClosed& msg) override { Room().SendMessage(msg); }

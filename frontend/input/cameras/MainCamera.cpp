@@ -728,7 +728,7 @@ void MainCamera::OnAfterLoadScene(const std::string&, std::int32_t)
         if (GfxSystem::Instance().LogicInvoker() != nullptr) {
             LogicSystem::QueueLogicActionWithDelegation(MyAction<>([] {
                                                             float x = 0.0f, y = 0.0f, z = 0.0f;
-                                                            if (!WorldSystem::Instance().GetLookAt(x, y, z))
+                                                            if (!WorldSystem::Instance().Scenes().GetLookAt(x, y, z))
                                                                 return;
                                                             GfxSystem::QueueGfxAction(MyAction<>([x, y, z] {
                                                                 if (MainCamera* camera = MainCamera::OnRoot())

@@ -104,7 +104,7 @@ void GuardedStep(F&& step)
 bool InPureClientScene()
 {
     const Data_SceneConfig* config =
-        SceneConfigProvider::Instance().GetSceneConfigById(WorldSystem::Instance().LoadedSceneId());
+        SceneConfigProvider::Instance().GetSceneConfigById(WorldSystem::Instance().Scenes().LoadedSceneId());
     return config == nullptr || config->m_Type == static_cast<int>(SceneTypeEnum::TYPE_PURE_CLIENT_SCENE);
 }
 

@@ -321,7 +321,7 @@ void TouchManager::FireEvent(FingerEvent& fingerEvent)
         return;
     // The scene id the main thread stored after the level load; the logic
     // thread's own scene record is not read here.
-    if (WorldSystem::Instance().LoadedSceneId() > 0) {
+    if (WorldSystem::Instance().Scenes().LoadedSceneId() > 0) {
         Guarded([&fingerEvent] { LogicSystem::FireGestureEvent(ToGestureArgs(&fingerEvent)); });
     }
     Guarded([&fingerEvent] { s_OnFingerEvent.InvokeIfAny(&fingerEvent); });

@@ -142,7 +142,7 @@ protected:
         return LobbyClient::Instance().SetCurrentRole(std::move(role));
     }
     RoleInfo& Role() { return *LobbyClient::Instance().CurrentRole(); }
-    void MakePlayerSelf() { ASSERT_NE(WorldSystem::Instance().CreatePlayerSelf(1, 0), nullptr); }
+    void MakePlayerSelf() { ASSERT_NE(WorldSystem::Instance().Characters().CreatePlayerSelf(1, 0), nullptr); }
 
     template <class T>
     void Deliver(JsonMessageID id, const T& body)

@@ -719,7 +719,7 @@ TEST_F(ActivityResults, ABaseValueSyncOfTheLevelSetsTheCharactersCommonAttackLev
     // Hero 2 unlocks the second step at level 10, the third at 20.
     std::istringstream heroes("Id\tCommonAttackStep2\tCommonAttackStep3\n2\t10,1102\t20,1103\n");
     PlayerConfigProvider::Instance().LoadPlayerConfig(&heroes);
-    MechaInfo* self = WorldSystem::Instance().CreatePlayerSelf(1, 2);
+    MechaInfo* self = WorldSystem::Instance().Characters().CreatePlayerSelf(1, 2);
     ASSERT_NE(self, nullptr);
     RoleInfo& role = MakeRole();
     role.m_HeroId = 2;

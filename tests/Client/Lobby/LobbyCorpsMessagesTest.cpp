@@ -454,7 +454,7 @@ TEST_F(CorpsMembership, ThePlayersOwnMarksReachItsViewThroughTheUsersSyncNotThro
 {
     MakeRole();
     MechaInfo& self = MakePlayerSelf();
-    MechaInfo* other = WorldSystem::Instance().CreateUser(2, 0);
+    MechaInfo* other = WorldSystem::Instance().Characters().CreateUser(2, 0);
     ASSERT_NE(other, nullptr);
     other->SetCorpsName("Rust");
     for (int id : {self.GetId(), other->GetId()}) {
@@ -464,7 +464,7 @@ TEST_F(CorpsMembership, ThePlayersOwnMarksReachItsViewThroughTheUsersSyncNotThro
     }
     self.SetCampId(4);
     other->SetCampId(4);
-    WorldSystem::Instance().myCampId = 4;
+    WorldSystem::Instance().Mechas().myCampId = 4;
     std::vector<GfxUserInfo> plates;
     std::vector<GfxUserInfo> users;
     PublishSubscribeSystem& ui = GfxSystem::Instance().EventChannelForGfx();
@@ -482,8 +482,8 @@ TEST_F(CorpsMembership, ThePlayersOwnMarksReachItsViewThroughTheUsersSyncNotThro
     Published();
     EXPECT_TRUE(plates.empty());  // the player's own plate is not one of the other users' plates
 
-    WorldSystem::Instance().SyncGfxMechaInfo(other->GetId());
-    WorldSystem::Instance().SyncGfxUsersInfo();
+    WorldSystem::Instance().Characters().SyncGfxMechaInfo(other->GetId());
+    WorldSystem::Instance().Characters().SyncGfxUsersInfo();
     GfxSystem::Tick();
     ASSERT_EQ(plates.size(), 1u);
     EXPECT_EQ(plates[0].m_ActorId, Entities().GetUserViewById(other->GetId())->Actor());

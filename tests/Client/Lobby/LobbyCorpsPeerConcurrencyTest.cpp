@@ -83,7 +83,7 @@ TEST_F(CorpsAtThePeer, EveryCorpsTopicSendsItsRequestWithTheEnteredRolesGuid)
 {
     const std::uint64_t guid = EnterRole();
     ASSERT_NE(guid, 0u);
-    ASSERT_TRUE(WorldSystem::Instance().CreatePlayerSelf(1, 0));
+    ASSERT_TRUE(WorldSystem::Instance().Characters().CreatePlayerSelf(1, 0));
     using U64 = std::uint64_t;
     using I32 = std::int32_t;
     using Str = std::string;
@@ -180,7 +180,7 @@ TEST_F(CorpsAtThePeer, EveryCorpsTopicSendsItsRequestWithTheEnteredRolesGuid)
 TEST_F(CorpsAtThePeer, OwnCorpsQueriesWaitForARoleAndTheCorpsListForThePlayersCharacter)
 {
     EnterRole();
-    ASSERT_EQ(WorldSystem::Instance().GetPlayerSelf(), nullptr);
+    ASSERT_EQ(WorldSystem::Instance().Characters().GetPlayerSelf(), nullptr);
     // The membership requests are not guarded: each one marks how far the client got.
     auto marker = [this](std::uint64_t corps) {
         m_Peer.Clear();
@@ -235,7 +235,7 @@ TEST_F(CorpsAtThePeer, ASuccessfulRefreshTakesItsCostAndAsksForTheShopAgain)
 TEST_F(CorpsAtThePeer, BattleAndTavernAnswersFollowTheCorpsAndThePeersControls)
 {
     EnterRole();
-    ASSERT_TRUE(WorldSystem::Instance().CreatePlayerSelf(1, 0));
+    ASSERT_TRUE(WorldSystem::Instance().Characters().CreatePlayerSelf(1, 0));
     struct Info {
         std::int32_t State;
         std::int32_t Seconds;

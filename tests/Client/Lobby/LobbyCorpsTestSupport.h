@@ -169,7 +169,7 @@ protected:
     RoleInfo& Role() { return *LobbyClient::Instance().CurrentRole(); }
     MechaInfo& MakePlayerSelf()
     {
-        MechaInfo* self = WorldSystem::Instance().CreatePlayerSelf(1, 0);
+        MechaInfo* self = WorldSystem::Instance().Characters().CreatePlayerSelf(1, 0);
         EXPECT_NE(self, nullptr);
         return *self;
     }

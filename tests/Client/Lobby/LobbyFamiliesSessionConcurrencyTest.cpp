@@ -96,7 +96,7 @@ protected:
         Lobby().Link().OnSelectServer(peer.Url(), 1);
         Lobby().Link().OnDirectLogin();
         ASSERT_TRUE(StepUntil([] { return Lobby().Guid() != 0 && LobbyClient::Instance().HasCurrentRole(); }));
-        ASSERT_NE(WorldSystem::Instance().CreatePlayerSelf(1, 0), nullptr);
+        ASSERT_NE(WorldSystem::Instance().Characters().CreatePlayerSelf(1, 0), nullptr);
         Published();
         m_FriendsAtEntry = FriendsSeen();
     }

@@ -67,7 +67,7 @@ TEST_F(LobbyFriendGroupPeerTest, EveryRequestTopicArrivesAsTheLobbyReadsIt)
 {
     LobbyPeerProcess peer;
     ASSERT_TRUE(EnterRole(peer));
-    ASSERT_NE(WorldSystem::Instance().CreatePlayerSelf(1, 0), nullptr);
+    ASSERT_NE(WorldSystem::Instance().Characters().CreatePlayerSelf(1, 0), nullptr);
     const std::string self = std::to_string(m_RoleGuid);
 
     struct Case {
@@ -136,7 +136,7 @@ TEST_F(LobbyFriendGroupPeerTest, WithoutThePlayerCharacterTheGuardedRequestsStay
 {
     LobbyPeerProcess peer;
     ASSERT_TRUE(EnterRole(peer));
-    ASSERT_EQ(WorldSystem::Instance().GetPlayerSelf(), nullptr);
+    ASSERT_EQ(WorldSystem::Instance().Characters().GetPlayerSelf(), nullptr);
     // The role enter asks for the player's team at once.
     RunLogic();
     ASSERT_EQ(peer.WaitForReceived(static_cast<int>(JsonMessageID::RequestGroupInfo)).size(), 1u);
@@ -169,7 +169,7 @@ TEST_F(LobbyFriendGroupPeerTest, TheLobbysAnswersReachTheRoleAndTheWindows)
 {
     LobbyPeerProcess peer;
     ASSERT_TRUE(EnterRole(peer));
-    ASSERT_NE(WorldSystem::Instance().CreatePlayerSelf(1, 0), nullptr);
+    ASSERT_NE(WorldSystem::Instance().Characters().CreatePlayerSelf(1, 0), nullptr);
     Watch(GfxTopics::GeSyncFriendList);
     Watch(GfxTopics::GeFriendOnline);
     Published();
@@ -227,7 +227,7 @@ TEST_F(LobbyFriendGroupPeerTest, APeerTeamNamesThePlayerCaptainAndARoleWithoutAS
     LobbyPeerProcess peer;
     const std::uint64_t other = peer.AddRole("other", 2, "Wrenfield");
     ASSERT_TRUE(EnterRole(peer));
-    ASSERT_NE(WorldSystem::Instance().CreatePlayerSelf(1, 0), nullptr);
+    ASSERT_NE(WorldSystem::Instance().Characters().CreatePlayerSelf(1, 0), nullptr);
     const auto team = [] {
         std::vector<std::string> nicks;
         std::uint64_t captain = 0;

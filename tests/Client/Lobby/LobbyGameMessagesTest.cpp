@@ -120,7 +120,7 @@ protected:
     void EnterCityWithPlayer()
     {
         ASSERT_NE(LoadScene(c_City), nullptr);
-        ASSERT_NE(World().CreatePlayerSelf(1, 0), nullptr);
+        ASSERT_NE(World().Characters().CreatePlayerSelf(1, 0), nullptr);
     }
     // The stage, loaded and entered, so that a scene change may leave it.
     void EnterStage()
@@ -471,10 +471,10 @@ TEST_F(LobbyGameTopics, SelectSceneMatchesInTheCityOrPlaysAStageAlone)
             ASSERT_NE(LoadScene(c_City), nullptr);
         else
             ASSERT_NE(LoadScene(c_Stage), nullptr);
-        World().SetWaitMatchSceneId(c.waited);
+        World().Scenes().SetWaitMatchSceneId(c.waited);
         PublishLogic(LogicTopics::GeSelectScene, c.scene);
         EXPECT_EQ(Sent(), c.sent);
-        EXPECT_EQ(World().WaitMatchSceneId(), c.waitedAfter);
+        EXPECT_EQ(World().Scenes().WaitMatchSceneId(), c.waitedAfter);
         EXPECT_EQ(Published(), c.published);
     }
 }
@@ -490,9 +490,9 @@ TEST_F(LobbyGameTopics, WithoutALobbyAStartedStageIsQueuedAsTheOfflineBattle)
     EXPECT_FALSE(OfflineBattle::Instance().IsRunning()) << "queued for the world's next tick";
     World().Tick();
     EXPECT_TRUE(OfflineBattle::Instance().IsRunning());
-    ASSERT_NE(World().GetCurScene(), nullptr);
-    EXPECT_EQ(World().GetCurScene()->ResId(), c_Stage);
-    EXPECT_EQ(World().WaitMatchSceneId(), -1);
+    ASSERT_NE(World().Scenes().GetCurScene(), nullptr);
+    EXPECT_EQ(World().Scenes().GetCurScene()->ResId(), c_Stage);
+    EXPECT_EQ(World().Scenes().WaitMatchSceneId(), -1);
 
     World().ResetForTests();
     ASSERT_NE(LoadScene(c_City), nullptr);
@@ -502,15 +502,15 @@ TEST_F(LobbyGameTopics, WithoutALobbyAStartedStageIsQueuedAsTheOfflineBattle)
 
 TEST_F(LobbyGameTopics, CancelMatchOnlyForTheSceneWaitedFor)
 {
-    World().SetWaitMatchSceneId(c_Stage);
+    World().Scenes().SetWaitMatchSceneId(c_Stage);
     PublishLogic(LogicTopics::GeCancelMatch, MatchSceneEnum::Gow);
     EXPECT_TRUE(Sent().empty());
-    EXPECT_EQ(World().WaitMatchSceneId(), c_Stage);
+    EXPECT_EQ(World().Scenes().WaitMatchSceneId(), c_Stage);
 
-    World().SetWaitMatchSceneId(c_Arena);
+    World().Scenes().SetWaitMatchSceneId(c_Arena);
     PublishLogic(LogicTopics::GeCancelMatch, MatchSceneEnum::Gow);
     EXPECT_EQ(Sent(), std::vector<std::string>{Frame(JsonMessageID::CancelMatch, R"({"m_Guid":0})", "08 B9 17")});
-    EXPECT_EQ(World().WaitMatchSceneId(), -1);
+    EXPECT_EQ(World().Scenes().WaitMatchSceneId(), -1);
 }
 
 TEST_F(LobbyGameTopics, ReloadMissionsReplaysCompletedTasksThenTheOthers)
@@ -536,7 +536,7 @@ TEST_F(LobbyGameTopics, ReloadMissionsReplaysCompletedTasksThenTheOthers)
 
 TEST_F(LobbyGameTopics, SceneStartTimeIsAnsweredWithoutTheLobby)
 {
-    World().SetSceneStartTime(123456789012);
+    World().Scenes().SetSceneStartTime(123456789012);
     PublishLogic(LogicTopics::GeGetScenestartTime);
     EXPECT_EQ(Published(), std::vector<std::string>{"ge_send_scenestart_time/ui(123456789012)"});
     EXPECT_TRUE(Sent().empty());
@@ -571,8 +571,8 @@ TEST_F(LobbyGameTopics, GivingUpAnOfflineBattleEndsItAsALossAndGoesBackToTheCity
         ASSERT_TRUE(OfflineBattle::Instance().IsRunning());
         // The stage loaded and entered, as when the player is fighting it.
         DeliverUnits(c_Stage, "Id\tPos\n1\t1,0,1\n");
-        World().GetCurScene()->OnLoadFinish();
-        World().GetCurScene()->NotifyUserEnter();
+        World().Scenes().GetCurScene()->OnLoadFinish();
+        World().Scenes().GetCurScene()->NotifyUserEnter();
         m_Sent.clear();
         Stories().Take();
         PublishLogic(LogicTopics::GeRequestRelive, false);
@@ -587,11 +587,11 @@ TEST_F(LobbyGameTopics, GivingUpAnOfflineBattleEndsItAsALossAndGoesBackToTheCity
         EXPECT_EQ(summary.WinCamp, 4);
         EXPECT_EQ(Sent(), c.sent);
         World().Tick();
-        ASSERT_NE(World().GetCurScene(), nullptr);
-        EXPECT_EQ(World().GetCurScene()->ResId(), c_City);
+        ASSERT_NE(World().Scenes().GetCurScene(), nullptr);
+        EXPECT_EQ(World().Scenes().GetCurScene()->ResId(), c_City);
         EXPECT_FALSE(OfflineBattle::Instance().GiveUp()) << "nothing left to give up";
         DeliverUnits(c_City, "Id\tPos\n1\t1,0,1\n");
-        World().GetCurScene()->OnLoadFinish();
+        World().Scenes().GetCurScene()->OnLoadFinish();
     }
 }
 
@@ -609,8 +609,8 @@ TEST_F(LobbyGameTopics, AFieldGiveUpTellsTheRoomBeforeLeavingIt)
     EXPECT_EQ(seen[0], "message 89") << "the relive message, while the player is still in the room";
     EXPECT_EQ(seen[1], "quit forced");
     World().Tick();
-    ASSERT_NE(World().GetCurScene(), nullptr);
-    EXPECT_EQ(World().GetCurScene()->ResId(), c_City);
+    ASSERT_NE(World().Scenes().GetCurScene(), nullptr);
+    EXPECT_EQ(World().Scenes().GetCurScene()->ResId(), c_City);
 }
 
 TEST_F(LobbyGameTopics, QuittingAStageGoesToTheRolesCityAtOnce)
@@ -618,8 +618,8 @@ TEST_F(LobbyGameTopics, QuittingAStageGoesToTheRolesCityAtOnce)
     MakeRole();
     EnterStage();
     PublishLogic(LogicTopics::GeQuitBattle, false);
-    ASSERT_NE(World().GetCurScene(), nullptr);
-    EXPECT_EQ(World().GetCurScene()->ResId(), c_City);
+    ASSERT_NE(World().Scenes().GetCurScene(), nullptr);
+    EXPECT_EQ(World().Scenes().GetCurScene()->ResId(), c_City);
     EXPECT_EQ(Sent(), std::vector<std::string>{Frame(JsonMessageID::QuitPve, R"({"m_Guid":0})", nullptr)});
 }
 
@@ -628,8 +628,8 @@ TEST_F(LobbyGameTopics, ReturnToTheMainCityIsTheRolesCity)
     MakeRole();
     EnterStage();
     PublishLogic(LogicTopics::GeReturnMaincity);
-    ASSERT_NE(World().GetCurScene(), nullptr);
-    EXPECT_EQ(World().GetCurScene()->ResId(), c_City);
+    ASSERT_NE(World().Scenes().GetCurScene(), nullptr);
+    EXPECT_EQ(World().Scenes().GetCurScene()->ResId(), c_City);
     EXPECT_TRUE(Sent().empty());
 }
 
@@ -746,18 +746,18 @@ TEST_F(LobbyGameResults, MatchResultStopsTheWaitAndTellsTheWindows)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.result);
-        World().SetWaitMatchSceneId(c_Arena);
+        World().Scenes().SetWaitMatchSceneId(c_Arena);
         auto body = std::make_unique<Msg::Msg_LC_MatchResult>();
         body->set_m_Result(c.result);
         Receive(JsonMessageID::MatchResult, std::move(body));
-        EXPECT_EQ(World().WaitMatchSceneId(), -1);
+        EXPECT_EQ(World().Scenes().WaitMatchSceneId(), -1);
         EXPECT_EQ(Sent(), c.sent);
         EXPECT_EQ(Published(), c.published);
     }
     // A result without its body is not a match answer.
-    World().SetWaitMatchSceneId(c_Arena);
+    World().Scenes().SetWaitMatchSceneId(c_Arena);
     Receive(JsonMessageID::MatchResult, nullptr);
-    EXPECT_EQ(World().WaitMatchSceneId(), c_Arena);
+    EXPECT_EQ(World().Scenes().WaitMatchSceneId(), c_Arena);
     EXPECT_TRUE(Published().empty());
 }
 
@@ -985,8 +985,8 @@ TEST_F(LobbyGameResults, CityUsersComeAndGoWithTheirResults)
     user.set_m_CorpsIconIndex(0);
     users->m_Users().push_back(user);
     Receive(JsonMessageID::RequestUsersResult, std::move(users));
-    ASSERT_NE(World().GetMechaInfoById(2), nullptr);
-    EXPECT_EQ(World().GetMechaInfoById(2)->GetNickName(), "ann");
+    ASSERT_NE(World().Characters().GetMechaInfoById(2), nullptr);
+    EXPECT_EQ(World().Characters().GetMechaInfoById(2)->GetNickName(), "ann");
 
     auto position = [](float x, float z) {
         auto body = std::make_unique<Msg::Msg_LC_RequestUserPositionResult>();
@@ -997,9 +997,9 @@ TEST_F(LobbyGameResults, CityUsersComeAndGoWithTheirResults)
         return body;
     };
     Receive(JsonMessageID::RequestUserPositionResult, position(35, 36));
-    EXPECT_NE(World().GetMechaInfoById(2), nullptr) << "moved";
+    EXPECT_NE(World().Characters().GetMechaInfoById(2), nullptr) << "moved";
     Receive(JsonMessageID::RequestUserPositionResult, position(-1, 36));
-    EXPECT_EQ(World().GetMechaInfoById(2), nullptr) << "left";
+    EXPECT_EQ(World().Characters().GetMechaInfoById(2), nullptr) << "left";
 }
 
 TEST_F(LobbyGameResults, BoughtLifeSetsTheDiamondsAndTakesAStoneTheLastIncluded)
@@ -1039,8 +1039,8 @@ TEST_F(LobbyGameResults, AFailedBuyLifeInAStageFailsTheMissionAndGoesHome)
     Receive(JsonMessageID::BuyLifeResult, std::move(body));
     // The story message, then the scene change's reset of the stories.
     EXPECT_EQ(stories.Take(), (std::vector<std::string>{"missionfailed", "reset"}));
-    ASSERT_NE(World().GetCurScene(), nullptr);
-    EXPECT_EQ(World().GetCurScene()->ResId(), c_City);
+    ASSERT_NE(World().Scenes().GetCurScene(), nullptr);
+    EXPECT_EQ(World().Scenes().GetCurScene()->ResId(), c_City);
 }
 
 TEST_F(LobbyGameResults, StartGameResultStartsTheRoomForAPvpScene)
@@ -1079,8 +1079,8 @@ TEST_F(LobbyGameResults, StartGameResultOfAStageFightsItAsTheOfflineBattle)
     // No room server: the simulated room fights the stage.
     EXPECT_TRUE(NetworkSystem::Instance().IsWaitStart());
     EXPECT_TRUE(OfflineBattle::Instance().IsRunning());
-    ASSERT_NE(World().GetCurScene(), nullptr);
-    EXPECT_EQ(World().GetCurScene()->ResId(), c_Stage);
+    ASSERT_NE(World().Scenes().GetCurScene(), nullptr);
+    EXPECT_EQ(World().Scenes().GetCurScene()->ResId(), c_Stage);
 }
 
 // A start-game answer that comes while the city is still loading (here in
@@ -1100,7 +1100,7 @@ TEST_F(LobbyGameResults, AStartGameAnswerDuringTheCitysLoadGoesOnOnceTheCityIsEn
         AdvanceMs(0);
         MakeRole();
         LogCapture log;
-        ASSERT_TRUE(World().ChangeScene(c_City, true));
+        ASSERT_TRUE(World().Scenes().ChangeScene(c_City, true));
         auto body = std::make_unique<Msg::Msg_LC_StartGameResult>();
         body->set_result(0);
         body->set_key(77);
@@ -1111,8 +1111,8 @@ TEST_F(LobbyGameResults, AStartGameAnswerDuringTheCitysLoadGoesOnOnceTheCityIsEn
         Receive(JsonMessageID::StartGameResult, std::move(body));
         AdvanceMs(40);
         World().Tick();
-        ASSERT_NE(World().GetCurScene(), nullptr);
-        EXPECT_EQ(World().GetCurScene()->ResId(), c_City) << "the city is still loading";
+        ASSERT_NE(World().Scenes().GetCurScene(), nullptr);
+        EXPECT_EQ(World().Scenes().GetCurScene()->ResId(), c_City) << "the city is still loading";
         EXPECT_TRUE(NetworkSystem::Instance().IsWaitStart()) << "no room connection before the city is in";
         EXPECT_FALSE(OfflineBattle::Instance().IsRunning());
         EXPECT_FALSE(OfflineBattle::Instance().IsFinished() && !OfflineBattle::Instance().GetSummary().Failure.empty())
@@ -1120,11 +1120,11 @@ TEST_F(LobbyGameResults, AStartGameAnswerDuringTheCitysLoadGoesOnOnceTheCityIsEn
         EXPECT_EQ(log.CountContaining("waits until scene 1 is entered"), 1u);
 
         DeliverUnits(c_City, "Id\tPos\n1\t1,0,1\n");
-        World().GetCurScene()->OnLoadFinish();
+        World().Scenes().GetCurScene()->OnLoadFinish();
         AdvanceMs(40);
         World().Tick();
-        ASSERT_NE(World().GetCurScene(), nullptr);
-        EXPECT_EQ(World().GetCurScene()->ResId(), c.scene);
+        ASSERT_NE(World().Scenes().GetCurScene(), nullptr);
+        EXPECT_EQ(World().Scenes().GetCurScene()->ResId(), c.scene);
         EXPECT_EQ(log.CountContaining("changeScene return false"), 0u);
         if (c.scene == c_Arena) {
             EXPECT_FALSE(NetworkSystem::Instance().IsWaitStart());
@@ -1531,11 +1531,11 @@ TEST_F(LobbyGameAtThePeer, PushedResultsReachTheirHandlers)
     EXPECT_EQ(published, std::vector<std::string>{"ge_get_chapter_reward_result/ui(0, 2, 3, 1)"});
 
     // A match found: the client starts the game at once.
-    WorldSystem::Instance().SetWaitMatchSceneId(3001);
+    WorldSystem::Instance().Scenes().SetWaitMatchSceneId(3001);
     JsonMessage match(JsonMessageID::MatchResult);
     match.m_ProtoData = std::make_unique<Msg::Msg_LC_MatchResult>();
     m_Peer->Push(JsonMessageDispatcher::BuildNodeMessage(match));
-    ASSERT_TRUE(StepUntil([] { return WorldSystem::Instance().WaitMatchSceneId() == -1; }));
+    ASSERT_TRUE(StepUntil([] { return WorldSystem::Instance().Scenes().WaitMatchSceneId() == -1; }));
     EXPECT_EQ(Arrived(JsonMessageID::StartGame),
               JsonMessageDispatcher::BuildNodeMessage(Lobby().Game().BuildStartGame()));
 }

@@ -150,7 +150,7 @@ TEST_F(GroupMessages, AMatchRequestWaitsForItsSceneAtOnce)
 {
     MakeRole();
     Lobby().Groups().RequestMatchMpve(4021);
-    EXPECT_EQ(WorldSystem::Instance().WaitMatchSceneId(), 4021);
+    EXPECT_EQ(WorldSystem::Instance().Scenes().WaitMatchSceneId(), 4021);
     EXPECT_EQ(Role().m_WaitMatchSceneId, 4021);
 }
 
@@ -334,7 +334,7 @@ TEST_F(GroupMessages, AMultiPlayerResultSetsOrEndsTheWaitForAMatch)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        WorldSystem::Instance().SetWaitMatchSceneId(4011);
+        WorldSystem::Instance().Scenes().SetWaitMatchSceneId(4011);
         Msg::Msg_LC_MpveGeneralResult result;
         result.set_m_Result(c.code);
         result.set_m_Nick("Cap");
@@ -342,7 +342,7 @@ TEST_F(GroupMessages, AMultiPlayerResultSetsOrEndsTheWaitForAMatch)
         Deliver(JsonMessageID::MpveResult, result);
         EXPECT_EQ(Published(), std::vector<std::string>{"ge_mpve_match_result/group('Cap', " + std::to_string(c.code) +
                                                         ", " + std::to_string(c.type) + ")"});
-        EXPECT_EQ(WorldSystem::Instance().WaitMatchSceneId(), c.waitAfter);
+        EXPECT_EQ(WorldSystem::Instance().Scenes().WaitMatchSceneId(), c.waitAfter);
         EXPECT_EQ(Role().m_WaitMatchSceneId, c.waitAfter);
     }
 }

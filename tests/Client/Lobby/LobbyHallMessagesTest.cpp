@@ -129,7 +129,7 @@ protected:
     void EnterCityWithPlayer()
     {
         ASSERT_NE(LoadScene(c_City), nullptr);
-        ASSERT_NE(World().CreatePlayerSelf(1, 0), nullptr);
+        ASSERT_NE(World().Characters().CreatePlayerSelf(1, 0), nullptr);
     }
     // Hands a result frame to the dispatcher as the socket would, then runs
     // the graphic queue; returns what was published.
@@ -325,7 +325,7 @@ TEST_F(LobbyHallMessagesTest, EnteringTheMatchShowsTheMatchWindowAndWaitsForTheA
 {
     const auto published = PublishLogic(LogicTopics::GeEnterMatch);
     EXPECT_EQ(Names(published), std::vector<std::string>{"ge_show_match/ui"});
-    EXPECT_EQ(World().WaitMatchSceneId(), LobbyHallMessages::c_GowSceneId);
+    EXPECT_EQ(World().Scenes().WaitMatchSceneId(), LobbyHallMessages::c_GowSceneId);
 }
 
 // ---- topics answered on the logic side
@@ -356,7 +356,7 @@ TEST_F(LobbyHallMessagesTest, RolePropertyIsAnsweredWithThePlayersProperty)
 {
     EXPECT_TRUE(PublishLogic(LogicTopics::GeRequestRoleProperty).empty());
     EnterCityWithPlayer();
-    World().GetPlayerSelf()->GetActualProperty().SetHpMax(OT_Absolute, 321);
+    World().Characters().GetPlayerSelf()->GetActualProperty().SetHpMax(OT_Absolute, 321);
     auto published = PublishLogic(LogicTopics::GeRequestRoleProperty);
     ASSERT_EQ(Names(published), std::vector<std::string>{"ge_request_role_property/property"});
     EXPECT_EQ(std::any_cast<CharacterProperty>(published[0].m_Args.at(0)).HpMax(), 321);

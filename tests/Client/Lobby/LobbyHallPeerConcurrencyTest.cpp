@@ -135,7 +135,7 @@ TEST_F(LobbyHallPeerTest, TheHallsMatchIsAnsweredAndTheClientThenAsksToStartTheG
     ASSERT_NE(body, nullptr);
     EXPECT_EQ(body->m_SceneType(), 3001);
     EXPECT_TRUE(StepUntil([&] { return !peer.Received(static_cast<int>(JsonMessageID::StartGame)).empty(); }));
-    EXPECT_EQ(WorldSystem::Instance().WaitMatchSceneId(), -1);
+    EXPECT_EQ(WorldSystem::Instance().Scenes().WaitMatchSceneId(), -1);
     EXPECT_EQ(peer.Rejected(), 0);
 }
 

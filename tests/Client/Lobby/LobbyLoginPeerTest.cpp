@@ -51,7 +51,7 @@ TEST_F(LobbyLoginPeer, ALogInEntersTheAccountsFirstRoleAndItsCity)
     EXPECT_EQ(LobbyPeerProcess::Body<Msg::Msg_CL_RoleEnter>(enter[0])->m_Guid(), guid);
     EXPECT_EQ(LogicPublished(), std::vector<std::string>{"ge_request_group_info/lobby()"});
     EXPECT_EQ(Lobby().CitySceneId(), 1);
-    EXPECT_EQ(WorldSystem::Instance().GetCurSceneId(), 1) << "the city scene is being entered";
+    EXPECT_EQ(WorldSystem::Instance().Scenes().GetCurSceneId(), 1) << "the city scene is being entered";
     EXPECT_EQ(Peer().ClientCount().m_Entered, 1);
 }
 

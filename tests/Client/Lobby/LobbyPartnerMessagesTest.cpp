@@ -112,7 +112,7 @@ protected:
     }
     MechaInfo& MakePlayerSelf()
     {
-        MechaInfo* self = WorldSystem::Instance().CreatePlayerSelf(1, 0);
+        MechaInfo* self = WorldSystem::Instance().Characters().CreatePlayerSelf(1, 0);
         EXPECT_NE(self, nullptr);
         return *self;
     }
@@ -397,7 +397,7 @@ TEST_F(PartnerResults, TheSummonsStaysInTheClientInAStageAndIsAnsweredThere)
     EXPECT_FLOAT_EQ(role.m_PartnerStateInfo.ActivePartnerHpPercent(), 1.0f);
     EXPECT_TRUE(Published().empty());
 
-    ASSERT_TRUE(WorldSystem::Instance().ChangeScene(2001));
+    ASSERT_TRUE(WorldSystem::Instance().Scenes().ChangeScene(2001));
     // Without the player's character the stage does not answer.
     Lobby().Partners().SummonPartner();
     EXPECT_TRUE(Published().empty());
@@ -411,7 +411,7 @@ TEST_F(PartnerResults, TheSummonsStaysInTheClientInAStageAndIsAnsweredThere)
 
     // In an arena the room answers, not the client.
     WorldSystem::Instance().ResetForTests();
-    ASSERT_TRUE(WorldSystem::Instance().ChangeScene(3001));
+    ASSERT_TRUE(WorldSystem::Instance().Scenes().ChangeScene(3001));
     MakePlayerSelf();
     Lobby().Partners().SummonPartner();
     EXPECT_TRUE(Published().empty());

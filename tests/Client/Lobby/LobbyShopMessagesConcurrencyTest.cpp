@@ -64,7 +64,7 @@ TEST_F(ShopAtThePeer, RequestsArriveAsBuiltWithTheEnteredRolesGuid)
 {
     const std::uint64_t guid = EnterRole();
     ASSERT_NE(guid, 0u);
-    ASSERT_TRUE(WorldSystem::Instance().CreatePlayerSelf(1, 0));
+    ASSERT_TRUE(WorldSystem::Instance().Characters().CreatePlayerSelf(1, 0));
 
     struct Case {
         const char* name;

@@ -237,7 +237,7 @@ protected:
         return LobbyClient::Instance().SetCurrentRole(std::move(role));
     }
     RoleInfo& Role() { return *LobbyClient::Instance().CurrentRole(); }
-    void MakePlayerSelf() { ASSERT_NE(WorldSystem::Instance().CreatePlayerSelf(1, 0), nullptr); }
+    void MakePlayerSelf() { ASSERT_NE(WorldSystem::Instance().Characters().CreatePlayerSelf(1, 0), nullptr); }
     // A user of the scene with that guid and a view; returns the view's actor.
     int MakeUserView(int id, std::uint64_t guid)
     {
@@ -816,7 +816,7 @@ TEST_F(ShopStore, StaminaIsAskedForBelowTheDailyLimitOfTheVipLevelAndRefusedAtIt
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.playerSelf && !WorldSystem::Instance().GetPlayerSelf())
+        if (c.playerSelf && !WorldSystem::Instance().Characters().GetPlayerSelf())
             MakePlayerSelf();
         Role().m_Vip = c.vip;
         Role().m_BuyStaminaCount = c.bought;

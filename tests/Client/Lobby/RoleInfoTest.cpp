@@ -164,7 +164,7 @@ TEST_F(RoleInfoTest, AddItemDataStacksWhereTheRowAllowsAndTellsPureClientScenes)
     EXPECT_EQ(Bag(), (std::vector<std::pair<int, int>>{{501, 10}, {502, 1}, {502, 1}, {999, 1}}));
     EXPECT_EQ(RunGfx().size(), 5u) << "no scene counts as a pure-client scene";
 
-    ASSERT_TRUE(World().ChangeScene(c_Stage));
+    ASSERT_TRUE(World().Scenes().ChangeScene(c_Stage));
     m_Role.AddItemData(std::make_unique<ItemDataInfo>(c_Stacking, 6, 1));
     EXPECT_EQ(m_Role.GetItemNumByItemId(c_Stacking), 11);
     EXPECT_TRUE(RunGfx().empty()) << "a battle scene hears nothing";
@@ -181,7 +181,7 @@ TEST_F(RoleInfoTest, FightingScoreIsStoredEverywhereAndPublishedInPureClientScen
     EXPECT_EQ(seen, (std::vector<std::pair<float, float>>{{0.0f, 120.5f}})) << "the same score again is not news";
     EXPECT_FLOAT_EQ(m_Role.m_FightingScore, 120.5f);
 
-    ASSERT_TRUE(World().ChangeScene(c_Stage));
+    ASSERT_TRUE(World().Scenes().ChangeScene(c_Stage));
     EXPECT_TRUE(m_Role.FightingScoreChangeCB(200.0f, 1));
     GfxSystem::Tick();
     EXPECT_EQ(seen.size(), 1u);
@@ -579,7 +579,7 @@ TEST_F(RoleInfoTest, TheCharactersCommonAttackLevelFollowsTheRoleLevelAndTheHero
     m_Role.m_Level = 9;
     // Without a character there is nothing to set.
     m_Role.UpdateCommonAttackLevel();
-    MechaInfo* self = World().CreatePlayerSelf(1, 2);
+    MechaInfo* self = World().Characters().CreatePlayerSelf(1, 2);
     ASSERT_NE(self, nullptr);
     EXPECT_EQ(self->CommonAttackLevel(), 0) << "nothing set it yet";
     m_Role.UpdateCommonAttackLevel();
@@ -597,7 +597,7 @@ TEST_F(RoleInfoTest, TheCharactersCommonAttackLevelFollowsTheRoleLevelAndTheHero
 TEST_F(RoleInfoTest, AnEnteredRoleSetsItsCharactersCommonAttackLevel)
 {
     LoadHeroSteps();
-    MechaInfo* self = World().CreatePlayerSelf(1, 2);
+    MechaInfo* self = World().Characters().CreatePlayerSelf(1, 2);
     ASSERT_NE(self, nullptr);
     MerrowgateMessage::Msg_LC_RoleEnterResult entered;
     entered.set_m_HeroId(2);

@@ -26,7 +26,7 @@ protected:
                                 "600\t0\tNpc/Wolf\n");
         NpcConfigProvider::Instance().LoadNpcConfig(&rows);
         ASSERT_NE(LoadScene(WorldTests::c_City, "Id\tLinkId\tPos\n1\t500\t1,0,1\n"), nullptr);
-        m_Owner = World().CreateNpcEntity(1);
+        m_Owner = World().Characters().CreateNpcEntity(1);
         ASSERT_NE(m_Owner, 0);
     }
 

@@ -17,7 +17,7 @@ using namespace StoryTests;
 
 class AiSwitchCommands : public EngineMessageFixture {
 protected:
-    NpcInfo& Npc(int objId) { return *static_cast<NpcInfo*>(World().GetCharacterById(objId)); }
+    NpcInfo& Npc(int objId) { return *static_cast<NpcInfo*>(World().Characters().GetCharacterById(objId)); }
     // The eight parameter slots, "-" for a slot without text.
     std::vector<std::string> Slots(int objId)
     {

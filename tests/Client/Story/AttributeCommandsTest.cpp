@@ -15,7 +15,7 @@ using namespace StoryTests;
 
 class AttributeCommands : public EngineMessageFixture {
 protected:
-    CharacterInfo& Obj(int objId) { return *World().GetCharacterById(objId); }
+    CharacterInfo& Obj(int objId) { return *World().Characters().GetCharacterById(objId); }
     int ViewCamp(int objId) { return EntityManager::Instance().GetCharacterViewById(objId)->ObjectInfo()->CampId; }
 };
 

@@ -64,7 +64,7 @@ TEST_F(CameraCommands, EachFormSendsItsMessageWithTheValuesItLoaded)
     // Two NPCs of unit 2: the camera takes the one added first.
     AddNpc(2);
     const int second = AddNpc(2);
-    World().GetCharacterById(second)->GetMovementStateInfo().SetPosition(9, 0, 9);
+    World().Characters().GetCharacterById(second)->GetMovementStateInfo().SetPosition(9, 0, 9);
     AddPlayerSelf(false);
     ClearReceived();
     for (std::size_t i = 0; i < cases.size(); ++i) {
@@ -114,7 +114,7 @@ TEST_F(CameraCommands, LookAtReadsThePositionWhenItRunsAndNamesNpcsOnly)
 {
     LoadCases({"cameralookat($0);", "@@x = 1; cameralookat(@@x, 2, 3); @@after = 1;"});
     const int npc = AddNpc(1);
-    World().GetCharacterById(npc)->GetMovementStateInfo().SetPosition(-2, 1, 0.5f);
+    World().Characters().GetCharacterById(npc)->GetMovementStateInfo().SetPosition(-2, 1, 0.5f);
     ClearReceived();
     EXPECT_EQ(RunCase(0, MakeArgs(1)), (Texts{Root("CameraLookat(floats -2 1 0.5)")}));
     // The player self has no unit of an NPC: a unit id names NPCs only.

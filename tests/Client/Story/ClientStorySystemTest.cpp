@@ -44,7 +44,7 @@ TEST_F(ClientStoryHost, AThrowingCommandStopsItsStoryWithOneLineAndTheRestGoesOn
     // "&&" of a text raises; story 2, started first, must keep running.
     ASSERT_TRUE(StartScene(StartHandler("startstory(2); @@x = \"abc\"; @@y = @@x && 1; @@after = 1;") +
                            StartHandler("wait(100); @@two = 1;", 2)));
-    World().ExecCommand("@@gm = 1");
+    World().Missions().ExecCommand("@@gm = 1");
     TickWorld(1);
     EXPECT_EQ(Host().RunningCount(1), 0u);
     EXPECT_EQ(Host().RunningCount(2), 1u);
@@ -130,7 +130,7 @@ TEST_F(ClientStoryHost, GlobalsAreTheScenesOwnAndEndWithIt)
     TickWorld(1);
     ASSERT_TRUE(Global("@@scene").IsInt());
     EXPECT_EQ(ClientGmStorySystem::Instance().GlobalVariables().count("@@scene"), 0u);
-    ASSERT_TRUE(World().ChangeScene(c_Stage, true));
+    ASSERT_TRUE(World().Scenes().ChangeScene(c_Stage, true));
     EXPECT_TRUE(Global("@@scene").IsNull());
     EXPECT_EQ(Host().RunningCount(), 0u);
 }

@@ -42,11 +42,11 @@ protected:
         // Each run brings its own stories.
         ClearStories();
         ASSERT_TRUE(StartScene("story(1){onmessage(\"go\"){" + lines + "};};", c_City, c_Units));
-        ASSERT_NE(World().CreatePlayerSelf(c_Self, 0), nullptr);
-        ASSERT_NE(World().CreateUser(c_Mecha, 0), nullptr);
-        ASSERT_NE(World().CreateNpc(c_Npc, 7), nullptr);
-        ASSERT_NE(World().CreateNpc(c_Npc2, 8), nullptr);
-        ASSERT_NE(World().CreateNpc(c_Npc3, 7), nullptr);
+        ASSERT_NE(World().Characters().CreatePlayerSelf(c_Self, 0), nullptr);
+        ASSERT_NE(World().Characters().CreateUser(c_Mecha, 0), nullptr);
+        ASSERT_NE(World().Characters().CreateNpc(c_Npc, 7), nullptr);
+        ASSERT_NE(World().Characters().CreateNpc(c_Npc2, 8), nullptr);
+        ASSERT_NE(World().Characters().CreateNpc(c_Npc3, 7), nullptr);
     }
     void Go(const ObjectArray& args = {})
     {
@@ -63,7 +63,7 @@ protected:
         return out;
     }
     NpcInfo& Npc(int id) { return *World().NpcManager().GetNpcInfo(id); }
-    MechaInfo& Mecha(int id) { return *World().GetMechaInfoById(id); }
+    MechaInfo& Mecha(int id) { return *World().Characters().GetMechaInfoById(id); }
 };
 
 // An exact expected result: kind and value.
@@ -135,12 +135,12 @@ TEST_F(ClientStoryValuesTest, ValuesWithoutParametersReadTheWorldAtEveryEvaluati
     EXPECT_TRUE(Result(0).IsSameObject(std::int32_t{c_Self}));
     EXPECT_TRUE(Result(1).IsSameObject(std::int32_t{c_Self}));
     EXPECT_TRUE(Result(2).IsSameObject(std::int32_t{0}));
-    EXPECT_TRUE(Result(3).IsSameObject(std::int32_t{World().GetLivingUserCount()}));
+    EXPECT_TRUE(Result(3).IsSameObject(std::int32_t{World().Characters().GetLivingUserCount()}));
     EXPECT_EQ(Ints(Result(4)), (std::vector<int>{c_Self, c_Mecha}));
     EXPECT_EQ(Ints(Result(5)), (std::vector<int>{c_Npc, c_Npc2, c_Npc3}));
-    EXPECT_TRUE(Result(6).IsSameObject(std::int32_t{World().GetBattleNpcCount()}));
+    EXPECT_TRUE(Result(6).IsSameObject(std::int32_t{World().Characters().GetBattleNpcCount()}));
     EXPECT_TRUE(Result(7).IsSameObject(false));
-    EXPECT_TRUE(Result(8).IsSameObject(std::int32_t{World().HeroId()}));
+    EXPECT_TRUE(Result(8).IsSameObject(std::int32_t{World().Characters().HeroId()}));
     EXPECT_TRUE(Result(9).IsSameObject(std::int32_t{c_Self}));
 
     // The next evaluation reads the world again, into a new list.

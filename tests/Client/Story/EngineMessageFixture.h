@@ -147,9 +147,9 @@ protected:
     // A living NPC of the unit with a view, at the unit's position.
     int AddNpc(int unitId)
     {
-        int id = World().CreateNpcEntity(unitId, 0.0f);
+        int id = World().Characters().CreateNpcEntity(unitId, 0.0f);
         EXPECT_NE(id, 0);
-        if (CharacterInfo* npc = World().GetCharacterById(id)) {
+        if (CharacterInfo* npc = World().Characters().GetCharacterById(id)) {
             npc->GetActualProperty().SetHpMax(OT_Absolute, 1000);
             npc->SetHp(OT_Absolute, 1000);
         }
@@ -158,7 +158,7 @@ protected:
     // The player's own character, with or without its view.
     MechaInfo* AddPlayerSelf(bool withView, float x = 3, float y = 0, float z = 4)
     {
-        MechaInfo* self = World().CreatePlayerSelf(1, 0);
+        MechaInfo* self = World().Characters().CreatePlayerSelf(1, 0);
         EXPECT_NE(self, nullptr);
         if (self == nullptr)
             return nullptr;

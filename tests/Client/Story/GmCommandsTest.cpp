@@ -43,7 +43,7 @@ protected:
     }
     void Gm(const std::string& commands)
     {
-        World().ExecCommand(commands);
+        World().Missions().ExecCommand(commands);
         TickWorld(1);
     }
     // Records each lobby event with the parameter types of its handler.
@@ -143,7 +143,7 @@ TEST_F(GmCommands, WithoutARoleOnlyTheLoadAndDebugCommandsAct)
 TEST_F(GmCommands, LocalChangesToTheRoleAndTheCharacter)
 {
     RoleInfo& role = MakeRole();
-    MechaInfo* self = World().GetPlayerSelf() ? World().GetPlayerSelf() : World().CreatePlayerSelf(1, 0);
+    MechaInfo* self = World().Characters().GetPlayerSelf() ? World().Characters().GetPlayerSelf() : World().Characters().CreatePlayerSelf(1, 0);
     ASSERT_NE(self, nullptr);
     Gm("levelto(12);");
     EXPECT_EQ(role.m_Level, 12);

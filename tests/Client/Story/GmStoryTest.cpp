@@ -51,7 +51,7 @@ protected:
 TEST_F(GmStory, ACommandTextRunsEveryCommandInTheFirstTick)
 {
     ASSERT_TRUE(StartScene(StartHandler("")));
-    World().ExecCommand("@@a = 1; @@b = @@a + 1");
+    World().Missions().ExecCommand("@@a = 1; @@b = @@a + 1");
     TickWorld(1);
     EXPECT_EQ(GmInt("@@a"), 1);
     EXPECT_EQ(GmInt("@@b"), 2);
@@ -62,9 +62,9 @@ TEST_F(GmStory, ACommandTextRunsEveryCommandInTheFirstTick)
 TEST_F(GmStory, ASecondRequestRecyclesTheWaitingFirst)
 {
     ASSERT_TRUE(StartScene(StartHandler("")));
-    World().ExecCommand("wait(1000); @@first = 1");
+    World().Missions().ExecCommand("wait(1000); @@first = 1");
     TickWorld(1);
-    World().ExecCommand("@@second = 1");
+    World().Missions().ExecCommand("@@second = 1");
     TickWorld(30);
     EXPECT_EQ(GmInt("@@first"), -1);
     EXPECT_EQ(GmInt("@@second"), 1);
@@ -83,7 +83,7 @@ TEST_F(GmStory, ACommandTextThatWouldCloseItsHandlerIsRefused)
     for (const std::string& text : texts) {
         SCOPED_TRACE(text);
         LogCapture log;
-        World().ExecCommand(text);
+        World().Missions().ExecCommand(text);
         TickWorld(1);
         EXPECT_EQ(log.CountContaining("is refused"), 1u);
         EXPECT_EQ(GmInt("@@y"), -1);
@@ -112,7 +112,7 @@ TEST_F(GmStory, AScriptFileIsReadOnlyFromBelowTheGmFolder)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Gm().Reset();
-        World().ExecScript(c.name);
+        World().Missions().ExecScript(c.name);
         TickWorld(1);
         EXPECT_EQ(GmInt("@@ran"), c.ran);
     }
@@ -126,7 +126,7 @@ TEST_F(GmStory, InAServerSelectSceneAScriptDoesNothing)
     Write("Public/Gm/ok.dsl", "script(1){onmessage(\"start\"){@@ran = 1;};};");
     ASSERT_NE(LoadScene(WorldTests::c_ServerSelect), nullptr);
     TickWorld(1);
-    World().ExecScript("ok.dsl");
+    World().Missions().ExecScript("ok.dsl");
     TickWorld(2);
     EXPECT_EQ(Gm().RunningCount(), 0u);
     EXPECT_EQ(GmInt("@@ran"), -1);
@@ -141,7 +141,7 @@ TEST_F(GmStory, ResetDslInTheEditorWithNoFileToReadKeepsTheLoadedStories)
     TickWorld(1);
     ASSERT_EQ(Global("@@version").AsInt(), 1);
     // Without a story file the loaded stories are kept and restarted.
-    World().ResetDsl();
+    World().Missions().ResetDsl();
     TickWorld(1);
     EXPECT_EQ(Global("@@version").AsInt(), 1);
 }
@@ -153,7 +153,7 @@ TEST_F(GmStory, ResetDslInAPackagedClientRestartsTheLoadedStories)
     TickWorld(1);
     ASSERT_TRUE(Global("@@started").IsInt());
     // The reset clears the globals; story 1 sets it again from its "start".
-    World().ResetDsl();
+    World().Missions().ResetDsl();
     EXPECT_TRUE(Global("@@started").IsNull());
     TickWorld(1);
     EXPECT_EQ(log.CountContaining("Can't load story config"), 0u);

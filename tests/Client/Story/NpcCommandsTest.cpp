@@ -168,8 +168,8 @@ TEST_F(NpcCreationCommands, TwoNpcsOfOneUnitGetTheirOwnIdsAndDestroyNpcRemovesTh
     EXPECT_NE(first, second);
     // Marked in the story's tick, removed by the world's next tick.
     TickWorld(1);
-    EXPECT_EQ(World().GetCharacterById(first), nullptr);
-    ASSERT_NE(World().GetCharacterById(second), nullptr);
+    EXPECT_EQ(World().Characters().GetCharacterById(first), nullptr);
+    ASSERT_NE(World().Characters().GetCharacterById(second), nullptr);
     ASSERT_NE(NpcOfUnit(1), nullptr);
     EXPECT_EQ(NpcOfUnit(1)->GetId(), second);
     EXPECT_EQ(World().NpcManager().Npcs().Count(), 1);
@@ -180,21 +180,21 @@ TEST_F(NpcCreationCommands, DestroyNpcWithObjIdRemovesThatNpcOnlyAndLeavesTheMec
     ASSERT_TRUE(Load("createnpc(1)objid(\"@@a\"); createnpc(1)objid(\"@@b\");"
                      "destroynpcwithobjid(@@b); destroynpcwithobjid(playerselfid());"
                      "destroynpcwithobjid(12345); destroynpc(7);"));
-    ASSERT_NE(World().CreatePlayerSelf(1, 0), nullptr);
+    ASSERT_NE(World().Characters().CreatePlayerSelf(1, 0), nullptr);
     Go();
     TickWorld(1);
-    EXPECT_NE(World().GetCharacterById(GlobalInt("@@a")), nullptr);
-    EXPECT_EQ(World().GetCharacterById(GlobalInt("@@b")), nullptr);
-    EXPECT_NE(World().GetPlayerSelf(), nullptr);
-    EXPECT_NE(World().GetCharacterById(1), nullptr);
+    EXPECT_NE(World().Characters().GetCharacterById(GlobalInt("@@a")), nullptr);
+    EXPECT_EQ(World().Characters().GetCharacterById(GlobalInt("@@b")), nullptr);
+    EXPECT_NE(World().Characters().GetPlayerSelf(), nullptr);
+    EXPECT_NE(World().Characters().GetCharacterById(1), nullptr);
 }
 
 TEST_F(NpcCreationCommands, ADestroyedSummonLeavesItsSummonersList)
 {
     ASSERT_TRUE(Load("destroynpcwithobjid(@@summon);"));
-    MechaInfo* self = World().CreatePlayerSelf(1, 0);
+    MechaInfo* self = World().Characters().CreatePlayerSelf(1, 0);
     ASSERT_NE(self, nullptr);
-    NpcInfo* summon = World().CreateNpc(0, 1);
+    NpcInfo* summon = World().Characters().CreateNpc(0, 1);
     ASSERT_NE(summon, nullptr);
     summon->SetSummonOwnerId(1);
     self->GetSkillStateInfo().AddSummonObject(summon);
@@ -294,7 +294,7 @@ TEST_F(NpcCreationCommands, DropNpcDropsAPickUpOfThePlayerAtTheDroppingNpc)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.drop);
         ASSERT_TRUE(Load(std::string("createnpc(1)objid(\"@@a\");") + c.drop));
-        MechaInfo* self = World().CreatePlayerSelf(1, 0);
+        MechaInfo* self = World().Characters().CreatePlayerSelf(1, 0);
         ASSERT_NE(self, nullptr);
         self->SetCampId(1);
         Go();

@@ -58,9 +58,9 @@ protected:
         // Each scene of a test gets its own stories.
         ClearStories();
         ASSERT_TRUE(StartScene(OnGo(commands, handlers), c_City, c_Units));
-        m_First = World().CreateNpcEntity(1);
-        m_Second = World().CreateNpcEntity(1);
-        m_Other = World().CreateNpcEntity(2);
+        m_First = World().Characters().CreateNpcEntity(1);
+        m_Second = World().Characters().CreateNpcEntity(1);
+        m_Other = World().Characters().CreateNpcEntity(2);
         ASSERT_NE(m_First, 0);
         ASSERT_NE(m_Second, 0);
         ASSERT_NE(m_Other, 0);
@@ -188,11 +188,11 @@ TEST_F(NpcControlCommands, PatrolByObjIdReachesTheSecondNpcButNotTheMecha)
 {
     Prepare("npcpatrolwithobjid(@@second, vector2list(\"1 1\"), \"\");"
             "npcpatrolwithobjid(playerselfid(), vector2list(\"1 1\"), \"\");");
-    ASSERT_NE(World().CreatePlayerSelf(1, 0), nullptr);
+    ASSERT_NE(World().Characters().CreatePlayerSelf(1, 0), nullptr);
     Go();
     EXPECT_EQ(Second().GetAiStateInfo().CurState(), AiStateId::PatrolCommand);
     EXPECT_EQ(First().GetAiStateInfo().CurState(), 0);
-    EXPECT_EQ(World().GetPlayerSelf()->GetAiStateInfo().AiDatas().GetData<AiData_ForPatrolCommand>(), nullptr);
+    EXPECT_EQ(World().Characters().GetPlayerSelf()->GetAiStateInfo().AiDatas().GetData<AiData_ForPatrolCommand>(), nullptr);
 }
 
 TEST_F(NpcControlCommands, PursuitAndAttackSetTheTargetAndState)
@@ -212,7 +212,7 @@ TEST_F(NpcControlCommands, PursuitAndAttackSetTheTargetAndState)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         Prepare(c.line);
-        ASSERT_NE(World().CreatePlayerSelf(1, 0), nullptr);
+        ASSERT_NE(World().Characters().CreatePlayerSelf(1, 0), nullptr);
         Go();
         NpcAiStateInfo& ai = First().GetAiStateInfo();
         EXPECT_EQ(ai.CurState(), c.state);
@@ -432,13 +432,13 @@ TEST_F(NpcControlReports, AnEmptyWayPointListArrivesAtTheNextAiTick)
 TEST_F(NpcControlReports, AListeningNpcHitByThePlayerIsReportedByItsUnitId)
 {
     Prepare("npclisten(1, \"damage\", \"true\");", "onmessage(\"npcdamage\", 1){ @@hp = $2; @@by = $1; };");
-    ASSERT_NE(World().CreatePlayerSelf(1, 0), nullptr);
+    ASSERT_NE(World().Characters().CreatePlayerSelf(1, 0), nullptr);
     Go();
-    World().NpcManager_OnDamage(m_Second, 1, true, false, -40, 0);
+    World().Combat().NpcManager_OnDamage(m_Second, 1, true, false, -40, 0);
     TickWorld(1);
     // The second NPC of the unit does not listen.
     EXPECT_TRUE(Global("@@hp").IsNull());
-    World().NpcManager_OnDamage(m_First, 1, true, false, -50, 0);
+    World().Combat().NpcManager_OnDamage(m_First, 1, true, false, -50, 0);
     TickWorld(1);
     ASSERT_TRUE(Global("@@hp").IsInt());
     EXPECT_EQ(Global("@@hp").AsInt(), -50);

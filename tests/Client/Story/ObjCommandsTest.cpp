@@ -43,9 +43,9 @@ protected:
         // Each run brings its own stories.
         ClearStories();
         ASSERT_TRUE(StartScene("story(1){onmessage(\"go\"){" + lines + "};};", c_City, c_Units));
-        ASSERT_NE(World().CreatePlayerSelf(c_Self, 0), nullptr);
-        ASSERT_NE(World().CreateUser(c_Mecha, 0), nullptr);
-        ASSERT_NE(World().CreateNpc(c_Npc, c_NpcUnit), nullptr);
+        ASSERT_NE(World().Characters().CreatePlayerSelf(c_Self, 0), nullptr);
+        ASSERT_NE(World().Characters().CreateUser(c_Mecha, 0), nullptr);
+        ASSERT_NE(World().Characters().CreateNpc(c_Npc, c_NpcUnit), nullptr);
         ASSERT_NE(World().EquipmentManager().AddEquipment(c_Equip, 1, 1), nullptr);
     }
     void Go()
@@ -62,7 +62,7 @@ protected:
         Go();
     }
     NpcInfo& Npc() { return *World().NpcManager().GetNpcInfo(c_Npc); }
-    MechaInfo& Mecha() { return *World().GetMechaInfoById(c_Mecha); }
+    MechaInfo& Mecha() { return *World().Characters().GetMechaInfoById(c_Mecha); }
     EquipmentInfo& Equip() { return *World().EquipmentManager().GetEquipmentInfo(c_Equip); }
     CharacterInfo& Of(Who who)
     {
@@ -375,7 +375,7 @@ TEST_F(ObjCommandsTest, AnimationMarksTheViewForTheGivenTime)
         SCOPED_TRACE(c.args);
         MakeScene("objanimation($0, " + c.args + ");");
         // An NPC with a view; the story gets its id with the message.
-        const int npcId = World().CreateNpcEntity(8, 0.0f);
+        const int npcId = World().Characters().CreateNpcEntity(8, 0.0f);
         ASSERT_NE(npcId, 0);
         CharacterView* view = EntityManager::Instance().GetCharacterViewById(npcId);
         ASSERT_NE(view, nullptr);
@@ -396,7 +396,7 @@ TEST_F(ObjCommandsTest, AnimationWithOneParameterOrWithoutAViewDoesNothing)
     for (const std::string line : {"objanimation($0);", "objanimation(20101, 1);"}) {
         SCOPED_TRACE(line);
         MakeScene(line);
-        const int npcId = World().CreateNpcEntity(8, 0.0f);
+        const int npcId = World().Characters().CreateNpcEntity(8, 0.0f);
         CharacterView* view = EntityManager::Instance().GetCharacterViewById(npcId);
         ASSERT_NE(view, nullptr);
         Host().SendMessage("go", MakeArgs(npcId));
@@ -414,7 +414,7 @@ TEST_F(ObjCommandsTest, CommandsOnAMissingObjectChangeNothing)
         "objset(777, \"k\", 1); @@done = 1;");
     // Every command finished in its tick: the line after them ran.
     ASSERT_TRUE(Global("@@done").IsInt());
-    EXPECT_EQ(World().GetCharacterById(c_Missing), nullptr);
+    EXPECT_EQ(World().Characters().GetCharacterById(c_Missing), nullptr);
 }
 
 }  // namespace

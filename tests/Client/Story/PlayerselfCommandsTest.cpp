@@ -33,7 +33,7 @@ protected:
         // Each run brings its own stories.
         ClearStories();
         ASSERT_TRUE(StartScene("story(1){onmessage(\"go\"){" + lines + "};};", c_City, c_Units));
-        MechaInfo* self = World().CreatePlayerSelf(c_Self, 0);
+        MechaInfo* self = World().Characters().CreatePlayerSelf(c_Self, 0);
         ASSERT_NE(self, nullptr);
         self->GetMovementStateInfo().SetPosition(Vector3(1, 0, 1));
     }
@@ -45,7 +45,7 @@ protected:
         Host().SendMessage("go", ObjectArray{});
         TickWorld(1);
     }
-    MechaInfo& Self() { return *World().GetPlayerSelf(); }
+    MechaInfo& Self() { return *World().Characters().GetPlayerSelf(); }
     UserAiStateInfo& Ai() { return Self().GetAiStateInfo(); }
     std::vector<Vector3> Path()
     {
@@ -195,8 +195,8 @@ TEST_F(PlayerselfCommandsTest, ChangeReplacesThePlayerSelfWhereItStood)
             Self().GetMovementStateInfo().SetPosition(Vector3(4, 0, 5));
             Self().GetMovementStateInfo().SetFaceDir(1.25f);
         });
-        ASSERT_NE(World().GetPlayerSelf(), nullptr);
-        EXPECT_EQ(World().PlayerSelfId(), 1);
+        ASSERT_NE(World().Characters().GetPlayerSelf(), nullptr);
+        EXPECT_EQ(World().Characters().PlayerSelfId(), 1);
         EXPECT_EQ(NetworkSystem::Instance().HeroId(), hero);
         EXPECT_EQ(Self().GetMovementStateInfo().GetPosition3D(), Vector3(4, 0, 5));
         EXPECT_FLOAT_EQ(Self().GetMovementStateInfo().GetFaceDir(), 1.25f);
@@ -218,7 +218,7 @@ TEST_F(PlayerselfCommandsTest, SetVisibleShowsOrHidesTheSceneObjectOnly)
         RunGfx();
         EXPECT_EQ(object->ActiveSelf(), visible);
         // The logic mecha stays as it was.
-        EXPECT_EQ(World().GetPlayerSelf()->GetId(), c_Self);
+        EXPECT_EQ(World().Characters().GetPlayerSelf()->GetId(), c_Self);
     }
 }
 
@@ -229,12 +229,12 @@ TEST_F(PlayerselfCommandsTest, CommandsWithoutAPlayerSelfDoNothing)
                            "playerselflisten(\"damage\", \"true\"); playerselfchange(2); playerselfsetvisible(false);"
                            "@@done = 1;};};",
                            c_City, c_Units));
-    ASSERT_EQ(World().GetPlayerSelf(), nullptr);
+    ASSERT_EQ(World().Characters().GetPlayerSelf(), nullptr);
     Host().SendMessage("go", ObjectArray{});
     TickWorld(1);
     RunGfx();
     EXPECT_TRUE(Global("@@done").IsInt());
-    EXPECT_EQ(World().GetPlayerSelf(), nullptr);
+    EXPECT_EQ(World().Characters().GetPlayerSelf(), nullptr);
 }
 
 }  // namespace

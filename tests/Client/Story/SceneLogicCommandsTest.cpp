@@ -42,7 +42,7 @@ protected:
     // The city (a pure client scene) with the logic rows above and the stories.
     bool StartSceneWithLogics(const std::string& stories, const std::string& logicRows = c_LogicRows)
     {
-        if (!World().ChangeScene(c_City, true))
+        if (!World().Scenes().ChangeScene(c_City, true))
             return false;
         StoryConfigManager::Instance().LoadStoryText(stories, c_City);
         std::istringstream units("Id\tPos\n1\t1,0,1\n");
@@ -52,15 +52,15 @@ protected:
         if (!SceneLoader::LoadEndedCallback.IsEmpty())
             SceneLoader::LoadEndedCallback(map);
         SceneLoader::LoadEndedCallback = {};
-        World().GetCurScene()->OnLoadFinish();
+        World().Scenes().GetCurScene()->OnLoadFinish();
         TickWorld(1);
-        return World().GetCurScene() != nullptr;
+        return World().Scenes().GetCurScene() != nullptr;
     }
     SceneLogicInfo* Info(int configId) { return World().SceneLogicInfoManager().GetSceneLogicInfoByConfigId(configId); }
     // Runs one script line through the GM runner, which shares the commands.
     void RunLine(const std::string& line)
     {
-        World().ExecCommand(line);
+        World().Missions().ExecCommand(line);
         TickWorld(1);
     }
     int GlobalInt(const std::string& name)

@@ -60,17 +60,17 @@ protected:
     // would.  The GM runner is left alone.  False when the scene did not load.
     bool StartScene(const std::string& stories, int sceneId = c_City, const std::string& units = "Id\tPos\n1\t1,0,1\n")
     {
-        if (SceneResource* pending = World().GetCurScene(); pending != nullptr && pending->IsWaitSceneLoad()) {
+        if (SceneResource* pending = World().Scenes().GetCurScene(); pending != nullptr && pending->IsWaitSceneLoad()) {
             DeliverUnits(pending->ResId(), units);
             pending->OnLoadFinish();
         }
-        if (!World().ChangeScene(sceneId, true))
+        if (!World().Scenes().ChangeScene(sceneId, true))
             return false;
         StoryConfigManager::Instance().LoadStoryText(stories, sceneId);
         DeliverUnits(sceneId, units);
-        World().GetCurScene()->OnLoadFinish();
+        World().Scenes().GetCurScene()->OnLoadFinish();
         TickWorld(1);
-        return World().GetCurScene() != nullptr;
+        return World().Scenes().GetCurScene() != nullptr;
     }
     // World ticks 40 ms apart.
     void TickWorld(int ticks = 1)

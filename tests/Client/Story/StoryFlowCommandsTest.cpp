@@ -128,7 +128,7 @@ TEST_F(StoryFlowCommands, ChangeSceneGoesThereAtTheNextTickAndZeroMeansTheRolesC
 {
     ASSERT_TRUE(StartScene(StartHandler("changescene(2001);")));
     TickWorld(3);
-    EXPECT_EQ(World().GetCurSceneId(), c_Stage);
+    EXPECT_EQ(World().Scenes().GetCurSceneId(), c_Stage);
 
     auto role = std::make_unique<RoleInfo>();
     role->m_CitySceneId = c_City;
@@ -136,18 +136,18 @@ TEST_F(StoryFlowCommands, ChangeSceneGoesThereAtTheNextTickAndZeroMeansTheRolesC
     ASSERT_TRUE(StartScene(StartHandler("changescene(0);"), c_Stage));
     // A stage is entered when its hero arrives, and starts its stories from
     // its scene logics; both by hand here.
-    World().GetCurScene()->NotifyUserEnter();
+    World().Scenes().GetCurScene()->NotifyUserEnter();
     Host().StartStory(1);
-    EXPECT_EQ(World().GetCurSceneId(), c_Stage);
+    EXPECT_EQ(World().Scenes().GetCurSceneId(), c_Stage);
     TickWorld(3);
-    EXPECT_EQ(World().GetCurSceneId(), c_City);
+    EXPECT_EQ(World().Scenes().GetCurSceneId(), c_City);
 }
 
 TEST_F(StoryFlowCommands, ChangeSceneToZeroWithoutARoleStaysPut)
 {
     ASSERT_TRUE(StartScene(StartHandler("changescene(0);")));
     TickWorld(3);
-    EXPECT_EQ(World().GetCurSceneId(), c_City);
+    EXPECT_EQ(World().Scenes().GetCurSceneId(), c_City);
 }
 
 }  // namespace

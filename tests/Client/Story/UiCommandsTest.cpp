@@ -294,8 +294,8 @@ TEST_F(UiCommands, SetBlockedShaderGivesFriendsTheFirstSetAndOthersTheSecondInHi
     self->SetCampId(3);
     const int friendNpc = AddNpc(1);
     const int enemyNpc = AddNpc(2);
-    World().GetCharacterById(friendNpc)->SetCampId(3);
-    World().GetCharacterById(enemyNpc)->SetCampId(4);
+    World().Characters().GetCharacterById(friendNpc)->SetCampId(3);
+    World().Characters().GetCharacterById(enemyNpc)->SetCampId(4);
     ClearReceived();
     Engine::MeshRenderer* selfModel = AddModel(ActorOf(1));
     Engine::MeshRenderer* friendModel = AddModel(ActorOf(friendNpc));

@@ -86,7 +86,7 @@ protected:
         Record<Msg_RC_SyncBattleResult>("Result",
                                         [this](const Msg_RC_SyncBattleResult& m) { m_Winner = m.win_campid(); });
         Record<Msg_CRC_Create>("Create", [this](const Msg_CRC_Create& m) {
-            MechaInfo* mecha = World().CreateUser(m.mecha()->mecha_id(), 0);
+            MechaInfo* mecha = World().Characters().CreateUser(m.mecha()->mecha_id(), 0);
             if (mecha == nullptr)
                 return;
             mecha->SetCampId(m.camp_id());
@@ -94,7 +94,7 @@ protected:
             mecha->SetHp(OT_Absolute, 100);
             m_Created.push_back(m.mecha()->mecha_id());
         });
-        ASSERT_TRUE(World().ChangeScene(c_Stage, true));
+        ASSERT_TRUE(World().Scenes().ChangeScene(c_Stage, true));
         DeliverUnits(c_Stage, "Id\tPos\n1\t1,0,1\n");
     }
     void TearDown() override
@@ -265,7 +265,7 @@ TEST_F(AiClientRoomTest, OnlyMechasWithinThreeUnitsOfTheirAiTargetAreRelayedAndP
     const std::vector<Case> cases = {{0.5f, true}, {2.9f, true}, {3.0f, true}, {3.1f, false}, {30.0f, false}};
     const ScriptRuntime::Vector3 from(10, 0, 10);
     for (std::size_t i = 0; i < cases.size(); ++i) {
-        MechaInfo* mecha = World().GetMechaInfoById(m_Created[i + 1]);
+        MechaInfo* mecha = World().Characters().GetMechaInfoById(m_Created[i + 1]);
         ASSERT_NE(mecha, nullptr);
         mecha->SetAIEnable(true);
         mecha->GetMovementStateInfo().SetPosition(from);
@@ -273,13 +273,13 @@ TEST_F(AiClientRoomTest, OnlyMechasWithinThreeUnitsOfTheirAiTargetAreRelayedAndP
     }
     // The mechas with no AI target stay out of the package.
     for (std::size_t i = cases.size() + 1; i < m_Created.size(); ++i)
-        World().GetMechaInfoById(m_Created[i])->GetAiStateInfo().SetTargetPos(ScriptRuntime::Vector3::Zero);
+        World().Characters().GetMechaInfoById(m_Created[i])->GetAiStateInfo().SetTargetPos(ScriptRuntime::Vector3::Zero);
     TickFor(240);
     for (std::size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].distance);
         const int id = m_Created[i + 1];
         const ScriptRuntime::Vector3 target = from + ScriptRuntime::Vector3(cases[i].distance, 0, 0);
-        const ScriptRuntime::Vector3 now = World().GetMechaInfoById(id)->GetMovementStateInfo().GetPosition3D();
+        const ScriptRuntime::Vector3 now = World().Characters().GetMechaInfoById(id)->GetMovementStateInfo().GetPosition3D();
         ASSERT_EQ(relayed.count(id), cases[i].relayed ? 1u : 0u);
         if (cases[i].relayed) {
             EXPECT_EQ(relayed[id], target);
@@ -299,7 +299,7 @@ TEST_F(AiClientRoomTest, ADeathIsReportedAfterTheBroadcastThatShowsIt)
     PowerTowerLogicInfo& towers = Towers();
     const int victim = Users()[3].CurMechaId;
     ASSERT_NE(victim, 0);
-    World().GetMechaInfoById(victim)->SetHp(OT_Absolute, 0);
+    World().Characters().GetMechaInfoById(victim)->SetHp(OT_Absolute, 0);
     EXPECT_EQ(Broadcast(towers), (std::vector<std::string>{"BattleInfo", "Dead"}));
     EXPECT_EQ(Users()[3].CurMechaId, 0);
     EXPECT_EQ(Users()[3].remainder, 0);
@@ -337,7 +337,7 @@ TEST_F(AiClientRoomTest, TheEndTestDecidesTheWinner)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         World().ResetForTests();
-        ASSERT_TRUE(World().ChangeScene(c_Stage, true));
+        ASSERT_TRUE(World().Scenes().ChangeScene(c_Stage, true));
         m_Winner = 0;
         Room().init();
         Take();
@@ -448,7 +448,7 @@ TEST_F(AiClientRoomTest, ZeroMaximaGiveZeroRatiosAndNoDivision)
     towers.m_HoldSec = 0;
     towers.m_Tower.resize(1);
     towers.m_Tower[0].m_RemainTime = 3.0f;
-    World().GetMechaInfoById(Users()[0].CurMechaId)->GetActualProperty().SetHpMax(OT_Absolute, 0);
+    World().Characters().GetMechaInfoById(Users()[0].CurMechaId)->GetActualProperty().SetHpMax(OT_Absolute, 0);
     Broadcast(towers);
     EXPECT_EQ(m_LastBattleInfo.power_resource()->blue_resource(), 0);
     EXPECT_EQ(m_LastBattleInfo.global_mecha()[0].hp_ratio(), 0);
@@ -489,21 +489,21 @@ protected:
 TEST_F(StageEntryTest, AStageIsEnteredWhenThePlayersChosenRobotIsCreated)
 {
     ASSERT_NE(LoadScene(c_Stage), nullptr);
-    SceneResource* scene = World().GetCurScene();
+    SceneResource* scene = World().Scenes().GetCurScene();
     EXPECT_TRUE(scene->IsWaitRoomServerConnect());
     TickWorld();  // the first entry starts the room, which announces two robots
     EXPECT_FALSE(scene->IsWaitRoomServerConnect());
     EXPECT_FALSE(scene->IsSuccessEnter()) << "entering: no robot chosen yet";
-    ASSERT_NE(World().GetSelectMechaInfo(1), nullptr);
-    EXPECT_EQ(World().GetSelectMechaInfo(1)->mecha_id(), AiClientRoomManager::PlayerRobotId(1));
+    ASSERT_NE(World().Mechas().GetSelectMechaInfo(1), nullptr);
+    EXPECT_EQ(World().Mechas().GetSelectMechaInfo(1)->mecha_id(), AiClientRoomManager::PlayerRobotId(1));
     TickWorld();
     EXPECT_FALSE(scene->IsSuccessEnter());
 
-    World().SelectMecha(1);
+    World().Mechas().SelectMecha(1);
     EXPECT_TRUE(scene->IsSuccessEnter());
-    ASSERT_NE(World().GetPlayerSelf(), nullptr);
-    EXPECT_EQ(World().PlayerSelfId(), AiClientRoomManager::PlayerRobotId(1));
-    EXPECT_EQ(AiClientDatas::Instance().users[0].CurMechaId, World().PlayerSelfId());
+    ASSERT_NE(World().Characters().GetPlayerSelf(), nullptr);
+    EXPECT_EQ(World().Characters().PlayerSelfId(), AiClientRoomManager::PlayerRobotId(1));
+    EXPECT_EQ(AiClientDatas::Instance().users[0].CurMechaId, World().Characters().PlayerSelfId());
     TickWorld();
     EXPECT_TRUE(scene->IsSuccessEnter());
 }

@@ -77,16 +77,16 @@ class CityUserIdTest : public WorldFixture { };
 
 TEST_F(CityUserIdTest, CityUsersCountFromTwoBesideThePlayersHero)
 {
-    ASSERT_TRUE(World().ChangeScene(c_City, true));
+    ASSERT_TRUE(World().Scenes().ChangeScene(c_City, true));
     DeliverUnits(c_City, "Id\tPos\n1\t20,0,20\n");
-    ASSERT_NE(World().CreatePlayerSelf(1, 0), nullptr);
-    World().AddCityUser(9001, 1, "a", 30, 30, 0, "", 0);
-    World().AddCityUser(9002, 1, "b", 31, 31, 0, "", 0);
-    World().AddCityUser(9001, 1, "a", 32, 32, 0, "", 0);  // known: moves
-    ASSERT_NE(World().GetMechaInfoById(2), nullptr);
-    ASSERT_NE(World().GetMechaInfoById(3), nullptr);
-    EXPECT_EQ(World().GetMechaInfoById(4), nullptr);
-    EXPECT_EQ(World().GetMechaInfoById(2)->GetNickName(), "a");
+    ASSERT_NE(World().Characters().CreatePlayerSelf(1, 0), nullptr);
+    World().Missions().AddCityUser(9001, 1, "a", 30, 30, 0, "", 0);
+    World().Missions().AddCityUser(9002, 1, "b", 31, 31, 0, "", 0);
+    World().Missions().AddCityUser(9001, 1, "a", 32, 32, 0, "", 0);  // known: moves
+    ASSERT_NE(World().Characters().GetMechaInfoById(2), nullptr);
+    ASSERT_NE(World().Characters().GetMechaInfoById(3), nullptr);
+    EXPECT_EQ(World().Characters().GetMechaInfoById(4), nullptr);
+    EXPECT_EQ(World().Characters().GetMechaInfoById(2)->GetNickName(), "a");
 }
 
 }  // namespace

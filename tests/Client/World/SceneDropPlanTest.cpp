@@ -36,10 +36,10 @@ protected:
         LoadSceneTables();
         Helper::Random::Seed(seed);
         Plan plan;
-        if (!World().ChangeScene(sceneId, true))
+        if (!World().Scenes().ChangeScene(sceneId, true))
             return plan;
         DeliverUnits(sceneId, UnitTable(units));
-        const SceneResource* scene = World().GetCurScene();
+        const SceneResource* scene = World().Scenes().GetCurScene();
         for (int id : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 9999, 10000}) {
             if (int v = scene->GetDropMoney(id))
                 plan.gold[id] = v;

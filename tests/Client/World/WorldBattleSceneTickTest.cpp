@@ -51,7 +51,7 @@ TEST_F(WorldBattleSceneTickTest, APveStageStartsTheRoomAtItsFirstEntryAndTicksIt
     // The room announces itself in the first entry: three messages.
     EXPECT_EQ(std::count(entry.begin(), entry.end(), "room"), 3);
     EXPECT_EQ(std::count(entry.begin(), entry.end(), "action"), 0) << "the stage waits for the player's mecha";
-    SceneResource* scene = World().GetCurScene();
+    SceneResource* scene = World().Scenes().GetCurScene();
     EXPECT_FALSE(scene->IsWaitRoomServerConnect());
     EXPECT_FALSE(scene->IsSuccessEnter());
     EXPECT_EQ(AiClientDatas::Instance().users.size(), 11u) << "the AI users, without a lobby role";
@@ -78,7 +78,7 @@ TEST_F(WorldBattleSceneTickTest, APvpArenaEntersOnceTheRoomClientCanSend)
     NetworkSystem::Instance().SetCanSendMessage(true);
     TickWithAnAction();
     EXPECT_EQ(RunGfx(), std::vector<std::string>{"ge_enter_scene/ui"});
-    EXPECT_TRUE(World().GetCurScene()->IsSuccessEnter());
+    EXPECT_TRUE(World().Scenes().GetCurScene()->IsSuccessEnter());
     ASSERT_NE(World().SceneLogicInfoManager().AddSceneLogicInfo(1, &m_LogicConfig), nullptr);
     TickWithAnAction();
     // No AI and story tick and no room of the client's own in PvP.

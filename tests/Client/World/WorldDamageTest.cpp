@@ -27,9 +27,9 @@ protected:
     // of 5 hit points that listens to damage.
     void MakeScene(int sceneId)
     {
-        ASSERT_TRUE(World().ChangeScene(sceneId, true));
+        ASSERT_TRUE(World().Scenes().ChangeScene(sceneId, true));
         DeliverUnits(sceneId, c_Units);
-        ASSERT_NE(World().CreatePlayerSelf(c_PlayerId, 0), nullptr);
+        ASSERT_NE(World().Characters().CreatePlayerSelf(c_PlayerId, 0), nullptr);
         m_Npc = AddNpc(c_Npc, c_NpcUnit);
         ASSERT_NE(m_Npc, nullptr);
         m_Npc->AddStoryFlag(static_cast<int>(StoryListenFlagEnum::Damage));
@@ -37,7 +37,7 @@ protected:
     }
     NpcInfo* AddNpc(int id, int unit)
     {
-        NpcInfo* npc = World().CreateNpc(id, unit);
+        NpcInfo* npc = World().Characters().CreateNpc(id, unit);
         if (npc != nullptr) {
             npc->GetActualProperty().SetHpMax(OT_Absolute, 100);
             npc->SetHp(OT_Absolute, 5);
@@ -48,7 +48,7 @@ protected:
     void Hit(NpcInfo& npc, int hpDamage, bool critical = false, int caster = c_PlayerId)
     {
         npc.SetHp(OT_Relative, hpDamage);
-        World().NpcManager_OnDamage(npc.GetId(), caster, true, critical, hpDamage, 0);
+        World().Combat().NpcManager_OnDamage(npc.GetId(), caster, true, critical, hpDamage, 0);
     }
     std::size_t FinalBlows() const
     {
@@ -138,8 +138,8 @@ TEST_F(WorldDamageTest, AnEnergyPickUpShowsOnlyTheEnergyChange)
     Watch(GfxTopics::GeHeroBlood);
     Watch(GfxTopics::GeHeroEnergy);
     Watch(GfxTopics::GeGainMoney);
-    World().UserManager_OnDamage(c_PlayerId, -1, false, false, 0, 20);
-    World().UserManager_GainMoney(c_PlayerId, 35);
+    World().Combat().UserManager_OnDamage(c_PlayerId, -1, false, false, 0, 20);
+    World().Combat().UserManager_GainMoney(c_PlayerId, 35);
     EXPECT_EQ(RunGfx(), (std::vector<std::string>{"ge_hero_energy/ui", "ge_gain_money/ui"}));
 }
 
@@ -147,13 +147,13 @@ TEST_F(WorldDamageTest, ReliveFillsThePlayersHitPointsAndEnergyAndTellsTheWindow
 {
     MakeScene(c_Stage);
     Watch(GfxTopics::GeOnRoleRelive);
-    MechaInfo* player = World().GetPlayerSelf();
+    MechaInfo* player = World().Characters().GetPlayerSelf();
     ASSERT_NE(player, nullptr);
     player->GetActualProperty().SetHpMax(OT_Absolute, 300);
     player->GetActualProperty().SetEnergyMax(OT_Absolute, 40);
     player->SetHp(OT_Absolute, 0);
     player->SetDeadTime(123);
-    World().RelivePlayer();
+    World().Combat().RelivePlayer();
     EXPECT_EQ(player->Hp(), 300);
     EXPECT_EQ(player->Energy(), 40);
     EXPECT_EQ(player->DeadTime(), 0);

@@ -127,11 +127,11 @@ protected:
     // Changes to the scene, delivers its units and finishes the level load.
     SceneResource* LoadScene(int sceneId, const std::string& units = "Id\tPos\n1\t1,0,1\n")
     {
-        if (!World().ChangeScene(sceneId, true))
+        if (!World().Scenes().ChangeScene(sceneId, true))
             return nullptr;
         DeliverUnits(sceneId, units);
-        World().GetCurScene()->OnLoadFinish();
-        return World().GetCurScene();
+        World().Scenes().GetCurScene()->OnLoadFinish();
+        return World().Scenes().GetCurScene();
     }
 
     // The power-tower scene logic of the current scene, its towers at those

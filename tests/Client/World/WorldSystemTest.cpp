@@ -47,18 +47,18 @@ TEST_F(WorldSystemTest, AtMostAThousandQueuedActionsRunPerTick)
 
 TEST_F(WorldSystemTest, SceneKindsWithoutASceneAndIdsFromOne)
 {
-    EXPECT_TRUE(World().IsPureClientScene());
-    EXPECT_TRUE(World().IsServerSelectScene());
-    EXPECT_FALSE(World().IsPveScene());
-    EXPECT_FALSE(World().IsPvpScene());
-    EXPECT_FALSE(World().IsMultiPveScene());
-    EXPECT_FALSE(World().IsFieldScene());
-    EXPECT_FALSE(World().IsCorpsScene());
-    EXPECT_EQ(World().GetCurSceneId(), 0);
+    EXPECT_TRUE(World().Scenes().IsPureClientScene());
+    EXPECT_TRUE(World().Scenes().IsServerSelectScene());
+    EXPECT_FALSE(World().Scenes().IsPveScene());
+    EXPECT_FALSE(World().Scenes().IsPvpScene());
+    EXPECT_FALSE(World().Scenes().IsMultiPveScene());
+    EXPECT_FALSE(World().Scenes().IsFieldScene());
+    EXPECT_FALSE(World().Scenes().IsCorpsScene());
+    EXPECT_EQ(World().Scenes().GetCurSceneId(), 0);
     float x = 1, y = 1, z = 1;
-    EXPECT_FALSE(World().GetLookAt(x, y, z));
+    EXPECT_FALSE(World().Scenes().GetLookAt(x, y, z));
     EXPECT_EQ(x + y + z, 0.0f);
-    EXPECT_FALSE(World().IsLoadedPureClientScene());
+    EXPECT_FALSE(World().Scenes().IsLoadedPureClientScene());
 
     const int first = GameObjectIdManager::Instance().GenNextId();
     EXPECT_GE(first, 1);
@@ -68,38 +68,38 @@ TEST_F(WorldSystemTest, SceneKindsWithoutASceneAndIdsFromOne)
 TEST_F(WorldSystemTest, ASceneWithoutATableRowIsRefusedBeforeAnythingIsReset)
 {
     LogCapture log;
-    EXPECT_TRUE(World().ChangeScene(c_Stage));
-    SceneResource* stage = World().GetCurScene();
+    EXPECT_TRUE(World().Scenes().ChangeScene(c_Stage));
+    SceneResource* stage = World().Scenes().GetCurScene();
     ASSERT_NE(stage, nullptr);
     stage->OnLoadFinish();
 
-    EXPECT_FALSE(World().ChangeScene(999999, true));
-    EXPECT_EQ(World().GetCurScene(), stage) << "the current scene stays";
+    EXPECT_FALSE(World().Scenes().ChangeScene(999999, true));
+    EXPECT_EQ(World().Scenes().GetCurScene(), stage) << "the current scene stays";
     EXPECT_EQ(log.CountContaining("ChangeScene 999999 refused"), 1u);
 }
 
 TEST_F(WorldSystemTest, ChangeSceneRefusalsFollowTheSceneState)
 {
     LogCapture log;
-    ASSERT_TRUE(World().ChangeScene(c_Stage));
-    SceneResource* stage = World().GetCurScene();
+    ASSERT_TRUE(World().Scenes().ChangeScene(c_Stage));
+    SceneResource* stage = World().Scenes().GetCurScene();
     // The level is still loading: refused, forced or not.
-    EXPECT_FALSE(World().ChangeScene(c_Arena));
-    EXPECT_FALSE(World().ChangeScene(c_Arena, true));
+    EXPECT_FALSE(World().Scenes().ChangeScene(c_Arena));
+    EXPECT_FALSE(World().Scenes().ChangeScene(c_Arena, true));
     EXPECT_EQ(log.CountContaining("changeScene return false because wait scene load"), 1u);
     // Loaded but not entered: refused unless forced.
     stage->OnLoadFinish();
-    EXPECT_FALSE(World().ChangeScene(c_Arena));
+    EXPECT_FALSE(World().Scenes().ChangeScene(c_Arena));
     EXPECT_EQ(log.CountContaining("changeScene return false"), 3u);
     // Entered, same scene: nothing happens.
     stage->NotifyUserEnter();
-    EXPECT_TRUE(World().ChangeScene(c_Stage));
-    EXPECT_EQ(World().GetCurScene(), stage);
+    EXPECT_TRUE(World().Scenes().ChangeScene(c_Stage));
+    EXPECT_EQ(World().Scenes().GetCurScene(), stage);
     EXPECT_EQ(log.CountContaining("changeScene return true"), 1u);
     // Forced to the same scene: a new resource.
-    EXPECT_TRUE(World().ChangeScene(c_Stage, true));
-    EXPECT_NE(World().GetCurScene(), nullptr);
-    EXPECT_EQ(World().GetLastSceneId(), c_Stage);
+    EXPECT_TRUE(World().Scenes().ChangeScene(c_Stage, true));
+    EXPECT_NE(World().Scenes().GetCurScene(), nullptr);
+    EXPECT_EQ(World().Scenes().GetLastSceneId(), c_Stage);
 }
 
 TEST_F(WorldSystemTest, SceneKindsFollowTheTableType)
@@ -111,27 +111,27 @@ TEST_F(WorldSystemTest, SceneKindsFollowTheTableType)
     for (Case c : {Case{c_City, true, false, false, false}, Case{c_Stage, false, true, false, false},
                    Case{c_Arena, false, false, true, false}, Case{c_ServerSelect, false, false, false, true}}) {
         World().ResetForTests();
-        ASSERT_TRUE(World().ChangeScene(c.scene)) << c.scene;
-        EXPECT_EQ(World().IsPureClientScene(), c.pureClient) << c.scene;
-        EXPECT_EQ(World().IsPveScene(), c.pve) << c.scene;
-        EXPECT_EQ(World().IsPvpScene(), c.pvp) << c.scene;
-        EXPECT_EQ(World().IsServerSelectScene(), c.serverSelect) << c.scene;
-        EXPECT_FALSE(World().IsCorpsScene());
-        EXPECT_FALSE(World().IsMobaScene());
+        ASSERT_TRUE(World().Scenes().ChangeScene(c.scene)) << c.scene;
+        EXPECT_EQ(World().Scenes().IsPureClientScene(), c.pureClient) << c.scene;
+        EXPECT_EQ(World().Scenes().IsPveScene(), c.pve) << c.scene;
+        EXPECT_EQ(World().Scenes().IsPvpScene(), c.pvp) << c.scene;
+        EXPECT_EQ(World().Scenes().IsServerSelectScene(), c.serverSelect) << c.scene;
+        EXPECT_FALSE(World().Scenes().IsCorpsScene());
+        EXPECT_FALSE(World().Scenes().IsMobaScene());
     }
 }
 
 TEST_F(WorldSystemTest, QueuedActionsWaitWhileTheSceneIsNotEntered)
 {
-    ASSERT_TRUE(World().ChangeScene(c_Arena));  // PvP: waits for the room
-    World().GetCurScene()->OnLoadFinish();
+    ASSERT_TRUE(World().Scenes().ChangeScene(c_Arena));  // PvP: waits for the room
+    World().Scenes().GetCurScene()->OnLoadFinish();
     // The action is still queued when the test ends, and runs at the reset.
     auto ran = std::make_shared<int>(0);
     World().QueueAction(MyAction<>([ran] { ++*ran; }));
     AdvanceMs(40);
     World().Tick();
     EXPECT_EQ(*ran, 0);
-    EXPECT_TRUE(World().GetCurScene()->IsWaitRoomServerConnect()) << "no first entry while the room cannot send";
+    EXPECT_TRUE(World().Scenes().GetCurScene()->IsWaitRoomServerConnect()) << "no first entry while the room cannot send";
 }
 
 TEST_F(WorldSystemTest, ProfilerTextListsEveryStretch)
@@ -148,7 +148,7 @@ TEST_F(WorldSystemTest, AreaClearPublishesItsEventsAndAdvancesTheBattleStage)
     Watch(GfxTopics::PveAreaClear);
     Watch(GfxTopics::GePveFightinfo);
     const int stage = World().GetAiSystem().CurBattleStage();
-    World().OnAreaClear(2);
+    World().Services().OnAreaClear(2);
     EXPECT_EQ(World().GetAiSystem().CurBattleStage(), stage + 1);
     const std::vector<std::string> events = RunGfx();
     EXPECT_EQ(events, (std::vector<std::string>{"pve_area_clear/ui_effect", "ge_pve_fightinfo/ui"}));
@@ -156,7 +156,7 @@ TEST_F(WorldSystemTest, AreaClearPublishesItsEventsAndAdvancesTheBattleStage)
 
 TEST_F(WorldSystemTest, CharactersRegenerateOnlyWhenMoreThanFiveSecondsHavePassed)
 {
-    MechaInfo* mecha = World().CreateUser(5, 0);
+    MechaInfo* mecha = World().Characters().CreateUser(5, 0);
     ASSERT_NE(mecha, nullptr);
     mecha->GetActualProperty().SetHpMax(OT_Absolute, 1000);
     mecha->GetActualProperty().SetHpRecover(OT_Absolute, 10.0f);
@@ -169,7 +169,7 @@ TEST_F(WorldSystemTest, CharactersRegenerateOnlyWhenMoreThanFiveSecondsHavePasse
     const std::vector<Step> steps = {{0, 110}, {4999, 110}, {1, 110}, {1, 120}, {5000, 120}, {7000, 130}};
     for (const Step& step : steps) {
         AdvanceMs(step.advanceMs);
-        World().TickRecover();
+        World().Services().TickRecover();
         EXPECT_EQ(mecha->Hp(), step.hp) << "after " << step.advanceMs << " ms more";
     }
 }
@@ -180,13 +180,13 @@ TEST_F(WorldSystemTest, CharactersRegenerateOnlyWhenMoreThanFiveSecondsHavePasse
 TEST_F(WorldSystemTest, TheNextScenesTowerCountStaysAfterTheMainThreadPutsTheOldTowersAway)
 {
     AddTowerLogic("1 2 3 4 5 6");
-    World().CreateTowers();
-    EXPECT_EQ(World().TowerCount(), 3);
-    World().ClearAllTowers();
-    EXPECT_EQ(World().TowerCount(), 0);
-    World().CreateTowers();
+    World().Mechas().CreateTowers();
+    EXPECT_EQ(World().Mechas().TowerCount(), 3);
+    World().Mechas().ClearAllTowers();
+    EXPECT_EQ(World().Mechas().TowerCount(), 0);
+    World().Mechas().CreateTowers();
     RunGfx();
-    EXPECT_EQ(World().TowerCount(), 3);
+    EXPECT_EQ(World().Mechas().TowerCount(), 3);
 }
 
 }  // namespace
@@ -198,10 +198,10 @@ namespace {
 TEST_F(WorldSystemTest, AMissionFinishedOnArrivalIsToldToTheTaskWindows)
 {
     ASSERT_NE(LoadScene(1, "Id\tLinkId\tPos\n1\t0\t1,0,1\n2\t9\t4,0,4\n"), nullptr);
-    World().SetCurSceneId(1);
+    World().Scenes().SetCurSceneId(1);
     // A map open everywhere (the fixture's scenes name no map file).
     World().GetSpatialSystem().Init("no-such-map.map", nullptr);
-    MechaInfo* player = World().CreatePlayerSelf(1, 0);
+    MechaInfo* player = World().Characters().CreatePlayerSelf(1, 0);
     ASSERT_NE(player, nullptr);
     // The walk starts from where the graphics side has the player.
     auto shown = std::make_shared<SharedGameObjectInfo>();
@@ -218,9 +218,9 @@ TEST_F(WorldSystemTest, AMissionFinishedOnArrivalIsToldToTheTaskWindows)
                 told.push_back(std::to_string(id) + " " + std::to_string(static_cast<int>(operation)) + " " + progress);
             }));
     // Mission 5, taken already (state 1), ends when its NPC (link 9) is reached.
-    World().StartMissionFindPath(5, 1, 9, 0, 0, 1, true, 0);
-    World().MissionPathFindingTick();
-    World().MissionPathfindingArrived(player->GetId());
+    World().Missions().StartMissionFindPath(5, 1, 9, 0, 0, 1, true, 0);
+    World().Missions().MissionPathFindingTick();
+    World().Missions().MissionPathfindingArrived(player->GetId());
     RunGfx();
     EXPECT_EQ(told, std::vector<std::string>{"5 1 已完成"});
 }

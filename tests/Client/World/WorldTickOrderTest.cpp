@@ -89,7 +89,7 @@ TEST_F(WorldTickOrderTest, StepsOfAnEnteredSceneRunInTheirOrderPerSceneKind)
         World().ResetForTests();
         ASSERT_NE(LoadScene(c.scene), nullptr);
         TickWithAnAction();  // the first entry
-        ASSERT_TRUE(World().GetCurScene()->IsSuccessEnter());
+        ASSERT_TRUE(World().Scenes().GetCurScene()->IsSuccessEnter());
         ASSERT_NE(World().SceneLogicInfoManager().AddSceneLogicInfo(1, &m_LogicConfig), nullptr);
         TickWithAnAction();
         EXPECT_EQ(TickWithAnAction(), c.secondTick);
@@ -125,9 +125,9 @@ TEST_F(WorldTickOrderTest, ASceneIsLoadedThenWaitsForItsEntryThenIsEntered)
         EXPECT_EQ(got.entered, want.entered) << what;
     };
 
-    ASSERT_TRUE(World().ChangeScene(c_City));
+    ASSERT_TRUE(World().Scenes().ChangeScene(c_City));
     EXPECT_EQ(m_Stories.Take(), std::vector<std::string>{"reset"}) << "the change resets the story host";
-    SceneResource* scene = World().GetCurScene();
+    SceneResource* scene = World().Scenes().GetCurScene();
     ASSERT_NE(scene, nullptr);
     expectState(*scene, {true, true, false}, "loading");
     // While the level loads, the tick idles: queued actions stay queued.
@@ -148,13 +148,13 @@ TEST_F(WorldTickOrderTest, ASceneIsLoadedThenWaitsForItsEntryThenIsEntered)
     // The two actions that waited run first, then the one of this tick.
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "action"), 3);
     expectState(*scene, {false, false, true}, "entered");
-    EXPECT_EQ(World().GetCurSceneId(), c_City);
+    EXPECT_EQ(World().Scenes().GetCurSceneId(), c_City);
 }
 
 TEST_F(WorldTickOrderTest, ASceneNotEnteredWithinAMinuteRaisesOneTimeOutPromptAMinute)
 {
     Watch(GfxTopics::GeShowDialog);
-    ASSERT_TRUE(World().ChangeScene(c_Stage));  // still loading: never entered
+    ASSERT_TRUE(World().Scenes().ChangeScene(c_Stage));  // still loading: never entered
     m_Stories.Take();
     RunGfx();
     struct Step {

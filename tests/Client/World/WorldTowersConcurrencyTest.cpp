@@ -25,9 +25,9 @@ TEST_F(WorldTowersConcurrencyTest, TheTowerCountIsTheLogicThreadsWhileTheMainThr
     // The logic thread leaves a scene with towers and enters the next, again and again.
     std::thread logic([&] {
         for (int i = 0; i < kScenes; ++i) {
-            World().ClearAllTowers();
-            World().CreateTowers();
-            counts.push_back(World().TowerCount());
+            World().Mechas().ClearAllTowers();
+            World().Mechas().CreateTowers();
+            counts.push_back(World().Mechas().TowerCount());
         }
         done.store(true, std::memory_order_release);
     });
@@ -36,7 +36,7 @@ TEST_F(WorldTowersConcurrencyTest, TheTowerCountIsTheLogicThreadsWhileTheMainThr
     logic.join();
     GfxSystem::Tick();
     EXPECT_EQ(counts, std::vector<int>(kScenes, 3));
-    EXPECT_EQ(World().TowerCount(), 3);
+    EXPECT_EQ(World().Mechas().TowerCount(), 3);
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ protected:
     }
     void TearDown() override
     {
-        WorldSystem::Instance().gameStarted = false;
+        WorldSystem::Instance().Mechas().gameStarted = false;
         Environment::Instance().UnwireAll();
         HallFixture::TearDown();
     }
@@ -175,11 +175,11 @@ TEST_F(ControlerWindowTest, TwoHitsWithinTheBlinkGiveOnePulse)
 
 TEST_F(ControlerWindowTest, ShowShowsTheMoveControlOnlyWhileAGameRuns)
 {
-    WorldSystem::Instance().gameStarted = false;
+    WorldSystem::Instance().Mechas().gameStarted = false;
     Window().Show();
     EXPECT_TRUE(Window().IsOpen());
     EXPECT_FALSE(At("moveCtrl").ActiveSelf());
-    WorldSystem::Instance().gameStarted = true;
+    WorldSystem::Instance().Mechas().gameStarted = true;
     Window().Show();
     EXPECT_TRUE(At("moveCtrl").ActiveSelf());
     Window().HidenMoveCtr();

@@ -64,7 +64,7 @@ TEST_P(FingerHandOverSwitches, DecideWhoHearsAFingerEvent)
     if (c.Player)
         MakePlayer();
     if (!c.SceneLoaded)
-        WorldSystem::Instance().SetCurSceneId(0);
+        WorldSystem::Instance().Scenes().SetCurSceneId(0);
     TouchManager::SetGestureEnable(c.GestureEnable);
     TouchManager::SetTouchEnable(c.TouchEnable);
     std::vector<std::string> relayedAtOnce;
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FingerHandOverSwitches, ::testing::ValuesIn(kSwi
 TEST_F(FingerHandOverTest, TheTouchStateAndAMissingCameraReachTheRecord)
 {
     ASSERT_NE(MakeManager(), nullptr);
-    WorldSystem::Instance().SetCurSceneId(kSceneId);  // a scene, but no camera and no ground
+    WorldSystem::Instance().Scenes().SetCurSceneId(kSceneId);  // a scene, but no camera and no ground
     TouchManager::SetCurTouchState(TouchType::Move);
     Touch(0, TouchPhase::Began, 100, 200);
     BridgeFrame();

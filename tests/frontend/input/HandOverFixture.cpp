@@ -50,7 +50,7 @@ void HandOverFixture::MakeGround()
     terrain->SetLayer(Engine::LayerMask::NameToLayer("Terrains"));
     terrain->GetTransform().SetPosition({0, -0.5f, 0});
     terrain->AddComponent<Engine::BoxCollider>()->SetSize({1000, 1, 1000});
-    WorldSystem::Instance().SetCurSceneId(kSceneId);
+    WorldSystem::Instance().Scenes().SetCurSceneId(kSceneId);
 }
 
 void HandOverFixture::MakePlayer()

@@ -145,7 +145,7 @@ using namespace TapSceneTests;
 TEST_F(TapSceneTest, EachTapOfTheTemplateSceneHandsItsRecordAndTopics)
 {
     ASSERT_TRUE(MakeScene());
-    WorldSystem::Instance().SetCurSceneId(kSceneId);
+    WorldSystem::Instance().Scenes().SetCurSceneId(kSceneId);
     MakePlayer();
     GfxSystem::Instance().PlayerSelfInfo()->CampId = static_cast<int>(CampIdEnum::Blue);
     LogicSystem::PlayerSelf()->GetTransform().SetPosition({kPlayerX, 0, 0});

@@ -57,7 +57,7 @@ void TouchFixture::SetUp()
     RegisterTouchComponents();
     TouchManager::ResetStatics();
     JoyStickInputProvider::SetJoyStickEnable(true);
-    WorldSystem::Instance().SetCurSceneId(0);
+    WorldSystem::Instance().Scenes().SetCurSceneId(0);
     TouchManager::OnFingerEvent() += MyAction<FingerEvent*>([this](FingerEvent* e) {
         SeenEvent seen;
         seen.Frame = CurrentFrame();
@@ -80,7 +80,7 @@ void TouchFixture::TearDown()
     GfxSystem::Instance().ResetForTests();
     TouchManager::ResetStatics();
     JoyStickInputProvider::SetJoyStickEnable(true);
-    WorldSystem::Instance().SetCurSceneId(0);
+    WorldSystem::Instance().Scenes().SetCurSceneId(0);
     std::error_code error;
     std::filesystem::remove_all(m_Folder, error);
 }

@@ -55,7 +55,7 @@ protected:
         ResourceManager::Instance().CleanupResourcePool();
         GfxSystem::Instance().ResetForTests();
         TouchManager::ResetStatics();
-        WorldSystem::Instance().SetCurSceneId(0);
+        WorldSystem::Instance().Scenes().SetCurSceneId(0);
         std::error_code error;
         std::filesystem::remove_all(m_Folder, error);
     }
@@ -95,7 +95,7 @@ TEST_F(TouchHandOverConcurrencyTest, TheLogicThreadReadsRecordsWhileTheMainThrea
     auto player = std::make_shared<SharedGameObjectInfo>();
     GfxSystem::Instance().RememberGameObject(3, Engine::CreateGameObject("Player"), player);
     GfxSystem::MarkPlayerSelf(3);
-    WorldSystem::Instance().SetCurSceneId(1001);
+    WorldSystem::Instance().Scenes().SetCurSceneId(1001);
 
     int events = 0;
     TouchManager::OnFingerEvent() += MyAction<FingerEvent*>([&events](FingerEvent*) { ++events; });

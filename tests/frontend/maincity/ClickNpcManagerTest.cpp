@@ -119,7 +119,7 @@ protected:
         Environment::Instance().StoreSwitch.Wire(&m_Store);
         std::istringstream scenes("Id\tName\tType\tSubType\n1\tCity\t0\t\n1001\tStage\t1\t\n");
         SceneConfigProvider::Instance().Load(&scenes);
-        WorldSystem::Instance().SetCurSceneId(c_CitySceneId);
+        WorldSystem::Instance().Scenes().SetCurSceneId(c_CitySceneId);
         UseRows(std::string("1\tNpcWindow\tUI/Fixture/PlainToolkitWindow\t\t\t\t\t\ttrue\t\t-1\t\t\n"
                             "2\tShop\tUI/Fixture/PlainToolkitWindow\t\t\t\t\t\ttrue\t\t-1\t\t\n") +
                 c_StoryWindowRows);
@@ -146,7 +146,7 @@ protected:
         Environment::Instance().StoreSwitch.Unwire();
         GfxSystem::SetGameLogicNotification(nullptr);
         GfxSystem::SetLogicInvoker(&Recorder());
-        WorldSystem::Instance().SetCurSceneId(0);
+        WorldSystem::Instance().Scenes().SetCurSceneId(0);
         StoryDlgManager::Instance().Reset();
         ClickNpcManager::Instance().Reset();
         LobbyClient::Instance().Reset();
@@ -230,7 +230,7 @@ TEST_F(ClickNpcManagerTest, ATapWithinReachActsAndAFartherOneWalksTwoUnitsShort)
         ASSERT_TRUE(ClickNpcManager::Instance().LoadTable(c_ClickTable));
     }
     // Outside the main city a tap does nothing.
-    WorldSystem::Instance().SetCurSceneId(c_BattleSceneId);
+    WorldSystem::Instance().Scenes().SetCurSceneId(c_BattleSceneId);
     ClickNpcManager::Instance().Execute(MakeNpc(++number, 8001, 4.0f, 0.0f));
     EXPECT_EQ(Shown(), std::vector<std::string>{});
 }

@@ -184,9 +184,9 @@ TEST_F(OptionResetTest, ThePlayerGoesToUnit20001OrToTheOrigin)
         SCOPED_TRACE(c.Name);
         World().ResetForTests();
         LoadSceneTables();
-        ASSERT_TRUE(World().ChangeScene(WorldTests::c_City, true));
+        ASSERT_TRUE(World().Scenes().ChangeScene(WorldTests::c_City, true));
         DeliverUnits(WorldTests::c_City, c.Units);
-        MechaInfo* player = World().CreatePlayerSelf(1, 0);
+        MechaInfo* player = World().Characters().CreatePlayerSelf(1, 0);
         ASSERT_NE(player, nullptr);
         player->GetMovementStateInfo().SetPosition(ScriptRuntime::Vector3(9.0f, 1.0f, -4.0f));
         Option::ResetPlayerPosition(World());
@@ -198,7 +198,7 @@ TEST_F(OptionResetTest, ThePlayerGoesToUnit20001OrToTheOrigin)
     // Without a player nothing happens.
     World().ResetForTests();
     Option::ResetPlayerPosition(World());
-    EXPECT_EQ(World().GetPlayerSelf(), nullptr);
+    EXPECT_EQ(World().Characters().GetPlayerSelf(), nullptr);
 }
 
 }

@@ -261,7 +261,7 @@ TEST_F(NewSkillWindowTest, TheCommonAttackLocksNameTheirLevelsAndGoOnceTheCharac
         SCOPED_TRACE(c.Name);
         WorldSystem::Instance().ResetForTests();
         if (c.Level) {
-            MechaInfo* self = WorldSystem::Instance().CreatePlayerSelf(1, 2);
+            MechaInfo* self = WorldSystem::Instance().Characters().CreatePlayerSelf(1, 2);
             ASSERT_NE(self, nullptr);
             self->SetCommonAttackLevel(*c.Level);
         }
@@ -285,7 +285,7 @@ TEST_F(NewSkillWindowTest, TheCommonAttackLocksNameTheirLevelsAndGoOnceTheCharac
 
     // A step reached while the window is hidden fades out at the next showing.
     WorldSystem::Instance().ResetForTests();
-    MechaInfo* self = WorldSystem::Instance().CreatePlayerSelf(1, 2);
+    MechaInfo* self = WorldSystem::Instance().Characters().CreatePlayerSelf(1, 2);
     ASSERT_NE(self, nullptr);
     self->SetCommonAttackLevel(1);
     NewSkillManager* window = Open({}, 10);

@@ -107,7 +107,7 @@ protected:
         role->m_Guid = c_Own;
         role->m_Nickname = "Ann";
         LobbyClient::Instance().SetCurrentRole(std::move(role));
-        WorldSystem::Instance().CreatePlayerSelf(1, 0);
+        WorldSystem::Instance().Characters().CreatePlayerSelf(1, 0);
     }
     void TearDown() override
     {

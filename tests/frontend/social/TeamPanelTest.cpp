@@ -56,7 +56,7 @@ protected:
     }
     void TearDown() override
     {
-        WorldSystem::Instance().SetWaitMatchSceneId(-1);
+        WorldSystem::Instance().Scenes().SetWaitMatchSceneId(-1);
         TeamManager::ResetCurrTable();
         LobbyClient::Instance().Reset();
         ResetAllDataTables();
@@ -284,7 +284,7 @@ TEST_F(TeamPanelTest, KickWhileWaitingForAMatchCancelsTheMatchFirst)
 {
     ASSERT_NE(m_Panel, nullptr);
     Sync(Team(1, {Member(1, "Ann"), Member(2, "Bob")}));
-    WorldSystem::Instance().SetWaitMatchSceneId(2001);
+    WorldSystem::Instance().Scenes().SetWaitMatchSceneId(2001);
     Recorder().Clear();
     m_Panel->Rows()[1]->GetComponent<TeamItem>()->OnClickLeave();
     EXPECT_EQ(Recorder().Keys(EventChannelKind::Logic),
@@ -293,7 +293,7 @@ TEST_F(TeamPanelTest, KickWhileWaitingForAMatchCancelsTheMatchFirst)
     EXPECT_EQ(m_Panel->MemberRowCount(), 1u);
 
     // Leaving from one's own row drops the rows and the window, not the record.
-    WorldSystem::Instance().SetWaitMatchSceneId(-1);
+    WorldSystem::Instance().Scenes().SetWaitMatchSceneId(-1);
     Windows().ShowWindowByName(TeamManager::c_WindowName);
     Recorder().Clear();
     m_Panel->Rows()[0]->GetComponent<TeamItem>()->OnClickLeave();

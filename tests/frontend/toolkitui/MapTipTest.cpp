@@ -50,7 +50,7 @@ protected:
     void TearDown() override
     {
         LobbyClient::Instance().Reset();
-        WorldSystem::Instance().SetCurSceneId(0);
+        WorldSystem::Instance().Scenes().SetCurSceneId(0);
         ToolkitFixture::TearDown();
     }
     static void EnterRole(int level)
@@ -141,7 +141,7 @@ TEST_F(MapTipTest, TheGoButtonTravelsOnlyWhenTheLevelAllowsAndThePlayerIsElsewhe
 
     // At the level, from another scene: one change queued in group "game".
     Recorder().Clear();
-    WorldSystem::Instance().SetCurSceneId(1001);
+    WorldSystem::Instance().Scenes().SetCurSceneId(1001);
     EnterRole(20);
     m_Tip->UpdateView(1002);
     ASSERT_TRUE(ClickGo());
@@ -152,7 +152,7 @@ TEST_F(MapTipTest, TheGoButtonTravelsOnlyWhenTheLevelAllowsAndThePlayerIsElsewhe
 
     // Already there: text 1304.
     Recorder().Clear();
-    WorldSystem::Instance().SetCurSceneId(1002);
+    WorldSystem::Instance().Scenes().SetCurSceneId(1002);
     ASSERT_TRUE(ClickGo());
     EXPECT_EQ(ScreenTips(), std::vector<std::string>{"You are here"});
     EXPECT_TRUE(SceneChanges().empty());

@@ -95,7 +95,7 @@ TEST_F(CameraSceneLoadTest, TheLogicsLookAtPointTurnsTheCameraToYawZero)
     WorldSystem::Instance().ResetForTests();
     std::istringstream scenes("Id\tName\tType\tClientSceneFile\tDropId\n1\tCity\t0\tcity\t0\n");
     SceneConfigProvider::Instance().Load(&scenes);
-    ASSERT_TRUE(WorldSystem::Instance().ChangeScene(1, true));
+    ASSERT_TRUE(WorldSystem::Instance().Scenes().ChangeScene(1, true));
     RunLogic();
     Frame();
 
