@@ -13,7 +13,7 @@
 #include "GameObjects/Characters/EquipmentInfo.h"
 #include "GameObjects/Characters/MechaInfo.h"
 #include "GameObjects/Scene/PowerTowerLogicInfo.h"
-#include "GameObjects/Scene/SceneContextInfo.h"
+#include "GameObjects/Characters/SceneContextInfo.h"
 #include "GameObjects/Scene/SceneLogicInfo.h"
 #include "GameObjects/Scene/SceneLogicInfoManager.h"
 

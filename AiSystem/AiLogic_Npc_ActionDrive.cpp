@@ -16,7 +16,8 @@
 #include "Common/Shapes/Geometry.h"
 #include "GameObjects/Characters/MechaInfo.h"
 #include "GameObjects/Characters/NpcInfo.h"
-#include "GameObjects/Scene/SceneContextInfo.h"
+#include "GameObjects/Characters/SceneContextInfo.h"
+#include "GameObjects/Managers/SceneCharacters.h"
 #include "SpatialSystem/ISpatialSystem.h"
 
 using ScriptRuntime::Vector2;
@@ -54,7 +55,7 @@ void EndAction(AiData_Npc_ActionDrive& data)
 CharacterInfo* Owner(NpcInfo& npc)
 {
     SceneContextInfo* scene = npc.SceneContext();
-    return scene ? scene->GetCharacterInfoById(npc.OwnerId()) : nullptr;
+    return scene ? SceneCharacters::GetCharacterInfoById(*scene, npc.OwnerId()) : nullptr;
 }
 
 void AppendActions(const std::vector<int>& ids, std::vector<std::unique_ptr<AiActionInfo>>& list)

@@ -10,7 +10,8 @@
 #include "GameObjects/Characters/AttackIgoreArmor.h"
 #include "GameObjects/Characters/MechaInfo.h"
 #include "GameObjects/Characters/NpcInfo.h"
-#include "GameObjects/Scene/SceneContextInfo.h"
+#include "GameObjects/Characters/SceneContextInfo.h"
+#include "GameObjects/Managers/SceneCharacters.h"
 #include "ImpactSystem/DamageCalculator.h"
 #include "ImpactSystem/ImpactClock.h"
 #include "ImpactSystem/ImpactSystem.h"
@@ -49,7 +50,7 @@ MechaInfo* CreditingMecha(CharacterInfo& sender, const CharacterInfo& target)
     const SceneContextInfo* scene = target.SceneContext();
     if (scene == nullptr)
         return nullptr;
-    return dynamic_cast<MechaInfo*>(scene->GetCharacterInfoById(sender.OwnerId()));
+    return dynamic_cast<MechaInfo*>(SceneCharacters::GetCharacterInfoById(*scene, sender.OwnerId()));
 }
 
 }
@@ -178,7 +179,7 @@ ImpactInfo* AbstractImpactLogic::FindImpact(CharacterInfo* target, int impactId)
 CharacterInfo* AbstractImpactLogic::FindInScene(const CharacterInfo& of, int id)
 {
     const SceneContextInfo* scene = of.SceneContext();
-    return scene ? scene->GetCharacterInfoById(id) : nullptr;
+    return scene ? SceneCharacters::GetCharacterInfoById(*scene, id) : nullptr;
 }
 
 bool AbstractImpactLogic::IsTimeOut(const ImpactInfo& impact, std::int64_t now)

@@ -18,6 +18,7 @@
 #include "GameObjects/Characters/NpcInfo.h"
 #include "GameObjects/Skills/SkillInfo.h"
 #include "GameObjects/Characters/TalentAttribute.h"
+#include "GameObjects/Managers/SceneCharacters.h"
 #include "ImpactSystem/Logics/ImpactLogic_SuperArmorShield.h"
 
 namespace Msg = MerrowgateMessage;
@@ -199,7 +200,7 @@ void Msg_RC_ImpactDamage_Handler::Execute(const Msg::Msg_RC_ImpactDamage& msg, R
     obj->SetHp(OT_Relative, msg.hp());
     LogSystem::Info("Msg_RC_ImpactDamage_Handler after ---set {2} hp to {0}/{1}, damage:{3}", obj->Hp(),
                     obj->GetActualProperty().HpMax(), msg.role_id(), msg.hp());
-    obj->SetAttackerInfo(msg.attacker_id(), 0, msg.is_killer(), false, false, msg.hp(), msg.energy());
+    SceneCharacters::SetAttackerInfo(*obj, msg.attacker_id(), 0, msg.is_killer(), false, false, msg.hp(), msg.energy());
     UpdateEntitySuperArmorShield(obj, msg.hp());
     if (msg.is_killer())
         if (CharacterInfo* attacker = room.World.GetCharacterById(msg.attacker_id()))

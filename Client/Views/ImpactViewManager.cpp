@@ -11,6 +11,7 @@
 #include "GameObjects/Skills/ISkillController.h"
 #include "GameObjects/Skills/ImpactInfo.h"
 #include "GameObjects/Characters/NpcInfo.h"
+#include "GameObjects/Managers/SceneCharacters.h"
 #include "ImpactSystem/AbstractImpactLogic.h"
 #include "ImpactSystem/ImpactSystem.h"
 #include "ImpactSystem/Logics/ImpactLogic_DamageImmunityShield.h"
@@ -208,7 +209,7 @@ void ImpactViewManager::OnImpactDamage(CharacterInfo* entity, int attackerId, in
     ViewServices& services = Services();
     if (!entity || !(services.IsPureClientScene() || services.IsPveScene() || services.IsCorpsScene()))
         return;
-    entity->SetAttackerInfo(attackerId, 0, isKiller, isOrdinary, isCritical, damage, 0);
+    SceneCharacters::SetAttackerInfo(*entity, attackerId, 0, isKiller, isOrdinary, isCritical, damage, 0);
 }
 
 void ImpactViewManager::OnImpactSkill(CharacterInfo* entity, int skillId)

@@ -43,7 +43,10 @@ void AttrCalculateUtility::ResetBaseProperty(CharacterInfo& character) { charact
 void AttrCalculateUtility::RefixAttrByImpact(CharacterInfo& character)
 {
     for (const std::unique_ptr<ImpactInfo>& impact : character.GetSkillStateInfo().GetAllImpact())
-        impact->RefixCharacterProperty(character);
+    {
+        BuffRefixProperty::RefixCharacterProperty(character, impact->m_BuffDataId, impact->m_factor);
+        DynamicAttributesRefix::RefixAttribute(character, impact->m_DynamicAttributes);
+    }
 }
 
 void AttrCalculateUtility::RefixAttrByTalent(CharacterInfo& character)
@@ -187,7 +190,7 @@ void BuffRefixProperty::RefixCharacterProperty(CharacterInfo& character, const A
     a.SetWeight(OT_Absolute, add(before.Weight(), &AttrDataConfig::GetAddWeight));
 }
 
-void DynamicAttributes::RefixAttribute(CharacterInfo& character) const
+void DynamicAttributesRefix::RefixAttribute(CharacterInfo& character, const DynamicAttributes& attributes)
 {
-    character.GetActualProperty().SetADefenceBase(OT_Relative, ADefence);
+    character.GetActualProperty().SetADefenceBase(OT_Relative, attributes.ADefence);
 }

@@ -5,11 +5,8 @@
 
 #include "Common/Foundation/LogSystem.h"
 #include "Common/Shapes/Geometry.h"
-#include "GameObjects/Managers/EquipmentManager.h"
 #include "GameObjects/Characters/FloatToInt.h"
-#include "GameObjects/Managers/MechaManager.h"
-#include "GameObjects/Managers/NpcManager.h"
-#include "GameObjects/Scene/SceneContextInfo.h"
+#include "GameObjects/Characters/SceneContextInfo.h"
 
 namespace {
 
@@ -326,23 +323,6 @@ void CharacterInfo::ResetCharacterInfo()
     m_HateList.clear();
     mFightingScoreChangeCB = MyAction<float, int>();
     m_TargetActorId = -1;
-}
-
-void CharacterInfo::SetAttackerInfo(int attackerId, int, bool isKiller, bool isShootDamage, bool isCritical,
-                                    int hpDamage, int npDamage)
-{
-    if (isKiller)
-        m_KillerId = attackerId;
-    if (!m_SceneContext) {
-        LogSystem::Error("SetAttackerInfo: character {0} has no scene context; damage event not raised", m_Id);
-        return;
-    }
-    if (IsNpc()) {
-        if (NpcManager* npcs = m_SceneContext->GetNpcManager())
-            npcs->FireDamageEvent(m_Id, attackerId, isShootDamage, isCritical, hpDamage, npDamage);
-    } else if (MechaManager* mechas = m_SceneContext->GetMechaManager()) {
-        mechas->FireDamageEvent(m_Id, attackerId, isShootDamage, isCritical, hpDamage, npDamage);
-    }
 }
 
 ISpatialSystem* CharacterInfo::SpatialSystem() const

@@ -189,10 +189,6 @@ public:
     int KillerId() const { return m_KillerId; }
     void SetKillerId(int id) { m_KillerId = id; }
     void ResetAttackerInfo() { m_KillerId = 0; }
-    // Records the killer and raises the damage event of the manager of this
-    // character's kind.  Without a scene context it only logs an error.
-    void SetAttackerInfo(int attackerId, int attackerType, bool isKiller, bool isShootDamage, bool isCritical,
-                         int hpDamage, int npDamage);
     int AvoidanceRadius() const { return m_AvoidanceRadius; }
     void SetAvoidanceRadius(int r) { m_AvoidanceRadius = r; }
 

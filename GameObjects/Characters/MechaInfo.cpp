@@ -10,7 +10,6 @@
 #include "GameObjects/Characters/EquipmentInfo.h"
 #include "GameObjects/Characters/FloatToInt.h"
 #include "GameObjects/Characters/UserAttrCalculator.h"
-#include "GameObjects/Managers/EquipmentManager.h"
 #include "GameObjects/Skills/SkillInfo.h"
 
 namespace {
@@ -212,22 +211,13 @@ EquipmentInfo* MechaInfo::GetEquipmentInfoByUISlot(int uiSlot) const
     return nullptr;
 }
 
-void MechaInfo::RemvoeALlEquipment()
+std::vector<int> MechaInfo::EquipmentIds() const
 {
-    EquipmentManager* manager = EquipManager();
-    if (!manager) {
-        if (_equipCount > 0)
-            LogSystem::Warn("mecha {0}: no equipment manager to remove its {1} mounted actors from", m_Id, _equipCount);
-        return;
-    }
-    // Ids first: removing an actor may destroy it.
     std::vector<int> ids;
     for (const EquipmentInfo* equip : _equips)
         if (equip)
             ids.push_back(equip->GetId());
-    for (int id : ids)
-        manager->RemoveEquipment(id);
-    ResetEquip();
+    return ids;
 }
 
 void MechaInfo::SetTarget(int id)

@@ -5,7 +5,8 @@
 #include "Common/Foundation/GlobalVariables.h"
 #include "Common/Foundation/LogSystem.h"
 #include "Common/Foundation/TimeUtility.h"
-#include "GameObjects/Scene/SceneContextInfo.h"
+#include "GameObjects/Characters/SceneContextInfo.h"
+#include "GameObjects/Managers/SceneCharacters.h"
 #include "SpatialSystem/ISpatialSystem.h"
 
 namespace {
@@ -146,7 +147,7 @@ void NpcManager::RemoveNpc(int id)
     m_TakenIds.Release(id);
     m_TakenClientIds.Release(id);
     if (m_SceneContext)
-        m_SceneContext->ForgetCharacter(*npc);
+        SceneCharacters::ForgetCharacter(*m_SceneContext, *npc);
 
     if (InRange(id, c_StartId, c_MaxIdNum))
         m_UnusedIds.Push(id);

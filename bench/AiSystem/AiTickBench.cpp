@@ -29,7 +29,7 @@
 #include "Common/Foundation/LogSystem.h"
 #include "GameObjects/Managers/MechaManager.h"
 #include "GameObjects/Managers/NpcManager.h"
-#include "GameObjects/Scene/SceneContextInfo.h"
+#include "GameObjects/Characters/SceneContextInfo.h"
 #include "SpatialSystem/SpatialSystem.h"
 #include "bench/Support/TimeRatio.h"
 

@@ -19,7 +19,7 @@
 #include "Common/DataTable/Scene/Data_Unit.h"
 #include "Common/DataTable/Skill/SkillConfigProvider.h"
 #include "GameObjects/Managers/NpcManager.h"
-#include "GameObjects/Scene/SceneContextInfo.h"
+#include "GameObjects/Characters/SceneContextInfo.h"
 #include "ImpactSystem/ImpactClock.h"
 #include "ImpactSystem/ImpactSystem.h"
 #include "bench/Support/TimeRatio.h"

@@ -11,7 +11,7 @@
 #include "Common/Foundation/GlobalVariables.h"
 #include "GameObjects/Managers/MechaManager.h"
 #include "GameObjects/Managers/NpcManager.h"
-#include "GameObjects/Scene/SceneContextInfo.h"
+#include "GameObjects/Characters/SceneContextInfo.h"
 #include "SpatialSystem/BlockType.h"
 #include "SpatialSystem/SpatialSystem.h"
 

@@ -14,7 +14,7 @@
 #include "Common/Support/LogCapture.h"
 #include "GameObjects/Managers/EquipmentManager.h"
 #include "GameObjects/Managers/MechaManager.h"
-#include "GameObjects/Scene/SceneContextInfo.h"
+#include "GameObjects/Characters/SceneContextInfo.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "GameObjects/Managers/EquipmentManager.h"
 #include "GameObjects/Managers/MechaManager.h"
 #include "GameObjects/Managers/NpcManager.h"
-#include "GameObjects/Scene/SceneContextInfo.h"
+#include "GameObjects/Characters/SceneContextInfo.h"
 #include "ImpactSystem/AbstractImpactLogic.h"
 #include "ImpactSystem/ImpactClock.h"
 #include "ImpactSystem/ImpactSystem.h"

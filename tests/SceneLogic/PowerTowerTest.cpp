@@ -5,7 +5,7 @@
 #include "GameObjects/Characters/MechaInfo.h"
 #include "GameObjects/Managers/MechaManager.h"
 #include "GameObjects/Scene/PowerTowerLogicInfo.h"
-#include "GameObjects/Scene/SceneContextInfo.h"
+#include "GameObjects/Characters/SceneContextInfo.h"
 #include "GameObjects/Scene/SceneLogicInfo.h"
 #include "SceneLogic/SceneLogicManager.h"
 #include "SceneLogic/SceneLogicParams.h"

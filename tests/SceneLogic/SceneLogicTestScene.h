@@ -19,7 +19,7 @@
 #include "GameObjects/Managers/MechaManager.h"
 #include "GameObjects/Characters/NpcInfo.h"
 #include "GameObjects/Managers/NpcManager.h"
-#include "GameObjects/Scene/SceneContextInfo.h"
+#include "GameObjects/Characters/SceneContextInfo.h"
 #include "GameObjects/Scene/SceneLogicInfo.h"
 #include "SceneLogic/AbstractSceneLogic.h"
 #include "SceneLogic/SceneLogicManager.h"

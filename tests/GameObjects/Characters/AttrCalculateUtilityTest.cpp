@@ -128,10 +128,10 @@ TEST(AttrCalculateUtilityTest, DynamicDefenceIsRelativeAndStopsAtZero)
     TestCharacter c;
     c.GetActualProperty().SetADefenceBase(OT_Absolute, 30);
     DynamicAttributes add{15};
-    add.RefixAttribute(c);
+    DynamicAttributesRefix::RefixAttribute(c, add);
     EXPECT_EQ(c.GetActualProperty().ADefenceBase(), 45);
     DynamicAttributes cut{-100};
-    cut.RefixAttribute(c);
+    DynamicAttributesRefix::RefixAttribute(c, cut);
     EXPECT_EQ(c.GetActualProperty().ADefenceBase(), 0);
 }
 

@@ -5,6 +5,7 @@
 #include "Common/Shapes/Circle.h"
 #include "Common/Support/LogCapture.h"
 #include "GameObjects/Characters/CharacterInfo.h"
+#include "GameObjects/Managers/SceneCharacters.h"
 
 namespace {
 
@@ -356,7 +357,7 @@ TEST(CharacterInfoTest, AttackerInfoWithoutSceneContextOnlyRecordsTheKiller)
 {
     LogCapture log;
     TestCharacter c(7);
-    c.SetAttackerInfo(3, 0, true, false, true, 50, 0);
+    SceneCharacters::SetAttackerInfo(c, 3, 0, true, false, true, 50, 0);
     EXPECT_EQ(c.KillerId(), 3);
     const auto errors = log.Texts(Log_Type::LT_Error);
     ASSERT_EQ(errors.size(), 1u);

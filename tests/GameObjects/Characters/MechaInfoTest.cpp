@@ -16,6 +16,7 @@
 #include "GameObjects/Characters/MechaInfo.h"
 #include "GameObjects/Characters/UserAttrCalculator.h"
 #include "GameObjects/MechaTestRows.h"
+#include "GameObjects/Managers/SceneCharacters.h"
 
 namespace {
 
@@ -297,7 +298,7 @@ TEST_F(MountedActorsTest, TargetAndAiReachEveryMountedActor)
 TEST_F(MountedActorsTest, RemovalWithoutAnEquipmentManagerKeepsTheList)
 {
     LogCapture log;
-    m_Mecha.RemvoeALlEquipment();
+    SceneCharacters::RemvoeALlEquipment(m_Mecha);
     EXPECT_EQ(m_Mecha.EquipCount(), 2);
     EXPECT_EQ(log.Texts(Log_Type::LT_Warn).size(), 1u);
 }

@@ -9,7 +9,7 @@
 #include "Common/Support/LogCapture.h"
 #include "GameObjects/Managers/EquipmentManager.h"
 #include "GameObjects/MechaTestRows.h"
-#include "GameObjects/Scene/SceneContextInfo.h"
+#include "GameObjects/Characters/SceneContextInfo.h"
 
 namespace {
 

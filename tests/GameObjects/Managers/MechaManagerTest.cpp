@@ -11,7 +11,8 @@
 #include "GameObjects/Managers/EquipmentManager.h"
 #include "GameObjects/Managers/MechaManager.h"
 #include "GameObjects/MechaTestRows.h"
-#include "GameObjects/Scene/SceneContextInfo.h"
+#include "GameObjects/Characters/SceneContextInfo.h"
+#include "GameObjects/Managers/SceneCharacters.h"
 
 namespace {
 
@@ -116,7 +117,7 @@ TEST_F(MechaManagerTest, RemoveTakesTheMountedActorsFirst)
 TEST_F(MechaManagerTest, RemovedActorsAreNoLongerReachedThroughTheMecha)
 {
     MechaInfo* first = ArmedMecha(1);
-    first->RemvoeALlEquipment();
+    SceneCharacters::RemvoeALlEquipment(*first);
     EXPECT_EQ(m_Equips.Equips().Count(), 0);
     EXPECT_EQ(first->EquipCount(), 0);
     EXPECT_EQ(first->GetEquipByIndex(0), nullptr);
@@ -223,7 +224,7 @@ TEST_F(MechaManagerTest, EventsReachTheirSubscribers)
     // A mounted actor is a user: its damage is raised on the mecha manager.
     MechaInfo* mecha = ArmedMecha(6);
     EquipmentInfo* weapon = mecha->GetEquipByIndex(0);
-    weapon->SetAttackerInfo(2, 0, false, false, false, 11, 0);
+    SceneCharacters::SetAttackerInfo(*weapon, 2, 0, false, false, false, 11, 0);
     EXPECT_EQ(damage, (std::vector<int>{weapon->GetId(), 2, 0, 0, 11, 0}));
 }
 

@@ -12,7 +12,8 @@
 #include "Common/Support/LogCapture.h"
 #include "GameObjects/Managers/NpcManager.h"
 #include "GameObjects/NpcTestRows.h"
-#include "GameObjects/Scene/SceneContextInfo.h"
+#include "GameObjects/Characters/SceneContextInfo.h"
+#include "GameObjects/Managers/SceneCharacters.h"
 #include "SpatialSystem/ISpatialSystem.h"
 
 namespace {
@@ -279,7 +280,7 @@ TEST_F(NpcManagerTest, NewNpcIsBornInvincibleWithItsAiOff)
     std::vector<std::tuple<int, int, int>> damage;
     npcs.OnDamage = DamageDelegation(
         [&damage](int receiver, int sender, bool, bool, int hp, int) { damage.emplace_back(receiver, sender, hp); });
-    npc->SetAttackerInfo(40001, 0, true, false, false, 25, 0);
+    SceneCharacters::SetAttackerInfo(*npc, 40001, 0, true, false, false, 25, 0);
     EXPECT_EQ(damage, (std::vector<std::tuple<int, int, int>>{{npc->GetId(), 40001, 25}}));
     npcs.FireDamageEvent(7, 8, false, true, 3, 1);
     EXPECT_EQ(damage.size(), 2u);
