@@ -88,10 +88,10 @@ CharacterInfo* ImpactSystem::StartNewImpact(CharacterInfo* sender, int impactId,
     CharacterInfo* target = SceneCharacters::GetCharacterInfoById(*scene, targetId);
     if (target == nullptr)
         return nullptr;
-    if (target->IsUser() && target->IsDead())
+    if (target->IsUser() && target->Vitals().IsDead())
         return nullptr;
     if (const auto* npc = dynamic_cast<const NpcInfo*>(target);
-        npc && npc->IsDead() && npc->NpcType() == NpcInfo::c_TypeNoDamageNumbers)
+        npc && npc->Vitals().IsDead() && npc->NpcType() == NpcInfo::c_TypeNoDamageNumbers)
         return nullptr;
 
     const auto* row = dynamic_cast<const ImpactLogicData*>(

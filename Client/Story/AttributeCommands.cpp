@@ -11,11 +11,11 @@
 namespace {
 
 // Applies the value absolutely to the character with the object id, if any.
-template <void (CharacterInfo::*Set)(Operate_Type, int)>
+template <void (CharacterVitals::*Set)(Operate_Type, int)>
 void SetAbsolute(const AttributeParams& params)
 {
     if (CharacterInfo* obj = WorldSystem::Instance().GetCharacterById(params.Param1Value()))
-        (obj->*Set)(OT_Absolute, params.Param2Value());
+        (obj->Vitals().*Set)(OT_Absolute, params.Param2Value());
 }
 
 }  // namespace
@@ -36,19 +36,19 @@ bool SetCampCommand::ExecCommand(StoryInstance&, AttributeParams& params, std::i
 
 bool SetHpCommand::ExecCommand(StoryInstance&, AttributeParams& params, std::int64_t)
 {
-    SetAbsolute<&CharacterInfo::SetHp>(params);
+    SetAbsolute<&CharacterVitals::SetHp>(params);
     return false;
 }
 
 bool SetEnergyCommand::ExecCommand(StoryInstance&, AttributeParams& params, std::int64_t)
 {
-    SetAbsolute<&CharacterInfo::SetEnergy>(params);
+    SetAbsolute<&CharacterVitals::SetEnergy>(params);
     return false;
 }
 
 bool SetRageCommand::ExecCommand(StoryInstance&, AttributeParams& params, std::int64_t)
 {
-    SetAbsolute<&CharacterInfo::SetRage>(params);
+    SetAbsolute<&CharacterVitals::SetRage>(params);
     return false;
 }
 

@@ -148,7 +148,7 @@ void ImpactViewManager::OnSendImpact(CharacterInfo* sender, int targetId, int im
         Gfx().PublishGfxEvent(GfxTopics::PlbShakeCamera, config->shakeCameraInfo);
 
     int forceLogicId = c_ConfiguredReaction;
-    if (!sender->CauseStiff() || target->SuperArmor() || target->UltraArmor() || target->NoShowSuperArmor()) {
+    if (!sender->Vitals().CauseStiff() || target->Vitals().SuperArmor() || target->Vitals().UltraArmor() || target->Vitals().NoShowSuperArmor()) {
         forceLogicId = c_DefaultReaction;
         info->m_IsGfxControl = false;
     }

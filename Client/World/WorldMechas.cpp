@@ -233,7 +233,7 @@ void WorldSystem::CreateCurRobot(std::int32_t index, bool isSelf)
         return;
     robot->GetMovementStateInfo().SetPosition(unit->m_Pos);
     robot->GetMovementStateInfo().SetFaceDir(unit->m_RotAngle);
-    robot->SetAIEnable(true);
+    robot->Behaviour().SetAIEnable(true);
     Views().CreatePlayerSelfView(m_PlayerSelfId);
     Views().SetUserViewVisible(m_PlayerSelfId, true);
 }
@@ -353,8 +353,8 @@ void WorldSystem::ChangeHeroTo(std::int32_t heroId)
         return;
     const ScriptRuntime::Vector3 pos = m_PlayerSelf->GetMovementStateInfo().GetPosition3D();
     const float dir = m_PlayerSelf->GetMovementStateInfo().GetFaceDir();
-    const int hp = m_PlayerSelf->Hp();
-    const int rage = m_PlayerSelf->Rage();
+    const int hp = m_PlayerSelf->Vitals().Hp();
+    const int rage = m_PlayerSelf->Vitals().Rage();
     Views().DestroyUserView(m_PlayerSelf->GetId(), false);
     DestroyCharacterById(m_PlayerSelf->GetId());
     Room().SetHeroId(heroId);
@@ -369,8 +369,8 @@ void WorldSystem::ChangeHeroTo(std::int32_t heroId)
     user->SetCampId(Room().CampId());
     user->GetMovementStateInfo().SetPosition(pos);
     user->GetMovementStateInfo().SetFaceDir(dir);
-    user->SetHp(OT_Absolute, hp);
-    user->SetRage(OT_Absolute, rage);
+    user->Vitals().SetHp(OT_Absolute, hp);
+    user->Vitals().SetRage(OT_Absolute, rage);
     Views().CreatePlayerSelfView(1);
     Views().SetUserViewVisible(1, true);
 }

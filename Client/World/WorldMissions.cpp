@@ -216,7 +216,7 @@ void WorldSystem::StartMoveCommand(std::vector<ScriptRuntime::Vector3> waypoints
     data->Index = 0;
     data->EstimateFinishTime = 0;
     data->IsFinish = false;
-    m_PlayerSelf->SetAIEnable(true);
+    m_PlayerSelf->Behaviour().SetAIEnable(true);
     ai.ChangeToState(c_MoveCommandState);
 }
 
@@ -308,7 +308,7 @@ void WorldSystem::SwitchToAutoFight()
     GfxSystem::PublishGfxEvent(GfxTopics::GeUiAutofightChangeui, true);
     if (m_PlayerSelf == nullptr)
         return;
-    m_PlayerSelf->SetAIEnable(true);
+    m_PlayerSelf->Behaviour().SetAIEnable(true);
     m_PlayerSelf->GetAiStateInfo().SetAiLogic(c_AutoFightLogic);
 }
 

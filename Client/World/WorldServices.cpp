@@ -56,10 +56,10 @@ void Regenerate(float gain, int current, int maximum, Set set)
 
 void Recover(CharacterInfo& c, float hpCoefficient, float mpCoefficient)
 {
-    const CharacterProperty& p = c.GetActualProperty();
-    Regenerate(hpCoefficient * p.HpRecover(), c.Hp(), p.HpMax(), [&](Operate_Type op, int v) { c.SetHp(op, v); });
-    Regenerate(mpCoefficient * p.EnergyRecover(), c.Energy(), p.EnergyMax(),
-               [&](Operate_Type op, int v) { c.SetEnergy(op, v); });
+    const CharacterProperty& p = c.Attributes().GetActualProperty();
+    Regenerate(hpCoefficient * p.HpRecover(), c.Vitals().Hp(), p.HpMax(), [&](Operate_Type op, int v) { c.Vitals().SetHp(op, v); });
+    Regenerate(mpCoefficient * p.EnergyRecover(), c.Vitals().Energy(), p.EnergyMax(),
+               [&](Operate_Type op, int v) { c.Vitals().SetEnergy(op, v); });
 }
 
 }  // namespace
@@ -161,11 +161,11 @@ void WorldSystem::TickRecover()
         return;
     m_LastTickTimeForTickPerSecond = now;
     m_MechaMgr.Mechas().VisitValues([&](std::unique_ptr<MechaInfo>& mecha) {
-        if (mecha != nullptr && !mecha->IsDead())
+        if (mecha != nullptr && !mecha->Vitals().IsDead())
             Recover(*mecha, hpCoefficient, mpCoefficient);
     });
     m_NpcMgr.Npcs().VisitValues([&](std::unique_ptr<NpcInfo>& npc) {
-        if (npc != nullptr && !npc->IsDead())
+        if (npc != nullptr && !npc->Vitals().IsDead())
             Recover(*npc, 1.0f, 1.0f);
     });
 }
@@ -227,7 +227,7 @@ void WorldSystem::OnStageClearLockFrame() { LogSystem::Info("OnStageClearLockFra
 
 bool WorldSystem::IsPlayAutoFight() const
 {
-    return m_PlayerSelf != nullptr && m_PlayerSelf->GetAIEnable() &&
+    return m_PlayerSelf != nullptr && m_PlayerSelf->Behaviour().GetAIEnable() &&
            m_PlayerSelf->GetAiStateInfo().AiLogic() == c_AutoFightLogic;
 }
 
@@ -243,7 +243,7 @@ void WorldSystem::OnAutoFight()
     } else {
         m_PlayerSelf->GetAiStateInfo().SetAiLogic(c_AutoFightLogic);
         m_PlayerSelf->GetAiStateInfo().SetSceneId(GetCurSceneId());
-        m_PlayerSelf->SetAIEnable(true);
+        m_PlayerSelf->Behaviour().SetAIEnable(true);
     }
 }
 

@@ -73,7 +73,7 @@ NpcInfo* NpcManager::AddNpcWithId(int id, const Data_Unit& unit)
     npc->SetSceneContext(m_SceneContext);
     npc->LoadData(unit);
     npc->StartBirth(TimeUtility::GetServerMilliseconds());
-    npc->SetAIEnable(false);
+    npc->Behaviour().SetAIEnable(false);
     NpcInfo* added = npc.get();
     m_Npcs.AddLast(id, std::move(npc));
     m_TakenIds.Take(id);
@@ -174,7 +174,7 @@ bool NpcManager::HasCombatNpcAlive() const
 {
     for (const auto* node = m_Npcs.FirstValue(); node; node = node->Next()) {
         const NpcInfo* npc = node->Value().get();
-        if (npc && npc->IsCombatNpc() && !npc->IsDead())
+        if (npc && npc->IsCombatNpc() && !npc->Vitals().IsDead())
             return true;
     }
     return false;

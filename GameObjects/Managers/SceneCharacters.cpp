@@ -43,7 +43,7 @@ void ForgetIn(Dictionary& characters, const CharacterInfo& gone)
         auto* c = node->Value().get();
         if (c == nullptr || c == &gone)
             continue;
-        c->RemoveFromHateList(&gone);
+        c->Vitals().RemoveFromHateList(&gone);
         if (goneNpc)
             c->GetSkillStateInfo().RecyleSummonObject(goneNpc);
         if constexpr (std::is_same_v<std::remove_cvref_t<decltype(*c)>, MechaInfo>)
@@ -67,7 +67,7 @@ void SceneCharacters::SetAttackerInfo(CharacterInfo& character, int attackerId, 
                                       bool isShootDamage, bool isCritical, int hpDamage, int npDamage)
 {
     if (isKiller)
-        character.SetKillerId(attackerId);
+        character.Vitals().SetKillerId(attackerId);
     const SceneContextInfo* scene = character.SceneContext();
     if (!scene) {
         LogSystem::Error("SetAttackerInfo: character {0} has no scene context; damage event not raised",

@@ -87,9 +87,9 @@ TEST_F(SampleScene, PlayerMechaAlliesAndStageNpcs)
         const Data_PlayerConfig* row = PlayerConfigProvider::Instance().GetPlayerConfigById(mecha->GetLinkId());
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(mecha->GetName(), row->m_Name);
-        EXPECT_GT(mecha->GetActualProperty().HpMax(), 0);
-        EXPECT_EQ(mecha->Hp(), mecha->GetActualProperty().HpMax());
-        EXPECT_EQ(mecha->Energy(), mecha->GetActualProperty().EnergyMax());
+        EXPECT_GT(mecha->Attributes().GetActualProperty().HpMax(), 0);
+        EXPECT_EQ(mecha->Vitals().Hp(), mecha->Attributes().GetActualProperty().HpMax());
+        EXPECT_EQ(mecha->Vitals().Energy(), mecha->Attributes().GetActualProperty().EnergyMax());
         EXPECT_FALSE(mecha->GetSkillStateInfo().GetAllSkill().empty());
     }
 
@@ -127,10 +127,10 @@ TEST_F(SampleScene, PlayerMechaAlliesAndStageNpcs)
         ASSERT_NE(npc, nullptr);
         EXPECT_EQ(npc->GetId(), NpcManager::c_StartId_Client + static_cast<int>(i));
         EXPECT_TRUE(npc->IsBorning());
-        EXPECT_FALSE(npc->GetAIEnable());
-        EXPECT_TRUE(npc->IsHaveStateFlag(CST_Invincible));
-        EXPECT_EQ(npc->Hp(), npc->GetActualProperty().HpMax());
-        EXPECT_GT(npc->Hp(), 0);
+        EXPECT_FALSE(npc->Behaviour().GetAIEnable());
+        EXPECT_TRUE(npc->StateFlags().IsHaveStateFlag(CST_Invincible));
+        EXPECT_EQ(npc->Vitals().Hp(), npc->Attributes().GetActualProperty().HpMax());
+        EXPECT_GT(npc->Vitals().Hp(), 0);
         EXPECT_EQ(SceneCharacters::GetCharacterInfoByUnitId(m_Context, npc->GetUnitId()), npc);
         // The stage's monsters are of the hostile camp: enemies of the blue camp.
         EXPECT_EQ(CharacterInfo::GetRelation(player, npc), RELATION_ENEMY);
@@ -154,7 +154,7 @@ TEST_F(SampleScene, PlayerMechaAlliesAndStageNpcs)
     });
     SceneCharacters::SetAttackerInfo(*npcs[0], player->GetId(), 0, true, false, false, 120, 0);
     EXPECT_EQ(damaged, std::vector<int>{npcs[0]->GetId()});
-    EXPECT_EQ(npcs[0]->KillerId(), player->GetId());
+    EXPECT_EQ(npcs[0]->Vitals().KillerId(), player->GetId());
 
     // Removing the player's mecha takes its weapons with it.
     m_Mechas.RemoveMecha(1);

@@ -49,7 +49,7 @@ protected:
             user = users.AddMecha(id, 0);
         user->SetCampId(camp);
         user->SetCustomData(std::any(std::uint64_t(id)));
-        user->SetHp(OT_Absolute, 100);
+        user->Vitals().SetHp(OT_Absolute, 100);
         user->GetMovementStateInfo().SetPosition(x, 0, z);
         return user;
     }

@@ -71,7 +71,7 @@ TEST_F(MechaManagerTest, AddsFromThePlayerAndTheRobotTablesInOrder)
     ASSERT_NE(robot, nullptr);
     EXPECT_EQ(player->GetId(), 12);
     EXPECT_EQ(player->GetName(), "Warrior");
-    EXPECT_EQ(player->Hp(), 1000);
+    EXPECT_EQ(player->Vitals().Hp(), 1000);
     EXPECT_EQ(robot->GetId(), 3);
     EXPECT_EQ(robot->RobotId(), 1001);
     EXPECT_EQ(robot->SlotCount(), 2);
@@ -127,7 +127,7 @@ TEST_F(MechaManagerTest, RemovedActorsAreNoLongerReachedThroughTheMecha)
     first->SetTarget(5);
     first->SetIsAI(true, 3);
     EXPECT_EQ(second->GetEquipByIndex(0)->TargetId(), -1);
-    EXPECT_FALSE(second->GetEquipByIndex(1)->IsAI());
+    EXPECT_FALSE(second->GetEquipByIndex(1)->Behaviour().IsAI());
 }
 
 TEST_F(MechaManagerTest, RemovingAnUnknownIdChangesNothing)
@@ -160,14 +160,14 @@ TEST_F(MechaManagerTest, PooledMechaCarriesNothingOver)
     EXPECT_EQ(reused->Guid(), 0u);
     EXPECT_EQ(reused->GetCorpsName(), "");
     EXPECT_FALSE(reused->CustomData().has_value());
-    EXPECT_FALSE(reused->IsAI());
+    EXPECT_FALSE(reused->Behaviour().IsAI());
     EXPECT_EQ(reused->GetAiStateInfo().Target(), 0);
     EXPECT_EQ(reused->GetCombatStatisticInfo().KillMechaCount(), 0);
     EXPECT_EQ(reused->EquipCount(), 0);
     ASSERT_EQ(reused->GetSkillStateInfo().GetAllSkill().size(), 1u);
     EXPECT_EQ(reused->GetSkillStateInfo().GetAllSkill()[0]->SkillId, 1104);
-    EXPECT_EQ(reused->GetBaseProperty().HpMax(), 500);
-    EXPECT_EQ(reused->Hp(), 500);
+    EXPECT_EQ(reused->Attributes().GetBaseProperty().HpMax(), 500);
+    EXPECT_EQ(reused->Vitals().Hp(), 500);
 
     // The player row's skills are added again, since the pooled mecha has none.
     m_Mechas.RemoveMecha(8);
