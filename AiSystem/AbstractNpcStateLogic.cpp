@@ -23,7 +23,7 @@ float HeadingTo(const CharacterInfo& from, const CharacterInfo& to)
 
 void AbstractNpcStateLogic::Execute(NpcInfo& npc, AiCommandDispatcher& aiCmdDispatcher, std::int64_t deltaTime)
 {
-    if (!npc.GetAIEnable())
+    if (!npc.Behaviour().GetAIEnable())
         return;
     NpcAiStateInfo& ai = npc.GetAiStateInfo();
     if (ai.CommandQueue().empty()) {
@@ -42,7 +42,7 @@ void AbstractNpcStateLogic::Execute(NpcInfo& npc, AiCommandDispatcher& aiCmdDisp
 
 void AbstractNpcStateLogic::UpdateTarget(NpcInfo& npc)
 {
-    if (!npc.GetAIEnable())
+    if (!npc.Behaviour().GetAIEnable())
         return;
     NpcAiStateInfo& ai = npc.GetAiStateInfo();
     const std::int64_t now = TimeUtility::GetServerMilliseconds();
@@ -111,7 +111,7 @@ void AbstractNpcStateLogic::ChangeToState(NpcInfo& npc, int state) const { npc.G
 
 bool AbstractNpcStateLogic::CanAiControl(NpcInfo& npc)
 {
-    return !npc.IsDead() && !npc.GetSkillStateInfo().IsSkillActivated() && !npc.IsUnderControl();
+    return !npc.Vitals().IsDead() && !npc.GetSkillStateInfo().IsSkillActivated() && !npc.StateFlags().IsUnderControl();
 }
 
 AiData_ForPatrol* AbstractNpcStateLogic::GetAiPatrolData(NpcInfo& npc)
@@ -143,7 +143,7 @@ bool AbstractNpcStateLogic::TrySeeTarget(NpcInfo& npc, const CharacterInfo& targ
 
 void AbstractNpcStateLogic::NotifyNpcWalk(NpcInfo& npc)
 {
-    CharacterProperty& actual = npc.GetActualProperty();
+    CharacterProperty& actual = npc.Attributes().GetActualProperty();
     actual.SetMoveSpeed(OT_Absolute, actual.WalkSpeed());
     npc.GetMovementStateInfo().SetMovementMode(MovementMode::LowSpeed);
     OnNpcMove.InvokeIfAny(&npc);
@@ -151,7 +151,7 @@ void AbstractNpcStateLogic::NotifyNpcWalk(NpcInfo& npc)
 
 void AbstractNpcStateLogic::NotifyNpcRun(NpcInfo& npc)
 {
-    CharacterProperty& actual = npc.GetActualProperty();
+    CharacterProperty& actual = npc.Attributes().GetActualProperty();
     actual.SetMoveSpeed(OT_Absolute, actual.RunSpeed());
     npc.GetMovementStateInfo().SetMovementMode(MovementMode::HighSpeed);
     OnNpcMove.InvokeIfAny(&npc);

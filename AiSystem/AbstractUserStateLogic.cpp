@@ -7,7 +7,7 @@
 
 void AbstractUserStateLogic::Execute(MechaInfo& mecha, AiCommandDispatcher& aiCmdDispatcher, std::int64_t deltaTime)
 {
-    if (!mecha.GetAIEnable())
+    if (!mecha.Behaviour().GetAIEnable())
         return;
     UserAiStateInfo& ai = mecha.GetAiStateInfo();
     if (ai.CommandQueue().empty()) {

@@ -13,7 +13,7 @@
 #include "GameObjects/Characters/EquipmentInfo.h"
 #include "GameObjects/Characters/MechaInfo.h"
 #include "GameObjects/Scene/PowerTowerLogicInfo.h"
-#include "GameObjects/Scene/SceneContextInfo.h"
+#include "GameObjects/Characters/SceneContextInfo.h"
 #include "GameObjects/Scene/SceneLogicInfo.h"
 #include "GameObjects/Scene/SceneLogicInfoManager.h"
 
@@ -119,7 +119,7 @@ Vector3 AiLogicPvpUserClient::calMoveNextPos(MechaInfo& mecha, const Vector3& ta
 {
     const Vector3 pos = mecha.GetMovementStateInfo().GetPosition3D();
     const float step =
-        static_cast<float>(static_cast<double>(costTime) * mecha.GetActualProperty().WalkSpeed() * 0.001);
+        static_cast<float>(static_cast<double>(costTime) * mecha.Attributes().GetActualProperty().WalkSpeed() * 0.001);
     const Vector3 next = Geometry::GetVectorDistancePoint(pos, targetPos, step);
     if (!std::isfinite(next.X) || !std::isfinite(next.Z) ||
         Server::GroundDistanceSquare(pos, next) > c_MaxPredictedStep * c_MaxPredictedStep)
@@ -185,7 +185,7 @@ void AiLogicPvpUserClient::BackToIdle(MechaInfo& mecha) const
 
 void AiLogicPvpUserClient::MoveHandler(MechaInfo* mecha, AiCommandDispatcher*, std::int64_t deltaTime)
 {
-    if (mecha->IsDead())
+    if (mecha->Vitals().IsDead())
         return;
     UserAiStateInfo& ai = mecha->GetAiStateInfo();
     AiData_PvpUser_Server& data = GetAiData(*mecha);
@@ -208,7 +208,7 @@ void AiLogicPvpUserClient::MoveHandler(MechaInfo* mecha, AiCommandDispatcher*, s
 
 void AiLogicPvpUserClient::PursuitHandler(MechaInfo* mecha, AiCommandDispatcher*, std::int64_t deltaTime)
 {
-    if (mecha->IsDead())
+    if (mecha->Vitals().IsDead())
         return;
     UserAiStateInfo& ai = mecha->GetAiStateInfo();
     AiData_PvpUser_Server& data = GetAiData(*mecha);

@@ -33,7 +33,7 @@ Vector2 Ground(const Vector3& p) { return Vector2(p.X, p.Z); }
 
 float Heading(const Vector3& from, const Vector3& to) { return Geometry::GetYAngle(Ground(from), Ground(to)); }
 
-bool IsAlive(const CharacterInfo* c) { return c && !c->IsDead(); }
+bool IsAlive(const CharacterInfo* c) { return c && !c->Vitals().IsDead(); }
 
 CharacterInfo* RealCharacter(const ISpaceObject& obj)
 {
@@ -88,7 +88,7 @@ bool IsUsableTarget(const CharacterInfo& srcObj, CharacterRelation relation, con
 // The users worth attacking in a list scan: alive, set up and enemies.
 bool IsEnemyUser(const CharacterInfo& srcObj, const MechaInfo& user)
 {
-    return !user.IsDead() && user.CustomData().has_value() &&
+    return !user.Vitals().IsDead() && user.CustomData().has_value() &&
            CharacterInfo::GetRelation(&srcObj, &user) == RELATION_ENEMY;
 }
 
@@ -120,7 +120,7 @@ CharacterInfo* AiLogicUtility::GetSeeingLivingCharacterInfoHelper(const Characte
     if (!users)
         return nullptr;
     MechaInfo* user = users->GetMechaInfo(id);
-    if (!user || user->IsHaveStateFlag(CST_Hidden) || user->IsDead() || !CanSee(srcObj, *user))
+    if (!user || user->StateFlags().IsHaveStateFlag(CST_Hidden) || user->Vitals().IsDead() || !CanSee(srcObj, *user))
         return nullptr;
     return user;
 }
@@ -135,8 +135,8 @@ bool AiLogicUtility::CanSee(const CharacterInfo& src, const CharacterInfo& targe
     if (srcCamp == hostile || targetCamp == hostile)
         return CharacterInfo::CanSee(&src, &target);
     if (targetCamp == static_cast<int>(CampIdEnum::Blue))
-        return target.CurRedCanSeeMe();
-    return target.CurBlueCanSeeMe();
+        return target.Behaviour().CurRedCanSeeMe();
+    return target.Behaviour().CurBlueCanSeeMe();
 }
 
 CharacterInfo* AiLogicUtility::GetNearstTargetHelper(const CharacterInfo& srcObj, CharacterRelation relation,
@@ -147,7 +147,7 @@ CharacterInfo* AiLogicUtility::GetNearstTargetHelper(const CharacterInfo& srcObj
         return nullptr;
     CharacterInfo* best = nullptr;
     float minPowDist = c_MaxTargetDistanceSquare;
-    spatial->VisitObjectOfTypeInCircle(srcObj.GetMovementStateInfo().GetPosition3D(), srcObj.ViewRange(),
+    spatial->VisitObjectOfTypeInCircle(srcObj.GetMovementStateInfo().GetPosition3D(), srcObj.Behaviour().ViewRange(),
                                        SpatialObjType::kUser,
                                        ISpatialSystem::ObjectVisitor([&](float distSqr, ISpaceObject* obj) {
                                            if (!obj)
@@ -173,7 +173,7 @@ CharacterInfo* AiLogicUtility::GetRandomTargetHelper(const CharacterInfo& srcObj
     if (!spatial || !SeeksUsers(type, AcceptsForRandom))
         return nullptr;
     std::vector<ISpaceObject*> candidates;
-    spatial->VisitObjectOfTypeInCircle(srcObj.GetMovementStateInfo().GetPosition3D(), srcObj.ViewRange(),
+    spatial->VisitObjectOfTypeInCircle(srcObj.GetMovementStateInfo().GetPosition3D(), srcObj.Behaviour().ViewRange(),
                                        SpatialObjType::kUser,
                                        ISpatialSystem::ObjectVisitor([&](float, ISpaceObject* obj) {
                                            if (obj && IsUsableTarget(srcObj, relation, *obj))
@@ -336,7 +336,7 @@ bool AiLogicUtility::GetForwardTargetPos(const CharacterInfo& character, const V
     ISpatialSystem* spatial = character.SpatialSystem();
     if (!spatial)
         return false;
-    const std::shared_ptr<ICellMapView> view = spatial->GetCellMapView(character.AvoidanceRadius());
+    const std::shared_ptr<ICellMapView> view = spatial->GetCellMapView(character.Behaviour().AvoidanceRadius());
     if (!view)
         return false;
     const Vector3& p = character.GetMovementStateInfo().GetPosition3D();
@@ -350,7 +350,7 @@ bool AiLogicUtility::GetEscapeTargetPos(const NpcInfo& npc, const CharacterInfo&
     ISpatialSystem* spatial = npc.SpatialSystem();
     if (!spatial)
         return false;
-    const std::shared_ptr<ICellMapView> view = spatial->GetCellMapView(npc.AvoidanceRadius());
+    const std::shared_ptr<ICellMapView> view = spatial->GetCellMapView(npc.Behaviour().AvoidanceRadius());
     if (!view)
         return false;
     const Vector3& p = npc.GetMovementStateInfo().GetPosition3D();
@@ -380,7 +380,7 @@ void AiLogicUtility::MoveToNext(CharacterInfo& charObj, AiData_ForMoveCommand& d
     const Vector3 p = movement.GetPosition3D();
     const float dir = MoveDirection(p, targetPos);
     const double now = static_cast<double>(TimeUtility::GetServerMilliseconds());
-    const float speed = charObj.GetActualProperty().MoveSpeed();
+    const float speed = charObj.Attributes().GetActualProperty().MoveSpeed();
     const double walkMs = static_cast<double>(Vector3::Distance(p, targetPos)) / speed * 1000.0;
     // A character that cannot move is there at once rather than never.
     data.EstimateFinishTime = speed > 0 && std::isfinite(walkMs) ? now + walkMs : now;
@@ -411,7 +411,7 @@ struct NpcForm {
     void NotifyFace() const { AbstractNpcStateLogic::NotifyNpcFace(npc); }
     Vector3 Velocity(ISpatialSystem&, const AiPathData&, const Vector3& dir, std::int64_t) const
     {
-        return dir * npc.GetActualProperty().MoveSpeed();
+        return dir * npc.Attributes().GetActualProperty().MoveSpeed();
     }
 };
 
@@ -423,7 +423,7 @@ struct UserForm {
     Vector3 Velocity(ISpatialSystem& spatial, const AiPathData& data, const Vector3& dir, std::int64_t deltaTime) const
     {
         return spatial.ComputeVelocity(*mecha.SpaceObject(), dir, static_cast<float>(deltaTime) / 1000.0f,
-                                       mecha.GetActualProperty().MoveSpeed(), mecha.GetRadius(),
+                                       mecha.Attributes().GetActualProperty().MoveSpeed(), mecha.GetRadius(),
                                        data.IsUsingAvoidanceVelocity() ? 1 : 0);
     }
 };
@@ -459,7 +459,7 @@ void PlanPath(CharacterInfo& character, ISpatialSystem& spatial, const ICellMapV
     std::int32_t goalRow = 0, goalCol = 0;
     view.GetCell(t, goalRow, goalCol);
     const std::uint64_t version = spatial.GetMapVersion();
-    const std::int32_t radius = character.AvoidanceRadius();
+    const std::int32_t radius = character.Behaviour().AvoidanceRadius();
     if (!AiLogicUtility::ReplanEveryStep() && data.IsPlannedFor(radius, goalRow, goalCol, version) &&
         data.HavePathPoint() && spatial.CanPass(obj, data.CurPathPoint()))
         return;
@@ -489,7 +489,7 @@ void PathStep(CharacterInfo& character, const auto& form, AiPathData* data, cons
         return;
     data->SetUpdateTime(data->UpdateTime() + deltaTime);
     ISpatialSystem* spatial = character.SpatialSystem();
-    const std::shared_ptr<ICellMapView> view = spatial ? spatial->GetCellMapView(character.AvoidanceRadius()) : nullptr;
+    const std::shared_ptr<ICellMapView> view = spatial ? spatial->GetCellMapView(character.Behaviour().AvoidanceRadius()) : nullptr;
     if (!spatial || !view || !character.SpaceObject()) {
         LogSystem::Error("AiLogicUtility.PathToTargetWithoutObstacle: character {0} has no spatial world",
                          character.GetId());
@@ -532,7 +532,7 @@ void PathStep(CharacterInfo& character, const auto& form, AiPathData* data, cons
         LogSystem::Warn("*** pve ComputeVelocity consume {0} us,npc:{1} velocity:{2} newVelocity:{3} deltaTime:{4} "
                         "speed:{5} pos:{6}",
                         elapsedUs, character.GetId(), velocity.ToString(), newVelocity.ToString(), deltaTime,
-                        character.GetActualProperty().MoveSpeed(), p.ToString());
+                        character.Attributes().GetActualProperty().MoveSpeed(), p.ToString());
     }
     if (data->UpdateTime() <= AiLogicUtility::c_DirectionRefreshTime) {
         data->SetUpdateTime(data->UpdateTime() + deltaTime);

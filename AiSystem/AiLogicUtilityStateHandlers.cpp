@@ -61,7 +61,7 @@ bool AdvanceWhenReached(const NpcInfo& npc, AiPathData& patrolPath, AiPathData& 
 void AiLogicUtility::CommonIdleHandler(MechaInfo& mecha, AiCommandDispatcher&, std::int64_t deltaTime,
                                        AbstractUserStateLogic& logic)
 {
-    if (mecha.GetSkillStateInfo().IsSkillActivated() || mecha.IsDead())
+    if (mecha.GetSkillStateInfo().IsSkillActivated() || mecha.Vitals().IsDead())
         return;
     UserAiStateInfo& ai = mecha.GetAiStateInfo();
     if (!PassTimeGate(ai, deltaTime))
@@ -194,7 +194,7 @@ void AiLogicUtility::DoPursuitCommandState(NpcInfo& npc, AiCommandDispatcher&, s
         ended = true;
     } else {
         const Vector3& targetPos = target->GetMovementStateInfo().GetPosition3D();
-        const float range = npc.GetActualProperty().AttackRange();
+        const float range = npc.Attributes().GetActualProperty().AttackRange();
         if ((npc.GetMovementStateInfo().GetPosition3D() - targetPos).LengthSquared() < range * range) {
             SendNpc(npc, WithUnitId("npcpursuitfinish:", npc));
             SendNpc(npc, "objpursuitfinish");
@@ -225,7 +225,7 @@ void AiLogicUtility::DoPursuitCommandState(MechaInfo& mecha, AiCommandDispatcher
         ended = true;
     } else {
         const Vector3& targetPos = target->GetMovementStateInfo().GetPosition3D();
-        const float range = mecha.GetActualProperty().AttackRange();
+        const float range = mecha.Attributes().GetActualProperty().AttackRange();
         if ((mecha.GetMovementStateInfo().GetPosition3D() - targetPos).LengthSquared() < range * range) {
             SendUserPair(mecha, "playerselfpursuitfinish", "objpursuitfinish");
             ended = true;
@@ -243,7 +243,7 @@ void AiLogicUtility::DoPursuitCommandState(MechaInfo& mecha, AiCommandDispatcher
 void AiLogicUtility::DoPatrolCommandState(NpcInfo& npc, AiCommandDispatcher&, std::int64_t deltaTime,
                                           AbstractNpcStateLogic& logic)
 {
-    if (npc.IsDead()) {
+    if (npc.Vitals().IsDead()) {
         SendPatrolExit(npc);
         logic.ChangeToState(npc, AiStateId::Idle);
         return;

@@ -110,24 +110,24 @@ void AiLogic_DropOut_AutoPick::PickUp(MechaInfo& user, NpcInfo& drop, const Drop
         path = "ef_head";
         break;
     case DropOutType::HP: {
-        const int max = user.GetActualProperty().HpMax();
+        const int max = user.Attributes().GetActualProperty().HpMax();
         const int amount = RestoreAmount(max, info.Value);
-        if (max > user.Hp() + amount)
-            user.SetHp(OT_Relative, amount);
+        if (max > user.Vitals().Hp() + amount)
+            user.Vitals().SetHp(OT_Relative, amount);
         else
-            user.SetHp(OT_Absolute, max);
+            user.Vitals().SetHp(OT_Absolute, max);
         if (users)
             users->FireDamageEvent(user.GetId(), -1, false, false, amount, 0);
         path = "Bone_Root";
         break;
     }
     case DropOutType::MP: {
-        const int max = user.GetActualProperty().EnergyMax();
+        const int max = user.Attributes().GetActualProperty().EnergyMax();
         const int amount = RestoreAmount(max, info.Value);
-        if (max > user.Energy() + amount)
-            user.SetEnergy(OT_Relative, amount);
+        if (max > user.Vitals().Energy() + amount)
+            user.Vitals().SetEnergy(OT_Relative, amount);
         else
-            user.SetEnergy(OT_Absolute, max);
+            user.Vitals().SetEnergy(OT_Absolute, max);
         if (users)
             users->FireDamageEvent(user.GetId(), -1, false, false, 0, amount);
         path = "Bone_Root";

@@ -34,14 +34,14 @@ int RandInfoNext(NpcInfo& npc, int max)
 
 CharacterInfo* ChooseTarget(NpcInfo& npc)
 {
-    const std::vector<CharacterInfo*>& hate = npc.HateList();
+    const std::vector<CharacterInfo*>& hate = npc.Vitals().HateList();
     if (hate.empty())
         return AiLogicUtility::GetRandomTargetHelper(npc, RELATION_ENEMY, AiTargetType::ALL);
     CharacterInfo* entry = hate[std::size_t(Helper::Random::Next(static_cast<int>(hate.size())))];
     MechaManager* users = npc.UserManager();
     // Only known users stay on the list; anything else is taken this once.
     if (!entry || !users || !users->GetMechaInfo(entry->GetId()))
-        npc.RemoveFromHateList(entry);
+        npc.Vitals().RemoveFromHateList(entry);
     return entry;
 }
 
@@ -50,16 +50,16 @@ void Wander(NpcInfo& npc, AiData_PveNpc_General& record, AbstractNpcStateLogic& 
     NpcAiStateInfo& ai = npc.GetAiStateInfo();
     MovementStateInfo& movement = npc.GetMovementStateInfo();
     if (ai.PatrolTime() <= 0) {
-        ai.SetPatrolTime(npc.PatrolInterval());
+        ai.SetPatrolTime(npc.Behaviour().PatrolInterval());
         const int r = RandInfoNext(npc, 100);
-        if (r > 100 - npc.PatrolRate()) {
-            const int n = static_cast<int>(npc.PatrolRange());
+        if (r > 100 - npc.Behaviour().PatrolRate()) {
+            const int n = static_cast<int>(npc.Behaviour().PatrolRange());
             const int a = RandInfoNext(npc, n);
             const int b = RandInfoNext(npc, n);
             const Vector3& home = ai.HomePos();
             ai.SetPatrolPos(Vector3(home.X - 1 + static_cast<float>(a) / 100.0f, ai.PatrolPos().Y,
                                     home.Z - 1 + static_cast<float>(b) / 100.0f));
-            npc.GetActualProperty().SetMoveSpeed(OT_Absolute, npc.GetBaseProperty().WalkSpeed());
+            npc.Attributes().GetActualProperty().SetMoveSpeed(OT_Absolute, npc.Attributes().GetBaseProperty().WalkSpeed());
             movement.SetMovementMode(MovementMode::LowSpeed);
             movement.SetIsMoving(true);
             AiLogic_FieldNpc_CommonMelee::PathStep(npc, record, ai.PatrolPos(), logic);
@@ -148,7 +148,7 @@ void AiLogic_FieldNpc_CommonMelee::OnStateLogicInit(NpcInfo& npc, AiCommandDispa
 void AiLogic_FieldNpc_CommonMelee::IdleSteps(NpcInfo& npc, std::int64_t deltaTime, AbstractNpcStateLogic& logic,
                                              RecordGetter getRecord)
 {
-    if (npc.GetSkillStateInfo().IsSkillActivated() || npc.IsDead())
+    if (npc.GetSkillStateInfo().IsSkillActivated() || npc.Vitals().IsDead())
         return;
     NpcAiStateInfo& ai = npc.GetAiStateInfo();
     if (!AiLogicUtility::PassTimeGate(ai, deltaTime))
@@ -168,7 +168,7 @@ void AiLogic_FieldNpc_CommonMelee::IdleSteps(NpcInfo& npc, std::int64_t deltaTim
         logic.ChangeToState(npc, AiStateId::Pursuit);
         return;
     }
-    if (npc.PatrolRange() > 0)
+    if (npc.Behaviour().PatrolRange() > 0)
         Wander(npc, record, logic);
 }
 
@@ -184,13 +184,13 @@ void AiLogic_FieldNpc_CommonMelee::GoHomeSteps(NpcInfo& npc, AiData_PveNpc_Gener
         Stop(npc);
         return;
     }
-    npc.ClearHateList();
+    npc.Vitals().ClearHateList();
     NpcAiStateInfo& ai = npc.GetAiStateInfo();
     if (!AiLogicUtility::PassTimeGate(ai, deltaTime))
         return;
     if (DistanceSquare(npc.GetMovementStateInfo().GetPosition3D(), ai.HomePos()) <= c_HomeArrivedSquare) {
         Stop(npc);
-        npc.SetHp(OT_Absolute, npc.GetBaseProperty().HpMax());
+        npc.Vitals().SetHp(OT_Absolute, npc.Attributes().GetBaseProperty().HpMax());
         ai.SetTime(0);
         logic.ChangeToState(npc, AiStateId::Idle);
         Stop(npc);
@@ -258,7 +258,7 @@ void AiLogic_FieldNpc_CommonMelee::PursuitHandler(NpcInfo* npcPtr, AiCommandDisp
         data.MeetEnemyWalkTime += deltaTime;
         NotifyNpcWalk(npc);
         chase = true;
-    } else if (h2 > npc.GohomeRange() * npc.GohomeRange()) {
+    } else if (h2 > npc.Behaviour().GohomeRange() * npc.Behaviour().GohomeRange()) {
         Stop(npc);
         ai.SetTime(0);
         data.Time = 0;

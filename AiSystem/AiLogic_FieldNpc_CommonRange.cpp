@@ -73,8 +73,8 @@ void AiLogic_FieldNpc_CommonRange::PursuitHandler(NpcInfo* npcPtr, AiCommandDisp
             Melee::PathStep(npc, data, targetPos, *this);
         return;
     }
-    const float range = npc.GetActualProperty().AttackRange();
-    if (h2 > npc.GohomeRange() * npc.GohomeRange()) {
+    const float range = npc.Attributes().GetActualProperty().AttackRange();
+    if (h2 > npc.Behaviour().GohomeRange() * npc.Behaviour().GohomeRange()) {
         Melee::Stop(npc);
         ai.SetTime(0);
         data.Time = 0;

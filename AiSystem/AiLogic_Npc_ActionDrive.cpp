@@ -16,7 +16,8 @@
 #include "Common/Shapes/Geometry.h"
 #include "GameObjects/Characters/MechaInfo.h"
 #include "GameObjects/Characters/NpcInfo.h"
-#include "GameObjects/Scene/SceneContextInfo.h"
+#include "GameObjects/Characters/SceneContextInfo.h"
+#include "GameObjects/Managers/SceneCharacters.h"
 #include "SpatialSystem/ISpatialSystem.h"
 
 using ScriptRuntime::Vector2;
@@ -54,7 +55,7 @@ void EndAction(AiData_Npc_ActionDrive& data)
 CharacterInfo* Owner(NpcInfo& npc)
 {
     SceneContextInfo* scene = npc.SceneContext();
-    return scene ? scene->GetCharacterInfoById(npc.OwnerId()) : nullptr;
+    return scene ? SceneCharacters::GetCharacterInfoById(*scene, npc.OwnerId()) : nullptr;
 }
 
 void AppendActions(const std::vector<int>& ids, std::vector<std::unique_ptr<AiActionInfo>>& list)
@@ -131,9 +132,9 @@ bool AiLogic_Npc_ActionDrive::IsAiActionSatifyWithOutProbability(NpcInfo& npc, C
 {
     const float dis = Vector3::Distance(PosOf(npc), PosOf(target));
     return action.IsSatifyCD(Now()) && action.IsSatifyDis(dis) &&
-           action.IsSatisfySelfHp(static_cast<float>(npc.Hp()), static_cast<float>(npc.GetActualProperty().HpMax())) &&
-           action.IsSatisfyTargetHp(static_cast<float>(target.Hp()),
-                                    static_cast<float>(target.GetActualProperty().HpMax())) &&
+           action.IsSatisfySelfHp(static_cast<float>(npc.Vitals().Hp()), static_cast<float>(npc.Attributes().GetActualProperty().HpMax())) &&
+           action.IsSatisfyTargetHp(static_cast<float>(target.Vitals().Hp()),
+                                    static_cast<float>(target.Attributes().GetActualProperty().HpMax())) &&
            action.IsSatifyUser(npc);
 }
 
@@ -182,7 +183,7 @@ bool AiLogic_Npc_ActionDrive::GetEscapeTargetPos(NpcInfo& npc, const CharacterIn
                                                  Vector3& escapePos)
 {
     ISpatialSystem* spatial = npc.SpatialSystem();
-    const std::shared_ptr<ICellMapView> view = spatial ? spatial->GetCellMapView(npc.AvoidanceRadius()) : nullptr;
+    const std::shared_ptr<ICellMapView> view = spatial ? spatial->GetCellMapView(npc.Behaviour().AvoidanceRadius()) : nullptr;
     if (!view)
         return false;
     const Vector3& p = PosOf(npc);
@@ -409,9 +410,9 @@ bool AiLogic_Npc_ActionDrive::IsPartnerAway(NpcInfo& npc)
 void AiLogic_Npc_ActionDrive::IdleHandler(NpcInfo* npcPtr, AiCommandDispatcher*, std::int64_t deltaTime)
 {
     NpcInfo& npc = *npcPtr;
-    if (npc.GetSkillStateInfo().IsSkillActivated() || npc.IsDead())
+    if (npc.GetSkillStateInfo().IsSkillActivated() || npc.Vitals().IsDead())
         return;
-    if (npc.IsUnderControl())
+    if (npc.StateFlags().IsUnderControl())
         ChangeToState(npc, AiStateId::ActionDrive);
     NpcAiStateInfo& ai = npc.GetAiStateInfo();
     ai.SetTime(ai.Time() + deltaTime);
@@ -466,9 +467,9 @@ void AiLogic_Npc_ActionDrive::PartnerIdle(NpcInfo& npc, AiData_Npc_ActionDrive& 
 void AiLogic_Npc_ActionDrive::PursuitHandler(NpcInfo* npcPtr, AiCommandDispatcher*, std::int64_t deltaTime)
 {
     NpcInfo& npc = *npcPtr;
-    if (npc.GetSkillStateInfo().IsSkillActivated() || npc.IsDead())
+    if (npc.GetSkillStateInfo().IsSkillActivated() || npc.Vitals().IsDead())
         return;
-    if (npc.IsUnderControl())
+    if (npc.StateFlags().IsUnderControl())
         ChangeToState(npc, AiStateId::ActionDrive);
     NpcAiStateInfo& ai = npc.GetAiStateInfo();
     AiData_Npc_ActionDrive& data = GetAiData(npc);
@@ -501,7 +502,7 @@ void AiLogic_Npc_ActionDrive::PursuitHandler(NpcInfo* npcPtr, AiCommandDispatche
 void AiLogic_Npc_ActionDrive::ActionDriveHandler(NpcInfo* npcPtr, AiCommandDispatcher*, std::int64_t deltaTime)
 {
     NpcInfo& npc = *npcPtr;
-    if (npc.IsDead()) {
+    if (npc.Vitals().IsDead()) {
         Stop(npc);
         return;
     }
@@ -516,18 +517,18 @@ void AiLogic_Npc_ActionDrive::ActionDriveHandler(NpcInfo* npcPtr, AiCommandDispa
     }
     if (IsPartnerAway(npc))
         ChangeToState(npc, AiStateId::Idle);
-    const int flags = npc.GfxStateFlag();
+    const int flags = npc.StateFlags().GfxStateFlag();
     if (flags != data.LastGfxState) {
         if (data.LastGfxState == c_GfxKnockDown && flags == c_GfxGetUp)
             OnEvent(npc, c_EventGetUp, target, deltaTime);
         data.LastGfxState = flags;
     }
-    if (!npc.IsUnderControl()) {
+    if (!npc.StateFlags().IsUnderControl()) {
         ExecAiAction(npc, target, deltaTime);
         return;
     }
     data.ControlTime += deltaTime;
-    if (data.ControlTime > data.MaxControlTime && npc.CanDisControl()) {
+    if (data.ControlTime > data.MaxControlTime && npc.StateFlags().CanDisControl()) {
         data.ControlTime = 0;
         OnEvent(npc, c_EventMaxControl, target, deltaTime);
     }

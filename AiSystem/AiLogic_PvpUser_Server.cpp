@@ -37,7 +37,7 @@ float AiLogic_PvpUser_Server::GroundAngle(const Vector3& from, const Vector3& to
 
 bool AiLogic_PvpUser_Server::IsBusy(MechaInfo& mecha)
 {
-    return mecha.IsDead() || mecha.GetSkillStateInfo().IsSkillActivated();
+    return mecha.Vitals().IsDead() || mecha.GetSkillStateInfo().IsSkillActivated();
 }
 
 bool AiLogic_PvpUser_Server::WaitIsOver(MechaInfo& mecha, std::int64_t deltaTime, std::int64_t wait)
@@ -54,7 +54,7 @@ bool AiLogic_PvpUser_Server::WaitIsOver(MechaInfo& mecha, std::int64_t deltaTime
 
 bool AiLogic_PvpUser_Server::CombatPaceIsDue(MechaInfo& mecha, std::int64_t deltaTime)
 {
-    if (mecha.IsDead())
+    if (mecha.Vitals().IsDead())
         return false;
     UserAiStateInfo& ai = mecha.GetAiStateInfo();
     ai.SetTime(ai.Time() + deltaTime);
@@ -110,7 +110,7 @@ void AiLogic_PvpUser_Server::GuardHandler(MechaInfo* mecha, AiCommandDispatcher*
 
 void AiLogic_PvpUser_Server::PursuitHandler(MechaInfo* mecha, AiCommandDispatcher*, std::int64_t deltaTime)
 {
-    if (mecha->IsDead())
+    if (mecha->Vitals().IsDead())
         return;
     UserAiStateInfo& ai = mecha->GetAiStateInfo();
     ai.SetTime(ai.Time() + deltaTime);

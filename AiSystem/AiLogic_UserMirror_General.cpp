@@ -41,7 +41,7 @@ void AiLogic_UserMirror_General::PursuitHandler(MechaInfo* mecha, AiCommandDispa
 {
     MovementStateInfo& move = mecha->GetMovementStateInfo();
     // The target and state are kept: the fight goes on once the user is free.
-    if (mecha->IsDead() || mecha->IsUnderControl() || mecha->GetSkillStateInfo().IsSkillActivated()) {
+    if (mecha->Vitals().IsDead() || mecha->StateFlags().IsUnderControl() || mecha->GetSkillStateInfo().IsSkillActivated()) {
         move.SetIsMoving(false);
         return;
     }

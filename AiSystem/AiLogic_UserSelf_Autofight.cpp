@@ -41,12 +41,12 @@ CharacterInfo* NearestEnemyNpc(MechaInfo& mecha)
     if (npcs == nullptr)
         return nullptr;
     const Vector3& pos = mecha.GetMovementStateInfo().GetPosition3D();
-    float bestSqr = mecha.ViewRange() * mecha.ViewRange();
+    float bestSqr = mecha.Behaviour().ViewRange() * mecha.Behaviour().ViewRange();
     CharacterInfo* best = nullptr;
     for (const auto* node = npcs->Npcs().FirstValue(); node; node = node->Next()) {
         NpcInfo* npc = node->Value().get();
-        if (npc == nullptr || npc->IsDead() || npc->IsBorning() || !npc->IsCombatNpc() ||
-            npc->IsHaveStateFlag(CST_Hidden) || CharacterInfo::GetRelation(&mecha, npc) != RELATION_ENEMY)
+        if (npc == nullptr || npc->Vitals().IsDead() || npc->IsBorning() || !npc->IsCombatNpc() ||
+            npc->StateFlags().IsHaveStateFlag(CST_Hidden) || CharacterInfo::GetRelation(&mecha, npc) != RELATION_ENEMY)
             continue;
         const float distSqr = DistanceSquare3D(pos, npc->GetMovementStateInfo().GetPosition3D());
         if (distSqr < bestSqr) {
@@ -64,7 +64,7 @@ CharacterInfo* LivingTarget(MechaInfo& mecha, int id)
         return user;
     NpcManager* npcs = mecha.GetNpcManager();
     NpcInfo* npc = npcs != nullptr ? npcs->GetNpcInfo(id) : nullptr;
-    return npc != nullptr && !npc->IsDead() ? npc : nullptr;
+    return npc != nullptr && !npc->Vitals().IsDead() ? npc : nullptr;
 }
 
 constexpr int c_FirstSlot = static_cast<int>(SkillCategory::kAttack);
@@ -110,7 +110,7 @@ void AiLogic_UserSelf_Autofight::OnCombatStageChanged(MechaInfo& mecha, int stag
 
 void AiLogic_UserSelf_Autofight::IdleHandler(MechaInfo* mecha, AiCommandDispatcher*, std::int64_t deltaTime)
 {
-    if (mecha->GetSkillStateInfo().IsSkillActivated() || mecha->IsDead())
+    if (mecha->GetSkillStateInfo().IsSkillActivated() || mecha->Vitals().IsDead())
         return;
     UserAiStateInfo& ai = mecha->GetAiStateInfo();
     AiData_UserSelf_Autofight& data = GetAiData(*mecha);
@@ -140,7 +140,7 @@ void AiLogic_UserSelf_Autofight::IdleHandler(MechaInfo* mecha, AiCommandDispatch
 
 void AiLogic_UserSelf_Autofight::PursuitHandler(MechaInfo* mecha, AiCommandDispatcher*, std::int64_t deltaTime)
 {
-    if (mecha->IsDead() || mecha->IsUnderControl()) {
+    if (mecha->Vitals().IsDead() || mecha->StateFlags().IsUnderControl()) {
         Stop(*mecha);
         return;
     }
@@ -205,7 +205,7 @@ void AiLogic_UserSelf_Autofight::PlanNextPoint(MechaInfo& mecha)
     if (movement.IsMoving()) {
         const Vector3 goal = movement.TargetPosition();
         const float left = std::sqrt(DistanceSquare3D(Vector3(goal.X, pos.Y, goal.Z), pos));
-        const float step = mecha.GetActualProperty().WalkSpeed() * static_cast<float>(c_RelayStepTime) / 1000.0f;
+        const float step = mecha.Attributes().GetActualProperty().WalkSpeed() * static_cast<float>(c_RelayStepTime) / 1000.0f;
         const Vector3 way = movement.GetMoveDir3D();
         if (std::isfinite(left) && left > 0.0f)
             next = pos + way * std::min(step, left);

@@ -112,7 +112,7 @@ void AiLogic_UserSelf_General::PathToTarget(MechaInfo& mecha, AiPathData& path, 
     if (DistanceSquare3D(pos, goal) > c_FarGoalDistanceSquare)
         goal = spatial->CalcNearstReachablePoint(pos, goal, c_ReachableRadius);
     if (CorrectsBlockedGoal()) {
-        const std::shared_ptr<ICellMapView> view = spatial->GetCellMapView(mecha.AvoidanceRadius());
+        const std::shared_ptr<ICellMapView> view = spatial->GetCellMapView(mecha.Behaviour().AvoidanceRadius());
         if (view && !view->CanPass(goal)) {
             Vector3 walkable;
             if (!AiLogicUtility::GetWalkablePosition(*view, goal, pos, walkable)) {
@@ -126,7 +126,7 @@ void AiLogic_UserSelf_General::PathToTarget(MechaInfo& mecha, AiPathData& path, 
     if (mecha.SpaceObject() && spatial->CanPass(*mecha.SpaceObject(), goal))
         points = {pos, goal};
     else
-        points = spatial->FindPath(pos, goal, mecha.AvoidanceRadius());
+        points = spatial->FindPath(pos, goal, mecha.Behaviour().AvoidanceRadius());
     if (points.size() < 2) {
         move.SetIsMoving(false);
         return;
@@ -140,7 +140,7 @@ void AiLogic_UserSelf_General::IdleHandler(MechaInfo*, AiCommandDispatcher*, std
 
 void AiLogic_UserSelf_General::MoveHandler(MechaInfo* mecha, AiCommandDispatcher*, std::int64_t deltaTime)
 {
-    if (mecha->IsDead())
+    if (mecha->Vitals().IsDead())
         return;
     UserAiStateInfo& ai = mecha->GetAiStateInfo();
     AiData_UserSelf_General& data = GetAiData(*mecha);
@@ -159,7 +159,7 @@ void AiLogic_UserSelf_General::MoveHandler(MechaInfo* mecha, AiCommandDispatcher
 
 void AiLogic_UserSelf_General::PursuitHandler(MechaInfo* mecha, AiCommandDispatcher*, std::int64_t deltaTime)
 {
-    if (mecha->IsDead())
+    if (mecha->Vitals().IsDead())
         return;
     UserAiStateInfo& ai = mecha->GetAiStateInfo();
     AiData_UserSelf_General& data = GetAiData(*mecha);
@@ -200,7 +200,7 @@ void AiLogic_UserSelf_General::PursuitHandler(MechaInfo* mecha, AiCommandDispatc
 
 void AiLogic_UserSelf_General::CombatHandler(MechaInfo* mecha, AiCommandDispatcher*, std::int64_t deltaTime)
 {
-    if (mecha->IsDead())
+    if (mecha->Vitals().IsDead())
         return;
     UserAiStateInfo& ai = mecha->GetAiStateInfo();
     AiData_UserSelf_General& data = GetAiData(*mecha);
@@ -271,7 +271,7 @@ void AiLogic_UserSelfRange_General::StartAttack(MechaInfo& mecha, const Vector3&
 
 void AiLogic_UserSelfRange_General::IdleHandler(MechaInfo* mecha, AiCommandDispatcher*, std::int64_t deltaTime)
 {
-    if (mecha->IsDead())
+    if (mecha->Vitals().IsDead())
         return;
     UserAiStateInfo& ai = mecha->GetAiStateInfo();
     if (!AiLogicUtility::PassTimeGate(ai, deltaTime))

@@ -35,7 +35,7 @@ void AiLogic_User_Client::IdleHandler(MechaInfo* mecha, AiCommandDispatcher*, st
 void AiLogic_User_Client::MoveHandler(MechaInfo* mecha, AiCommandDispatcher*, std::int64_t deltaTime)
 {
     MovementStateInfo& move = mecha->GetMovementStateInfo();
-    if (mecha->IsDead()) {
+    if (mecha->Vitals().IsDead()) {
         move.SetIsMoving(false);
         ChangeToState(*mecha, AiStateId::Wait);
         return;

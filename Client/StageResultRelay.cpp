@@ -86,7 +86,7 @@ std::optional<ChallengeInfo> StageResultRelay::ArenaChallenge(bool won)
         side.FightScore = static_cast<std::int32_t>(mecha.FightingScore());
         side.NickName = mecha.GetNickName();
         side.UserDamage = mecha.GetCombatStatisticInfo().TotalDamageFromMyself();
-        side.TotalHp = mecha.GetActualProperty().HpMax();
+        side.TotalHp = mecha.Attributes().GetActualProperty().HpMax();
         return side;
     };
     ChallengeInfo challenge;

@@ -10,7 +10,8 @@
 #include "GameObjects/Characters/AttackIgoreArmor.h"
 #include "GameObjects/Characters/MechaInfo.h"
 #include "GameObjects/Characters/NpcInfo.h"
-#include "GameObjects/Scene/SceneContextInfo.h"
+#include "GameObjects/Characters/SceneContextInfo.h"
+#include "GameObjects/Managers/SceneCharacters.h"
 #include "ImpactSystem/DamageCalculator.h"
 #include "ImpactSystem/ImpactClock.h"
 #include "ImpactSystem/ImpactSystem.h"
@@ -49,7 +50,7 @@ MechaInfo* CreditingMecha(CharacterInfo& sender, const CharacterInfo& target)
     const SceneContextInfo* scene = target.SceneContext();
     if (scene == nullptr)
         return nullptr;
-    return dynamic_cast<MechaInfo*>(scene->GetCharacterInfoById(sender.OwnerId()));
+    return dynamic_cast<MechaInfo*>(SceneCharacters::GetCharacterInfoById(*scene, sender.OwnerId()));
 }
 
 }
@@ -62,7 +63,7 @@ void AbstractImpactLogic::StartImpact(CharacterInfo* target, int impactId)
     if (impact == nullptr)
         return;
     if (impact->ConfigData && impact->ConfigData->BreakSuperArmor)
-        target->SetSuperArmor(false);
+        target->Vitals().SetSuperArmor(false);
     if (auto* npc = dynamic_cast<NpcInfo*>(target); npc && npc->GetAiStateInfo().HateTarget() == 0)
         npc->GetAiStateInfo().SetHateTarget(impact->m_ImpactSenderId);
 }
@@ -84,7 +85,7 @@ bool AbstractImpactLogic::CanInterrupt(CharacterInfo*, int) { return true; }
 
 int AbstractImpactLogic::ApplyDamage(CharacterInfo* target, int impactId)
 {
-    if (target == nullptr || target->IsDead())
+    if (target == nullptr || target->Vitals().IsDead())
         return 0;
     CheckAttackIgnoreTalent(target, impactId);
     const SceneContextInfo* scene = target->SceneContext();
@@ -125,22 +126,22 @@ void AbstractImpactLogic::OnCharacterDamage(CharacterInfo* sender, CharacterInfo
         return;
     // A hit on a wreck that still lies on the field deals nothing and kills
     // nobody again: counting it would credit one kill per hit.
-    if (target->IsDead())
+    if (target->Vitals().IsDead())
         return;
     if (auto* mecha = dynamic_cast<MechaInfo*>(target))
         mecha->GetCombatStatisticInfo().AddTotalDamageToMyself(damage);
     MechaInfo* crediting = CreditingMecha(*sender, *target);
     if (crediting)
         crediting->GetCombatStatisticInfo().AddTotalDamageFromMyself(damage, target->GetLinkId());
-    sender->SetMakeDamage(SaturatingAdd(sender->MakeDamage(), damage));
-    const int hp = target->Hp();
-    target->SetHp(OT_Relative, hp - damage < 0 ? -hp : -damage);
-    target->AddHateList(sender);
-    const bool killed = target->IsDead();
+    sender->Vitals().SetMakeDamage(SaturatingAdd(sender->Vitals().MakeDamage(), damage));
+    const int hp = target->Vitals().Hp();
+    target->Vitals().SetHp(OT_Relative, hp - damage < 0 ? -hp : -damage);
+    target->Vitals().AddHateList(sender);
+    const bool killed = target->Vitals().IsDead();
     if (killed) {
         if (crediting)
             crediting->GetCombatStatisticInfo().AddKillMechaCount(1);
-        target->SetKillerId(sender->GetId());
+        target->Vitals().SetKillerId(sender->GetId());
     }
     EventImpactLogicDamage.Raise(target, sender->GetId(), -damage, killed, isCritical, isOrdinary);
 }
@@ -159,7 +160,7 @@ void AbstractImpactLogic::CheckAttackIgnoreTalent(CharacterInfo* target, int imp
     if (skill == nullptr || skill->Category != SkillCategory::kAttack)
         return;
     auto* talent =
-        dynamic_cast<AttackIgoreArmor*>(sender->GetTalentManager().GetTalentAttribute(AttributeId::kAttackIgoreArmor));
+        dynamic_cast<AttackIgoreArmor*>(sender->Attributes().GetTalentManager().GetTalentAttribute(AttributeId::kAttackIgoreArmor));
     if (talent == nullptr || !talent->IsTrigger())
         return;
     const MovementStateInfo& movement = sender->GetMovementStateInfo();
@@ -178,7 +179,7 @@ ImpactInfo* AbstractImpactLogic::FindImpact(CharacterInfo* target, int impactId)
 CharacterInfo* AbstractImpactLogic::FindInScene(const CharacterInfo& of, int id)
 {
     const SceneContextInfo* scene = of.SceneContext();
-    return scene ? scene->GetCharacterInfoById(id) : nullptr;
+    return scene ? SceneCharacters::GetCharacterInfoById(*scene, id) : nullptr;
 }
 
 bool AbstractImpactLogic::IsTimeOut(const ImpactInfo& impact, std::int64_t now)

@@ -15,9 +15,9 @@ int DamageCalculator::CalcImpactDamage(const CharacterInfo* sender, const Charac
     if (level < 1)
         return damageFromConfig;
 
-    const CharacterProperty& defence = receiver->GetActualProperty();
+    const CharacterProperty& defence = receiver->Attributes().GetActualProperty();
     const float physical = DefenceFactor(defence.ADefenceBase(), level);
-    const float attack = static_cast<float>(sender->GetActualProperty().AttackBase());
+    const float attack = static_cast<float>(sender->Attributes().GetActualProperty().AttackBase());
     float attackPart = 0;
     if (damageType == static_cast<int>(SkillDamageType::DC_Ad))
         attackPart = attack * physical;

@@ -6,7 +6,8 @@
 #include "Common/DataTable/Skill/SkillConfigProvider.h"
 #include "Common/Foundation/LogSystem.h"
 #include "GameObjects/Characters/NpcInfo.h"
-#include "GameObjects/Scene/SceneContextInfo.h"
+#include "GameObjects/Characters/SceneContextInfo.h"
+#include "GameObjects/Managers/SceneCharacters.h"
 #include "ImpactSystem/IImpactLogic.h"
 #include "ImpactSystem/ImpactClock.h"
 #include "ImpactSystem/ImpactLogicManager.h"
@@ -84,13 +85,13 @@ CharacterInfo* ImpactSystem::StartNewImpact(CharacterInfo* sender, int impactId,
                          sender->GetId(), targetId);
         return nullptr;
     }
-    CharacterInfo* target = scene->GetCharacterInfoById(targetId);
+    CharacterInfo* target = SceneCharacters::GetCharacterInfoById(*scene, targetId);
     if (target == nullptr)
         return nullptr;
-    if (target->IsUser() && target->IsDead())
+    if (target->IsUser() && target->Vitals().IsDead())
         return nullptr;
     if (const auto* npc = dynamic_cast<const NpcInfo*>(target);
-        npc && npc->IsDead() && npc->NpcType() == NpcInfo::c_TypeNoDamageNumbers)
+        npc && npc->Vitals().IsDead() && npc->NpcType() == NpcInfo::c_TypeNoDamageNumbers)
         return nullptr;
 
     const auto* row = dynamic_cast<const ImpactLogicData*>(
@@ -194,7 +195,7 @@ void ImpactSystem::OnGfxStopImpact(CharacterInfo* target, int impactId)
         return;
     impact->m_IsGfxControl = false;
     CharacterInfo* sender =
-        target->SceneContext() ? target->SceneContext()->GetCharacterInfoById(impact->m_ImpactSenderId) : nullptr;
+        target->SceneContext() ? SceneCharacters::GetCharacterInfoById(*target->SceneContext(), impact->m_ImpactSenderId) : nullptr;
     EventGfxStopImpact.Raise(sender, target->GetId(), impactId);
 }
 

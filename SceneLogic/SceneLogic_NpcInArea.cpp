@@ -25,9 +25,9 @@ void SceneLogic_NpcInArea::Execute(SceneLogicInfo& info, std::int64_t deltaTime)
                                        const std::any real = obj->RealObject();
                                        CharacterInfo* const* character = std::any_cast<CharacterInfo*>(&real);
                                        auto* npc = character ? dynamic_cast<NpcInfo*>(*character) : nullptr;
-                                       if (npc == nullptr || npc->IsDead())
+                                       if (npc == nullptr || npc->Vitals().IsDead())
                                            return;
-                                       npc->SetHp(OT_Absolute, 0);
+                                       npc->Vitals().SetHp(OT_Absolute, 0);
                                        SceneLogicSendStoryMessage(&info, "npcleavearea", MakeArgs(npc->GetId()));
                                    }));
 }

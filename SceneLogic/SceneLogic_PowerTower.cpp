@@ -31,7 +31,7 @@ std::vector<MechaInfo*> SceneLogic_PowerTower::FindMechas(SceneLogicInfo& info, 
     if (users == nullptr)
         return found;
     users->Mechas().VisitValues([&](std::unique_ptr<MechaInfo>& mecha) {
-        if (!mecha || !mecha->CustomData().has_value() || mecha->IsDead())
+        if (!mecha || !mecha->CustomData().has_value() || mecha->Vitals().IsDead())
             return;
         const ScriptRuntime::Vector3 pos = mecha->GetMovementStateInfo().GetPosition3D();
         const float dx = pos.X - center.X;

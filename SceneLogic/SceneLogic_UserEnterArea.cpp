@@ -5,6 +5,7 @@
 #include "GameObjects/Managers/MechaManager.h"
 #include "GameObjects/Characters/NpcInfo.h"
 #include "GameObjects/Scene/UserEnterAreaLogicInfo.h"
+#include "GameObjects/Managers/SceneCharacters.h"
 #include "SceneLogic/SceneLogicParams.h"
 #include "SpatialSystem/ISpatialSystem.h"
 
@@ -31,7 +32,7 @@ bool SceneLogic_UserEnterArea::HasNoPartnerOrPartnerInArea(const MechaInfo& mech
                                                            const std::vector<ScriptRuntime::Vector3>& area)
 {
     SceneContextInfo* scene = mecha.SceneContext();
-    CharacterInfo* partner = scene ? scene->GetCharacterInfoById(mecha.PartnerId()) : nullptr;
+    CharacterInfo* partner = scene ? SceneCharacters::GetCharacterInfoById(*scene, mecha.PartnerId()) : nullptr;
     const auto* npc = dynamic_cast<const NpcInfo*>(partner);
     if (npc == nullptr || npc->NpcType() != NpcInfo::c_TypePartner)
         return true;

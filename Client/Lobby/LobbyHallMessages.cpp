@@ -455,7 +455,7 @@ void LobbyHallMessages::RequestRoleProperty()
     if (!self)
         return;
     // A copy: the window reads it on the main thread.
-    GfxSystem::PublishGfxEvent(GfxTopics::GeRequestRoleProperty, self->GetActualProperty(),
+    GfxSystem::PublishGfxEvent(GfxTopics::GeRequestRoleProperty, self->Attributes().GetActualProperty(),
                                GeneralOperationResult::LC_Succeed);
 }
 

@@ -185,7 +185,7 @@ void LobbyPartnerMessages::HandleSelectPartnerResult(const JsonMessage& msg)
         role->ActivePartnerSelected(body->m_PartnerId());
         if (MechaInfo* self = WorldSystem::Instance().Characters().GetPlayerSelf()) {
             self->SetPartnerInfo(role->m_PartnerStateInfo.GetActivePartner());
-            self->SetParterChanged(true);
+            self->Attributes().SetParterChanged(true);
         }
     }
     GfxSystem::PublishGfxEvent(GfxTopics::GePartnerSelectResult, body->m_ResultCode());
@@ -228,7 +228,7 @@ bool LobbyPartnerMessages::PartnerGrown(PartnerGrowth growth, std::int32_t partn
         return true;
     }
     if (MechaInfo* self = WorldSystem::Instance().Characters().GetPlayerSelf())
-        self->SetParterChanged(true);
+        self->Attributes().SetParterChanged(true);
     return true;
 }
 

@@ -18,6 +18,7 @@
 #include "GameObjects/Characters/NpcInfo.h"
 #include "GameObjects/Skills/SkillInfo.h"
 #include "GameObjects/Characters/TalentAttribute.h"
+#include "GameObjects/Managers/SceneCharacters.h"
 #include "ImpactSystem/Logics/ImpactLogic_SuperArmorShield.h"
 
 namespace Msg = MerrowgateMessage;
@@ -126,12 +127,12 @@ void ApplyProperty(IRoomWorld& world, const Msg::Msg_RC_SyncProperty& msg)
     CharacterInfo* obj = world.GetCharacterById(msg.role_id());
     if (!obj)
         return;
-    LogSystem::Info("---set {2} hp to {0}/{1}", msg.hp(), obj->GetActualProperty().HpMax(), msg.role_id());
-    obj->SetHp(OT_Absolute, msg.hp());
-    obj->SetEnergy(OT_Absolute, msg.np());
+    LogSystem::Info("---set {2} hp to {0}/{1}", msg.hp(), obj->Attributes().GetActualProperty().HpMax(), msg.role_id());
+    obj->Vitals().SetHp(OT_Absolute, msg.hp());
+    obj->Vitals().SetEnergy(OT_Absolute, msg.np());
     // The whole word is replaced.
-    obj->SetStateFlag(OT_RemoveBit, ~0);
-    obj->SetStateFlag(OT_AddBit, msg.state());
+    obj->StateFlags().SetStateFlag(OT_RemoveBit, ~0);
+    obj->StateFlags().SetStateFlag(OT_AddBit, msg.state());
 }
 
 }  // namespace
@@ -194,12 +195,12 @@ void Msg_RC_ImpactDamage_Handler::Execute(const Msg::Msg_RC_ImpactDamage& msg, R
     CharacterInfo* obj = room.World.GetCharacterById(msg.role_id());
     if (!obj)
         return;
-    LogSystem::Info("Msg_RC_ImpactDamage_Handler before---set {2} hp to {0}/{1}, damage:{3}", obj->Hp(),
-                    obj->GetActualProperty().HpMax(), msg.role_id(), msg.hp());
-    obj->SetHp(OT_Relative, msg.hp());
-    LogSystem::Info("Msg_RC_ImpactDamage_Handler after ---set {2} hp to {0}/{1}, damage:{3}", obj->Hp(),
-                    obj->GetActualProperty().HpMax(), msg.role_id(), msg.hp());
-    obj->SetAttackerInfo(msg.attacker_id(), 0, msg.is_killer(), false, false, msg.hp(), msg.energy());
+    LogSystem::Info("Msg_RC_ImpactDamage_Handler before---set {2} hp to {0}/{1}, damage:{3}", obj->Vitals().Hp(),
+                    obj->Attributes().GetActualProperty().HpMax(), msg.role_id(), msg.hp());
+    obj->Vitals().SetHp(OT_Relative, msg.hp());
+    LogSystem::Info("Msg_RC_ImpactDamage_Handler after ---set {2} hp to {0}/{1}, damage:{3}", obj->Vitals().Hp(),
+                    obj->Attributes().GetActualProperty().HpMax(), msg.role_id(), msg.hp());
+    SceneCharacters::SetAttackerInfo(*obj, msg.attacker_id(), 0, msg.is_killer(), false, false, msg.hp(), msg.energy());
     UpdateEntitySuperArmorShield(obj, msg.hp());
     if (msg.is_killer())
         if (CharacterInfo* attacker = room.World.GetCharacterById(msg.attacker_id()))
@@ -217,7 +218,7 @@ void Msg_RC_ImpactDamage_Handler::UpdateKillTalent(IRoomWorld& world, CharacterI
     if (!sender)
         return;
     auto* talent = dynamic_cast<KillRefreshSkill*>(
-        sender->GetTalentManager().GetTalentAttribute(AttributeId::kKillRefreshAllSkills));
+        sender->Attributes().GetTalentManager().GetTalentAttribute(AttributeId::kKillRefreshAllSkills));
     if (!talent || !talent->IsActive())
         return;
     talent->AddKillCount(*sender);
@@ -232,7 +233,7 @@ void Msg_RC_ImpactDamage_Handler::UpdateKillTalent(IRoomWorld& world, CharacterI
 void Msg_RC_ImpactRage_Handler::Execute(const Msg::Msg_RC_ImpactRage& msg, RoomContext& room)
 {
     if (CharacterInfo* obj = room.World.GetCharacterById(msg.role_id()))
-        obj->SetRage(OT_Absolute, msg.rage());
+        obj->Vitals().SetRage(OT_Absolute, msg.rage());
 }
 
 void Msg_RC_StopImpact_Handler::Execute(const Msg::Msg_RC_StopImpact& msg, RoomContext& room)
@@ -257,8 +258,8 @@ void Msg_RC_UpdateCoefficient_Handler::Execute(const Msg::Msg_RC_UpdateCoefficie
     CharacterInfo* obj = room.World.GetCharacterById(msg.obj_id());
     if (!obj)
         return;
-    obj->SetHpMaxCoefficient(msg.hpmax_coefficient());
-    obj->SetEnergyMaxCoefficient(msg.hpmax_coefficient());
+    obj->Attributes().SetHpMaxCoefficient(msg.hpmax_coefficient());
+    obj->Attributes().SetEnergyMaxCoefficient(msg.hpmax_coefficient());
     room.World.RecalcAttributes(*obj);
 }
 

@@ -393,7 +393,7 @@ void NetworkSystem::RegisterMsgHandler(const std::type_info& type, std::function
 
 void NetworkSystem::SyncPlayerSkill(CharacterInfo* entity, std::int32_t skillId, bool needStop, std::int32_t count)
 {
-    if (!entity || entity->IsHaveStateFlag(static_cast<int>(CharacterState_Type::CST_Sleep)))
+    if (!entity || entity->StateFlags().IsHaveStateFlag(static_cast<int>(CharacterState_Type::CST_Sleep)))
         return;
     const MovementStateInfo& move = entity->GetMovementStateInfo();
     Msg::Msg_CRC_Skill msg;
@@ -411,7 +411,7 @@ void NetworkSystem::SyncPlayerSkill(CharacterInfo* entity, std::int32_t skillId,
 
 void NetworkSystem::SyncPlayerStopSkill(CharacterInfo* entity, std::int32_t skillId, std::int32_t remainNum)
 {
-    if (!entity || entity->IsHaveStateFlag(static_cast<int>(CharacterState_Type::CST_Sleep)))
+    if (!entity || entity->StateFlags().IsHaveStateFlag(static_cast<int>(CharacterState_Type::CST_Sleep)))
         return;
     std::int32_t playerId = World().PlayerSelfId();
     if (entity->GetId() == playerId) {
@@ -513,7 +513,7 @@ void NetworkSystem::SyncCharacterGfxState(CharacterInfo* character)
         return;
     Msg::Msg_CR_SyncCharacterGfxState msg;
     msg.set_obj_id(character->GetId());
-    msg.set_gfx_state(character->GfxStateFlag());
+    msg.set_gfx_state(character->StateFlags().GfxStateFlag());
     SendMessage(msg);
 }
 

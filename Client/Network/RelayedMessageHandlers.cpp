@@ -61,8 +61,8 @@ void Msg_CRC_Create_Handler::Execute(const Msg::Msg_CRC_Create& msg, RoomContext
         MechaInfo* self = room.World.CreateMechaSelf(mecha, msg.camp_id());
         if (!self)
             return;
-        self->SetAiFlags(false, 0);
-        self->SetAIEnable(false);
+        self->Behaviour().SetAiFlags(false, 0);
+        self->Behaviour().SetAIEnable(false);
         SetGround(*self, x, z);
         self->GetMovementStateInfo().SetFaceDir(mecha.face_dirction());
         self->SetGuid(msg.guid());
@@ -78,12 +78,12 @@ void Msg_CRC_Create_Handler::Execute(const Msg::Msg_CRC_Create& msg, RoomContext
         MechaInfo* robot = room.World.CreateBattleRobotInfo(mecha, msg.camp_id());
         if (!robot)
             return;
-        robot->SetAiFlags(msg.is_ai(), msg.ai_owner_guid());
+        robot->Behaviour().SetAiFlags(msg.is_ai(), msg.ai_owner_guid());
         if (room.World.IsPveScene()) {
             room.World.EnableRobotAi(*robot);
             robot->SetCustomData(robot->Guid());
         } else {
-            robot->SetAIEnable(false);
+            robot->Behaviour().SetAIEnable(false);
         }
         SetGround(*robot, x, z);
         robot->GetMovementStateInfo().SetFaceDir(mecha.face_dirction());
@@ -161,7 +161,7 @@ void Msg_CRC_MoveMeetObstacle_Handler::Execute(const Msg::Msg_CRC_MoveMeetObstac
 void Msg_CRC_Face_Handler::Execute(const Msg::Msg_CRC_Face& msg, RoomContext& room)
 {
     auto* mecha = dynamic_cast<MechaInfo*>(room.World.GetCharacterById(msg.role_id()));
-    if (!mecha || mecha->IsHaveStateFlag(CST_Sleep))
+    if (!mecha || mecha->StateFlags().IsHaveStateFlag(CST_Sleep))
         return;
     mecha->GetMovementStateInfo().SetFaceDir(msg.face_direction());
     mecha->GetMovementStateInfo().SetWantFaceDir(msg.face_direction());
@@ -174,7 +174,7 @@ void Msg_CRC_Skill_Handler::Execute(const Msg::Msg_CRC_Skill& msg, RoomContext& 
         return;
     CharacterInfo* obj = found->GetRealControlledObject();
     obj->SetIsMoving(msg.is_moving());
-    if (!obj->IsHaveStateFlag(CST_Hidden)) {
+    if (!obj->StateFlags().IsHaveStateFlag(CST_Hidden)) {
         if (msg.stand_pos())
             SetGround(*obj, msg.stand_pos()->x(), msg.stand_pos()->z());
         obj->GetMovementStateInfo().SetFaceDir(msg.face_direction());

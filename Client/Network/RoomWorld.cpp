@@ -79,7 +79,7 @@ void WorldRoomWorld::DestroyCharacterById(std::int32_t id)
 
 void WorldRoomWorld::EnableRobotAi(MechaInfo& robot)
 {
-    robot.SetAIEnable(true);
+    robot.Behaviour().SetAIEnable(true);
     UserAiStateInfo& ai = robot.GetAiStateInfo();
     ai.SetAiLogic(10004);
     // The lane walk of this logic reads the scene's path points.
@@ -106,9 +106,9 @@ NpcInfo* WorldRoomWorld::SummonNpc(const MerrowgateMessage::Msg_CRC_SummonNpc& m
         m.npc_id(), m.summon_owner_id(), m.owner_skillid(), m.link_id(), std::string(), m.skill_id(), m.ai_id(),
         m.follow_dead(), m.pos_x(), m.pos_y(), m.pos_z(), m.ai_params().value_or(""), 0, false, true, -1);
     const std::string wireModel = m.model_prefab().value_or("");
-    if (npc != nullptr && !wireModel.empty() && wireModel != npc->GetModel())
+    if (npc != nullptr && !wireModel.empty() && wireModel != npc->Appearance().GetModel())
         LogSystem::Warn("Msg_CRC_SummonNpc: model \"{0}\" of summon {1} (npc {2}) is not its row's, \"{3}\" is used",
-                        wireModel, npc->GetId(), m.link_id(), npc->GetModel());
+                        wireModel, npc->GetId(), m.link_id(), npc->Appearance().GetModel());
     return npc;
 }
 

@@ -103,11 +103,11 @@ void Msg_RC_Dead_Handler::Execute(const Msg::Msg_RC_Dead& msg, RoomContext& room
     MechaInfo* user = room.World.GetMechaInfoById(msg.role_id());
     if (!user)
         return;
-    if (!user->IsDead()) {
-        user->SetHp(OT_Absolute, 0);
+    if (!user->Vitals().IsDead()) {
+        user->Vitals().SetHp(OT_Absolute, 0);
         user->SetIsMoving(false);
     }
-    user->SetStateFlag(OT_AddBit, CST_BODY);
+    user->StateFlags().SetStateFlag(OT_AddBit, CST_BODY);
     SetMoving(*user, false);
     user->GetMovementStateInfo().SetIsSkillMoving(false);
     ClearGfxControl(room.World, msg.role_id());
@@ -137,13 +137,13 @@ void Msg_RC_Revive_Handler::Execute(const Msg::Msg_RC_Revive& msg, RoomContext& 
     float x = msg.position() ? msg.position()->x() : 0;
     float z = msg.position() ? msg.position()->z() : 0;
     user->SetCampId(msg.camp_id());
-    user->SetStateFlag(OT_RemoveBit, CST_BODY);
+    user->StateFlags().SetStateFlag(OT_RemoveBit, CST_BODY);
     SetMoving(*user, false);
     MovementStateInfo& move = user->GetMovementStateInfo();
     move.SetPosition(x, 0, z);
     move.SetFaceDir(msg.face_direction());
     move.SetWantFaceDir(msg.face_direction());
-    user->SetDeadTime(0);
+    user->Vitals().SetDeadTime(0);
     if (msg.role_id() == room.World.PlayerSelfId())
         room.World.RelivePlayer();
     if (room.World.ActorIdOf(msg.role_id())) {
@@ -176,7 +176,7 @@ void Msg_RC_ControlObject_Handler::Execute(const Msg::Msg_RC_ControlObject& msg,
         return;
     CharacterInfo* controlled = room.World.GetCharacterById(msg.controlled_id());
     if (msg.control_or_release()) {
-        if (!controlled || controller->IsDead() || controlled->IsDead())
+        if (!controlled || controller->Vitals().IsDead() || controlled->Vitals().IsDead())
             return;
         CharacterInfo::ControlObject(controller, controlled);
         const MovementStateInfo& target = controlled->GetMovementStateInfo();
@@ -224,7 +224,7 @@ void Msg_RC_CreateNpc_Handler::Execute(const Msg::Msg_RC_CreateNpc& msg, RoomCon
     if (!npc)
         return;
     npc->SetLevel(msg.level());
-    npc->SetAIEnable(false);
+    npc->Behaviour().SetAIEnable(false);
     if (msg.cur_pos())
         SetGround(*npc, msg.cur_pos()->x(), msg.cur_pos()->z());
     npc->GetMovementStateInfo().SetFaceDir(msg.face_direction());
@@ -291,8 +291,8 @@ void Msg_RC_NpcDead_Handler::Execute(const Msg::Msg_RC_NpcDead& msg, RoomContext
     NpcInfo* npc = NpcOfPush(room.World, msg.npc_id(), "NpcDead");
     if (!npc)
         return;
-    npc->SetHp(OT_Absolute, 0);
-    npc->SetGfxStateFlag(0);
+    npc->Vitals().SetHp(OT_Absolute, 0);
+    npc->StateFlags().SetGfxStateFlag(0);
     SetMoving(*npc, false);
     if (int actor = room.World.ActorIdOf(msg.npc_id())) {
         GfxSystem::SetLayer(actor, "NoBlockMonster");
@@ -331,7 +331,7 @@ void Msg_RC_DropNpc_Handler::Execute(const Msg::Msg_RC_DropNpc& msg, RoomContext
     NpcInfo* npc = room.World.CreateNpcByLinkId(msg.npc_id(), msg.link_id());
     if (!npc)
         return;
-    npc->SetAIEnable(true);
+    npc->Behaviour().SetAIEnable(true);
     npc->SetIsBorning(true);
     npc->GetMovementStateInfo().SetPosition(pos.X, pos.Y + 0.5f, pos.Z);
     SetMoving(*npc, false);
@@ -347,7 +347,7 @@ void Msg_RC_DropNpc_Handler::Execute(const Msg::Msg_RC_DropNpc& msg, RoomContext
     drop->Particle = msg.effect().value_or("");
     drop->Value = msg.drop_num();
     npc->GetAiStateInfo().AiDatas().AddData(drop);
-    npc->SetModel(msg.model().value_or(""));
+    npc->Appearance().SetModel(msg.model().value_or(""));
     room.World.CreateNpcView(msg.npc_id());
 }
 
@@ -377,7 +377,7 @@ void Msg_RC_UserMove_Handler::Execute(const Msg::Msg_RC_UserMove& msg, RoomConte
                                        static_cast<double>(TimeUtility::AverageRoundtripTime()), msg.move_direction());
     room.World.AdjustCharacterFaceDir(msg.role_id(), msg.face_direction());
     SetMoving(*user, true);
-    user->SetVelocityCoefficient(msg.velocity_coefficient());
+    user->Attributes().SetVelocityCoefficient(msg.velocity_coefficient());
     move.SetTargetPosition(ScriptRuntime::Vector3(msg.target_pos_x(), move.PositionY(), msg.target_pos_z()));
     if (user->GetAiStateInfo().AiLogic() != c_UserClientAiLogic)
         user->GetAiStateInfo().SetAiLogic(c_UserClientAiLogic);
@@ -394,7 +394,7 @@ void Msg_RC_NpcMove_Handler::Execute(const Msg::Msg_RC_NpcMove& msg, RoomContext
         SetGround(*npc, msg.cur_pos_x(), msg.cur_pos_z());
         MoveActor(room.World, msg.npc_id(), msg.cur_pos_x(), msg.cur_pos_z());
         move.SetMovementMode(static_cast<MovementMode>(msg.move_mode()));
-        npc->GetActualProperty().SetMoveSpeed(OT_Absolute, msg.velocity());
+        npc->Attributes().GetActualProperty().SetMoveSpeed(OT_Absolute, msg.velocity());
         SetMoving(*npc, false);
         npc->GetAiStateInfo().ChangeToState(c_AiStateWait);
         return;
@@ -402,9 +402,9 @@ void Msg_RC_NpcMove_Handler::Execute(const Msg::Msg_RC_NpcMove& msg, RoomContext
     move.SetMoveDir(msg.move_direction());
     room.World.AdjustCharacterFaceDir(msg.npc_id(), msg.face_direction());
     SetMoving(*npc, true);
-    npc->SetVelocityCoefficient(msg.velocity_coefficient());
+    npc->Attributes().SetVelocityCoefficient(msg.velocity_coefficient());
     move.SetMovementMode(static_cast<MovementMode>(msg.move_mode()));
-    npc->GetActualProperty().SetMoveSpeed(OT_Absolute, msg.velocity());
+    npc->Attributes().GetActualProperty().SetMoveSpeed(OT_Absolute, msg.velocity());
     move.SetTargetPosition(ScriptRuntime::Vector3(msg.target_pos_x(), move.PositionY(), msg.target_pos_z()));
 }
 
@@ -412,7 +412,7 @@ namespace {
 // A facing from the room: a sleeping character keeps its own.
 void TurnAwakeCharacter(IRoomWorld& world, CharacterInfo* character, std::int32_t id, float faceDirection)
 {
-    if (!character || character->IsHaveStateFlag(CST_Sleep))
+    if (!character || character->StateFlags().IsHaveStateFlag(CST_Sleep))
         return;
     character->GetMovementStateInfo().SetWantFaceDir(faceDirection);
     world.AdjustCharacterFaceDir(id, faceDirection);

@@ -33,7 +33,7 @@ bool ToAiParam(const StoryObject& element, std::int32_t unitId, std::optional<st
 bool EnableAiCommand::ExecCommand(StoryInstance&, StoryValueParam<std::int32_t, std::string>& params, std::int64_t)
 {
     if (CharacterInfo* npc = WorldSystem::Instance().Characters().GetCharacterByUnitId(params.Param1Value()))
-        npc->SetAIEnable(params.Param2Value() != "false");
+        npc->Behaviour().SetAIEnable(params.Param2Value() != "false");
     return false;
 }
 

@@ -36,19 +36,19 @@ bool SetCampCommand::ExecCommand(StoryInstance&, AttributeParams& params, std::i
 
 bool SetHpCommand::ExecCommand(StoryInstance&, AttributeParams& params, std::int64_t)
 {
-    SetAbsolute<&CharacterInfo::SetHp>(params);
+    SetAbsolute<&CharacterVitals::SetHp>(params);
     return false;
 }
 
 bool SetEnergyCommand::ExecCommand(StoryInstance&, AttributeParams& params, std::int64_t)
 {
-    SetAbsolute<&CharacterInfo::SetEnergy>(params);
+    SetAbsolute<&CharacterVitals::SetEnergy>(params);
     return false;
 }
 
 bool SetRageCommand::ExecCommand(StoryInstance&, AttributeParams& params, std::int64_t)
 {
-    SetAbsolute<&CharacterInfo::SetRage>(params);
+    SetAbsolute<&CharacterVitals::SetRage>(params);
     return false;
 }
 

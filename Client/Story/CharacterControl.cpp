@@ -100,9 +100,9 @@ void Listen(CharacterInfo& character, const std::string& event, const std::strin
     if (event != "damage")
         return;
     if (enable == "true")
-        character.AddStoryFlag(c_DamageListenFlag);
+        character.StateFlags().AddStoryFlag(c_DamageListenFlag);
     else
-        character.RemoveStoryFlag(c_DamageListenFlag);
+        character.StateFlags().RemoveStoryFlag(c_DamageListenFlag);
 }
 
 void AddImpactToSelf(CharacterInfo& character, std::int32_t impactId)

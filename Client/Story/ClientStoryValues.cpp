@@ -115,25 +115,25 @@ StoryObject IsFriendValue::Compute(const Holders& holders)
     return std::int32_t{relation == RELATION_FRIEND ? 1 : 0};
 }
 
-StoryObject GetHpValue::Of(const CharacterInfo& character) { return character.Hp(); }
+StoryObject GetHpValue::Of(const CharacterInfo& character) { return character.Vitals().Hp(); }
 
-StoryObject GetEnergyValue::Of(const CharacterInfo& character) { return character.Energy(); }
+StoryObject GetEnergyValue::Of(const CharacterInfo& character) { return character.Vitals().Energy(); }
 
-StoryObject GetRageValue::Of(const CharacterInfo& character) { return character.Rage(); }
+StoryObject GetRageValue::Of(const CharacterInfo& character) { return character.Vitals().Rage(); }
 
 StoryObject GetMaxHpValue::Of(const CharacterInfo& character)
 {
-    return static_cast<std::int32_t>(character.GetActualProperty().HpMax());
+    return static_cast<std::int32_t>(character.Attributes().GetActualProperty().HpMax());
 }
 
 StoryObject GetMaxEnergyValue::Of(const CharacterInfo& character)
 {
-    return static_cast<std::int32_t>(character.GetActualProperty().EnergyMax());
+    return static_cast<std::int32_t>(character.Attributes().GetActualProperty().EnergyMax());
 }
 
 StoryObject GetMaxRageValue::Of(const CharacterInfo& character)
 {
-    return static_cast<std::int32_t>(character.GetActualProperty().RageMax());
+    return static_cast<std::int32_t>(character.Attributes().GetActualProperty().RageMax());
 }
 
 StoryObject IsLobbyConnectedValue::Compute(const Holders&) { return LobbyNetworkSystem::Instance().IsConnected(); }

@@ -199,10 +199,10 @@ void FullCommand::Run(StoryInstance&, StoryValueParam<>&)
     MechaInfo* self = PlayerSelf();
     if (self == nullptr)
         return;
-    const CharacterProperty& actual = self->GetActualProperty();
-    self->SetHp(OT_Absolute, actual.HpMax());
-    self->SetEnergy(OT_Absolute, actual.EnergyMax());
-    self->SetRage(OT_Absolute, actual.RageMax());
+    const CharacterProperty& actual = self->Attributes().GetActualProperty();
+    self->Vitals().SetHp(OT_Absolute, actual.HpMax());
+    self->Vitals().SetEnergy(OT_Absolute, actual.EnergyMax());
+    self->Vitals().SetRage(OT_Absolute, actual.RageMax());
 }
 
 void ClearSkillsCommand::Run(StoryInstance&, StoryValueParam<>&)

@@ -113,7 +113,7 @@ bool ObjPursuitCommand::ExecCommand(StoryInstance&, StoryValueParam<std::int32_t
 bool ObjEnableAiCommand::ExecCommand(StoryInstance&, StoryValueParam<std::int32_t, std::string>& params, std::int64_t)
 {
     if (CharacterInfo* character = FindCharacter(params.Param1Value()))
-        character->SetAIEnable(params.Param2Value() != "false");
+        character->Behaviour().SetAIEnable(params.Param2Value() != "false");
     return false;
 }
 

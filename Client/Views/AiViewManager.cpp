@@ -95,7 +95,7 @@ void AiViewManager::OnUserFace(MechaInfo* user)
     if (!user)
         return;
     CharacterInfo* target = Services().GetCharacterById(user->GetAiStateInfo().Target());
-    if (!target || target->IsDead())
+    if (!target || target->Vitals().IsDead())
         return;
     MovementStateInfo& movement = user->GetMovementStateInfo();
     const float dir = Geometry::GetYAngle(movement.GetPosition2D(), target->GetMovementStateInfo().GetPosition2D());
@@ -158,8 +158,8 @@ void AiViewManager::OnNpcMeetEnemy(NpcInfo* npc, Animation_Type)
     if (CharacterView* view = EntityManager::Instance().GetCharacterViewById(npc->GetId()))
         Gfx().SendMessage(view->Actor(), "OnEventMeetEnemy", std::any());
     // A row without a meet-enemy impact gives 0: there is nothing to send.
-    if (npc->GetMeetEnemyImpact() > 0)
-        SendImpactToSelf(*npc, npc->GetMeetEnemyImpact());
+    if (npc->Vitals().GetMeetEnemyImpact() > 0)
+        SendImpactToSelf(*npc, npc->Vitals().GetMeetEnemyImpact());
 }
 
 void AiViewManager::OnNpcSendStoryMessage(NpcInfo*, std::string msgId, ObjectArray args)

@@ -67,7 +67,7 @@ void CharacterView::CreateActor(int objId, const std::string& model, const Scrip
     info.AddBlockTime = blocktime;
     info.StopSuperArmor = stopsuperarmor;
     if (CharacterInfo* owner = GetOwner())
-        info.HitSounds.Assign(owner->GetHitSounds());
+        info.HitSounds.Assign(owner->Appearance().GetHitSounds());
     Gfx().CreateGameObject(m_Actor, model, m_ObjectInfo);
 }
 
@@ -82,7 +82,7 @@ void CharacterView::InitAnimationSets()
     CharacterInfo* owner = GetOwner();
     if (!owner)
         return;
-    for (int id : owner->GetActionList()) {
+    for (int id : owner->Behaviour().GetActionList()) {
         m_CurActionConfig = ActionConfigProvider::Instance().GetDataById(id);
         m_ObjectInfo->AnimConfigId = id;
     }
@@ -145,7 +145,7 @@ void CharacterView::UpdateMoveAnimation()
     if (!owner)
         return;
     const MovementStateInfo& movement = owner->GetMovementStateInfo();
-    const bool moving = movement.IsMoving() && !movement.IsSkillMoving() && !owner->IsDead();
+    const bool moving = movement.IsMoving() && !movement.IsSkillMoving() && !owner->Vitals().IsDead();
     if (moving) {
         if (m_CharacterAnimationInfo.IsMoving) {
             if (IsMoveStateChange()) {
@@ -173,7 +173,7 @@ bool CharacterView::IsMoveStateChange() const
         return false;
     return m_CharacterAnimationInfo.MoveMode != owner->GetMovementStateInfo().GetMovementMode() ||
            m_CharacterAnimationInfo.IsCombat != m_IsCombatState ||
-           m_CharacterAnimationInfo.m_Speed != owner->GetActualProperty().MoveSpeed();
+           m_CharacterAnimationInfo.m_Speed != owner->Attributes().GetActualProperty().MoveSpeed();
 }
 
 void CharacterView::UpdateAnimInfo()
@@ -183,7 +183,7 @@ void CharacterView::UpdateAnimInfo()
         return;
     m_CharacterAnimationInfo.MoveMode = owner->GetMovementStateInfo().GetMovementMode();
     m_CharacterAnimationInfo.IsCombat = m_IsCombatState;
-    m_CharacterAnimationInfo.m_Speed = owner->GetActualProperty().MoveSpeed();
+    m_CharacterAnimationInfo.m_Speed = owner->Attributes().GetActualProperty().MoveSpeed();
 }
 
 void CharacterView::GetAnimationDirAndSpeed(MovementMode mode, float move_speed, Animation_Type& at,
@@ -210,7 +210,7 @@ void CharacterView::StartMoveAnimation()
     CharacterInfo* owner = GetOwner();
     if (!owner)
         return;
-    const float move_speed = owner->GetActualProperty().MoveSpeed();
+    const float move_speed = owner->Attributes().GetActualProperty().MoveSpeed();
     Animation_Type at = Animation_Type::AT_RunForward;
     float speed_factor = 1.0f;
     GetAnimationDirAndSpeed(m_CharacterAnimationInfo.MoveMode, move_speed, at, speed_factor);
@@ -242,7 +242,7 @@ void CharacterView::UpdateDead()
     CharacterInfo* owner = GetOwner();
     if (!owner || !owner->CanPlayDeadAnim())
         return;
-    const bool due = owner->IsDead() && !owner->IsUnderControl() && owner->DeadTime() > 0;
+    const bool due = owner->Vitals().IsDead() && !owner->StateFlags().IsUnderControl() && owner->Vitals().DeadTime() > 0;
     if (due && !m_CharacterAnimationInfo.IsPlayDead) {
         m_CharacterAnimationInfo.IsPlayDead = true;
         const std::string name = GetAnimationNameByType(Animation_Type::AT_Dead);
@@ -271,7 +271,7 @@ void CharacterView::PlayIdleAnimation(bool resetFade)
 void CharacterView::UpdateIdle()
 {
     CharacterInfo* owner = GetOwner();
-    if ((owner && owner->IsDead()) || !m_CharacterAnimationInfo.IsIdle()) {
+    if ((owner && owner->Vitals().IsDead()) || !m_CharacterAnimationInfo.IsIdle()) {
         m_IdleState = IdleState::kNotIdle;
         return;
     }
@@ -299,7 +299,7 @@ bool CharacterView::IsInCombatState() const
     if (!owner)
         return false;
     const SkillStateInfo& skills = const_cast<CharacterInfo*>(owner)->GetSkillStateInfo();
-    if (skills.IsSkillActivated() && skills.GetCurSkillInfo()->SkillId != owner->Combat2IdleSkill())
+    if (skills.IsSkillActivated() && skills.GetCurSkillInfo()->SkillId != owner->Appearance().Combat2IdleSkill())
         return true;
     return skills.IsImpactActive();
 }
@@ -307,7 +307,7 @@ bool CharacterView::IsInCombatState() const
 void CharacterView::UpdateState()
 {
     CharacterInfo* owner = GetOwner();
-    if (!owner || owner->IsDead())
+    if (!owner || owner->Vitals().IsDead())
         return;
     const std::int64_t now = Now();
     if (IsInCombatState()) {
@@ -322,12 +322,12 @@ void CharacterView::UpdateState()
     // measured in double precision.
     if (Services().GetPlayerSelf() && Services().PlayerSelfId() == owner->GetId()) {
         const double due = static_cast<double>(m_LastLeaveCombatTime) +
-                           static_cast<double>(owner->Combat2IdleTime()) * owner->Combat2IdleCoefficient() * 1000.0;
+                           static_cast<double>(owner->Appearance().Combat2IdleTime()) * owner->Appearance().Combat2IdleCoefficient() * 1000.0;
         if (static_cast<double>(now) >= due && !m_IsCombat2IdleChanging) {
             if (ISkillController* controller = owner->SkillController())
                 controller->PushSkill(c_Combat2IdleCategory, ScriptRuntime::Vector3(0, 0, 0));
             m_IsCombat2IdleChanging = true;
-            owner->ResetCombat2IdleCoefficient();
+            owner->Appearance().ResetCombat2IdleCoefficient();
         }
     }
     if (m_IsCombatState && !m_IsWeaponMoved)
@@ -339,7 +339,7 @@ void CharacterView::EnterCombatState()
     m_IsCombat2IdleChanging = false;
     m_IsCombatState = true;
     if (CharacterInfo* owner = GetOwner()) {
-        const std::vector<std::string_view> parts = SplitAtBar(owner->Idle2CombatWeaponMoves());
+        const std::vector<std::string_view> parts = SplitAtBar(owner->Appearance().Idle2CombatWeaponMoves());
         for (std::size_t i = 0; i + 1 < parts.size(); i += 2)
             Gfx().MoveChildToNode(m_Actor, std::string(parts[i]), std::string(parts[i + 1]));
     }
@@ -352,7 +352,7 @@ void CharacterView::UpdateMovement()
 {
     CharacterInfo* owner = GetOwner();
     SharedGameObjectInfo& info = *m_ObjectInfo;
-    if (!owner || owner->IsDead()) {
+    if (!owner || owner->Vitals().IsDead()) {
         info.IsLogicMoving = false;
         return;
     }
@@ -365,7 +365,7 @@ void CharacterView::UpdateMovement()
         info.IsLogicMoving = false;
         return;
     }
-    info.MoveSpeed = owner->GetActualProperty().MoveSpeed() * owner->VelocityCoefficient();
+    info.MoveSpeed = owner->Attributes().GetActualProperty().MoveSpeed() * owner->Attributes().VelocityCoefficient();
     // The graphics side steps a moving object along this direction and
     // reports the new position back, so the logic's move reaches the scene.
     const ScriptRuntime::Vector3 direction = movement.GetMoveDir3D();

@@ -147,7 +147,7 @@ void ControlSystemOperation::AdjustCharacterPosition(int id, float x, float z, d
     }
     // Where the character stands now, the report's age later; the logic takes
     // that point and the scene object glides to it.
-    const double k = static_cast<double>(character->GetActualProperty().MoveSpeed()) * time / 1000.0;
+    const double k = static_cast<double>(character->Attributes().GetActualProperty().MoveSpeed()) * time / 1000.0;
     const auto px = static_cast<float>(x + k * std::sin(static_cast<double>(dir)));
     const auto pz = static_cast<float>(z + k * std::cos(static_cast<double>(dir)));
     const float dx = px - movement.PositionX();

@@ -16,7 +16,7 @@ void EquipmentView::Create(EquipmentInfo* equipInfo)
     info.CampId = equipInfo->GetCampId();
     info.LinkId = equipInfo->GetLinkId();
     const MovementStateInfo& movement = equipInfo->GetMovementStateInfo();
-    CreateActor(equipInfo->GetId(), equipInfo->GetModel(), movement.GetPosition3D(), movement.GetFaceDir(), 1.0f, 0,
+    CreateActor(equipInfo->GetId(), equipInfo->Appearance().GetModel(), movement.GetPosition3D(), movement.GetFaceDir(), 1.0f, 0,
                 false);
     info.IsEquip = true;
     info.IsFloat = true;

@@ -11,6 +11,7 @@
 #include "GameObjects/Skills/ISkillController.h"
 #include "GameObjects/Skills/ImpactInfo.h"
 #include "GameObjects/Characters/NpcInfo.h"
+#include "GameObjects/Managers/SceneCharacters.h"
 #include "ImpactSystem/AbstractImpactLogic.h"
 #include "ImpactSystem/ImpactSystem.h"
 #include "ImpactSystem/Logics/ImpactLogic_DamageImmunityShield.h"
@@ -147,7 +148,7 @@ void ImpactViewManager::OnSendImpact(CharacterInfo* sender, int targetId, int im
         Gfx().PublishGfxEvent(GfxTopics::PlbShakeCamera, config->shakeCameraInfo);
 
     int forceLogicId = c_ConfiguredReaction;
-    if (!sender->CauseStiff() || target->SuperArmor() || target->UltraArmor() || target->NoShowSuperArmor()) {
+    if (!sender->Vitals().CauseStiff() || target->Vitals().SuperArmor() || target->Vitals().UltraArmor() || target->Vitals().NoShowSuperArmor()) {
         forceLogicId = c_DefaultReaction;
         info->m_IsGfxControl = false;
     }
@@ -208,7 +209,7 @@ void ImpactViewManager::OnImpactDamage(CharacterInfo* entity, int attackerId, in
     ViewServices& services = Services();
     if (!entity || !(services.IsPureClientScene() || services.IsPveScene() || services.IsCorpsScene()))
         return;
-    entity->SetAttackerInfo(attackerId, 0, isKiller, isOrdinary, isCritical, damage, 0);
+    SceneCharacters::SetAttackerInfo(*entity, attackerId, 0, isKiller, isOrdinary, isCritical, damage, 0);
 }
 
 void ImpactViewManager::OnImpactSkill(CharacterInfo* entity, int skillId)

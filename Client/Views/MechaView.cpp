@@ -36,12 +36,12 @@ void MechaView::Create(MechaInfo* mecha)
     info.UnitId = mecha->GetUnitId();
     info.CampId = mecha->GetCampId();
     info.LinkId = mecha->GetLinkId();
-    const CharacterProperty& property = mecha->GetActualProperty();
+    const CharacterProperty& property = mecha->Attributes().GetActualProperty();
     info.MoveSpeed = property.MoveSpeed();
     info.HeadTurnSpeed = property.HeadRotateSpeed();
     info.BodyTurnSpeed = property.BodyRoateSpeed();
     const MovementStateInfo& movement = mecha->GetMovementStateInfo();
-    CreateActor(mecha->GetId(), mecha->GetModel(), movement.GetPosition3D(), movement.GetFaceDir(), mecha->Scale(),
+    CreateActor(mecha->GetId(), mecha->Appearance().GetModel(), movement.GetPosition3D(), movement.GetFaceDir(), mecha->Scale(),
                 GetAddBlockTime(mecha), GetBreakSuperArmor(mecha));
     InitAnimationSets();
     info.IsPlayer = true;
@@ -58,7 +58,7 @@ std::int64_t MechaView::GetAddBlockTime(MechaInfo* obj)
     if (!obj)
         return 0;
     auto* talent =
-        dynamic_cast<AddPushBackTime*>(obj->GetTalentManager().GetTalentAttribute(AttributeId::kAddPushBackTime));
+        dynamic_cast<AddPushBackTime*>(obj->Attributes().GetTalentManager().GetTalentAttribute(AttributeId::kAddPushBackTime));
     return talent && talent->IsActive() ? talent->GetPushBackTime() : 0;
 }
 
@@ -67,7 +67,7 @@ bool MechaView::GetBreakSuperArmor(MechaInfo* obj)
     if (!obj)
         return false;
     auto* talent =
-        dynamic_cast<BreakSuperArmor*>(obj->GetTalentManager().GetTalentAttribute(AttributeId::kBreakSuperArmor));
+        dynamic_cast<BreakSuperArmor*>(obj->Attributes().GetTalentManager().GetTalentAttribute(AttributeId::kBreakSuperArmor));
     return talent && talent->IsActive() && talent->GetBreakSuperArmor();
 }
 
@@ -129,19 +129,19 @@ void MechaView::UpdateAttr()
     if (!m_Mecha)
         return;
     SharedGameObjectInfo& info = *m_ObjectInfo;
-    const CharacterProperty& property = m_Mecha->GetActualProperty();
-    info.Blood = static_cast<float>(m_Mecha->Hp());
+    const CharacterProperty& property = m_Mecha->Attributes().GetActualProperty();
+    info.Blood = static_cast<float>(m_Mecha->Vitals().Hp());
     info.MaxBlood = static_cast<float>(property.HpMax());
-    info.Energy = static_cast<float>(m_Mecha->Energy());
+    info.Energy = static_cast<float>(m_Mecha->Vitals().Energy());
     info.MaxEnergy = static_cast<float>(property.EnergyMax());
     info.FightingScore = m_Mecha->FightingScore();
-    info.Rage = static_cast<float>(m_Mecha->Rage());
+    info.Rage = static_cast<float>(m_Mecha->Vitals().Rage());
     info.MaxRage = static_cast<float>(property.RageMax());
     // The skill bar's rage gauge shows its full effect only while the ex skill is ready.
     auto* skills = dynamic_cast<SkillController*>(m_Mecha->SkillController());
     info.IsExSkillInCD = skills != nullptr && skills->IsCategorySkillInCD(SkillCategory::kEx);
-    info.IsSuperArmor = m_Mecha->SuperArmor() || m_Mecha->UltraArmor() || m_Mecha->NoShowSuperArmor();
-    m_Mecha->SetGfxStateFlag(info.GfxStateFlag);
+    info.IsSuperArmor = m_Mecha->Vitals().SuperArmor() || m_Mecha->Vitals().UltraArmor() || m_Mecha->Vitals().NoShowSuperArmor();
+    m_Mecha->StateFlags().SetGfxStateFlag(info.GfxStateFlag);
     UpdateGetupTalent(m_Mecha);
 }
 
@@ -150,7 +150,7 @@ void MechaView::UpdateGetupTalent(MechaInfo* entity)
     if (!entity)
         return;
     auto* talent = dynamic_cast<GetupGainSuperArmor*>(
-        entity->GetTalentManager().GetTalentAttribute(AttributeId::kGetupGainSuperArmor));
+        entity->Attributes().GetTalentManager().GetTalentAttribute(AttributeId::kGetupGainSuperArmor));
     if (!talent || !talent->UpdateState(m_ObjectInfo->GfxStateFlag))
         return;
     const MovementStateInfo& movement = entity->GetMovementStateInfo();

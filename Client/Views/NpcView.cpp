@@ -39,9 +39,9 @@ void NpcView::Create(NpcInfo* npc)
     info.CampId = npc->GetCampId();
     info.LinkId = npc->GetLinkId();
     const MovementStateInfo& movement = npc->GetMovementStateInfo();
-    CreateActor(npc->GetId(), npc->GetModel(), movement.GetPosition3D(), movement.GetFaceDir(), npc->Scale(), 0, false);
+    CreateActor(npc->GetId(), npc->Appearance().GetModel(), movement.GetPosition3D(), movement.GetFaceDir(), npc->Scale(), 0, false);
     info.IsNpc = true;
-    CreateBornEffect(m_Actor, npc->GetBornEffect(), npc->ParticleScale(), npc->GetBornEffectTime());
+    CreateBornEffect(m_Actor, npc->Appearance().GetBornEffect(), npc->Appearance().ParticleScale(), npc->Appearance().GetBornEffectTime());
     InitAnimationSets();
 }
 
@@ -84,16 +84,16 @@ void NpcView::UpdateAttr()
     if (!m_Npc)
         return;
     SharedGameObjectInfo& info = *m_ObjectInfo;
-    const CharacterProperty& property = m_Npc->GetActualProperty();
-    info.Blood = static_cast<float>(m_Npc->Hp());
+    const CharacterProperty& property = m_Npc->Attributes().GetActualProperty();
+    info.Blood = static_cast<float>(m_Npc->Vitals().Hp());
     info.MaxBlood = static_cast<float>(property.HpMax());
-    info.Energy = static_cast<float>(m_Npc->Energy());
+    info.Energy = static_cast<float>(m_Npc->Vitals().Energy());
     info.MaxEnergy = static_cast<float>(property.EnergyMax());
     info.FightingScore = m_Npc->FightingScore();
     info.CanHitMove = m_Npc->CanHitMove();
-    info.AcceptStiffEffect = m_Npc->AcceptStiffEffect();
-    info.IsSuperArmor = m_Npc->SuperArmor() || m_Npc->UltraArmor();
-    m_Npc->SetGfxStateFlag(info.GfxStateFlag);
+    info.AcceptStiffEffect = m_Npc->Vitals().AcceptStiffEffect();
+    info.IsSuperArmor = m_Npc->Vitals().SuperArmor() || m_Npc->Vitals().UltraArmor();
+    m_Npc->StateFlags().SetGfxStateFlag(info.GfxStateFlag);
 }
 
 void NpcView::UpdateSpatial()
@@ -158,7 +158,7 @@ void NpcView::UpdateAnimation()
         return;
     }
     if (m_Npc->NpcType() == c_OpenedNpcType &&
-        m_Npc->IsHaveStateFlag(static_cast<int>(CharacterState_Type::CST_Opened))) {
+        m_Npc->StateFlags().IsHaveStateFlag(static_cast<int>(CharacterState_Type::CST_Opened))) {
         HoldAnimation(Animation_Type::AT_SkillSection2);
         return;
     }
@@ -185,7 +185,7 @@ void NpcView::UpdateBornAnimation()
 
 void NpcView::UpdateTaunt()
 {
-    if (!m_Npc || m_Npc->IsDead())
+    if (!m_Npc || m_Npc->Vitals().IsDead())
         return;
     if (m_Npc->IsTaunt() && !m_CharacterAnimationInfo.IsPlayTaunt) {
         m_CharacterAnimationInfo.IsPlayTaunt = true;
@@ -207,14 +207,14 @@ void NpcView::UpdateShader()
     if (!m_Npc || !m_Npc->IsCombatNpc())
         return;
     // One shader for the NPC's state: a hurt flash over super armour over normal.
-    const std::string& wanted = m_Npc->HurtStatus()                            ? c_HurtShader
-                                : (m_Npc->SuperArmor() || m_Npc->UltraArmor()) ? c_ArmoredShader
+    const std::string& wanted = m_Npc->Vitals().HurtStatus()                            ? c_HurtShader
+                                : (m_Npc->Vitals().SuperArmor() || m_Npc->Vitals().UltraArmor()) ? c_ArmoredShader
                                                                                : c_NormalShader;
     if (m_ObjectInfo->m_ShaderPath != wanted) {
         Gfx().SetShader(m_Actor, wanted);
         m_ObjectInfo->m_ShaderPath = wanted;
     }
-    m_Npc->SetIsArmorChanged(false);
+    m_Npc->Vitals().SetIsArmorChanged(false);
 }
 
 void NpcView::UpdateIdle()
@@ -225,7 +225,7 @@ void NpcView::UpdateIdle()
         CharacterView::UpdateIdle();
         return;
     }
-    if (m_Npc->IsDead() || !m_CharacterAnimationInfo.IsIdle())
+    if (m_Npc->Vitals().IsDead() || !m_CharacterAnimationInfo.IsIdle())
         return;
     const std::int64_t now = Services().ServerMilliseconds();
     switch (m_IdleState) {
@@ -273,8 +273,8 @@ void NpcView::SimulateMove()
     CharacterView* ownerView = EntityManager::Instance().GetCharacterViewById(m_Npc->SummonOwnerId());
     if (!owner || !ownerView)
         return;
-    m_Npc->GetActualProperty().SetMoveSpeed(Operate_Type::OT_Absolute, owner->GetActualProperty().MoveSpeed());
-    m_Npc->SetVelocityCoefficient(owner->VelocityCoefficient());
+    m_Npc->Attributes().GetActualProperty().SetMoveSpeed(Operate_Type::OT_Absolute, owner->Attributes().GetActualProperty().MoveSpeed());
+    m_Npc->Attributes().SetVelocityCoefficient(owner->Attributes().VelocityCoefficient());
     const MovementStateInfo& ownerMovement = owner->GetMovementStateInfo();
     MovementStateInfo& movement = m_Npc->GetMovementStateInfo();
     movement.SetIsMoving(ownerView->ObjectInfo()->IsGfxMoveControl() ? false : ownerMovement.IsMoving());

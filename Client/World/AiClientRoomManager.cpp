@@ -412,7 +412,7 @@ void AiClientRoomManager::TickUserMove()
         if (user.CurMechaId == 0)
             continue;
         MechaInfo* mecha = WorldSystem::Instance().Characters().GetMechaInfoById(user.CurMechaId);
-        if (mecha == nullptr || !mecha->GetAIEnable() || mecha->IsDead())
+        if (mecha == nullptr || !mecha->Behaviour().GetAIEnable() || mecha->Vitals().IsDead())
             continue;
         const ScriptRuntime::Vector3 target = mecha->GetAiStateInfo().TargetPos();
         if (Geometry::IsSamePoint(target, ScriptRuntime::Vector3::Zero))
@@ -461,9 +461,9 @@ void AiClientRoomManager::BroadCastPowerTowerMsg(PowerTowerLogicInfo& info)
         Msg_Mecha_Brief brief;
         MechaInfo* mecha = user.CurMechaId != 0 ? WorldSystem::Instance().Characters().GetMechaInfoById(user.CurMechaId) : nullptr;
         if (mecha != nullptr) {
-            const int hpMax = mecha->GetActualProperty().HpMax();
-            brief.set_hp_ratio(hpMax > 0 ? mecha->Hp() * 100 / hpMax : 0);
-            if (mecha->Hp() < 1) {
+            const int hpMax = mecha->Attributes().GetActualProperty().HpMax();
+            brief.set_hp_ratio(hpMax > 0 ? mecha->Vitals().Hp() * 100 / hpMax : 0);
+            if (mecha->Vitals().Hp() < 1) {
                 user.statisticInfo.AddStatistic(mecha->GetCombatStatisticInfo());
                 --user.remainder;
                 user.nextMechaTime = NextSpawnTime(now);

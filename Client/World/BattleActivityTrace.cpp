@@ -35,12 +35,12 @@ void BattleActivityTrace::Observe(WorldSystem& world, std::int64_t now, std::int
     m_BattleStart = battleStart;
     for (const auto* node = world.MechaManager().Mechas().FirstValue(); node; node = node->Next()) {
         if (MechaInfo* mecha = node->Value().get())
-            Look(*mecha, false, mecha->IsHaveStateFlag(CST_Invincible), now);
+            Look(*mecha, false, mecha->StateFlags().IsHaveStateFlag(CST_Invincible), now);
     }
     for (const auto* node = world.NpcManager().Npcs().FirstValue(); node; node = node->Next()) {
         NpcInfo* npc = node->Value().get();
         if (npc != nullptr && Fights(*npc))
-            Look(*npc, npc->IsBorning(), npc->IsHaveStateFlag(CST_Invincible), now);
+            Look(*npc, npc->IsBorning(), npc->StateFlags().IsHaveStateFlag(CST_Invincible), now);
     }
 }
 
@@ -80,7 +80,7 @@ void BattleActivityTrace::Look(CharacterInfo& character, bool borning, bool invi
     if (skill || moved || damage > unit.LastDamage)
         unit.Acted = true;
     unit.LastDamage = damage;
-    if (!unit.Acted && !character.IsDead() && now - std::max(unit.BornAt, m_BattleStart) > c_ActWithinMs)
+    if (!unit.Acted && !character.Vitals().IsDead() && now - std::max(unit.BornAt, m_BattleStart) > c_ActWithinMs)
         unit.Late = true;
 }
 

@@ -93,7 +93,7 @@ void OfflineBattle::Tick()
     }
     const std::int64_t now = TimeUtility::GetServerMilliseconds();
     MechaInfo* player = world.Characters().GetPlayerSelf();
-    if (player == nullptr || player->IsDead()) {
+    if (player == nullptr || player->Vitals().IsDead()) {
         if (m_PlayerControlled || now - m_LastChooseTime < c_ChooseIntervalMs)
             return;
         for (std::int32_t i = 0; const MerrowgateMessage::Msg_RC_MechaInfo* entry = world.Mechas().GetSelectMechaInfo(i); ++i) {
@@ -138,11 +138,11 @@ void OfflineBattle::TraceMechas(std::int64_t now)
         const SkillInfo* skill = mecha->GetSkillStateInfo().GetCurSkillInfo();
         LogSystem::Info("offline battle at {0} ms: mecha {1} camp {2} hp {3}/{4} at ({5:F1}, {6:F1}) moving {7} "
                         "ai {8} state {9} target {10} skill {11} walk {12:F2} next ({13:F1}, {14:F1})",
-                        now - m_EnterTime, mecha->GetId(), mecha->GetCampId(), mecha->Hp(),
-                        mecha->GetActualProperty().HpMax(), pos.X, pos.Z, mecha->GetMovementStateInfo().IsMoving(),
+                        now - m_EnterTime, mecha->GetId(), mecha->GetCampId(), mecha->Vitals().Hp(),
+                        mecha->Attributes().GetActualProperty().HpMax(), pos.X, pos.Z, mecha->GetMovementStateInfo().IsMoving(),
                         mecha->GetAiStateInfo().AiLogic(), mecha->GetAiStateInfo().CurState(),
                         mecha->GetAiStateInfo().Target(), skill ? skill->SkillId : 0,
-                        mecha->GetActualProperty().WalkSpeed(), mecha->GetAiStateInfo().TargetPos().X,
+                        mecha->Attributes().GetActualProperty().WalkSpeed(), mecha->GetAiStateInfo().TargetPos().X,
                         mecha->GetAiStateInfo().TargetPos().Z);
     }
     for (const auto* node = world.NpcManager().Npcs().FirstValue(); node; node = node->Next()) {
@@ -153,10 +153,10 @@ void OfflineBattle::TraceMechas(std::int64_t now)
         const SkillInfo* skill = npc->GetSkillStateInfo().GetCurSkillInfo();
         LogSystem::Info("offline battle at {0} ms: npc {1} unit {2} camp {3} hp {4}/{5} at ({6:F1}, {7:F1}) moving {8} "
                         "borning {9} invincible {10} ai {11} on {12} state {13} target {14} skill {15}",
-                        now - m_EnterTime, npc->GetId(), npc->GetUnitId(), npc->GetCampId(), npc->Hp(),
-                        npc->GetActualProperty().HpMax(), pos.X, pos.Z, npc->GetMovementStateInfo().IsMoving(),
-                        npc->IsBorning(), npc->IsHaveStateFlag(CST_Invincible), npc->GetAiStateInfo().AiLogic(),
-                        npc->GetAIEnable(), npc->GetAiStateInfo().CurState(), npc->GetAiStateInfo().Target(),
+                        now - m_EnterTime, npc->GetId(), npc->GetUnitId(), npc->GetCampId(), npc->Vitals().Hp(),
+                        npc->Attributes().GetActualProperty().HpMax(), pos.X, pos.Z, npc->GetMovementStateInfo().IsMoving(),
+                        npc->IsBorning(), npc->StateFlags().IsHaveStateFlag(CST_Invincible), npc->GetAiStateInfo().AiLogic(),
+                        npc->Behaviour().GetAIEnable(), npc->GetAiStateInfo().CurState(), npc->GetAiStateInfo().Target(),
                         skill ? skill->SkillId : 0);
     }
 }

@@ -50,10 +50,10 @@ GfxUserInfo UserInfoOf(const MechaInfo& user, int actor)
 void SetMoveMode(CharacterInfo& character, std::int32_t mode)
 {
     if (mode == 1) {
-        character.GetActualProperty().SetMoveSpeed(OT_Absolute, character.GetBaseProperty().WalkSpeed());
+        character.Attributes().GetActualProperty().SetMoveSpeed(OT_Absolute, character.Attributes().GetBaseProperty().WalkSpeed());
         character.GetMovementStateInfo().SetMovementMode(MovementMode::LowSpeed);
     } else if (mode == 2) {
-        character.GetActualProperty().SetMoveSpeed(OT_Absolute, character.GetBaseProperty().RunSpeed());
+        character.Attributes().GetActualProperty().SetMoveSpeed(OT_Absolute, character.Attributes().GetBaseProperty().RunSpeed());
         character.GetMovementStateInfo().SetMovementMode(MovementMode::Normal);
     }
 }
@@ -81,14 +81,14 @@ std::int32_t WorldCharacters::HeroId() const { return Room().HeroId(); }
 
 std::int32_t WorldCharacters::GetLivingUserCount() const
 {
-    return m_PlayerSelf != nullptr && !m_PlayerSelf->IsDead() ? 1 : 0;
+    return m_PlayerSelf != nullptr && !m_PlayerSelf->Vitals().IsDead() ? 1 : 0;
 }
 
 std::int32_t WorldCharacters::GetBattleNpcCount() const
 {
     std::int32_t count = 0;
     const_cast<::NpcManager&>(m_NpcMgr).Npcs().VisitValues([&](std::unique_ptr<NpcInfo>& npc) {
-        if (npc && npc->EmptyBloodTime() <= 0 && npc->IsCombatNpc())
+        if (npc && npc->Vitals().EmptyBloodTime() <= 0 && npc->IsCombatNpc())
             ++count;
     });
     return count;
@@ -98,7 +98,7 @@ std::int32_t WorldCharacters::GetBattleNpcCount(const CharacterInfo& src, Charac
 {
     std::int32_t count = 0;
     const_cast<::NpcManager&>(m_NpcMgr).Npcs().VisitValues([&](std::unique_ptr<NpcInfo>& npc) {
-        if (npc && npc->EmptyBloodTime() <= 0 && npc->IsCombatNpc() &&
+        if (npc && npc->Vitals().EmptyBloodTime() <= 0 && npc->IsCombatNpc() &&
             CharacterInfo::GetRelation(&src, npc.get()) == relation) {
             ++count;
         }
@@ -154,7 +154,7 @@ void WorldCharacters::AddFightingScoreCB(MechaInfo& user)
 {
     if (!Environment::Instance().LobbyClient->HasCurrentRole())
         return;
-    user.AddPropertyInfoChangeCB(MyAction<float, int>(
+    user.Attributes().AddPropertyInfoChangeCB(MyAction<float, int>(
         [](float score, int id) { Environment::Instance().LobbyClient->FightingScoreChanged(score, id); }));
 }
 
@@ -170,17 +170,17 @@ void WorldCharacters::TickUsers()
         if (ISkillController* controller = user.SkillController())
             controller->OnTick();
         m_Mechas.TickEquipment(user);
-        if (user.LevelChanged() || user.GetSkillStateInfo().BuffChanged() || user.ParterChanged() ||
+        if (user.Attributes().LevelChanged() || user.GetSkillStateInfo().BuffChanged() || user.Attributes().ParterChanged() ||
             user.CorpsLevelChanged()) {
             UserAttrCalculator::Calc(user);
-            user.SetLevelChanged(false);
+            user.Attributes().SetLevelChanged(false);
             user.GetSkillStateInfo().SetBuffChanged(false);
-            user.SetParterChanged(false);
+            user.Attributes().SetParterChanged(false);
             user.SetCorpsLevelChanged(false);
         }
         const bool isSelf = user.GetId() == m_PlayerSelfId;
-        if (roomScene && user.IsGfxStateFlagChanged() && isSelf) {
-            user.SetIsGfxStateFlagChanged(false);
+        if (roomScene && user.StateFlags().IsGfxStateFlagChanged() && isSelf) {
+            user.StateFlags().SetIsGfxStateFlagChanged(false);
             Room().SyncCharacterGfxState(&user);
         }
         UpdateUserTalent(user);
@@ -188,8 +188,8 @@ void WorldCharacters::TickUsers()
             if (Views().UserViewActor(user.GetId()))
                 UpdateTargetIndicator(user);
         }
-        if (user.IsDead() && !isSelf && user.DeadTime() <= 0) {
-            user.SetDeadTime(TimeUtility::GetServerMilliseconds());
+        if (user.Vitals().IsDead() && !isSelf && user.Vitals().DeadTime() <= 0) {
+            user.Vitals().SetDeadTime(TimeUtility::GetServerMilliseconds());
             for (NpcInfo* summon : user.GetSkillStateInfo().GetSummonObject()) {
                 if (summon != nullptr && summon->FollowSummonerDead())
                     destroy.push_back(summon);
@@ -239,10 +239,10 @@ void WorldCharacters::UpdateTargetIndicator(MechaInfo& user)
 void WorldCharacters::UpdateUserTalent(CharacterInfo& info)
 {
     auto* armor = dynamic_cast<LifeTriggerSuperArmor*>(
-        info.GetTalentManager().GetTalentAttribute(AttributeId::kLifeTriggerSuperArmor));
+        info.Attributes().GetTalentManager().GetTalentAttribute(AttributeId::kLifeTriggerSuperArmor));
     if (armor == nullptr)
         return;
-    if (armor->UpdateHp(info.Hp(), info.GetActualProperty().HpMax())) {
+    if (armor->UpdateHp(info.Vitals().Hp(), info.Attributes().GetActualProperty().HpMax())) {
         ImpactSystem::Instance().SendImpactToCharacter(&info, armor->SuperArmorImpact, info.GetId(), -1, -1,
                                                        info.GetMovementStateInfo().GetPosition3D(),
                                                        info.GetMovementStateInfo().GetFaceDir());
@@ -305,7 +305,7 @@ std::int32_t WorldCharacters::CreateNpcEntity(std::int32_t unitId)
         return 0;
     RefixNpcAttr(*npc);
     AttachSkillController(*npc, Views().NewSkillController(*npc));
-    if (npc->Hp() != 0) {
+    if (npc->Vitals().Hp() != 0) {
         Views().CreateNpcView(npc->GetId());
         CustomNpcByUnitId(*npc, unitId);
     }
@@ -399,7 +399,7 @@ void WorldCharacters::RefixNpcAttr(NpcInfo& npcInfo)
     for (std::size_t i = 0; i < ids.size() && i < hps.size(); ++i) {
         if (ids[i] != npcInfo.GetLinkId())
             continue;
-        npcInfo.SetHp(OT_Absolute, hps[i]);
+        npcInfo.Vitals().SetHp(OT_Absolute, hps[i]);
         ids.erase(ids.begin() + static_cast<std::ptrdiff_t>(i));
         hps.erase(hps.begin() + static_cast<std::ptrdiff_t>(i));
         return;
@@ -448,12 +448,12 @@ void WorldCharacters::SwitchCombatState(std::int32_t objId, std::int32_t timeCoe
         if (character == nullptr)
             return;
         if (timeCoefficient < 1) {
-            character->SetCombat2IdleCoefficient(static_cast<float>(timeCoefficient));
+            character->Appearance().SetCombat2IdleCoefficient(static_cast<float>(timeCoefficient));
             return;
         }
         if (!Views().CharacterViewActor(objId))
             return;
-        character->SetCombat2IdleCoefficient(static_cast<float>(timeCoefficient));
+        character->Appearance().SetCombat2IdleCoefficient(static_cast<float>(timeCoefficient));
         Views().EnterCombatState(objId);
     } catch (const std::exception& e) {
         Boundary::LogCaught(e, "ExecCommand exception:{0}\n{1}");

@@ -49,7 +49,7 @@ void SendStory(const std::string& msg, const ObjectArray& args)
 
 bool ListensToDamage(const CharacterInfo& c)
 {
-    return c.IsHaveStoryFlag(static_cast<int>(StoryListenFlagEnum::Damage));
+    return c.StateFlags().IsHaveStoryFlag(static_cast<int>(StoryListenFlagEnum::Damage));
 }
 
 // The topic's values after the character's position.
@@ -88,12 +88,12 @@ void WorldCombat::NpcManager_OnDamage(std::int32_t receiver, std::int32_t caster
         // The hit has been applied and hit points stop at 0, so the NPC keeps a
         // mark of the hit that emptied it: later hits on it are not judged again.
         TypedDataCollection& marks = npc->GetAiStateInfo().AiDatas();
-        if (hpDamage < 0 && npc->Hp() <= 0 && marks.GetData<EmptiedByAHit>() == nullptr) {
+        if (hpDamage < 0 && npc->Vitals().Hp() <= 0 && marks.GetData<EmptiedByAHit>() == nullptr) {
             marks.AddData(std::make_shared<EmptiedByAHit>());
             int others = 0;
             m_NpcMgr.Npcs().VisitValues([&](std::unique_ptr<NpcInfo>& other) {
-                if (other && other.get() != npc && other->EmptyBloodTime() <= 0 && other->IsCombatNpc() &&
-                    !other->IsDead())
+                if (other && other.get() != npc && other->Vitals().EmptyBloodTime() <= 0 && other->IsCombatNpc() &&
+                    !other->Vitals().IsDead())
                     ++others;
             });
             if (others == 0)
@@ -104,7 +104,7 @@ void WorldCombat::NpcManager_OnDamage(std::int32_t receiver, std::int32_t caster
         return;
     PublishPosition(isCritical ? GfxTopics::GeNpcCdamage : GfxTopics::GeNpcOdamage, *npc, hpDamage, isOrdinaryDamage);
     if (npc->NpcType() == c_NpcTypeSmallMonster) {
-        GfxSystem::PublishGfxEvent(GfxTopics::GeSmallMonsterHealthbar, npc->Hp(), npc->GetActualProperty().HpMax(),
+        GfxSystem::PublishGfxEvent(GfxTopics::GeSmallMonsterHealthbar, npc->Vitals().Hp(), npc->Attributes().GetActualProperty().HpMax(),
                                    hpDamage, npc->GetName());
     }
 }
@@ -159,7 +159,7 @@ void WorldCombat::DestroyNpc(NpcInfo& ni)
     const std::int32_t id = ni.GetId();
     if (ni.IsCombatNpc()) {
         CalcKillIncome(ni);
-        ni.SetDeadTime(0);
+        ni.Vitals().SetDeadTime(0);
         if (ISkillController* controller = ni.SkillController())
             controller->ForceInterruptCurSkill();
     }
@@ -196,7 +196,7 @@ void WorldCombat::CalcKillIncome(NpcInfo& npc)
 {
     if (m_Scenes.GetCurScene() != nullptr && !m_Scenes.GetCurScene()->IsPureClientScene() && !m_Scenes.GetCurScene()->IsPve())
         return;
-    if (npc.KillerId() != m_Characters.PlayerSelfId())
+    if (npc.Vitals().KillerId() != m_Characters.PlayerSelfId())
         return;
     if (m_Scenes.GetCurScene() == nullptr || m_Scenes.GetCurScene()->SceneDropOut() == nullptr)
         return;
@@ -235,7 +235,7 @@ void WorldCombat::DropNpc(DropOutType dropType, std::int32_t fromNpcId, const st
     drop->GetMovementStateInfo().SetPosition(source->GetMovementStateInfo().GetPosition3D());
     drop->GetMovementStateInfo().SetFaceDir(0);
     drop->GetMovementStateInfo().SetIsMoving(false);
-    drop->SetAIEnable(true);
+    drop->Behaviour().SetAIEnable(true);
     drop->SetCampId(m_Characters.GetPlayerSelf()->GetCampId());
     drop->SetOwnerId(m_Characters.GetPlayerSelf()->GetId());
     auto info = std::make_shared<DropOutInfo>();
@@ -244,7 +244,7 @@ void WorldCombat::DropNpc(DropOutType dropType, std::int32_t fromNpcId, const st
     info->Particle = particle;
     info->Value = value;
     drop->GetAiStateInfo().AiDatas().AddData(std::move(info));
-    drop->SetModel(model);
+    drop->Appearance().SetModel(model);
     Views().CreateNpcView(drop->GetId());
 }
 
@@ -253,10 +253,10 @@ void WorldCombat::RelivePlayer()
     if (m_Characters.GetPlayerSelf() == nullptr)
         return;
     MechaInfo& player = *m_Characters.GetPlayerSelf();
-    player.SetHp(OT_Absolute, player.GetActualProperty().HpMax());
-    player.SetEnergy(OT_Absolute, player.GetActualProperty().EnergyMax());
-    player.SetDeadTime(0);
-    player.SetGfxDead(false);
+    player.Vitals().SetHp(OT_Absolute, player.Attributes().GetActualProperty().HpMax());
+    player.Vitals().SetEnergy(OT_Absolute, player.Attributes().GetActualProperty().EnergyMax());
+    player.Vitals().SetDeadTime(0);
+    player.Vitals().SetGfxDead(false);
     std::vector<std::pair<IImpactLogic*, int>> stops;
     for (const auto& impact : player.GetSkillStateInfo().GetAllImpact()) {
         if (impact == nullptr || impact->ConfigData == nullptr)
@@ -268,7 +268,7 @@ void WorldCombat::RelivePlayer()
     for (auto [logic, impactId] : stops)
         logic->StopImpact(&player, impactId);
     player.GetSkillStateInfo().RemoveAllImpact();
-    player.SetGfxStateFlag(0);
+    player.StateFlags().SetGfxStateFlag(0);
     if (const auto shared = Views().CharacterViewObjectInfo(player.GetId())) {
         shared->IsDead.store(false);
         shared->GfxStateFlag.store(0);

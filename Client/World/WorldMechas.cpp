@@ -226,7 +226,7 @@ void WorldMechas::CreateCurRobot(std::int32_t index, bool isSelf)
         return;
     robot->GetMovementStateInfo().SetPosition(unit->m_Pos);
     robot->GetMovementStateInfo().SetFaceDir(unit->m_RotAngle);
-    robot->SetAIEnable(true);
+    robot->Behaviour().SetAIEnable(true);
     Views().CreatePlayerSelfView(m_Characters.PlayerSelfId());
     Views().SetUserViewVisible(m_Characters.PlayerSelfId(), true);
 }
@@ -346,8 +346,8 @@ void WorldMechas::ChangeHeroTo(std::int32_t heroId)
         return;
     const ScriptRuntime::Vector3 pos = m_Characters.GetPlayerSelf()->GetMovementStateInfo().GetPosition3D();
     const float dir = m_Characters.GetPlayerSelf()->GetMovementStateInfo().GetFaceDir();
-    const int hp = m_Characters.GetPlayerSelf()->Hp();
-    const int rage = m_Characters.GetPlayerSelf()->Rage();
+    const int hp = m_Characters.GetPlayerSelf()->Vitals().Hp();
+    const int rage = m_Characters.GetPlayerSelf()->Vitals().Rage();
     Views().DestroyUserView(m_Characters.GetPlayerSelf()->GetId(), false);
     DestroyCharacterById(m_Characters.GetPlayerSelf()->GetId());
     Room().SetHeroId(heroId);
@@ -362,8 +362,8 @@ void WorldMechas::ChangeHeroTo(std::int32_t heroId)
     user->SetCampId(Room().CampId());
     user->GetMovementStateInfo().SetPosition(pos);
     user->GetMovementStateInfo().SetFaceDir(dir);
-    user->SetHp(OT_Absolute, hp);
-    user->SetRage(OT_Absolute, rage);
+    user->Vitals().SetHp(OT_Absolute, hp);
+    user->Vitals().SetRage(OT_Absolute, rage);
     Views().CreatePlayerSelfView(1);
     Views().SetUserViewVisible(1, true);
 }

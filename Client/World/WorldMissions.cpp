@@ -223,7 +223,7 @@ void WorldMissions::StartMoveCommand(std::vector<ScriptRuntime::Vector3> waypoin
     data->Index = 0;
     data->EstimateFinishTime = 0;
     data->IsFinish = false;
-    m_Characters.GetPlayerSelf()->SetAIEnable(true);
+    m_Characters.GetPlayerSelf()->Behaviour().SetAIEnable(true);
     ai.ChangeToState(c_MoveCommandState);
 }
 
@@ -315,7 +315,7 @@ void WorldMissions::SwitchToAutoFight()
     GfxSystem::PublishGfxEvent(GfxTopics::GeUiAutofightChangeui, true);
     if (m_Characters.GetPlayerSelf() == nullptr)
         return;
-    m_Characters.GetPlayerSelf()->SetAIEnable(true);
+    m_Characters.GetPlayerSelf()->Behaviour().SetAIEnable(true);
     m_Characters.GetPlayerSelf()->GetAiStateInfo().SetAiLogic(c_AutoFightLogic);
 }
 

@@ -56,10 +56,10 @@ void Regenerate(float gain, int current, int maximum, Set set)
 
 void Recover(CharacterInfo& c, float hpCoefficient, float mpCoefficient)
 {
-    const CharacterProperty& p = c.GetActualProperty();
-    Regenerate(hpCoefficient * p.HpRecover(), c.Hp(), p.HpMax(), [&](Operate_Type op, int v) { c.SetHp(op, v); });
-    Regenerate(mpCoefficient * p.EnergyRecover(), c.Energy(), p.EnergyMax(),
-               [&](Operate_Type op, int v) { c.SetEnergy(op, v); });
+    const CharacterProperty& p = c.Attributes().GetActualProperty();
+    Regenerate(hpCoefficient * p.HpRecover(), c.Vitals().Hp(), p.HpMax(), [&](Operate_Type op, int v) { c.Vitals().SetHp(op, v); });
+    Regenerate(mpCoefficient * p.EnergyRecover(), c.Vitals().Energy(), p.EnergyMax(),
+               [&](Operate_Type op, int v) { c.Vitals().SetEnergy(op, v); });
 }
 
 }  // namespace
@@ -168,11 +168,11 @@ void WorldServices::TickRecover()
         return;
     m_LastTickTimeForTickPerSecond = now;
     m_MechaMgr.Mechas().VisitValues([&](std::unique_ptr<MechaInfo>& mecha) {
-        if (mecha != nullptr && !mecha->IsDead())
+        if (mecha != nullptr && !mecha->Vitals().IsDead())
             Recover(*mecha, hpCoefficient, mpCoefficient);
     });
     m_NpcMgr.Npcs().VisitValues([&](std::unique_ptr<NpcInfo>& npc) {
-        if (npc != nullptr && !npc->IsDead())
+        if (npc != nullptr && !npc->Vitals().IsDead())
             Recover(*npc, 1.0f, 1.0f);
     });
 }
@@ -234,7 +234,7 @@ void WorldServices::OnStageClearLockFrame() { LogSystem::Info("OnStageClearLockF
 
 bool WorldServices::IsPlayAutoFight() const
 {
-    return m_Characters.GetPlayerSelf() != nullptr && m_Characters.GetPlayerSelf()->GetAIEnable() &&
+    return m_Characters.GetPlayerSelf() != nullptr && m_Characters.GetPlayerSelf()->Behaviour().GetAIEnable() &&
            m_Characters.GetPlayerSelf()->GetAiStateInfo().AiLogic() == c_AutoFightLogic;
 }
 
@@ -250,7 +250,7 @@ void WorldServices::OnAutoFight()
     } else {
         m_Characters.GetPlayerSelf()->GetAiStateInfo().SetAiLogic(c_AutoFightLogic);
         m_Characters.GetPlayerSelf()->GetAiStateInfo().SetSceneId(m_Scenes.GetCurSceneId());
-        m_Characters.GetPlayerSelf()->SetAIEnable(true);
+        m_Characters.GetPlayerSelf()->Behaviour().SetAIEnable(true);
     }
 }
 

@@ -29,7 +29,7 @@
 #include "GameObjects/Skills/ISkillController.h"
 #include "GameObjects/Managers/MechaManager.h"
 #include "GameObjects/Managers/NpcManager.h"
-#include "GameObjects/Scene/SceneContextInfo.h"
+#include "GameObjects/Characters/SceneContextInfo.h"
 #include "GameObjects/Scene/SceneLogicInfoManager.h"
 #include "SceneLogic/SceneLogicSystem.h"
 #include "SpatialSystem/SpatialSystem.h"

@@ -43,15 +43,18 @@ void AttrCalculateUtility::ResetBaseProperty(CharacterInfo& character) { charact
 void AttrCalculateUtility::RefixAttrByImpact(CharacterInfo& character)
 {
     for (const std::unique_ptr<ImpactInfo>& impact : character.GetSkillStateInfo().GetAllImpact())
-        impact->RefixCharacterProperty(character);
+    {
+        BuffRefixProperty::RefixCharacterProperty(character, impact->m_BuffDataId, impact->m_factor);
+        DynamicAttributesRefix::RefixAttribute(character, impact->m_DynamicAttributes);
+    }
 }
 
 void AttrCalculateUtility::RefixAttrByTalent(CharacterInfo& character)
 {
     const auto* talent = dynamic_cast<const AddSpeedWithSuperArmor*>(
-        character.GetTalentManager().GetTalentAttribute(AttributeId::kAddSpeedWithSuperArmor));
+        character.Attributes().GetTalentManager().GetTalentAttribute(AttributeId::kAddSpeedWithSuperArmor));
     if (talent && talent->IsActive() && talent->IsTrigged)
-        character.GetActualProperty().SetMoveSpeed(OT_Relative, talent->AppendSpeed);
+        character.Attributes().GetActualProperty().SetMoveSpeed(OT_Relative, talent->AppendSpeed);
 }
 
 void AttrCalculateUtility::RefixAttrByCorps(CharacterInfo& character)
@@ -69,7 +72,7 @@ void AttrCalculateUtility::RefixAttrByCorps(CharacterInfo& mecha, int corpsLevel
 void AttrCalculateUtility::RefixAttrByCorps(CharacterInfo& mecha, int corpsLevel, int rowCount,
                                             const std::function<const GodAsylumAttrConfig*(int)>& rowById)
 {
-    CharacterProperty& a = mecha.GetActualProperty();
+    CharacterProperty& a = mecha.Attributes().GetActualProperty();
     const int level = mecha.GetLevel();
     using Getter = float (AttrDataConfig::*)(float, int) const;
     // The entry at reference 0 becomes the reference: a percentage entry adds nothing.
@@ -106,8 +109,8 @@ void AttrCalculateUtility::RefixAttrByCorps(CharacterInfo& mecha, int corpsLevel
 
 void CharacterInfo::CalcBaseAttr()
 {
-    const CharacterProperty& b = m_BaseProperty;
-    CharacterProperty& a = m_ActualProperty;
+    const CharacterProperty& b = m_Attributes.GetBaseProperty();
+    CharacterProperty& a = m_Attributes.GetActualProperty();
     // Copied unscaled in both cases.
     a.SetWalkSpeed(OT_Absolute, b.WalkSpeed());
     a.SetRunSpeed(OT_Absolute, b.RunSpeed());
@@ -117,8 +120,9 @@ void CharacterInfo::CalcBaseAttr()
 
     // Without a level-up row the scale is zero, which copies the base set.
     const AttrDataConfig none;
-    const AttrDataConfig& row = m_LevelupConfig != nullptr ? m_LevelupConfig->m_AttrData : none;
-    const float level = m_LevelupConfig != nullptr && m_Level >= 1 ? static_cast<float>(m_Level) : 0.0f;
+    const LevelupConfig* levelup = m_Attributes.GetLevelupConfig();
+    const AttrDataConfig& row = levelup != nullptr ? levelup->m_AttrData : none;
+    const float level = levelup != nullptr && m_Level >= 1 ? static_cast<float>(m_Level) : 0.0f;
     const auto scaled = [level](float base, float add) { return base + level * add; };
     const auto scaledInt = [level](int base, float add) { return base + TruncateToInt(level * add); };
 
@@ -154,7 +158,7 @@ void BuffRefixProperty::RefixCharacterProperty(CharacterInfo& character, int buf
 
 void BuffRefixProperty::RefixCharacterProperty(CharacterInfo& character, const AttrDataConfig& bonus, float factor)
 {
-    CharacterProperty& a = character.GetActualProperty();
+    CharacterProperty& a = character.Attributes().GetActualProperty();
     const int level = character.GetLevel();
     // Every reference is read before any attribute changes.
     const CharacterProperty before = a;
@@ -187,7 +191,7 @@ void BuffRefixProperty::RefixCharacterProperty(CharacterInfo& character, const A
     a.SetWeight(OT_Absolute, add(before.Weight(), &AttrDataConfig::GetAddWeight));
 }
 
-void DynamicAttributes::RefixAttribute(CharacterInfo& character) const
+void DynamicAttributesRefix::RefixAttribute(CharacterInfo& character, const DynamicAttributes& attributes)
 {
-    character.GetActualProperty().SetADefenceBase(OT_Relative, ADefence);
+    character.Attributes().GetActualProperty().SetADefenceBase(OT_Relative, attributes.ADefence);
 }

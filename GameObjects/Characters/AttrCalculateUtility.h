@@ -10,6 +10,7 @@ class GodAsylumAttrConfig;
 
 class CharacterInfo;
 class CharacterProperty;
+class DynamicAttributes;
 
 class AttrCalculateUtility {
 public:
@@ -20,8 +21,8 @@ public:
 
     // The base stage: the base set scaled by level into the actual set.
     static void ResetBaseProperty(CharacterInfo& character);
-    // Every impact of the skill state, in list order, adds its buff row and
-    // its dynamic attributes.
+    // Every impact of the skill state, in list order, adds its buff row
+    // scaled by its factor, then its dynamic attributes.
     static void RefixAttrByImpact(CharacterInfo& character);
     // The speed bonus of an active, triggered AddSpeedWithSuperArmor talent.
     static void RefixAttrByTalent(CharacterInfo& character);
@@ -44,11 +45,9 @@ public:
     static void RefixCharacterProperty(CharacterInfo& character, const AttrDataConfig& bonus, float factor);
 };
 
-// The per-impact additions an impact logic sets while it holds.
-class DynamicAttributes {
+// An impact's additions applied to the actual set.
+class DynamicAttributesRefix {
 public:
-    int ADefence = 0;
-
     // Raises the physical defence relatively, so it never falls below 0.
-    void RefixAttribute(CharacterInfo& character) const;
+    static void RefixAttribute(CharacterInfo& character, const DynamicAttributes& attributes);
 };

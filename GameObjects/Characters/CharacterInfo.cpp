@@ -5,30 +5,8 @@
 
 #include "Common/Foundation/LogSystem.h"
 #include "Common/Shapes/Geometry.h"
-#include "GameObjects/Managers/EquipmentManager.h"
 #include "GameObjects/Characters/FloatToInt.h"
-#include "GameObjects/Managers/MechaManager.h"
-#include "GameObjects/Managers/NpcManager.h"
-#include "GameObjects/Scene/SceneContextInfo.h"
-
-namespace {
-
-int ClampToRange(int value, int maximum)
-{
-    if (value > maximum)
-        return maximum;
-    if (value < 0)
-        return 0;
-    return value;
-}
-
-int ApplyWithMaximum(int current, int maximum, Operate_Type opType, int value)
-{
-    return TruncateToInt(CharacterProperty::UpdateAttr(static_cast<float>(current), static_cast<float>(maximum), opType,
-                                                       static_cast<float>(value)));
-}
-
-}
+#include "GameObjects/Characters/SceneContextInfo.h"
 
 ScriptRuntime::Vector3 CharacterInfo::SpaceObjectImpl::GetPosition() const
 {
@@ -40,7 +18,7 @@ ScriptRuntime::Vector3 CharacterInfo::SpaceObjectImpl::GetVelocity() const
     const MovementStateInfo& movement = m_CharacterInfo.GetMovementStateInfo();
     if (!movement.IsMoving())
         return ScriptRuntime::Vector3(0, 0, 0);
-    const float speed = m_CharacterInfo.GetActualProperty().MoveSpeed() * m_CharacterInfo.VelocityCoefficient();
+    const float speed = m_CharacterInfo.Attributes().GetActualProperty().MoveSpeed() * m_CharacterInfo.Attributes().VelocityCoefficient();
     const float dir = movement.GetMoveDir();
     return ScriptRuntime::Vector3(std::sin(dir) * speed, 0, std::cos(dir) * speed);
 }
@@ -66,85 +44,13 @@ CharacterInfo::~CharacterInfo()
 void CharacterInfo::SetLevel(int level)
 {
     m_Level = level;
-    m_LevelChanged = true;
-}
-
-void CharacterInfo::SetHp(Operate_Type opType, int value)
-{
-    m_Hp = ApplyWithMaximum(m_Hp, m_ActualProperty.HpMax(), opType, value);
-}
-
-void CharacterInfo::SetRage(Operate_Type opType, int value)
-{
-    const int maximum = m_ActualProperty.RageMax();
-    m_Rage = ClampToRange(ApplyWithMaximum(m_Rage, maximum, opType, value), maximum);
-}
-
-void CharacterInfo::SetEnergy(Operate_Type opType, int value)
-{
-    const int maximum = m_ActualProperty.EnergyMax();
-    m_Energy = ClampToRange(ApplyWithMaximum(m_Energy, maximum, opType, value), maximum);
-}
-
-void CharacterInfo::SetSuperArmor(bool v)
-{
-    if (v == m_SuperArmor)
-        return;
-    m_SuperArmor = v;
-    m_IsArmorChanged = true;
-}
-
-void CharacterInfo::SetNoShowSuperArmor(bool v)
-{
-    if (v == m_NoShowSuperArmor)
-        return;
-    m_NoShowSuperArmor = v;
-    m_IsArmorChanged = true;
-}
-
-void CharacterInfo::SetUltraArmor(bool v)
-{
-    if (v == m_UltraArmor)
-        return;
-    m_UltraArmor = v;
-    m_IsArmorChanged = true;
+    m_Attributes.SetLevelChanged(true);
 }
 
 void CharacterInfo::ResetCross2StandRunTime()
 {
-    m_SkillStateInfo.SetCrossToRunTime(m_Cross2RunTime);
-    m_SkillStateInfo.SetCrossToStandTime(m_Cross2StandTime);
-}
-
-void CharacterInfo::SetActionList(const std::vector<int>& ids)
-{
-    m_ActionList.clear();
-    m_ActionList.insert(m_ActionList.end(), ids.begin(), ids.end());
-}
-
-void CharacterInfo::SetStateFlag(Operate_Type opType, int mask)
-{
-    if (opType == OT_AddBit)
-        m_StateFlag |= mask;
-    else if (opType == OT_RemoveBit)
-        m_StateFlag &= ~mask;
-}
-
-void CharacterInfo::SetGfxStateFlag(int flag)
-{
-    if (flag == m_GfxStateFlag)
-        return;
-    m_GfxStateFlag = flag;
-    m_IsGfxStateFlagChanged = true;
-}
-
-bool CharacterInfo::IsUnderControl() const
-{
-    constexpr int controlBits =
-        static_cast<int>(GfxCharacterState_Type::Stiffness) | static_cast<int>(GfxCharacterState_Type::HitFly) |
-        static_cast<int>(GfxCharacterState_Type::KnockDown) | static_cast<int>(GfxCharacterState_Type::GetUp) |
-        static_cast<int>(GfxCharacterState_Type::Grab);
-    return IsHaveGfxStateFlag(controlBits);
+    m_SkillStateInfo.SetCrossToRunTime(m_Appearance.Cross2RunTime());
+    m_SkillStateInfo.SetCrossToStandTime(m_Appearance.Cross2StandTime());
 }
 
 const CharacterInfo* CharacterInfo::TopController() const
@@ -205,11 +111,12 @@ bool CharacterInfo::CanSee(const CharacterInfo* source, const CharacterInfo* tar
 {
     if (source == nullptr || target == nullptr)
         return false;
-    if (!(distSqr < source->m_ViewRange * source->m_ViewRange))
+    const float viewRange = source->Behaviour().ViewRange();
+    if (!(distSqr < viewRange * viewRange))
         return false;
     if (source->GetCampId() == target->GetCampId())
         return true;
-    return !target->IsHaveStateFlag(CST_Hidden);
+    return !target->StateFlags().IsHaveStateFlag(CST_Hidden);
 }
 
 void CharacterInfo::ControlObject(CharacterInfo* controller, CharacterInfo* controlled)
@@ -264,85 +171,26 @@ CharacterInfo* CharacterInfo::GetRealControlledObject()
     return current;
 }
 
-void CharacterInfo::AddHateList(CharacterInfo* obj)
-{
-    if (obj != nullptr && std::find(m_HateList.begin(), m_HateList.end(), obj) == m_HateList.end())
-        m_HateList.push_back(obj);
-}
-
-void CharacterInfo::AddPropertyInfoChangeCB(const MyAction<float, int>& cb)
-{
-    if (cb)
-        mFightingScoreChangeCB = cb;
-}
-
 void CharacterInfo::ResetCharacterInfo()
 {
     m_OwnerId = -1;
-    m_AIEnable = true;
-    m_AiOwnerGuid = 0;
     m_IsMoving = false;
     m_CampId = 0;
-    m_DeadTime = 0;
-    m_GfxDead = false;
-    m_EmptyBloodTime = 0;
-    m_ParticleScale = 1;
-    m_MeetEnemyImpact = 0;
     ReleaseControlledObject(this);
     ReleaseControllerObject(this);
-    m_FightingScore = 0;
-    m_PartnerChanged = false;
-    m_ActionList.clear();
     m_Level = 0;
-    m_Hp = 0;
-    m_Energy = 0;
-    m_CanDead = true;
-    m_HpMaxCoefficient = 1;
-    m_EnergyMaxCoefficient = 1;
-    m_VelocityCoefficient = 1;
-    m_StateFlag = 0;
-    m_GfxStateFlag = 0;
-    m_IsGfxStateFlagChanged = false;
-    m_SuperArmor = false;
-    m_UltraArmor = false;
-    m_IsArmorChanged = true;
-    m_HurtStatus = false;
+    m_FightingScore = 0;
     m_IsMecha = false;
     m_IsHorse = false;
-    m_KillerId = 0;
-    m_CurBlueCanSeeMe = false;
-    m_CurRedCanSeeMe = false;
-    m_Combat2IdleCoefficient = 1;
-    m_Combat2IdleTime = 5;
-
-    SetHp(OT_Absolute, m_ActualProperty.HpMax());
-    SetRage(OT_Absolute, 0);
-    SetEnergy(OT_Absolute, m_ActualProperty.EnergyMax());
-    ResetAttackerInfo();
+    m_Attributes.Reset();
+    m_Vitals.Reset();
+    m_StateFlags.Reset();
+    m_Behaviour.Reset();
+    m_Appearance.Reset();
     m_MovementStateInfo.Reset();
     m_SkillStateInfo.Reset();
-    m_HitSounds.clear();
     m_LocalVariables.clear();
-    m_HateList.clear();
-    mFightingScoreChangeCB = MyAction<float, int>();
     m_TargetActorId = -1;
-}
-
-void CharacterInfo::SetAttackerInfo(int attackerId, int, bool isKiller, bool isShootDamage, bool isCritical,
-                                    int hpDamage, int npDamage)
-{
-    if (isKiller)
-        m_KillerId = attackerId;
-    if (!m_SceneContext) {
-        LogSystem::Error("SetAttackerInfo: character {0} has no scene context; damage event not raised", m_Id);
-        return;
-    }
-    if (IsNpc()) {
-        if (NpcManager* npcs = m_SceneContext->GetNpcManager())
-            npcs->FireDamageEvent(m_Id, attackerId, isShootDamage, isCritical, hpDamage, npDamage);
-    } else if (MechaManager* mechas = m_SceneContext->GetMechaManager()) {
-        mechas->FireDamageEvent(m_Id, attackerId, isShootDamage, isCritical, hpDamage, npDamage);
-    }
 }
 
 ISpatialSystem* CharacterInfo::SpatialSystem() const
@@ -365,41 +213,18 @@ EquipmentManager* CharacterInfo::EquipManager() const
 void CharacterInfo::ClearForReuse()
 {
     // The sets first: the character reset sets hit points and energy to the actual maxima.
-    m_BaseProperty = CharacterProperty();
-    m_ActualProperty = CharacterProperty();
+    m_Attributes.ClearForReuse();
     ResetCharacterInfo();
     m_CombatStatisticInfo = CombatStatisticInfo();  // the time and rank too, which its own reset keeps
-    m_TalentManager = TalentManager();
-    isAI = false;
-    m_AiOwnerGuid = 0;
-    m_PatrolRate = 0;
-    m_PatrolInterval = 0;
+    m_Vitals.ClearForReuse();
+    m_StateFlags.ClearForReuse();
+    m_Behaviour.ClearForReuse();
+    m_Appearance.ClearForReuse();
     m_UnitId = 0;
     m_LinkId = 0;
-    m_LevelupConfig = nullptr;
     m_SkillController = nullptr;
     m_Name.clear();
-    m_Model.clear();
-    m_BornEffect.clear();
-    m_BornEffectTime = -1;
-    m_BloodNum = 1;
-    m_LevelChanged = false;
-    m_ViewRange = 0;
-    m_PatrolRange = 0;
-    m_GohomeRange = 0;
-    m_NoShowSuperArmor = false;
-    m_CauseStiff = true;
-    m_AcceptStiff = true;
-    m_AcceptStiffEffect = true;
-    m_MakeDamage = 0;
-    m_AvoidanceRadius = 1;
     m_Shape.reset();
-    m_Cross2StandTime = 0.5f;
-    m_Cross2RunTime = 0.3f;
-    m_Combat2IdleSkill = 0;
-    m_Idle2CombatWeaponMoves.clear();
-    m_StoryListenFlag = 0;
-    m_SightCell = CellPos();
     if (m_SpaceObject)
         m_SpaceObject->GetCollideObjects().clear();
 }

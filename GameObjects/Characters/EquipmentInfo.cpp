@@ -60,7 +60,7 @@ void EquipmentInfo::LoadData(int resId)
 {
     m_LinkId = resId;
     if (const ItemConfig* item = ItemConfigProvider::Instance().GetDataById(resId))
-        m_Model = item->m_Model;
+        m_Appearance.SetModel(item->m_Model);
     const EquipConfig* row = EquipConfigProvider::Instance().GetEquipConfigById(resId);
     if (!row) {
         LogSystem::Error("equipment actor {0}: no equipment row {1}; the weapon is not loaded", m_Id, resId);
@@ -87,15 +87,15 @@ void EquipmentInfo::LoadData(int resId)
     Icon = row->m_Icon;
     m_Name = row->m_Name;
 
-    AttrCalculateUtility::SetBaseFromRow(m_BaseProperty, row->m_AttrData, m_Level);
+    AttrCalculateUtility::SetBaseFromRow(m_Attributes.GetBaseProperty(), row->m_AttrData, m_Level);
     AttrCalculateUtility::ResetBaseProperty(*this);
     AttrCalculateUtility::RefixAttrByImpact(*this);
 
-    m_CanDead = false;
+    m_Vitals.SetCanDead(false);
     isReLoad = false;
     canTarget = false;
 
-    const float range = m_BaseProperty.AttackRange() * 0.1f + 5;
+    const float range = m_Attributes.GetBaseProperty().AttackRange() * 0.1f + 5;
     fixedAtkRange = range * range;
 }
 
@@ -173,4 +173,4 @@ int EquipmentInfo::GetCurBullet() const { return FloorToInt(curBullet + addBulle
 
 int EquipmentInfo::CurBullet() const { return TruncateToInt(curBullet); }
 
-float EquipmentInfo::GetAttackRange() const { return m_BaseProperty.AttackRange(); }
+float EquipmentInfo::GetAttackRange() const { return m_Attributes.GetBaseProperty().AttackRange(); }

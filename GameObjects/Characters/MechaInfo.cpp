@@ -10,7 +10,6 @@
 #include "GameObjects/Characters/EquipmentInfo.h"
 #include "GameObjects/Characters/FloatToInt.h"
 #include "GameObjects/Characters/UserAttrCalculator.h"
-#include "GameObjects/Managers/EquipmentManager.h"
 #include "GameObjects/Skills/SkillInfo.h"
 
 namespace {
@@ -93,7 +92,7 @@ void MechaInfo::LoadData(int resId)
 {
     const PlayerConfigProvider& players = PlayerConfigProvider::Instance();
     m_LinkId = resId;
-    m_LevelupConfig = players.GetPlayerLevelupConfigById(resId);
+    m_Attributes.SetLevelupConfig(players.GetPlayerLevelupConfigById(resId));
     const Data_PlayerConfig* row = players.GetPlayerConfigById(resId);
     if (!row) {
         LogSystem::Error("mecha {0}: no player row {1}; only the link id and the level-up row changed", m_Id, resId);
@@ -102,21 +101,21 @@ void MechaInfo::LoadData(int resId)
     }
 
     m_Name = row->m_Name;
-    m_Model = row->m_Model;
-    SetActionList(row->m_ActionList);
+    m_Appearance.SetModel(row->m_Model);
+    Behaviour().SetActionList(row->m_ActionList);
     m_AiStateInfo->SetAiLogic(row->m_AiLogic);
     m_Scale = row->m_Scale;
-    m_AvoidanceRadius = row->m_AvoidanceRadius;
-    m_ViewRange = row->m_ViewRange;
-    m_Combat2IdleTime = row->m_Combat2IdleTime;
-    m_Combat2IdleSkill = row->m_Combat2IdleSkill;
-    m_Idle2CombatWeaponMoves = row->m_Idle2CombatWeaponMoves;
+    m_Behaviour.SetAvoidanceRadius(row->m_AvoidanceRadius);
+    m_Behaviour.SetViewRange(row->m_ViewRange);
+    m_Appearance.SetCombat2IdleTime(row->m_Combat2IdleTime);
+    m_Appearance.SetCombat2IdleSkill(row->m_Combat2IdleSkill);
+    m_Appearance.SetIdle2CombatWeaponMoves(row->m_Idle2CombatWeaponMoves);
     m_IndicatorEffect = row->m_IndicatorEffect;
     m_IndicatorDis = row->m_IndicatorShowDis;
     SetShape(std::make_unique<MerrowgateSpatial::Circle>(ScriptRuntime::Vector3(0, 0, 0), row->m_Radius));
-    SetSuperArmor(row->m_SuperArmor);
+    Vitals().SetSuperArmor(row->m_SuperArmor);
 
-    SetPlayerBaseAttributes(m_BaseProperty, row->m_AttrData);
+    SetPlayerBaseAttributes(m_Attributes.GetBaseProperty(), row->m_AttrData);
 
     if (m_SkillStateInfo.GetAllSkill().empty()) {
         for (const std::vector<int>* list : {&row->m_PreSkillList, &row->m_FixedSkillList})
@@ -125,11 +124,10 @@ void MechaInfo::LoadData(int resId)
     }
 
     UserAttrCalculator::Calc(*this);
-    SetHp(OT_Absolute, m_ActualProperty.HpMax());
-    SetRage(OT_Absolute, 0);
-    SetEnergy(OT_Absolute, m_ActualProperty.EnergyMax());
-    m_Cross2StandTime = row->m_Cross2StandTime;
-    m_Cross2RunTime = row->m_Cross2RunTime;
+    Vitals().SetHp(OT_Absolute, m_Attributes.GetActualProperty().HpMax());
+    Vitals().SetRage(OT_Absolute, 0);
+    Vitals().SetEnergy(OT_Absolute, m_Attributes.GetActualProperty().EnergyMax());
+    m_Appearance.SetCross2Times(row->m_Cross2StandTime, row->m_Cross2RunTime);
     PublishWindowView();
 }
 
@@ -143,8 +141,8 @@ void MechaInfo::LoadRobotData(int robotId)
     }
     m_RobotId = robotId;
     m_LinkId = robotId;
-    m_Model = row->m_Model;
-    m_ViewRange = row->m_ViewRange > 0 ? row->m_ViewRange : c_DefaultRobotViewRange;
+    m_Appearance.SetModel(row->m_Model);
+    m_Behaviour.SetViewRange(row->m_ViewRange > 0 ? row->m_ViewRange : c_DefaultRobotViewRange);
     if (row->m_EquipSlotPos.empty()) {
         LogSystem::Error("mecha {0}: robot row {1} lists no slot positions; the slots stay as they were", m_Id,
                          robotId);
@@ -158,11 +156,11 @@ void MechaInfo::LoadRobotData(int robotId)
                              robotId, slotPoses.size(), slotUIPoses.size());
     }
 
-    SetRobotBaseAttributes(m_BaseProperty, row->m_AttrData);
+    SetRobotBaseAttributes(m_Attributes.GetBaseProperty(), row->m_AttrData);
     UserAttrCalculator::Calc(*this);
     if (!row->m_FixedSkillList.empty() && row->m_FixedSkillList.front() > 0)
         m_SkillStateInfo.AddSkill(std::make_unique<SkillInfo>(row->m_FixedSkillList.front(), 0));
-    SetHp(OT_Absolute, m_ActualProperty.HpMax());
+    Vitals().SetHp(OT_Absolute, m_Attributes.GetActualProperty().HpMax());
     PublishWindowView();
 }
 
@@ -212,22 +210,13 @@ EquipmentInfo* MechaInfo::GetEquipmentInfoByUISlot(int uiSlot) const
     return nullptr;
 }
 
-void MechaInfo::RemvoeALlEquipment()
+std::vector<int> MechaInfo::EquipmentIds() const
 {
-    EquipmentManager* manager = EquipManager();
-    if (!manager) {
-        if (_equipCount > 0)
-            LogSystem::Warn("mecha {0}: no equipment manager to remove its {1} mounted actors from", m_Id, _equipCount);
-        return;
-    }
-    // Ids first: removing an actor may destroy it.
     std::vector<int> ids;
     for (const EquipmentInfo* equip : _equips)
         if (equip)
             ids.push_back(equip->GetId());
-    for (int id : ids)
-        manager->RemoveEquipment(id);
-    ResetEquip();
+    return ids;
 }
 
 void MechaInfo::SetTarget(int id)
@@ -240,10 +229,10 @@ void MechaInfo::SetTarget(int id)
 
 void MechaInfo::SetIsAI(bool isAI, std::uint64_t aiOwnerId)
 {
-    SetAiFlags(isAI, aiOwnerId);
+    Behaviour().SetAiFlags(isAI, aiOwnerId);
     for (EquipmentInfo* equip : _equips)
         if (equip)
-            equip->SetAiFlags(isAI, aiOwnerId);
+            equip->Behaviour().SetAiFlags(isAI, aiOwnerId);
 }
 
 void MechaInfo::RefreshItemSkills() { RefreshItemSkills(MyAction<int>(), MyAction<int>()); }
@@ -289,7 +278,7 @@ void MechaInfo::SetCorpsLevel(int level)
 void MechaInfo::PublishWindowView()
 {
     // Built outside the lock, which is held only for the swap.
-    WindowView view{m_Name, m_NickName, m_Level, m_vip, m_ActualProperty};
+    WindowView view{m_Name, m_NickName, m_Level, m_vip, m_Attributes.GetActualProperty()};
     std::lock_guard lock(m_WindowViewLock);
     std::swap(m_WindowView, view);
 }

@@ -65,9 +65,8 @@ public:
     EquipmentInfo* GetEquipByIndex(int index) const;
     EquipmentInfo* GetEquipmentInfo(int slot) const;
     EquipmentInfo* GetEquipmentInfoByUISlot(int uiSlot) const;
-    // Asks the scene's equipment manager to remove every mounted actor, then
-    // drops the list, whose actors the manager may already have handed on.
-    void RemvoeALlEquipment();
+    // The mounted actors' ids, in mount order.
+    std::vector<int> EquipmentIds() const;
 
     // On the mecha and on every mounted actor.
     void SetTarget(int id);

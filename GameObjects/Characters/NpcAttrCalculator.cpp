@@ -8,6 +8,6 @@ void NpcAttrCalculator::Calc(CharacterInfo& npc)
 {
     AttrCalculateUtility::ResetBaseProperty(npc);
     AttrCalculateUtility::RefixAttrByImpact(npc);
-    CharacterProperty& actual = npc.GetActualProperty();
-    actual.SetHpMax(OT_Absolute, TruncateToInt(static_cast<float>(actual.HpMax()) * npc.HpMaxCoefficient()));
+    CharacterProperty& actual = npc.Attributes().GetActualProperty();
+    actual.SetHpMax(OT_Absolute, TruncateToInt(static_cast<float>(actual.HpMax()) * npc.Attributes().HpMaxCoefficient()));
 }

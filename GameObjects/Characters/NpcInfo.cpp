@@ -79,7 +79,7 @@ void NpcInfo::LoadData(int resId)
 {
     const NpcConfigProvider& tables = NpcConfigProvider::Instance();
     m_LinkId = resId;
-    m_LevelupConfig = tables.GetNpcLevelupConfigById(resId);
+    m_Attributes.SetLevelupConfig(tables.GetNpcLevelupConfigById(resId));
     const Data_NpcConfig* row = tables.GetNpcConfigById(resId);
     if (row == nullptr) {
         LogSystem::Error("NpcInfo {0}: the NPC table has no row {1}; only the link id and level-up row are set", m_Id,
@@ -97,32 +97,30 @@ void NpcInfo::LoadData(int resId)
     m_CanMove = row->m_CanMove;
     m_CanHitMove = row->m_CanHitMove;
     m_Scale = row->m_Scale;
-    m_ParticleScale = row->m_ParticleScale;
-    m_CauseStiff = row->m_CauseStiff;
-    m_AcceptStiff = row->m_AcceptStiff;
-    m_AcceptStiffEffect = row->m_AcceptStiffEffect;
+    m_Appearance.SetParticleScale(row->m_ParticleScale);
+    m_Vitals.SetStiffness(row->m_CauseStiff, row->m_AcceptStiff, row->m_AcceptStiffEffect);
     m_BornAnimTimeMs = row->m_BornAnimTime;
     m_Name = row->m_Name;
     SetLevel(row->m_Level);
-    m_Model = row->m_Model;
-    m_BornEffect = row->m_BornEffect;
-    m_BornEffectTime = row->m_BornEffectTime;
-    SetActionList(row->m_ActionList);
-    m_BloodNum = row->m_BloodNum;
-    m_AvoidanceRadius = row->m_AvoidanceRadius;
+    m_Appearance.SetModel(row->m_Model);
+    m_Appearance.SetBornEffect(row->m_BornEffect);
+    m_Appearance.SetBornEffectTime(row->m_BornEffectTime);
+    Behaviour().SetActionList(row->m_ActionList);
+    m_Vitals.SetBloodNum(row->m_BloodNum);
+    m_Behaviour.SetAvoidanceRadius(row->m_AvoidanceRadius);
 
     if (row->m_Shape)
         m_Shape = row->m_Shape->Clone();
     else
         m_Shape = std::make_unique<MerrowgateSpatial::Circle>(ScriptRuntime::Vector3(0, 0, 0), 1.0f);
 
-    m_ViewRange = row->m_ViewRange;
-    m_PatrolRange = static_cast<float>(row->m_PatrolRange);
-    m_GohomeRange = row->m_GohomeRange;
-    m_PatrolRate = row->m_PatrolRate;
-    m_PatrolInterval = row->m_PatrolInterval;
-    SetSuperArmor(row->m_SuperArmor);
-    m_MeetEnemyImpact = row->m_MeetEnemyImpact;
+    m_Behaviour.SetViewRange(row->m_ViewRange);
+    m_Behaviour.SetPatrolRange(static_cast<float>(row->m_PatrolRange));
+    m_Behaviour.SetGohomeRange(row->m_GohomeRange);
+    m_Behaviour.SetPatrolRate(row->m_PatrolRate);
+    m_Behaviour.SetPatrolInterval(row->m_PatrolInterval);
+    Vitals().SetSuperArmor(row->m_SuperArmor);
+    m_Vitals.SetMeetEnemyImpact(row->m_MeetEnemyImpact);
     m_MeetEnemyStayTime = row->m_MeetEnemyStayTime;
     m_MeetEnemyWalkTime = row->m_MeetEnemyWalkTime;
 
@@ -130,19 +128,19 @@ void NpcInfo::LoadData(int resId)
     LoadSkills(*row);
 
     NpcAttrCalculator::Calc(*this);
-    SetHp(OT_Absolute, m_ActualProperty.HpMax());
-    SetEnergy(OT_Absolute, m_ActualProperty.EnergyMax());
+    Vitals().SetHp(OT_Absolute, m_Attributes.GetActualProperty().HpMax());
+    Vitals().SetEnergy(OT_Absolute, m_Attributes.GetActualProperty().EnergyMax());
 
-    m_Cross2StandTime = row->m_Cross2StandTime;
-    m_Cross2RunTime = row->m_Cross2Runtime;
+    m_Appearance.SetCross2Times(row->m_Cross2StandTime, row->m_Cross2Runtime);
 
     m_TauntSound.insert(m_TauntSound.end(), row->m_TauntSound.begin(), row->m_TauntSound.end());
-    m_HitSounds.insert(m_HitSounds.end(), row->m_HitSounds.begin(), row->m_HitSounds.end());
+    std::vector<std::string>& hitSounds = m_Appearance.GetHitSounds();
+    hitSounds.insert(hitSounds.end(), row->m_HitSounds.begin(), row->m_HitSounds.end());
 }
 
 void NpcInfo::LoadBaseAttributes(const AttrDataConfig& attr)
 {
-    AttrCalculateUtility::SetBaseFromRow(m_BaseProperty, attr, m_Level);
+    AttrCalculateUtility::SetBaseFromRow(m_Attributes.GetBaseProperty(), attr, m_Level);
 }
 
 void NpcInfo::LoadSkills(const Data_NpcConfig& row)
@@ -167,7 +165,7 @@ bool NpcInfo::IsTargetNpc() const
 void NpcInfo::StartBirth(std::int64_t now)
 {
     SetIsBorning(true);
-    SetStateFlag(OT_AddBit, CST_Invincible);
+    StateFlags().SetStateFlag(OT_AddBit, CST_Invincible);
     m_BirthEndTime = now + std::max(m_BornAnimTimeMs, 0);
 }
 
@@ -177,6 +175,6 @@ bool NpcInfo::EndBirthIfDone(std::int64_t now)
         return false;
     m_IsBorning = false;
     m_BirthEndTime = -1;
-    SetStateFlag(OT_RemoveBit, CST_Invincible);
+    StateFlags().SetStateFlag(OT_RemoveBit, CST_Invincible);
     return true;
 }

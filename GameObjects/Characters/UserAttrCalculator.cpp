@@ -10,8 +10,8 @@ void UserAttrCalculator::Calc(MechaInfo& mecha)
     AttrCalculateUtility::RefixAttrByImpact(mecha);
     AttrCalculateUtility::RefixAttrByTalent(mecha);
     AttrCalculateUtility::RefixAttrByCorps(mecha);
-    CharacterProperty& actual = mecha.GetActualProperty();
-    actual.SetHpMax(OT_Absolute, TruncateToInt(static_cast<float>(actual.HpMax()) * mecha.HpMaxCoefficient()));
+    CharacterProperty& actual = mecha.Attributes().GetActualProperty();
+    actual.SetHpMax(OT_Absolute, TruncateToInt(static_cast<float>(actual.HpMax()) * mecha.Attributes().HpMaxCoefficient()));
     actual.SetEnergyMax(OT_Absolute,
-                        TruncateToInt(static_cast<float>(actual.EnergyMax()) * mecha.EnergyMaxCoefficient()));
+                        TruncateToInt(static_cast<float>(actual.EnergyMax()) * mecha.Attributes().EnergyMaxCoefficient()));
 }

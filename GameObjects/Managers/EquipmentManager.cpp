@@ -1,7 +1,8 @@
 #include "GameObjects/Managers/EquipmentManager.h"
 
 #include "Common/Foundation/LogSystem.h"
-#include "GameObjects/Scene/SceneContextInfo.h"
+#include "GameObjects/Characters/SceneContextInfo.h"
+#include "GameObjects/Managers/SceneCharacters.h"
 
 EquipmentManager::EquipmentManager(int poolSize)
     : m_EquipPoolSize(poolSize)
@@ -64,7 +65,7 @@ void EquipmentManager::RemoveEquipment(int id)
     if (!equip)
         return;
     if (m_SceneContext)
-        m_SceneContext->ForgetCharacter(*equip);
+        SceneCharacters::ForgetCharacter(*m_SceneContext, *equip);
     // Cleaned on the way in as well as out: a pooled actor keeps no links to live characters.
     equip->ResetForReuse();
     if (static_cast<int>(m_UnusedEquips.size()) < m_EquipPoolSize)

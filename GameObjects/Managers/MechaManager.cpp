@@ -1,7 +1,8 @@
 #include "GameObjects/Managers/MechaManager.h"
 
 #include "Common/Foundation/LogSystem.h"
-#include "GameObjects/Scene/SceneContextInfo.h"
+#include "GameObjects/Characters/SceneContextInfo.h"
+#include "GameObjects/Managers/SceneCharacters.h"
 
 MechaManager::MechaManager(int poolSize)
     : m_UserPoolSize(poolSize)
@@ -51,11 +52,11 @@ void MechaManager::RemoveMecha(int id)
         return;
     }
     MechaInfo& mecha = **slot;
-    mecha.RemvoeALlEquipment();
+    SceneCharacters::RemvoeALlEquipment(mecha);
     std::unique_ptr<MechaInfo> removed = std::move(*slot);
     m_Mechas.Remove(id);
     if (const SceneContextInfo* context = removed->SceneContext())
-        context->ForgetCharacter(*removed);
+        SceneCharacters::ForgetCharacter(*context, *removed);
     removed->SetSceneContext(nullptr);
     removed->Reset();
     if (static_cast<int>(m_UnusedMechas.size()) < m_UserPoolSize)

@@ -5,7 +5,8 @@
 #include "Common/Foundation/GlobalVariables.h"
 #include "Common/Foundation/LogSystem.h"
 #include "Common/Foundation/TimeUtility.h"
-#include "GameObjects/Scene/SceneContextInfo.h"
+#include "GameObjects/Characters/SceneContextInfo.h"
+#include "GameObjects/Managers/SceneCharacters.h"
 #include "SpatialSystem/ISpatialSystem.h"
 
 namespace {
@@ -72,7 +73,7 @@ NpcInfo* NpcManager::AddNpcWithId(int id, const Data_Unit& unit)
     npc->SetSceneContext(m_SceneContext);
     npc->LoadData(unit);
     npc->StartBirth(TimeUtility::GetServerMilliseconds());
-    npc->SetAIEnable(false);
+    npc->Behaviour().SetAIEnable(false);
     NpcInfo* added = npc.get();
     m_Npcs.AddLast(id, std::move(npc));
     m_TakenIds.Take(id);
@@ -146,7 +147,7 @@ void NpcManager::RemoveNpc(int id)
     m_TakenIds.Release(id);
     m_TakenClientIds.Release(id);
     if (m_SceneContext)
-        m_SceneContext->ForgetCharacter(*npc);
+        SceneCharacters::ForgetCharacter(*m_SceneContext, *npc);
 
     if (InRange(id, c_StartId, c_MaxIdNum))
         m_UnusedIds.Push(id);
@@ -173,7 +174,7 @@ bool NpcManager::HasCombatNpcAlive() const
 {
     for (const auto* node = m_Npcs.FirstValue(); node; node = node->Next()) {
         const NpcInfo* npc = node->Value().get();
-        if (npc && npc->IsCombatNpc() && !npc->IsDead())
+        if (npc && npc->IsCombatNpc() && !npc->Vitals().IsDead())
             return true;
     }
     return false;

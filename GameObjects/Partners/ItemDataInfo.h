@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "GameObjects/Characters/RandomAttr.h"
+#include "GameObjects/Partners/RandomAttr.h"
 
 class ItemConfig;
 

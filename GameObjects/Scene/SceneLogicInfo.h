@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "Common/Foundation/TypedDataCollection.h"
-#include "GameObjects/Scene/SceneContextInfo.h"
+#include "GameObjects/Characters/SceneContextInfo.h"
 
 class SceneLogicConfig;
 

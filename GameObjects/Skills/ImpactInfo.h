@@ -8,16 +8,12 @@
 #include <vector>
 
 #include "Common/Foundation/TypedDataCollection.h"
-#include "GameObjects/Characters/AttrCalculateUtility.h"
+#include "GameObjects/Skills/DynamicAttributes.h"
 
-class CharacterInfo;
 class ImpactLogicData;
 
 class ImpactInfo {
 public:
-    // The buff row scaled by m_factor, then the dynamic attributes.
-    void RefixCharacterProperty(CharacterInfo& character) const;
-
     int m_ImpactId = -1;
     int m_ImpactType = 0;  // 1 buff, 2 one-shot, 3 not counted as active
     int m_SkillId = -1;

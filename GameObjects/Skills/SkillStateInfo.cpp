@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "Common/DataTable/Skill/ImpactLogicData.h"
-#include "GameObjects/Characters/NpcInfo.h"
 
 void SkillStateInfo::Reset()
 {
@@ -159,8 +158,7 @@ bool SkillStateInfo::IsDebuffActive() const
     });
 }
 
-void SkillStateInfo::RecyleSummonObject(const CharacterInfo* npc)
+void SkillStateInfo::RecyleSummonObject(const NpcInfo* npc)
 {
-    std::erase_if(m_SummonObjects,
-                  [npc](const NpcInfo* summon) { return static_cast<const CharacterInfo*>(summon) == npc; });
+    std::erase(m_SummonObjects, npc);
 }

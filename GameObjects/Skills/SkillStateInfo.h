@@ -11,7 +11,6 @@
 #include "GameObjects/Skills/ImpactInfo.h"
 #include "GameObjects/Skills/SkillInfo.h"
 
-class CharacterInfo;
 class NpcInfo;
 
 class SkillStateInfo {
@@ -71,7 +70,7 @@ public:
     // Summons, not owned.
     void AddSummonObject(NpcInfo* npc) { m_SummonObjects.push_back(npc); }
     const std::vector<NpcInfo*>& GetSummonObject() const { return m_SummonObjects; }
-    void RecyleSummonObject(const CharacterInfo* npc);
+    void RecyleSummonObject(const NpcInfo* npc);
 
     int GetSkillAppendScore() const { return 0; }
 

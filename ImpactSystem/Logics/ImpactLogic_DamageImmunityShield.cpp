@@ -30,7 +30,7 @@ void ImpactLogic_DamageImmunityShield::Tick(CharacterInfo* target, int impactId)
     ImpactInfo* impact = FindImpact(target, impactId);
     if (impact == nullptr)
         return;
-    if (target->IsDead()) {
+    if (target->Vitals().IsDead()) {
         EventStopDamageImmunityShiled.Raise(target, impactId);
         return;
     }

@@ -26,8 +26,8 @@ void ImpactLogic_General::StartImpact(CharacterInfo* target, int impactId)
     if (delay && impact->m_IsActivated && *delay < c_ImmediateDelay) {
         const int damage = DealDamage(*target, impactId);
         ApplyRage(*target, *impact, damage);
-        if (ParamNum(*impact) >= c_HurtStatusParamCount && target->Hp() > 0)
-            target->SetHurtStatus(true);
+        if (ParamNum(*impact) >= c_HurtStatusParamCount && target->Vitals().Hp() > 0)
+            target->Vitals().SetHurtStatus(true);
         impact->m_HasEffectApplyed = true;
     }
     AbstractImpactLogic::StartImpact(target, impactId);
@@ -53,18 +53,18 @@ void ImpactLogic_General::Tick(CharacterInfo* target, int impactId)
     if (IsTimeOut(*impact, now))
         impact->m_IsActivated = false;
     if (now > impact->m_StartTime + c_HurtStatusMs)
-        target->SetHurtStatus(false);
+        target->Vitals().SetHurtStatus(false);
 }
 
 void ImpactLogic_General::StopImpact(CharacterInfo* target, int)
 {
     if (target)
-        target->SetHurtStatus(false);
+        target->Vitals().SetHurtStatus(false);
 }
 
 int ImpactLogic_General::DealDamage(CharacterInfo& target, int impactId)
 {
-    if (target.IsHaveStateFlag(CST_Invincible))
+    if (target.StateFlags().IsHaveStateFlag(CST_Invincible))
         return 0;
     return ApplyDamage(&target, impactId);
 }
@@ -78,7 +78,7 @@ void ImpactLogic_General::ApplyRage(CharacterInfo& target, const ImpactInfo& imp
         return;
     if (target.IsUser()) {
         long long change = *rage;
-        const CharacterProperty& actual = target.GetActualProperty();
+        const CharacterProperty& actual = target.Attributes().GetActualProperty();
         const Data_PlayerConfig* row = PlayerConfigProvider::Instance().GetPlayerConfigById(target.GetLinkId());
         if (row && actual.HpMax() > 0) {
             const float extra = static_cast<float>(damage) * row->m_DamageRagePercent *
@@ -86,13 +86,13 @@ void ImpactLogic_General::ApplyRage(CharacterInfo& target, const ImpactInfo& imp
             change += TruncateToInt(extra);
         }
         change = std::clamp<long long>(change, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
-        target.SetRage(OT_Relative, static_cast<int>(change));
-        EventImpactLogicRage.Raise(&target, target.Rage());
+        target.Vitals().SetRage(OT_Relative, static_cast<int>(change));
+        EventImpactLogicRage.Raise(&target, target.Vitals().Rage());
         return;
     }
     CharacterInfo* sender = FindInScene(target, impact.m_ImpactSenderId);
     if (sender && sender->IsUser()) {
-        sender->SetRage(OT_Relative, *rage);
-        EventImpactLogicRage.Raise(sender, sender->Rage());
+        sender->Vitals().SetRage(OT_Relative, *rage);
+        EventImpactLogicRage.Raise(sender, sender->Vitals().Rage());
     }
 }

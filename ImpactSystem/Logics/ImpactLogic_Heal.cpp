@@ -20,7 +20,7 @@ void ImpactLogic_Heal::StartImpact(CharacterInfo* target, int impactId)
     const std::optional<float> value = FloatParam(*impact, 1);
     if (!mode || !value)
         return;
-    const int hpMax = target->GetActualProperty().HpMax();
+    const int hpMax = target->Attributes().GetActualProperty().HpMax();
     float amount = 0;
     if (*mode == c_ModeFraction)
         amount = *value * static_cast<float>(hpMax);
@@ -28,13 +28,13 @@ void ImpactLogic_Heal::StartImpact(CharacterInfo* target, int impactId)
         amount = *value;
     else
         return;
-    const int hp = target->Hp();
+    const int hp = target->Vitals().Hp();
     if (static_cast<float>(hp) + amount > static_cast<float>(hpMax))
         amount = static_cast<float>(hpMax) - static_cast<float>(hp);
     // Above the maximum already, or a negative amount configured: no heal.
     if (amount < 0)
         amount = 0;
     const int healed = TruncateToInt(amount);
-    target->SetHp(OT_Relative, healed);
+    target->Vitals().SetHp(OT_Relative, healed);
     EventImpactLogicDamage.Raise(target, impact->m_ImpactSenderId, healed, false, false, true);
 }

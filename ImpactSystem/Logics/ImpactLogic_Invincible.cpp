@@ -14,13 +14,13 @@ void ImpactLogic_Invincible::Tick(CharacterInfo* target, int impactId)
     ImpactInfo* impact = FindImpact(target, impactId);
     if (impact == nullptr || !impact->m_IsActivated)
         return;
-    if (target->IsDead()) {
+    if (target->Vitals().IsDead()) {
         SwitchOff(*target, *impact);
         impact->m_IsActivated = false;
         return;
     }
     if (!impact->m_HasEffectApplyed) {
-        target->SetStateFlag(OT_AddBit, CST_Invincible);
+        target->StateFlags().SetStateFlag(OT_AddBit, CST_Invincible);
         impact->m_HasEffectApplyed = true;
     }
     if (IsTimeOut(*impact, ImpactClock::Now())) {
@@ -46,5 +46,5 @@ void ImpactLogic_Invincible::SwitchOff(CharacterInfo& target, ImpactInfo& impact
         return i.m_IsActivated && i.m_HasEffectApplyed && LogicIdOf(i) == c_LogicId;
     });
     if (!held)
-        target.SetStateFlag(OT_RemoveBit, CST_Invincible);
+        target.StateFlags().SetStateFlag(OT_RemoveBit, CST_Invincible);
 }

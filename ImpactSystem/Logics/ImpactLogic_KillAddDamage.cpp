@@ -10,7 +10,7 @@ void ImpactLogic_KillAddDamage::StopImpact(CharacterInfo* target, int impactId)
         return;
     if (CharacterInfo* sender = FindInScene(*target, impact->m_ImpactSenderId)) {
         if (auto* talent = dynamic_cast<KillAddDamage*>(
-                sender->GetTalentManager().GetTalentAttribute(AttributeId::kKillAddDamage)))
+                sender->Attributes().GetTalentManager().GetTalentAttribute(AttributeId::kKillAddDamage)))
             talent->Refresh();
     }
     impact->m_IsActivated = false;

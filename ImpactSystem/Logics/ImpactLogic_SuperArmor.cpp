@@ -12,13 +12,13 @@ void SetFlag(CharacterInfo& target, ImpactLogic_SuperArmor::ArmorKind kind, bool
 {
     switch (kind) {
     case ImpactLogic_SuperArmor::ArmorKind::kSuperArmor:
-        target.SetSuperArmor(on);
+        target.Vitals().SetSuperArmor(on);
         break;
     case ImpactLogic_SuperArmor::ArmorKind::kUltraArmor:
-        target.SetUltraArmor(on);
+        target.Vitals().SetUltraArmor(on);
         break;
     case ImpactLogic_SuperArmor::ArmorKind::kNoShowSuperArmor:
-        target.SetNoShowSuperArmor(on);
+        target.Vitals().SetNoShowSuperArmor(on);
         break;
     case ImpactLogic_SuperArmor::ArmorKind::kNone:
         break;
@@ -71,7 +71,7 @@ void ImpactLogic_SuperArmor::Tick(CharacterInfo* target, int impactId)
     ImpactInfo* impact = FindImpact(target, impactId);
     if (impact == nullptr || !impact->m_IsActivated)
         return;
-    if (target->IsDead() || IsTimeOut(*impact, ImpactClock::Now())) {
+    if (target->Vitals().IsDead() || IsTimeOut(*impact, ImpactClock::Now())) {
         SwitchOff(*target, *impact);
         impact->m_IsActivated = false;
     }

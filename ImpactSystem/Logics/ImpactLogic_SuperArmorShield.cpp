@@ -19,7 +19,7 @@ constexpr int c_ShieldParamCount = 2;
 template <class Record>
 Record* TalentOf(CharacterInfo& character, AttributeId id)
 {
-    return dynamic_cast<Record*>(character.GetTalentManager().GetTalentAttribute(id));
+    return dynamic_cast<Record*>(character.Attributes().GetTalentManager().GetTalentAttribute(id));
 }
 
 int SaturatingAdd(int a, int b)
@@ -44,12 +44,12 @@ void ImpactLogic_SuperArmorShield::StartImpact(CharacterInfo* target, int impact
     ImpactInfo* impact = FindImpact(target, impactId);
     if (impact == nullptr)
         return;
-    target->SetUltraArmor(true);
+    target->Vitals().SetUltraArmor(true);
     // Marks ultra armour as this impact's to switch off again.
     impact->m_HasEffectApplyed = true;
     if (ParamNum(*impact) < c_ShieldParamCount)
         return;
-    const int hpMax = target->GetActualProperty().HpMax();
+    const int hpMax = target->Attributes().GetActualProperty().HpMax();
     int remain = TruncateToInt(FloatParam(*impact, 0).value_or(0.0f) * static_cast<float>(hpMax));
     AdjustByTalents(*target, impactId, remain);
     SuperArmorShieldInfo shield;
@@ -64,7 +64,7 @@ void ImpactLogic_SuperArmorShield::StartImpact(CharacterInfo* target, int impact
 // Its trigger time is on the local clock, so the test reads the local clock.
 void ImpactLogic_SuperArmorShield::AdjustByTalents(CharacterInfo& target, int impactId, int& damageRemain)
 {
-    const float hpMax = static_cast<float>(target.GetActualProperty().HpMax());
+    const float hpMax = static_cast<float>(target.Attributes().GetActualProperty().HpMax());
     bool accepted = false;
     if (auto* life = TalentOf<LifeTriggerSuperArmor>(target, AttributeId::kLifeTriggerSuperArmor);
         life && life->IsAttriImpact(impactId)) {
@@ -91,7 +91,7 @@ void ImpactLogic_SuperArmorShield::AdjustByTalents(CharacterInfo& target, int im
 void ImpactLogic_SuperArmorShield::Tick(CharacterInfo* target, int impactId)
 {
     ImpactInfo* impact = FindImpact(target, impactId);
-    if (impact == nullptr || !impact->m_IsActivated || !target->IsDead())
+    if (impact == nullptr || !impact->m_IsActivated || !target->Vitals().IsDead())
         return;
     EventStopSuperArmorShield.Raise(target, impactId);
     impact->m_IsActivated = false;
@@ -128,8 +128,8 @@ void ImpactLogic_SuperArmorShield::OnDamageReported(CharacterInfo& character, in
             SwitchOff(character, *impact);
         } else {
             EventUpdateSuperArmorShield.Raise(&character, impact->m_ImpactId);
-            if (!character.UltraArmor())
-                character.SetUltraArmor(true);
+            if (!character.Vitals().UltraArmor())
+                character.Vitals().SetUltraArmor(true);
         }
     }
 }
@@ -144,5 +144,5 @@ void ImpactLogic_SuperArmorShield::SwitchOff(CharacterInfo& target, ImpactInfo& 
                ImpactLogic_SuperArmor::HoldsKind(i, ImpactLogic_SuperArmor::ArmorKind::kUltraArmor);
     });
     if (!held)
-        target.SetUltraArmor(false);
+        target.Vitals().SetUltraArmor(false);
 }

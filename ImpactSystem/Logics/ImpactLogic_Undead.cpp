@@ -12,15 +12,15 @@ void ImpactLogic_Undead::StartImpact(CharacterInfo* target, int impactId)
 {
     if (target == nullptr)
         return;
-    target->SetCanDead(false);
+    target->Vitals().SetCanDead(false);
     AbstractImpactLogic::StartImpact(target, impactId);
 }
 
 void ImpactLogic_Undead::Tick(CharacterInfo* target, int impactId)
 {
     const ImpactInfo* impact = FindImpact(target, impactId);
-    if (impact && impact->m_IsActivated && target->Hp() < 1)
-        target->SetHp(OT_Absolute, 1);
+    if (impact && impact->m_IsActivated && target->Vitals().Hp() < 1)
+        target->Vitals().SetHp(OT_Absolute, 1);
 }
 
 void ImpactLogic_Undead::OnInterrupted(CharacterInfo* target, int impactId)
@@ -31,7 +31,7 @@ void ImpactLogic_Undead::OnInterrupted(CharacterInfo* target, int impactId)
     const bool held = IsHeldByAnother(*target, impactId,
                                       [](const ImpactInfo& i) { return i.m_IsActivated && LogicIdOf(i) == c_LogicId; });
     if (!held)
-        target->SetCanDead(true);
+        target->Vitals().SetCanDead(true);
     StopImpact(target, impactId);
 }
 

@@ -29,7 +29,7 @@
 #include "Common/Foundation/LogSystem.h"
 #include "GameObjects/Managers/MechaManager.h"
 #include "GameObjects/Managers/NpcManager.h"
-#include "GameObjects/Scene/SceneContextInfo.h"
+#include "GameObjects/Characters/SceneContextInfo.h"
 #include "SpatialSystem/SpatialSystem.h"
 #include "bench/Support/TimeRatio.h"
 
@@ -104,7 +104,7 @@ public:
             MechaInfo* user = m_Users.AddMecha(i + 1, 0);
             user->SetSceneContext(&m_Context);
             user->SetCampId(4);
-            user->SetHp(OT_Absolute, 100);
+            user->Vitals().SetHp(OT_Absolute, 100);
             m_Spatial.AddObj(user->SpaceObject());
         }
         Data_Unit unit;
@@ -112,10 +112,10 @@ public:
         unit.m_AiLogic = c_PursuitLogic;
         for (int i = 0; i < c_NpcCount; ++i) {
             NpcInfo* npc = m_Npcs.AddNpc(unit);
-            npc->SetAIEnable(true);
+            npc->Behaviour().SetAIEnable(true);
             npc->GetAiStateInfo().SetAiLogic(c_PursuitLogic);
-            npc->SetHp(OT_Absolute, 100);
-            npc->GetActualProperty().SetMoveSpeed(OT_Absolute, 5);
+            npc->Vitals().SetHp(OT_Absolute, 100);
+            npc->Attributes().GetActualProperty().SetMoveSpeed(OT_Absolute, 5);
             npc->GetAiStateInfo().AiDatas().AddData(std::make_shared<AiData_ForPursuitCommand>());
         }
         m_Spatial.Tick();

@@ -177,22 +177,22 @@ public:
         if (!on) {
             m_AiWasOn.clear();
             world.MechaManager().Mechas().VisitValues([&](std::unique_ptr<MechaInfo>& mecha) {
-                if (mecha && mecha->GetAIEnable()) {
+                if (mecha && mecha->Behaviour().GetAIEnable()) {
                     m_AiWasOn.insert(mecha->GetId());
-                    mecha->SetAIEnable(false);
+                    mecha->Behaviour().SetAIEnable(false);
                 }
             });
             world.NpcManager().Npcs().VisitValues([&](std::unique_ptr<NpcInfo>& npc) {
-                if (npc && npc->GetAIEnable()) {
+                if (npc && npc->Behaviour().GetAIEnable()) {
                     m_AiWasOn.insert(npc->GetId());
-                    npc->SetAIEnable(false);
+                    npc->Behaviour().SetAIEnable(false);
                 }
             });
             return;
         }
         for (std::int32_t id : m_AiWasOn)
             if (CharacterInfo* character = world.Characters().GetCharacterById(id))
-                character->SetAIEnable(true);
+                character->Behaviour().SetAIEnable(true);
         m_AiWasOn.clear();
     }
 
@@ -233,7 +233,7 @@ public:
         int left = 0;
         for (std::int32_t id : m_Grunts)
             if (NpcInfo* npc = WorldSystem::Instance().NpcManager().GetNpcInfo(id))
-                left += !npc->IsDead();
+                left += !npc->Vitals().IsDead();
         return left;
     }
     int RunningSkills() const { return GfxSkillSystem::Instance().RunningSkillCount(); }
@@ -389,8 +389,8 @@ private:
                 return Fail("the training ground's unit " + std::to_string(c_GruntUnit) + " made no NPC");
             m_Grunts.push_back(id);
             npc->SetIsBorning(false);
-            npc->SetStateFlag(OT_RemoveBit, CST_Invincible);
-            npc->SetAIEnable(true);
+            npc->StateFlags().SetStateFlag(OT_RemoveBit, CST_Invincible);
+            npc->Behaviour().SetAIEnable(true);
         }
         return true;
     }
@@ -411,10 +411,10 @@ private:
         WorldSystem& world = WorldSystem::Instance();
         m_LastDamage = 0;
         auto refill = [this](CharacterInfo& character) {
-            const int max = character.GetActualProperty().HpMax();
-            if (character.Hp() > 0 && character.Hp() < max) {
-                m_LastDamage += max - character.Hp();
-                character.SetHp(OT_Absolute, max);
+            const int max = character.Attributes().GetActualProperty().HpMax();
+            if (character.Vitals().Hp() > 0 && character.Vitals().Hp() < max) {
+                m_LastDamage += max - character.Vitals().Hp();
+                character.Vitals().SetHp(OT_Absolute, max);
             }
         };
         world.MechaManager().Mechas().VisitValues([&](std::unique_ptr<MechaInfo>& mecha) {
@@ -531,7 +531,7 @@ public:
             V p = npc->GetMovementStateInfo().GetPosition3D();
             p.Y = 0.0f;
             m_Homes.push_back(p);
-            m_Ranges.push_back(npc->ViewRange());
+            m_Ranges.push_back(npc->Behaviour().ViewRange());
             m_Seeks.push_back(npc->GetAiStateInfo().Target() <= 0);
         });
         m_Mechas.clear();

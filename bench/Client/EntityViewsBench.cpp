@@ -133,10 +133,10 @@ public:
         entities.Reset();
         for (int id = 1; id <= c_Mechas; ++id) {
             auto mecha = std::make_unique<MechaInfo>(id);
-            mecha->SetModel("Mecha");
-            mecha->SetHp(Operate_Type::OT_Absolute, 100);
-            mecha->SetActionList({1});
-            mecha->GetActualProperty().SetMoveSpeed(Operate_Type::OT_Absolute, 3.0f);
+            mecha->Appearance().SetModel("Mecha");
+            mecha->Vitals().SetHp(Operate_Type::OT_Absolute, 100);
+            mecha->Behaviour().SetActionList({1});
+            mecha->Attributes().GetActualProperty().SetMoveSpeed(Operate_Type::OT_Absolute, 3.0f);
             mecha->GetMovementStateInfo().SetIsMoving(id % 3 == 0);
             std::vector<EquipmentInfo*> equips;
             for (int slot = 0; slot < 2; ++slot) {
@@ -155,17 +155,17 @@ public:
         for (int i = 0; i < c_Npcs; ++i) {
             const int id = 100 + i;
             auto npc = std::make_unique<NpcInfo>(id);
-            npc->SetModel("Npc");
-            npc->SetHp(Operate_Type::OT_Absolute, 100);
-            npc->SetActionList({1});
-            npc->GetActualProperty().SetMoveSpeed(Operate_Type::OT_Absolute, 3.0f);
+            npc->Appearance().SetModel("Npc");
+            npc->Vitals().SetHp(Operate_Type::OT_Absolute, 100);
+            npc->Behaviour().SetActionList({1});
+            npc->Attributes().GetActualProperty().SetMoveSpeed(Operate_Type::OT_Absolute, 3.0f);
             switch (i % 8) {
             case 0:
             case 1:
-                npc->SetSuperArmor(true);
+                npc->Vitals().SetSuperArmor(true);
                 break;
             case 2:
-                npc->SetHurtStatus(true);
+                npc->Vitals().SetHurtStatus(true);
                 break;
             case 3:
                 npc->SetIsHorse(true);
@@ -210,10 +210,10 @@ public:
         entities.Tick();
         for (const auto& [id, npc] : m_World.Npcs) {
             NpcView* view = entities.GetNpcViewById(id);
-            if (npc->SuperArmor() || npc->UltraArmor()) {
+            if (npc->Vitals().SuperArmor() || npc->Vitals().UltraArmor()) {
                 m_Commands.SetShader(view->Actor(), NpcView::c_ArmoredShader);
                 m_Commands.SetShader(view->Actor(),
-                                     npc->HurtStatus() ? NpcView::c_HurtShader : NpcView::c_NormalShader);
+                                     npc->Vitals().HurtStatus() ? NpcView::c_HurtShader : NpcView::c_NormalShader);
             }
             if (npc->CanControl() && !npc->ControllerObject())
                 view->PlayAnimation(Animation_Type::AT_SLEEP);

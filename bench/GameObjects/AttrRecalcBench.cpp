@@ -290,18 +290,18 @@ struct Battle {
             if (isMecha) {
                 Mechas.push_back(std::make_unique<MechaInfo>(i + 1));
                 character = Mechas.back().get();
-                character->SetLevelupConfig(&MechaLevelup);
+                character->Attributes().SetLevelupConfig(&MechaLevelup);
                 plain.Levelup = &PlainMechaLevelup;
             } else {
                 Npcs.push_back(std::make_unique<NpcInfo>(30000 + i));
                 character = Npcs.back().get();
-                character->SetLevelupConfig(&NpcLevelup);
+                character->Attributes().SetLevelupConfig(&NpcLevelup);
                 plain.Levelup = &PlainNpcLevelup;
             }
-            FillBase(character->GetBaseProperty(), plain.Base, i);
+            FillBase(character->Attributes().GetBaseProperty(), plain.Base, i);
             character->SetLevel(plain.Level);
-            character->SetHpMaxCoefficient(plain.HpCoefficient);
-            character->SetEnergyMaxCoefficient(plain.EnergyCoefficient);
+            character->Attributes().SetHpMaxCoefficient(plain.HpCoefficient);
+            character->Attributes().SetEnergyMaxCoefficient(plain.EnergyCoefficient);
             for (int b = 0; b < c_BuffsEach; ++b) {
                 auto impact = std::make_unique<ImpactInfo>();
                 impact->m_ImpactId = 1000 + b;
@@ -323,11 +323,11 @@ struct Battle {
         long long sum = 0;
         for (auto& npc : Npcs) {
             NpcAttrCalculator::Calc(*npc);
-            sum += npc->GetActualProperty().HpMax() + npc->GetActualProperty().AttackBase();
+            sum += npc->Attributes().GetActualProperty().HpMax() + npc->Attributes().GetActualProperty().AttackBase();
         }
         for (auto& mecha : Mechas) {
             UserAttrCalculator::Calc(*mecha);
-            sum += mecha->GetActualProperty().HpMax() + mecha->GetActualProperty().AttackBase();
+            sum += mecha->Attributes().GetActualProperty().HpMax() + mecha->Attributes().GetActualProperty().AttackBase();
         }
         return sum;
     }

@@ -55,8 +55,8 @@ public:
         }
         npc->LoadData(unit);
         npc->SetIsBorning(true);
-        npc->SetAIEnable(false);
-        npc->SetStateFlag(OT_AddBit, CST_Invincible);
+        npc->Behaviour().SetAIEnable(false);
+        npc->StateFlags().SetStateFlag(OT_AddBit, CST_Invincible);
         NpcInfo* raw = npc.get();
         m_Npcs.AddLast(id, std::move(npc));
         return raw;

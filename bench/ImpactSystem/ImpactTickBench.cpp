@@ -19,7 +19,7 @@
 #include "Common/DataTable/Scene/Data_Unit.h"
 #include "Common/DataTable/Skill/SkillConfigProvider.h"
 #include "GameObjects/Managers/NpcManager.h"
-#include "GameObjects/Scene/SceneContextInfo.h"
+#include "GameObjects/Characters/SceneContextInfo.h"
 #include "ImpactSystem/ImpactClock.h"
 #include "ImpactSystem/ImpactSystem.h"
 #include "bench/Support/TimeRatio.h"
@@ -121,9 +121,9 @@ struct Battle {
         unit.m_LinkId = 1;
         for (int i = 0; i < c_Characters; ++i) {
             NpcInfo* npc = Npcs.AddNpc(unit);
-            npc->SetStateFlag(OT_RemoveBit, CST_Invincible);
-            npc->GetActualProperty().SetHpMax(OT_Absolute, 1000);
-            npc->SetHp(OT_Absolute, 1000);
+            npc->StateFlags().SetStateFlag(OT_RemoveBit, CST_Invincible);
+            npc->Attributes().GetActualProperty().SetHpMax(OT_Absolute, 1000);
+            npc->Vitals().SetHp(OT_Absolute, 1000);
             Model.push_back(npc);
         }
         for (NpcInfo* npc : Model) {
@@ -154,7 +154,7 @@ struct Battle {
         long long sum = 0;
         for (NpcInfo* npc : Model) {
             ImpactSystem::Instance().Tick(npc);
-            sum += npc->Hp() + npc->StateFlag() + npc->SuperArmor() +
+            sum += npc->Vitals().Hp() + npc->StateFlags().StateFlag() + npc->Vitals().SuperArmor() +
                    static_cast<long long>(npc->GetSkillStateInfo().GetAllImpact().size());
         }
         return sum;

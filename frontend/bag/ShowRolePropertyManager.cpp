@@ -75,7 +75,7 @@ void ShowRolePropertyManager::InitUI(const MechaInfo* user, const CharacterPrope
     m_Level = user->GetLevel();
     m_Vip = user->GetVip();
     m_Class = user->GetLinkId();
-    m_Model = user->GetModel();
+    m_Model = user->Appearance().GetModel();
     for (std::size_t i = 0; i < c_PropertyKeys.size(); ++i)
         m_Lines[i] = PropertyText(*prop, c_PropertyKeys[i]);
     m_Filled = true;

@@ -161,8 +161,8 @@ TEST_F(ActionDriveEvents, AnIdleNpcUnderControlGoesToTheActionDriveState)
         NpcInfo& npc = AddNpc();
         Tick(npc);
         ASSERT_EQ(npc.GetAiStateInfo().CurState(), AiStateId::Idle);
-        npc.SetGfxStateFlag(c.gfxFlag);
-        ASSERT_EQ(npc.IsUnderControl(), c.gfxFlag != 0);
+        npc.StateFlags().SetGfxStateFlag(c.gfxFlag);
+        ASSERT_EQ(npc.StateFlags().IsUnderControl(), c.gfxFlag != 0);
         Tick(npc);
         EXPECT_EQ(npc.GetAiStateInfo().CurState(), c.state);
     }

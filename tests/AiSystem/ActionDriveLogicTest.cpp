@@ -136,7 +136,7 @@ TEST_F(ActionDrive, ActionsAreChosenInTableOrderAndRunTheirSteps)
     EXPECT_EQ(ActiveId(npc), 1);
 
     // A lost target leaves the action active and returns to Pursuit.
-    user.SetHp(OT_Absolute, 0);
+    user.Vitals().SetHp(OT_Absolute, 0);
     Tick(npc);
     EXPECT_EQ(npc.GetAiStateInfo().CurState(), AiStateId::Pursuit);
     EXPECT_EQ(ActiveId(npc), 1);
@@ -152,17 +152,17 @@ TEST_F(ActionDrive, GettingUpRaisesItsEventOnceAndOnlyFromAKnockDown)
     Tick(npc);
     ASSERT_EQ(ActiveId(npc), 3);
 
-    npc.SetGfxStateFlag(4);
+    npc.StateFlags().SetGfxStateFlag(4);
     Tick(npc);
-    npc.SetGfxStateFlag(2);
+    npc.StateFlags().SetGfxStateFlag(2);
     Tick(npc);
     EXPECT_EQ(ActiveId(npc), 3);  // 4 then 2: nothing
 
     const auto& data = AiLogic_Npc_ActionDrive::GetAiData(npc);
     EXPECT_EQ(data.GetUpEventActions[0]->LastStartTime(), 0);
-    npc.SetGfxStateFlag(4);
+    npc.StateFlags().SetGfxStateFlag(4);
     Tick(npc);
-    npc.SetGfxStateFlag(8);
+    npc.StateFlags().SetGfxStateFlag(8);
     Tick(npc);
     // The force stop ended the self-impact, starting its cool-down; the
     // get-up stand was made active without its start step, so with the
@@ -171,7 +171,7 @@ TEST_F(ActionDrive, GettingUpRaisesItsEventOnceAndOnlyFromAKnockDown)
     const std::int64_t raised = data.GetUpEventActions[0]->LastStartTime();
     EXPECT_GT(raised, 0);
     EXPECT_EQ(Active(npc), nullptr);
-    npc.SetGfxStateFlag(0);
+    npc.StateFlags().SetGfxStateFlag(0);
     TimeUtility::SetLocalMillisecondsForTest(2000000 + 5000);
     Tick(npc);
     EXPECT_EQ(data.GetUpEventActions[0]->LastStartTime(), raised);  // raised once
@@ -184,8 +184,8 @@ TEST_F(ActionDrive, StayingUnderControlTooLongRaisesTheMaxControlEvent)
     NpcInfo& npc = AddNpc("1");
     Tick(npc);
     Engage(npc);
-    npc.SetGfxStateFlag(1);  // stiff
-    ASSERT_TRUE(npc.IsUnderControl());
+    npc.StateFlags().SetGfxStateFlag(1);  // stiff
+    ASSERT_TRUE(npc.StateFlags().IsUnderControl());
     const auto& data = AiLogic_Npc_ActionDrive::GetAiData(npc);
     for (int i = 0; i < 3; ++i)
         Tick(npc);

@@ -344,7 +344,7 @@ TEST(AiMoveCommandTest, AWalkFinishesByTheEstimatedTimeAndASpeedOfZeroEndsAtOnce
         double expectedWalkMs;
     };
     for (const Case& c : {Case{5, 2000}, Case{0, 0}}) {
-        npc.GetActualProperty().SetMoveSpeed(OT_Absolute, c.speed);
+        npc.Attributes().GetActualProperty().SetMoveSpeed(OT_Absolute, c.speed);
         AiData_ForMoveCommand data({V(0, 0, 0), V(0, 0, 10)});
         TimeUtility::SetLocalMillisecondsForTest(50000);
         V target;

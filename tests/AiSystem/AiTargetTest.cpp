@@ -27,9 +27,9 @@ protected:
 TEST_F(AiTargets, TheNearestSearchSkipsHiddenDeadFriendlyAndFarUsers)
 {
     MechaInfo& hidden = m_Scene.AddUser(1, 10, 11);
-    hidden.SetStateFlag(OT_AddBit, CST_Hidden);
+    hidden.StateFlags().SetStateFlag(OT_AddBit, CST_Hidden);
     MechaInfo& dead = m_Scene.AddUser(2, 11, 10);
-    dead.SetHp(OT_Absolute, 0);
+    dead.Vitals().SetHp(OT_Absolute, 0);
     m_Scene.AddUser(3, 10, 10.5f, static_cast<int>(CampIdEnum::Hostile));  // the NPC's own camp
     MechaInfo& near = m_Scene.AddUser(4, 13, 10);
     m_Scene.AddUser(5, 16, 10);
@@ -62,7 +62,7 @@ TEST_F(AiTargets, TheRandomSearchDrawsAmongTheWantedTargetsOnly)
     EXPECT_EQ(AiLogicUtility::GetRandomTargetHelper(m_Npc, RELATION_ENEMY), nullptr);
     MechaInfo& a = m_Scene.AddUser(4, 13, 10);
     MechaInfo& b = m_Scene.AddUser(5, 7, 10);
-    m_Scene.AddUser(6, 10, 12).SetHp(OT_Absolute, 0);
+    m_Scene.AddUser(6, 10, 12).Vitals().SetHp(OT_Absolute, 0);
     m_Scene.Update();
     Helper::Random::Seed(7);
     bool sawA = false, sawB = false;

@@ -11,7 +11,7 @@
 #include "Common/Foundation/GlobalVariables.h"
 #include "GameObjects/Managers/MechaManager.h"
 #include "GameObjects/Managers/NpcManager.h"
-#include "GameObjects/Scene/SceneContextInfo.h"
+#include "GameObjects/Characters/SceneContextInfo.h"
 #include "SpatialSystem/BlockType.h"
 #include "SpatialSystem/SpatialSystem.h"
 
@@ -113,7 +113,7 @@ public:
         npc->GetMovementStateInfo().SetPosition(x, 0, z);
         npc->SetCampId(c_NpcCamp);
         npc->GetAiStateInfo().SetAiLogic(aiLogic);
-        npc->SetAIEnable(true);  // the world enables it once the NPC is born
+        npc->Behaviour().SetAIEnable(true);  // the world enables it once the NPC is born
         Prepare(*npc);
         return *npc;
     }
@@ -143,11 +143,11 @@ public:
 private:
     static void Prepare(CharacterInfo& character)
     {
-        character.GetBaseProperty().SetHpMax(OT_Absolute, 100);
-        character.GetActualProperty().SetHpMax(OT_Absolute, 100);
-        character.SetHp(OT_Absolute, 100);
-        character.SetViewRange(20);
-        character.GetActualProperty().SetMoveSpeed(OT_Absolute, 5);
+        character.Attributes().GetBaseProperty().SetHpMax(OT_Absolute, 100);
+        character.Attributes().GetActualProperty().SetHpMax(OT_Absolute, 100);
+        character.Vitals().SetHp(OT_Absolute, 100);
+        character.Behaviour().SetViewRange(20);
+        character.Attributes().GetActualProperty().SetMoveSpeed(OT_Absolute, 5);
     }
 
     bool m_WasClient = false;

@@ -139,7 +139,7 @@ TEST_F(Autofight, AnEnemyInViewIsPursuedAndTheChaseStopsAtFourUnits)
     EXPECT_FALSE(Move().IsMoving());
     EXPECT_EQ(Ai().CurState(), AiStateId::Pursuit);
     // The target dies: back to Idle.
-    m_Scene.m_Mechas.GetMechaInfo(2)->SetHp(OT_Absolute, 0);
+    m_Scene.m_Mechas.GetMechaInfo(2)->Vitals().SetHp(OT_Absolute, 0);
     Run();
     EXPECT_EQ(Ai().CurState(), AiStateId::Idle);
 }
@@ -245,7 +245,7 @@ TEST_F(Autofight, AMonsterInViewIsFoughtWhenNoEnemyUserIs)
     Ai().ChangeToState(AiStateId::Pursuit);
     Run();
     EXPECT_EQ(Ai().CurState(), AiStateId::Pursuit);
-    monster.SetHp(OT_Absolute, 0);
+    monster.Vitals().SetHp(OT_Absolute, 0);
     Run();
     EXPECT_EQ(Ai().CurState(), AiStateId::Idle);
     EXPECT_TRUE(newborn.IsBorning());
@@ -253,7 +253,7 @@ TEST_F(Autofight, AMonsterInViewIsFoughtWhenNoEnemyUserIs)
 
 TEST_F(Autofight, TheRelayedPointIsOneRelayStepAlongTheWalk)
 {
-    m_Self.GetActualProperty().SetWalkSpeed(OT_Absolute, 6);
+    m_Self.Attributes().GetActualProperty().SetWalkSpeed(OT_Absolute, 6);
     Run();
     m_Logic->OnCombatStageChanged(m_Self, 1);  // toward (8, 0, 20), 16 units ahead
     for (int i = 0; i < 4; ++i)

@@ -179,12 +179,12 @@ TEST_F(DropOutLogic, HealthAndEnergyRestoreAShareOfTheMaximumAndReportIt)
         info.Value = c.Value;
         drop.GetAiStateInfo().AiDatas().AddData(std::make_shared<DropOutInfo>(info));
         MechaInfo& user = scene.AddUser(1, 10, 10.5f, AiTestScene::c_NpcCamp);
-        user.GetActualProperty().SetHpMax(OT_Absolute, 1000);
-        user.GetActualProperty().SetEnergyMax(OT_Absolute, 1000);
+        user.Attributes().GetActualProperty().SetHpMax(OT_Absolute, 1000);
+        user.Attributes().GetActualProperty().SetEnergyMax(OT_Absolute, 1000);
         if (c.Type == DropOutType::HP)
-            user.SetHp(OT_Absolute, c.Before);
+            user.Vitals().SetHp(OT_Absolute, c.Before);
         else
-            user.SetEnergy(OT_Absolute, c.Before);
+            user.Vitals().SetEnergy(OT_Absolute, c.Before);
         scene.Update();
         std::vector<std::pair<int, int>> heals;
         std::vector<std::string> paths;
@@ -198,7 +198,7 @@ TEST_F(DropOutLogic, HealthAndEnergyRestoreAShareOfTheMaximumAndReportIt)
             logic->Execute(drop, dispatcher, 101);
         AiLogic_DropOut_AutoPick::OnDropoutPlayEffect -= onEffect;
         scene.m_Mechas.OnDamage -= onDamage;
-        EXPECT_EQ(c.Type == DropOutType::HP ? user.Hp() : user.Energy(), c.After);
+        EXPECT_EQ(c.Type == DropOutType::HP ? user.Vitals().Hp() : user.Vitals().Energy(), c.After);
         EXPECT_EQ(heals, (std::vector<std::pair<int, int>>{c.Reported}));
         EXPECT_EQ(paths, std::vector<std::string>{c.Path});
     }

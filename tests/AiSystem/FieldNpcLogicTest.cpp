@@ -75,8 +75,8 @@ protected:
         m_Logic = AbstractNpcStateLogic::MakeLogic<Logic>();
         NpcInfo& npc = m_Scene.AddNpc(x, z, Logic::c_Id);
         npc.SetUnitId(42);
-        npc.GetActualProperty().SetWalkSpeed(OT_Absolute, 2);
-        npc.GetActualProperty().SetRunSpeed(OT_Absolute, 5);
+        npc.Attributes().GetActualProperty().SetWalkSpeed(OT_Absolute, 2);
+        npc.Attributes().GetActualProperty().SetRunSpeed(OT_Absolute, 5);
         return npc;
     }
 
@@ -149,7 +149,7 @@ TEST_F(FieldNpc, APursuitCommandEndsAtOnceInRangeOrWithoutALivingUser)
     npc.GetAiStateInfo().AiDatas().AddData(std::make_shared<AiData_ForPursuitCommand>());
     for (const Case& c : cases) {
         m_Events.Messages.clear();
-        npc.GetActualProperty().SetAttackRange(OT_Absolute, c.range);
+        npc.Attributes().GetActualProperty().SetAttackRange(OT_Absolute, c.range);
         npc.GetAiStateInfo().SetTarget(c.target);
         npc.GetAiStateInfo().ChangeToState(AiStateId::PursuitCommand);
         npc.GetMovementStateInfo().SetIsMoving(true);
@@ -165,7 +165,7 @@ TEST_F(FieldNpc, APursuitCommandOutOfRangeStepsTowardTheTargetOnlyPastTheGate)
     m_Scene.AddUser(7, 4, 14);
     NpcInfo& npc = AddNpc<AiLogic_FieldNpc_CommonMelee>(4, 4);
     Tick(npc);
-    npc.GetActualProperty().SetAttackRange(OT_Absolute, 2);
+    npc.Attributes().GetActualProperty().SetAttackRange(OT_Absolute, 2);
     npc.GetAiStateInfo().AiDatas().AddData(std::make_shared<AiData_ForPursuitCommand>());
     npc.GetAiStateInfo().SetTarget(7);
     npc.GetAiStateInfo().ChangeToState(AiStateId::PursuitCommand);
@@ -204,7 +204,7 @@ TEST_F(FieldNpc, APatrolCommandReportsItsEndAndADeathWithoutTheGate)
     EXPECT_TRUE(data->PatrolPath.HavePathPoint());
 
     m_Events.Messages.clear();
-    npc.SetHp(OT_Absolute, 0);
+    npc.Vitals().SetHp(OT_Absolute, 0);
     Tick(npc, 1);
     EXPECT_EQ(State(npc), AiStateId::Idle);
     EXPECT_EQ(m_Events.Messages, (std::vector<std::string>{"objpatrolexit", "npcpatrolexit:42"}));
@@ -335,9 +335,9 @@ TEST_F(FieldNpc, AMeleeNpcGoesFromIdleThroughPursuitToAttackAndBackHome)
     MechaInfo& user = m_Scene.AddUser(7, 4, 12);
     m_Scene.Update();
     NpcInfo& npc = AddNpc<AiLogic_FieldNpc_CommonMelee>(4, 4);
-    npc.SetGohomeRange(10);
-    npc.GetBaseProperty().SetHpMax(OT_Absolute, 80);
-    npc.GetActualProperty().SetHpMax(OT_Absolute, 120);
+    npc.Behaviour().SetGohomeRange(10);
+    npc.Attributes().GetBaseProperty().SetHpMax(OT_Absolute, 80);
+    npc.Attributes().GetActualProperty().SetHpMax(OT_Absolute, 120);
     SkillLogicData claw;
     GiveSkill(npc, 301, claw, 0, 3);
 
@@ -366,19 +366,19 @@ TEST_F(FieldNpc, AMeleeNpcGoesFromIdleThroughPursuitToAttackAndBackHome)
     EXPECT_EQ(State(npc), AiStateId::Pursuit);
 
     // Dragged past the go-home range it walks home, forgetting its hate.
-    npc.AddHateList(&user);
+    npc.Vitals().AddHateList(&user);
     npc.GetMovementStateInfo().SetPosition(4, 0, 15);
     user.GetMovementStateInfo().SetPosition(4, 0, 16);
     Tick(npc);
     ASSERT_EQ(State(npc), AiStateId::GoHome);
-    npc.SetHp(OT_Absolute, 10);
+    npc.Vitals().SetHp(OT_Absolute, 10);
     Tick(npc, 150);
-    EXPECT_TRUE(npc.HateList().empty());
+    EXPECT_TRUE(npc.Vitals().HateList().empty());
     EXPECT_TRUE(npc.GetMovementStateInfo().IsMoving());
     npc.GetMovementStateInfo().SetPosition(4, 0, 4.5f);
     Tick(npc, 150);
     EXPECT_EQ(State(npc), AiStateId::Idle);
-    EXPECT_EQ(npc.Hp(), 80);  // the base maximum, not the buffed one
+    EXPECT_EQ(npc.Vitals().Hp(), 80);  // the base maximum, not the buffed one
 
     // The introduction is not played again.
     TickUntilState(npc, AiStateId::Pursuit, 5);
@@ -398,7 +398,7 @@ TEST_F(FieldNpc, AMeleeNpcStartsTacticsAtExactlyTwoUnits)
         NpcInfo& npc = scene.AddNpc(4, 4, AiLogic_FieldNpc_CommonMelee::c_Id);
         scene.AddUser(7, 4, 4 + c.distance);
         auto logic = AbstractNpcStateLogic::MakeLogic<AiLogic_FieldNpc_CommonMelee>();
-        npc.SetGohomeRange(10);
+        npc.Behaviour().SetGohomeRange(10);
         npc.GetAiStateInfo().ChangeToState(AiStateId::Pursuit);
         npc.GetAiStateInfo().SetTarget(7);
         auto& data = AiLogic_FieldNpc_CommonMelee::GetAiData(npc);
@@ -412,12 +412,12 @@ TEST_F(FieldNpc, AHateEntryThatIsNoKnownUserIsTakenOnceAndDropped)
 {
     NpcInfo& npc = AddNpc<AiLogic_FieldNpc_CommonMelee>(4, 4);
     NpcInfo& other = m_Scene.AddNpc(6, 6);
-    npc.AddHateList(&other);
+    npc.Vitals().AddHateList(&other);
     Tick(npc);
     Tick(npc, 150);
     EXPECT_EQ(State(npc), AiStateId::Pursuit);
     EXPECT_EQ(npc.GetAiStateInfo().Target(), other.GetId());
-    EXPECT_TRUE(npc.HateList().empty());
+    EXPECT_TRUE(npc.Vitals().HateList().empty());
     Tick(npc);
     EXPECT_EQ(State(npc), AiStateId::Idle);
 }
@@ -440,9 +440,9 @@ TEST_F(FieldNpc, WanderPointsFollowTheRateAndStayInTheRangeSquare)
         AiTestScene scene;
         NpcInfo& npc = scene.AddNpc(8, 8, AiLogic_FieldNpc_CommonMelee::c_Id);
         auto logic = AbstractNpcStateLogic::MakeLogic<AiLogic_FieldNpc_CommonMelee>();
-        npc.SetPatrolRate(c.rate);
-        npc.SetPatrolRange(c.range);
-        npc.SetPatrolInterval(0);
+        npc.Behaviour().SetPatrolRate(c.rate);
+        npc.Behaviour().SetPatrolRange(c.range);
+        npc.Behaviour().SetPatrolInterval(0);
         logic->Execute(npc, m_Dispatcher, 100);
         int moved = 0;
         for (int i = 0; i < 40; ++i) {
@@ -499,8 +499,8 @@ TEST_F(FieldNpc, ARangedNpcEscapesAtMostOncePerTenSecondsAndForAtMostFive)
     m_Scene.AddUser(7, 8, 10.5f);
     m_Scene.Update();
     NpcInfo& npc = AddNpc<AiLogic_FieldNpc_CommonRange>(8, 8);
-    npc.SetGohomeRange(20);
-    npc.GetActualProperty().SetAttackRange(OT_Absolute, 6);
+    npc.Behaviour().SetGohomeRange(20);
+    npc.Attributes().GetActualProperty().SetAttackRange(OT_Absolute, 6);
     Tick(npc);
     TickUntilState(npc, AiStateId::Pursuit, 3);
     ASSERT_EQ(State(npc), AiStateId::Pursuit);
@@ -575,8 +575,8 @@ TEST_F(FieldNpc, ARangedNpcStopsRunningAtItsAttackRange)
     MechaInfo& user = m_Scene.AddUser(7, 8, 16);
     m_Scene.Update();
     NpcInfo& npc = AddNpc<AiLogic_FieldNpc_CommonRange>(8, 8);
-    npc.SetGohomeRange(20);
-    npc.GetActualProperty().SetAttackRange(OT_Absolute, 6);
+    npc.Behaviour().SetGohomeRange(20);
+    npc.Attributes().GetActualProperty().SetAttackRange(OT_Absolute, 6);
     npc.GetAiStateInfo().SetTarget(7);
     Tick(npc);
     npc.GetAiStateInfo().SetTarget(7);

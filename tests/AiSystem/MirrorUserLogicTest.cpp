@@ -195,7 +195,7 @@ TEST_F(MirrorUser, UnderControlKeepsItsTargetAndStateButStops)
     MechaInfo& enemy = m_Scene.AddUser(2, 8, 12, c_EnemyCamp);
     Slot(SkillCategory::kAttack, 101, 0, 20);
     Pursue(2);
-    m_Self.SetGfxStateFlag(c_KnockedDown);
+    m_Self.StateFlags().SetGfxStateFlag(c_KnockedDown);
     Move().SetIsMoving(true);
     Run();
     EXPECT_FALSE(Move().IsMoving());
@@ -203,10 +203,10 @@ TEST_F(MirrorUser, UnderControlKeepsItsTargetAndStateButStops)
     EXPECT_EQ(Ai().Target(), 2);
     EXPECT_TRUE(m_Controller.Pushed.empty());
     // Free again: the fight goes on; once the target dies it is back to Idle.
-    m_Self.SetGfxStateFlag(0);
+    m_Self.StateFlags().SetGfxStateFlag(0);
     Run();
     EXPECT_EQ(m_Controller.Pushed.size(), 1u);
-    enemy.SetHp(OT_Absolute, 0);
+    enemy.Vitals().SetHp(OT_Absolute, 0);
     Run();
     EXPECT_EQ(Ai().CurState(), AiStateId::Idle);
     EXPECT_FALSE(Move().IsMoving());

@@ -39,7 +39,7 @@ protected:
                                   "4001\t4\t4,0,60\t4000\n");
         EXPECT_TRUE(m_Map.CollectAiPathPoint(&points));
         Ai().SetMapData(&m_Map);
-        m_Self.GetActualProperty().SetWalkSpeed(OT_Absolute, 5);
+        m_Self.Attributes().GetActualProperty().SetWalkSpeed(OT_Absolute, 5);
         m_SceneLogics.SetSceneContext(&m_Scene.m_Context);
         m_Scene.m_Context.SetSceneLogicInfoManager(&m_SceneLogics);
         AbstractUserStateLogic::OnUserChangeTarget += m_OnChangeTarget;

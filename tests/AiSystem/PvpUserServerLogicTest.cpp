@@ -205,7 +205,7 @@ TEST_F(PvpUserServer, CombatEndsWhenTheTargetLeavesTheAttackRangeOrDies)
     EXPECT_EQ(Ai().CurState(), AiStateId::Pursuit);
     enemy.GetMovementStateInfo().SetPosition(4, 0, 8);
     MeetAndGuard();
-    enemy.SetHp(OT_Absolute, 0);
+    enemy.Vitals().SetHp(OT_Absolute, 0);
     Run(101);
     EXPECT_EQ(Ai().CurState(), AiStateId::Pursuit);
 }
@@ -214,7 +214,7 @@ TEST_F(PvpUserServer, ShotRuleUsesATenthOfTheWeaponRangeAndRefillsOnlyAfterTheRe
 {
     EquipmentInfo gun(40001);
     gun.LoadData(3001);
-    gun.GetBaseProperty().SetAttackRange(OT_Absolute, 59);  // 59 / 10 = 5
+    gun.Attributes().GetBaseProperty().SetAttackRange(OT_Absolute, 59);  // 59 / 10 = 5
     struct Case {
         float PowDist;
         bool Shoots;

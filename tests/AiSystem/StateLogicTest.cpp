@@ -97,7 +97,7 @@ TEST_F(StateLogic, DisabledAiLeavesStateAndCommandsAlone)
 {
     m_Npc.GetAiStateInfo().ChangeToState(AiStateId::Idle);
     m_Dispatcher.QueueNpcFace(m_Npc, *m_Logic);
-    m_Npc.SetAIEnable(false);
+    m_Npc.Behaviour().SetAIEnable(false);
     Run();
     m_Logic->UpdateTarget(m_Npc);
     EXPECT_EQ(m_Npc.GetAiStateInfo().CurState(), AiStateId::Idle);
@@ -405,13 +405,13 @@ TEST(AngleDifferenceTest, IsTheShortWayAroundTheCircle)
 TEST_F(StateLogic, WalkAndRunSetTheSpeedAndModeAndRaiseTheMoveEvent)
 {
     EventCounter events;
-    m_Npc.GetActualProperty().SetWalkSpeed(OT_Absolute, 2);
-    m_Npc.GetActualProperty().SetRunSpeed(OT_Absolute, 7);
+    m_Npc.Attributes().GetActualProperty().SetWalkSpeed(OT_Absolute, 2);
+    m_Npc.Attributes().GetActualProperty().SetRunSpeed(OT_Absolute, 7);
     AbstractNpcStateLogic::NotifyNpcWalk(m_Npc);
-    EXPECT_FLOAT_EQ(m_Npc.GetActualProperty().MoveSpeed(), 2);
+    EXPECT_FLOAT_EQ(m_Npc.Attributes().GetActualProperty().MoveSpeed(), 2);
     EXPECT_EQ(m_Npc.GetMovementStateInfo().GetMovementMode(), MovementMode::LowSpeed);
     AbstractNpcStateLogic::NotifyNpcRun(m_Npc);
-    EXPECT_FLOAT_EQ(m_Npc.GetActualProperty().MoveSpeed(), 7);
+    EXPECT_FLOAT_EQ(m_Npc.Attributes().GetActualProperty().MoveSpeed(), 7);
     EXPECT_EQ(m_Npc.GetMovementStateInfo().GetMovementMode(), MovementMode::HighSpeed);
     EXPECT_EQ(events.Moves, 2);
 }
@@ -419,7 +419,7 @@ TEST_F(StateLogic, WalkAndRunSetTheSpeedAndModeAndRaiseTheMoveEvent)
 TEST_F(StateLogic, CanAiControlNeedsALivingFreeNpc)
 {
     EXPECT_TRUE(AbstractNpcStateLogic::CanAiControl(m_Npc));
-    m_Npc.SetHp(OT_Absolute, 0);
+    m_Npc.Vitals().SetHp(OT_Absolute, 0);
     EXPECT_FALSE(AbstractNpcStateLogic::CanAiControl(m_Npc));
 }
 

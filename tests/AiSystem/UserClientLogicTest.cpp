@@ -94,7 +94,7 @@ TEST_F(UserClientLogic, ADeadUserStopsAndWaitsWithoutThePace)
     Run(16);
     ReportMove(Vector3(3, 0, 0));
     m_User.GetMovementStateInfo().SetIsMoving(true);
-    m_User.SetHp(OT_Absolute, 0);
+    m_User.Vitals().SetHp(OT_Absolute, 0);
     Run(1);
     EXPECT_FALSE(m_User.GetMovementStateInfo().IsMoving());
     EXPECT_EQ(m_User.GetAiStateInfo().CurState(), AiStateId::Wait);

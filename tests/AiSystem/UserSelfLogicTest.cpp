@@ -176,7 +176,7 @@ TEST_F(UserSelfGeneral, APointOrderOntoABlockedCellGoesBesideItOrNowhere)
     OrderMove(Vector3(8, 0, 10));
     Run();
     Vector3 walkable;
-    const auto view = m_Scene.m_Spatial.GetCellMapView(m_Self.AvoidanceRadius());
+    const auto view = m_Scene.m_Spatial.GetCellMapView(m_Self.Behaviour().AvoidanceRadius());
     ASSERT_TRUE(AiLogicUtility::GetWalkablePosition(*view, Vector3(8, 0, 10), Vector3(8, 0, 4), walkable));
     EXPECT_EQ(Move().TargetPosition(), walkable);
     EXPECT_TRUE(Move().IsMoving());

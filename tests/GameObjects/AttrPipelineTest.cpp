@@ -52,7 +52,7 @@ protected:
         std::istringstream rows(text.str());
         BuffConfigProvider::Instance().Load(&rows);
 
-        CharacterProperty& base = m_Npc.GetBaseProperty();
+        CharacterProperty& base = m_Npc.Attributes().GetBaseProperty();
         base.SetMoveSpeed(OT_Absolute, 10);
         base.SetRunSpeed(OT_Absolute, 20);
         base.SetAttackBase(OT_Absolute, 100);
@@ -71,7 +71,7 @@ protected:
         impact->m_DynamicAttributes.ADefence = defence;
         return *m_Npc.GetSkillStateInfo().AddImpact(std::move(impact));
     }
-    const CharacterProperty& Actual() const { return m_Npc.GetActualProperty(); }
+    const CharacterProperty& Actual() const { return m_Npc.Attributes().GetActualProperty(); }
 
     FreshDataTables m_Tables;
     TestCharacter m_Npc;
@@ -112,22 +112,22 @@ TEST_F(AttrPipeline, AMissingBuffRowSkipsOnlyTheBuffPart)
 TEST_F(AttrPipeline, NpcHitPointCoefficientTruncatesAndEnergyCoefficientDoesNotApply)
 {
     AddBuff(1, kHpMaxBy1);  // the coefficient applies after the impacts: 1001
-    m_Npc.SetHpMaxCoefficient(0.5f);
-    m_Npc.SetEnergyMaxCoefficient(2);
+    m_Npc.Attributes().SetHpMaxCoefficient(0.5f);
+    m_Npc.Attributes().SetEnergyMaxCoefficient(2);
     NpcAttrCalculator::Calc(m_Npc);
-    m_Npc.SetHp(OT_Absolute, 77);
-    m_Npc.SetEnergy(OT_Absolute, 5);  // clamped by the maximum, so set once there is one
+    m_Npc.Vitals().SetHp(OT_Absolute, 77);
+    m_Npc.Vitals().SetEnergy(OT_Absolute, 5);  // clamped by the maximum, so set once there is one
     NpcAttrCalculator::Calc(m_Npc);
     EXPECT_EQ(Actual().HpMax(), 500);
     EXPECT_EQ(Actual().EnergyMax(), 300);
-    EXPECT_EQ(m_Npc.Hp(), 77);  // no stage touches the current values
-    EXPECT_EQ(m_Npc.Energy(), 5);
+    EXPECT_EQ(m_Npc.Vitals().Hp(), 77);  // no stage touches the current values
+    EXPECT_EQ(m_Npc.Vitals().Energy(), 5);
 }
 
 TEST_F(AttrPipeline, RunningTheNpcPipelineAgainRebuildsFromTheBase)
 {
     AddBuff(1, kAttackBy10);
-    m_Npc.SetHpMaxCoefficient(0.5f);
+    m_Npc.Attributes().SetHpMaxCoefficient(0.5f);
     NpcAttrCalculator::Calc(m_Npc);
     NpcAttrCalculator::Calc(m_Npc);
     EXPECT_EQ(Actual().AttackBase(), 110);
@@ -146,7 +146,7 @@ TEST_F(AttrPipeline, AnUnboundedCoefficientPinsTheMaximum)
         {-1.5f, -1500},
     };
     for (const Case& c : cases) {
-        m_Npc.SetHpMaxCoefficient(c.coefficient);
+        m_Npc.Attributes().SetHpMaxCoefficient(c.coefficient);
         NpcAttrCalculator::Calc(m_Npc);
         EXPECT_EQ(Actual().HpMax(), c.expected) << c.coefficient;
     }
@@ -188,11 +188,11 @@ TEST(AttrTalentStageTest, SpeedTalentAddsOnlyWhileActiveAndTriggered)
     };
     for (const Case& c : cases) {
         TestCharacter character;
-        character.GetActualProperty().SetMoveSpeed(OT_Absolute, 10);
-        character.GetTalentManager().SetEquipedTalent(EquipSlot::kFourth,
+        character.Attributes().GetActualProperty().SetMoveSpeed(OT_Absolute, 10);
+        character.Attributes().GetTalentManager().SetEquipedTalent(EquipSlot::kFourth,
                                                       CardOf(SpeedTalent(c.active, c.triggered, 2.5f)));
         AttrCalculateUtility::RefixAttrByTalent(character);
-        EXPECT_FLOAT_EQ(character.GetActualProperty().MoveSpeed(), c.expected)
+        EXPECT_FLOAT_EQ(character.Attributes().GetActualProperty().MoveSpeed(), c.expected)
             << "active " << c.active << " triggered " << c.triggered;
     }
 }
@@ -200,41 +200,41 @@ TEST(AttrTalentStageTest, SpeedTalentAddsOnlyWhileActiveAndTriggered)
 TEST(AttrTalentStageTest, SpeedTalentIsRelativeAndStopsAtZero)
 {
     TestCharacter character;
-    character.GetActualProperty().SetMoveSpeed(OT_Absolute, 3);
-    character.GetTalentManager().SetEquipedTalent(EquipSlot::kFirst, CardOf(SpeedTalent(true, true, -5)));
+    character.Attributes().GetActualProperty().SetMoveSpeed(OT_Absolute, 3);
+    character.Attributes().GetTalentManager().SetEquipedTalent(EquipSlot::kFirst, CardOf(SpeedTalent(true, true, -5)));
     AttrCalculateUtility::RefixAttrByTalent(character);
-    EXPECT_FLOAT_EQ(character.GetActualProperty().MoveSpeed(), 0);
+    EXPECT_FLOAT_EQ(character.Attributes().GetActualProperty().MoveSpeed(), 0);
 }
 
 TEST(AttrTalentStageTest, OnlyTheFirstRecordOfTheIdCountsAndMustBeASpeedTalent)
 {
     TestCharacter character;
-    character.GetActualProperty().SetMoveSpeed(OT_Absolute, 10);
-    character.GetTalentManager().SetEquipedTalent(EquipSlot::kFirst, CardOf(std::make_unique<ImpostorSpeedTalent>()));
-    character.GetTalentManager().SetEquipedTalent(EquipSlot::kSecond, CardOf(SpeedTalent(true, true, 4)));
+    character.Attributes().GetActualProperty().SetMoveSpeed(OT_Absolute, 10);
+    character.Attributes().GetTalentManager().SetEquipedTalent(EquipSlot::kFirst, CardOf(std::make_unique<ImpostorSpeedTalent>()));
+    character.Attributes().GetTalentManager().SetEquipedTalent(EquipSlot::kSecond, CardOf(SpeedTalent(true, true, 4)));
     AttrCalculateUtility::RefixAttrByTalent(character);
-    EXPECT_FLOAT_EQ(character.GetActualProperty().MoveSpeed(), 10);
+    EXPECT_FLOAT_EQ(character.Attributes().GetActualProperty().MoveSpeed(), 10);
 
-    character.GetTalentManager().SetEquipedTalent(EquipSlot::kFirst, nullptr);
+    character.Attributes().GetTalentManager().SetEquipedTalent(EquipSlot::kFirst, nullptr);
     AttrCalculateUtility::RefixAttrByTalent(character);
-    EXPECT_FLOAT_EQ(character.GetActualProperty().MoveSpeed(), 14);
+    EXPECT_FLOAT_EQ(character.Attributes().GetActualProperty().MoveSpeed(), 14);
 }
 
 TEST(AttrTalentStageTest, TheNpcPipelineHasNoTalentStage)
 {
     TestCharacter npc;
-    npc.GetBaseProperty().SetMoveSpeed(OT_Absolute, 10);
-    npc.GetTalentManager().SetEquipedTalent(EquipSlot::kFirst, CardOf(SpeedTalent(true, true, 4)));
+    npc.Attributes().GetBaseProperty().SetMoveSpeed(OT_Absolute, 10);
+    npc.Attributes().GetTalentManager().SetEquipedTalent(EquipSlot::kFirst, CardOf(SpeedTalent(true, true, 4)));
     NpcAttrCalculator::Calc(npc);
-    EXPECT_FLOAT_EQ(npc.GetActualProperty().MoveSpeed(), 10);
+    EXPECT_FLOAT_EQ(npc.Attributes().GetActualProperty().MoveSpeed(), 10);
 }
 
 TEST(AttrCorpsStageTest, ACharacterThatIsNoMechaIsLeftAlone)
 {
     TestCharacter npc;
-    npc.GetActualProperty().SetAttackBase(OT_Absolute, 100);
+    npc.Attributes().GetActualProperty().SetAttackBase(OT_Absolute, 100);
     AttrCalculateUtility::RefixAttrByCorps(npc);
-    EXPECT_EQ(npc.GetActualProperty().AttackBase(), 100);
+    EXPECT_EQ(npc.Attributes().GetActualProperty().AttackBase(), 100);
 }
 
 }

@@ -14,7 +14,7 @@
 #include "Common/Support/LogCapture.h"
 #include "GameObjects/Managers/EquipmentManager.h"
 #include "GameObjects/Managers/MechaManager.h"
-#include "GameObjects/Scene/SceneContextInfo.h"
+#include "GameObjects/Characters/SceneContextInfo.h"
 
 namespace {
 
@@ -55,13 +55,13 @@ TEST_F(MechaSampleDataTest, WarriorWithRifleAndRocketPod)
     ASSERT_NE(mecha, nullptr);
     mecha->SetSceneContext(&m_Scene);
     EXPECT_EQ(mecha->GetName(), "Warrior");
-    EXPECT_EQ(mecha->GetModel(), "Hero/Warrior/Warrior");
+    EXPECT_EQ(mecha->Appearance().GetModel(), "Hero/Warrior/Warrior");
     EXPECT_EQ(mecha->GetAiStateInfo().AiLogic(), 10004);
-    ASSERT_NE(mecha->GetLevelupConfig(), nullptr);
+    ASSERT_NE(mecha->Attributes().GetLevelupConfig(), nullptr);
     // 1500 from the row and 80 from the level-up row of level 1.
-    EXPECT_EQ(mecha->GetBaseProperty().HpMax(), 1500);
-    EXPECT_EQ(mecha->GetActualProperty().HpMax(), 1580);
-    EXPECT_EQ(mecha->Hp(), 1580);
+    EXPECT_EQ(mecha->Attributes().GetBaseProperty().HpMax(), 1500);
+    EXPECT_EQ(mecha->Attributes().GetActualProperty().HpMax(), 1580);
+    EXPECT_EQ(mecha->Vitals().Hp(), 1580);
     EXPECT_FLOAT_EQ(mecha->GetRadius(), 0.6f);
     std::vector<int> skills;
     for (const auto& skill : mecha->GetSkillStateInfo().GetAllSkill())
@@ -80,7 +80,7 @@ TEST_F(MechaSampleDataTest, WarriorWithRifleAndRocketPod)
     EXPECT_EQ(rifle->MaxBullet(), 30);
     EXPECT_FALSE(rifle->AutoLoad());
     EXPECT_FLOAT_EQ(rifle->ReloadDuration(), 2.5f);
-    EXPECT_EQ(rifle->GetActualProperty().AttackBase(), 15);
+    EXPECT_EQ(rifle->Attributes().GetActualProperty().AttackBase(), 15);
     EXPECT_FLOAT_EQ(rifle->FixedAtkRange(), 25);  // no attack range: 5 squared
     EXPECT_EQ(pod->GetName(), "Rocket Pod");
     EXPECT_TRUE(pod->AutoLoad());
@@ -110,10 +110,10 @@ TEST_F(MechaSampleDataTest, RobotFromTheSampleTable)
 {
     MechaInfo* robot = m_Mechas.AddRobotUser(2, 1003);
     ASSERT_NE(robot, nullptr);
-    EXPECT_EQ(robot->GetModel(), "Robot/Bulwark");
+    EXPECT_EQ(robot->Appearance().GetModel(), "Robot/Bulwark");
     EXPECT_EQ(robot->SlotCount(), 4);
     EXPECT_EQ(robot->GetSlotUIPos(3), 4);
-    EXPECT_EQ(robot->GetActualProperty().HpMax(), 800);
+    EXPECT_EQ(robot->Attributes().GetActualProperty().HpMax(), 800);
     EXPECT_EQ(robot->GetSkillStateInfo().GetAllSkill().at(0)->SkillId, 1202);
 }
 

@@ -25,7 +25,8 @@
 #include "GameObjects/Managers/EquipmentManager.h"
 #include "GameObjects/Managers/MechaManager.h"
 #include "GameObjects/Managers/NpcManager.h"
-#include "GameObjects/Scene/SceneContextInfo.h"
+#include "GameObjects/Characters/SceneContextInfo.h"
+#include "GameObjects/Managers/SceneCharacters.h"
 #include "SpatialSystem/BlockType.h"
 #include "SpatialSystem/CellManager.h"
 #include "TestPaths.h"
@@ -86,9 +87,9 @@ TEST_F(SampleScene, PlayerMechaAlliesAndStageNpcs)
         const Data_PlayerConfig* row = PlayerConfigProvider::Instance().GetPlayerConfigById(mecha->GetLinkId());
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(mecha->GetName(), row->m_Name);
-        EXPECT_GT(mecha->GetActualProperty().HpMax(), 0);
-        EXPECT_EQ(mecha->Hp(), mecha->GetActualProperty().HpMax());
-        EXPECT_EQ(mecha->Energy(), mecha->GetActualProperty().EnergyMax());
+        EXPECT_GT(mecha->Attributes().GetActualProperty().HpMax(), 0);
+        EXPECT_EQ(mecha->Vitals().Hp(), mecha->Attributes().GetActualProperty().HpMax());
+        EXPECT_EQ(mecha->Vitals().Energy(), mecha->Attributes().GetActualProperty().EnergyMax());
         EXPECT_FALSE(mecha->GetSkillStateInfo().GetAllSkill().empty());
     }
 
@@ -126,11 +127,11 @@ TEST_F(SampleScene, PlayerMechaAlliesAndStageNpcs)
         ASSERT_NE(npc, nullptr);
         EXPECT_EQ(npc->GetId(), NpcManager::c_StartId_Client + static_cast<int>(i));
         EXPECT_TRUE(npc->IsBorning());
-        EXPECT_FALSE(npc->GetAIEnable());
-        EXPECT_TRUE(npc->IsHaveStateFlag(CST_Invincible));
-        EXPECT_EQ(npc->Hp(), npc->GetActualProperty().HpMax());
-        EXPECT_GT(npc->Hp(), 0);
-        EXPECT_EQ(m_Context.GetCharacterInfoByUnitId(npc->GetUnitId()), npc);
+        EXPECT_FALSE(npc->Behaviour().GetAIEnable());
+        EXPECT_TRUE(npc->StateFlags().IsHaveStateFlag(CST_Invincible));
+        EXPECT_EQ(npc->Vitals().Hp(), npc->Attributes().GetActualProperty().HpMax());
+        EXPECT_GT(npc->Vitals().Hp(), 0);
+        EXPECT_EQ(SceneCharacters::GetCharacterInfoByUnitId(m_Context, npc->GetUnitId()), npc);
         // The stage's monsters are of the hostile camp: enemies of the blue camp.
         EXPECT_EQ(CharacterInfo::GetRelation(player, npc), RELATION_ENEMY);
     }
@@ -139,10 +140,10 @@ TEST_F(SampleScene, PlayerMechaAlliesAndStageNpcs)
     EXPECT_TRUE(m_Npcs.HasCombatNpcAlive());
 
     // Every character resolves through the scene context.
-    EXPECT_EQ(m_Context.GetCharacterInfoById(1), player);
-    EXPECT_EQ(m_Context.GetCharacterInfoById(blade->GetId()), blade);
-    EXPECT_EQ(m_Context.GetCharacterInfoById(npcs[3]->GetId()), npcs[3]);
-    EXPECT_EQ(m_Context.GetCharacterInfoById(999), nullptr);
+    EXPECT_EQ(SceneCharacters::GetCharacterInfoById(m_Context, 1), player);
+    EXPECT_EQ(SceneCharacters::GetCharacterInfoById(m_Context, blade->GetId()), blade);
+    EXPECT_EQ(SceneCharacters::GetCharacterInfoById(m_Context, npcs[3]->GetId()), npcs[3]);
+    EXPECT_EQ(SceneCharacters::GetCharacterInfoById(m_Context, 999), nullptr);
 
     // A hit on an NPC reaches the NPC manager's damage event.
     std::vector<int> damaged;
@@ -151,14 +152,14 @@ TEST_F(SampleScene, PlayerMechaAlliesAndStageNpcs)
         EXPECT_EQ(sender, player->GetId());
         EXPECT_EQ(hp, 120);
     });
-    npcs[0]->SetAttackerInfo(player->GetId(), 0, true, false, false, 120, 0);
+    SceneCharacters::SetAttackerInfo(*npcs[0], player->GetId(), 0, true, false, false, 120, 0);
     EXPECT_EQ(damaged, std::vector<int>{npcs[0]->GetId()});
-    EXPECT_EQ(npcs[0]->KillerId(), player->GetId());
+    EXPECT_EQ(npcs[0]->Vitals().KillerId(), player->GetId());
 
     // Removing the player's mecha takes its weapons with it.
     m_Mechas.RemoveMecha(1);
     EXPECT_EQ(m_Equips.GetEquipmentInfo(EquipmentManager::c_StartId), nullptr);
-    EXPECT_EQ(m_Context.GetCharacterInfoById(1), nullptr);
+    EXPECT_EQ(SceneCharacters::GetCharacterInfoById(m_Context, 1), nullptr);
     for (const auto& [type, text] : log.Lines())
         EXPECT_NE(type, Log_Type::LT_Error) << text;
 }

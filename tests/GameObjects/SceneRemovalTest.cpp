@@ -12,7 +12,7 @@
 #include "GameObjects/Managers/EquipmentManager.h"
 #include "GameObjects/Managers/MechaManager.h"
 #include "GameObjects/Managers/NpcManager.h"
-#include "GameObjects/Scene/SceneContextInfo.h"
+#include "GameObjects/Characters/SceneContextInfo.h"
 
 namespace {
 
@@ -46,20 +46,20 @@ TEST_F(SceneRemoval, OthersForgetARemovedCharacter)
     MechaInfo* mecha = m_Mechas.AddMecha(1, 0);
     ASSERT_TRUE(attacker && victim && summon && mecha);
     mecha->SetSceneContext(&m_Context);
-    victim->AddHateList(attacker);
-    victim->AddHateList(mecha);
-    mecha->AddHateList(attacker);
+    victim->Vitals().AddHateList(attacker);
+    victim->Vitals().AddHateList(mecha);
+    mecha->Vitals().AddHateList(attacker);
     mecha->GetSkillStateInfo().AddSummonObject(summon);
 
     m_Npcs.RemoveNpc(attacker->GetId());
-    EXPECT_EQ(victim->HateList(), std::vector<CharacterInfo*>{mecha});
-    EXPECT_TRUE(mecha->HateList().empty());
+    EXPECT_EQ(victim->Vitals().HateList(), std::vector<CharacterInfo*>{mecha});
+    EXPECT_TRUE(mecha->Vitals().HateList().empty());
 
     m_Npcs.RemoveNpc(summon->GetId());
     EXPECT_TRUE(mecha->GetSkillStateInfo().GetSummonObject().empty());
 
     m_Mechas.RemoveMecha(1);
-    EXPECT_TRUE(victim->HateList().empty());
+    EXPECT_TRUE(victim->Vitals().HateList().empty());
 }
 
 TEST_F(SceneRemoval, NpcsRemovedBeyondThePoolAreKeptAndReusedUntilReset)
@@ -82,7 +82,7 @@ TEST_F(SceneRemoval, NpcsRemovedBeyondThePoolAreKeptAndReusedUntilReset)
     EXPECT_EQ(first, second);
     for (const NpcInfo* npc : second) {
         EXPECT_TRUE(npc->IsBorning());
-        EXPECT_TRUE(npc->HateList().empty());
+        EXPECT_TRUE(npc->Vitals().HateList().empty());
     }
 }
 

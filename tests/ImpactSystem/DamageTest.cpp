@@ -19,9 +19,9 @@ class DamageFormula : public ImpactTest::Scene {
 protected:
     void Arm(CharacterInfo& c, int attack, int aDefence, int mDefence)
     {
-        c.GetActualProperty().SetAttackBase(OT_Absolute, attack);
-        c.GetActualProperty().SetADefenceBase(OT_Absolute, aDefence);
-        c.GetActualProperty().SetMDefenceBase(OT_Absolute, mDefence);
+        c.Attributes().GetActualProperty().SetAttackBase(OT_Absolute, attack);
+        c.Attributes().GetActualProperty().SetADefenceBase(OT_Absolute, aDefence);
+        c.Attributes().GetActualProperty().SetMDefenceBase(OT_Absolute, mDefence);
     }
 };
 
@@ -102,11 +102,11 @@ TEST_F(DamageHit, AHitBeyondTheHitPointsLeavesZeroAndReportsTheWholeHit)
     NpcInfo* victim = AddNpc(120, 1000);
     Events events;
     ASSERT_TRUE(Send(attacker, 50, victim));
-    EXPECT_EQ(victim->Hp(), 0);
-    EXPECT_TRUE(victim->IsDead());
-    EXPECT_EQ(victim->KillerId(), attacker->GetId());
-    EXPECT_EQ(attacker->MakeDamage(), 300);
-    EXPECT_EQ(victim->HateList(), std::vector<CharacterInfo*>{attacker});
+    EXPECT_EQ(victim->Vitals().Hp(), 0);
+    EXPECT_TRUE(victim->Vitals().IsDead());
+    EXPECT_EQ(victim->Vitals().KillerId(), attacker->GetId());
+    EXPECT_EQ(attacker->Vitals().MakeDamage(), 300);
+    EXPECT_EQ(victim->Vitals().HateList(), std::vector<CharacterInfo*>{attacker});
     ASSERT_EQ(events.Damages.size(), 1u);
     EXPECT_EQ(events.Damages[0], (Events::Damage{victim, attacker->GetId(), -300, true, false, false}));
 }
@@ -117,15 +117,15 @@ TEST_F(DamageHit, AHitOnAWreckDealsNothingAndKillsNobodyAgain)
     MechaInfo* owner = AddMecha(10);
     NpcInfo* wreck = AddNpc(200, 1000);
     ASSERT_TRUE(Send(owner, 50, wreck));
-    ASSERT_TRUE(wreck->IsDead());
+    ASSERT_TRUE(wreck->Vitals().IsDead());
     Events events;
     EXPECT_TRUE(Send(owner, 50, wreck));
     EXPECT_TRUE(Send(owner, 50, wreck));
     EXPECT_EQ(owner->GetCombatStatisticInfo().KillMechaCount(), 1);
     EXPECT_EQ(owner->GetCombatStatisticInfo().TotalDamageFromMyself(), 300);
-    EXPECT_EQ(owner->MakeDamage(), 300);
+    EXPECT_EQ(owner->Vitals().MakeDamage(), 300);
     EXPECT_TRUE(events.Damages.empty());
-    EXPECT_EQ(wreck->Hp(), 0);
+    EXPECT_EQ(wreck->Vitals().Hp(), 0);
 }
 
 TEST_F(DamageHit, MechasCountDamageTakenDealtAndKills)
@@ -157,7 +157,7 @@ TEST_F(DamageHit, MechasCountDamageTakenDealtAndKills)
             EXPECT_EQ(owner->GetCombatStatisticInfo().MechaDamageFromMyselfDic().at(4), 300) << c.What;
         }
         EXPECT_EQ(owner->GetCombatStatisticInfo().KillMechaCount(), c.Kills) << c.What;
-        EXPECT_EQ(victim->KillerId(), attacker->GetId()) << c.What;
+        EXPECT_EQ(victim->Vitals().KillerId(), attacker->GetId()) << c.What;
         m_Mechas.RemoveMecha(10);
         m_Mechas.RemoveMecha(11);
     }
@@ -166,20 +166,20 @@ TEST_F(DamageHit, MechasCountDamageTakenDealtAndKills)
 TEST_F(DamageHit, TheSendersSkillGivesTheLevelAndTheOrdinaryFlag)
 {
     NpcInfo* attacker = AddNpc();
-    attacker->GetActualProperty().SetAttackBase(OT_Absolute, 100);
+    attacker->Attributes().GetActualProperty().SetAttackBase(OT_Absolute, 100);
     SkillInfo* skill = attacker->GetSkillStateInfo().AddSkill(std::make_unique<SkillInfo>(55, 2));
     skill->Category = SkillCategory::kAttack;
     NpcInfo* victim = AddNpc();
     Events events;
     // factor = 1 + 2 x 0.5 = 2: 200 damage, ordinary.
     ASSERT_TRUE(Send(attacker, 51, victim, 55));
-    EXPECT_EQ(victim->Hp(), 800);
+    EXPECT_EQ(victim->Vitals().Hp(), 800);
     ASSERT_EQ(events.Damages.size(), 1u);
     EXPECT_EQ(events.Damages[0], (Events::Damage{victim, attacker->GetId(), -200, false, false, true}));
 
     // Without the skill: level 0, not ordinary.
     ASSERT_TRUE(Send(attacker, 51, victim, 99));
-    EXPECT_EQ(victim->Hp(), 700);
+    EXPECT_EQ(victim->Vitals().Hp(), 700);
     EXPECT_EQ(events.Damages[1], (Events::Damage{victim, attacker->GetId(), -100, false, false, false}));
 }
 
@@ -190,14 +190,14 @@ TEST_F(DamageHit, TheClientOfARoomServerBattleDealsNoDamage)
     NpcInfo* victim = AddNpc();
     Events events;
     ASSERT_TRUE(Send(attacker, 50, victim));
-    EXPECT_EQ(victim->Hp(), 1000);
+    EXPECT_EQ(victim->Vitals().Hp(), 1000);
     EXPECT_TRUE(events.Damages.empty());
-    EXPECT_TRUE(victim->HateList().empty());
+    EXPECT_TRUE(victim->Vitals().HateList().empty());
 
     // The same scene off the client computes it.
     GlobalVariables::Instance().SetIsClient(false);
     ASSERT_TRUE(Send(attacker, 50, victim));
-    EXPECT_EQ(victim->Hp(), 700);
+    EXPECT_EQ(victim->Vitals().Hp(), 700);
 }
 
 TEST_F(DamageHit, AnOrdinaryAttackWithTheArmourTalentSendsItsImpact)
@@ -239,7 +239,7 @@ TEST_F(DamageHit, ADeadTargetTakesNoFurtherDamage)
     Events events;
     ASSERT_TRUE(Send(attacker, 50, victim));
     EXPECT_TRUE(events.Damages.empty());
-    EXPECT_EQ(attacker->MakeDamage(), 0);
+    EXPECT_EQ(attacker->Vitals().MakeDamage(), 0);
 }
 
 }

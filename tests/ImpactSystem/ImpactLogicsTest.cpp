@@ -75,16 +75,16 @@ TEST_F(ImpactLogics, EachLogicIdHasItsEffect)
         {1,
          {"0", "0", "0", "0", "0"},
          [](ImpactLogics&, NpcInfo*, NpcInfo* t) {
-             EXPECT_EQ(t->Hp(), 900);  // the row's 100 configured damage
-             EXPECT_TRUE(t->HurtStatus());
+             EXPECT_EQ(t->Vitals().Hp(), 900);  // the row's 100 configured damage
+             EXPECT_TRUE(t->Vitals().HurtStatus());
          }},
-        {2, {}, [](ImpactLogics&, NpcInfo*, NpcInfo* t) { EXPECT_TRUE(t->SuperArmor()); }},
+        {2, {}, [](ImpactLogics&, NpcInfo*, NpcInfo* t) { EXPECT_TRUE(t->Vitals().SuperArmor()); }},
         {3,
          {},
          [](ImpactLogics& f, NpcInfo*, NpcInfo* t) {
-             EXPECT_FALSE(t->IsHaveStateFlag(CST_Invincible));
+             EXPECT_FALSE(t->StateFlags().IsHaveStateFlag(CST_Invincible));
              f.Tick(t);
-             EXPECT_TRUE(t->IsHaveStateFlag(CST_Invincible));
+             EXPECT_TRUE(t->StateFlags().IsHaveStateFlag(CST_Invincible));
          }},
         {4,
          {"2", "77"},
@@ -108,14 +108,14 @@ TEST_F(ImpactLogics, EachLogicIdHasItsEffect)
         {8,
          {"0.3", "fx"},
          [](ImpactLogics& f, NpcInfo*, NpcInfo* t) {
-             EXPECT_TRUE(t->UltraArmor());
+             EXPECT_TRUE(t->Vitals().UltraArmor());
              EXPECT_EQ(f.Impact(t, 100)->LogicDatas.GetData<Shield>()->DamageRemain, 300);
          }},
         {9,
          {"2", "1", "fx"},
          [](ImpactLogics& f, NpcInfo* s, NpcInfo* t) {
              ASSERT_TRUE(f.Send(s, 8, t));  // a hit of 50
-             EXPECT_EQ(t->Hp(), 1000);
+             EXPECT_EQ(t->Vitals().Hp(), 1000);
              EXPECT_EQ(f.Impact(t, 100)->LogicDatas.GetData<HitShield>()->CountRemain, 1);
          }},
         {10, {}, [](ImpactLogics& f, NpcInfo*, NpcInfo* t) { EXPECT_TRUE(f.Impact(t, 100)->m_IsActivated); }},
@@ -141,14 +141,14 @@ TEST_F(ImpactLogics, EachLogicIdHasItsEffect)
          [](ImpactLogics& f, NpcInfo*, NpcInfo* t) {
              EXPECT_EQ(f.Impact(t, 100)->m_ImpactParams, (std::vector<std::string>{"HP", "5"}));
          }},
-        {15, {"1", "50"}, [](ImpactLogics&, NpcInfo*, NpcInfo* t) { EXPECT_EQ(t->Hp(), 950); }},
+        {15, {"1", "50"}, [](ImpactLogics&, NpcInfo*, NpcInfo* t) { EXPECT_EQ(t->Vitals().Hp(), 950); }},
         {16,
          {},
          [](ImpactLogics& f, NpcInfo*, NpcInfo* t) {
-             t->SetHp(OT_Absolute, 0);
-             EXPECT_FALSE(t->IsDead());
+             t->Vitals().SetHp(OT_Absolute, 0);
+             EXPECT_FALSE(t->Vitals().IsDead());
              f.Tick(t);
-             EXPECT_EQ(t->Hp(), 1);
+             EXPECT_EQ(t->Vitals().Hp(), 1);
          }},
         {17,
          {},
@@ -170,7 +170,7 @@ TEST_F(ImpactLogics, EachLogicIdHasItsEffect)
                         ImpactRow(8, 1, 3000, {"0"}).Damage(2, 50)});
         NpcInfo* sender = AddNpc();
         NpcInfo* target = AddNpc(900, 1000);
-        target->SetHp(OT_Absolute, c.LogicId == 15 ? 900 : 1000);
+        target->Vitals().SetHp(OT_Absolute, c.LogicId == 15 ? 900 : 1000);
         FakeSkillController controller;
         target->SetSkillController(&controller);
         target->GetSkillStateInfo().AddSkill(std::make_unique<SkillInfo>(77, 1));
@@ -201,40 +201,40 @@ protected:
 TEST_F(GeneralHit, NoDelayHitsAtOnceAndTheHurtStatusEndsAfterSixtyMilliseconds)
 {
     ASSERT_TRUE(Send(m_Sender, 1, m_Target));
-    EXPECT_EQ(m_Target->Hp(), 900);
-    EXPECT_TRUE(m_Target->HurtStatus());
+    EXPECT_EQ(m_Target->Vitals().Hp(), 900);
+    EXPECT_TRUE(m_Target->Vitals().HurtStatus());
     EXPECT_TRUE(Impact(m_Target, 1)->m_HasEffectApplyed);
     SetNow(c_T0 + 60);
     Tick(m_Target);
-    EXPECT_TRUE(m_Target->HurtStatus());
+    EXPECT_TRUE(m_Target->Vitals().HurtStatus());
     SetNow(c_T0 + 61);
     Tick(m_Target);
-    EXPECT_FALSE(m_Target->HurtStatus());
-    EXPECT_EQ(m_Target->Hp(), 900);
+    EXPECT_FALSE(m_Target->Vitals().HurtStatus());
+    EXPECT_EQ(m_Target->Vitals().Hp(), 900);
 }
 
 TEST_F(GeneralHit, ADelayedHitLandsOnceOnTheFirstTickAfterTheDelay)
 {
     ASSERT_TRUE(Send(m_Sender, 2, m_Target));
-    EXPECT_EQ(m_Target->Hp(), 1000);
+    EXPECT_EQ(m_Target->Vitals().Hp(), 1000);
     SetNow(c_T0 + 500);
     Tick(m_Target);
-    EXPECT_EQ(m_Target->Hp(), 1000);
+    EXPECT_EQ(m_Target->Vitals().Hp(), 1000);
     SetNow(c_T0 + 501);
     Tick(m_Target);
-    EXPECT_EQ(m_Target->Hp(), 900);
+    EXPECT_EQ(m_Target->Vitals().Hp(), 900);
     SetNow(c_T0 + 700);
     Tick(m_Target);
-    EXPECT_EQ(m_Target->Hp(), 900);
+    EXPECT_EQ(m_Target->Vitals().Hp(), 900);
 }
 
 TEST_F(GeneralHit, ADelayOfExactlyTheTickStepStillHits)
 {
     ASSERT_TRUE(Send(m_Sender, 3, m_Target));
-    EXPECT_EQ(m_Target->Hp(), 1000);
+    EXPECT_EQ(m_Target->Vitals().Hp(), 1000);
     SetNow(c_T0 + 20);
     Tick(m_Target);
-    EXPECT_EQ(m_Target->Hp(), 900);
+    EXPECT_EQ(m_Target->Vitals().Hp(), 900);
 }
 
 TEST_F(GeneralHit, ADelayedHitNeedsItsSecondParameter)
@@ -242,15 +242,15 @@ TEST_F(GeneralHit, ADelayedHitNeedsItsSecondParameter)
     ASSERT_TRUE(Send(m_Sender, 5, m_Target));
     SetNow(c_T0 + 600);
     Tick(m_Target);
-    EXPECT_EQ(m_Target->Hp(), 1000);
+    EXPECT_EQ(m_Target->Vitals().Hp(), 1000);
 }
 
 TEST_F(GeneralHit, AnInvincibleTargetTakesNoDamage)
 {
-    m_Target->SetStateFlag(OT_AddBit, CST_Invincible);
+    m_Target->StateFlags().SetStateFlag(OT_AddBit, CST_Invincible);
     Events events;
     ASSERT_TRUE(Send(m_Sender, 1, m_Target));
-    EXPECT_EQ(m_Target->Hp(), 1000);
+    EXPECT_EQ(m_Target->Vitals().Hp(), 1000);
     EXPECT_TRUE(events.Damages.empty());
 }
 
@@ -260,22 +260,22 @@ TEST_F(GeneralHit, RageGoesToTheUserInvolved)
     PlayerConfigProvider::Instance().LoadPlayerConfig(&players);
     MechaInfo* user = AddMecha(1);
     user->SetLinkId(5);
-    user->GetActualProperty().SetRageMax(OT_Absolute, 200);
+    user->Attributes().GetActualProperty().SetRageMax(OT_Absolute, 200);
     Events events;
 
     // A user hit: 20 and 100 x 0.5 x 200 / 1000 = 10 more.
     ASSERT_TRUE(Send(m_Sender, 4, user));
-    EXPECT_EQ(user->Rage(), 30);
+    EXPECT_EQ(user->Vitals().Rage(), 30);
     EXPECT_EQ(events.Rages, (std::vector<std::pair<CharacterInfo*, int>>{{user, 30}}));
 
     // An invincible user: the parameter's rage only.
-    user->SetStateFlag(OT_AddBit, CST_Invincible);
+    user->StateFlags().SetStateFlag(OT_AddBit, CST_Invincible);
     ASSERT_TRUE(Send(m_Sender, 4, user));
-    EXPECT_EQ(user->Rage(), 50);
+    EXPECT_EQ(user->Vitals().Rage(), 50);
 
     // An NPC hit by a user: the user gains the parameter's rage.
     ASSERT_TRUE(Send(user, 4, m_Target));
-    EXPECT_EQ(user->Rage(), 70);
+    EXPECT_EQ(user->Vitals().Rage(), 70);
     EXPECT_EQ(events.Rages.back(), (std::pair<CharacterInfo*, int>{user, 70}));
 
     // An NPC hit by an NPC: nobody.
@@ -300,33 +300,33 @@ protected:
 TEST_F(SuperArmor, AnEmptyListIsSuperArmourUntilExpiryAndStaysOffAfterTheStop)
 {
     ASSERT_TRUE(Send(m_Sender, 1, m_Target));
-    EXPECT_TRUE(m_Target->SuperArmor());
+    EXPECT_TRUE(m_Target->Vitals().SuperArmor());
     SetNow(c_T0 + 1001);
     Tick(m_Target);
-    EXPECT_FALSE(m_Target->SuperArmor());
+    EXPECT_FALSE(m_Target->Vitals().SuperArmor());
     Tick(m_Target);
     EXPECT_EQ(Impact(m_Target, 1), nullptr);
-    EXPECT_FALSE(m_Target->SuperArmor());
+    EXPECT_FALSE(m_Target->Vitals().SuperArmor());
 }
 
 TEST_F(SuperArmor, TheKindPicksTheFlag)
 {
     ASSERT_TRUE(Send(m_Sender, 2, m_Target));
-    EXPECT_TRUE(m_Target->UltraArmor());
-    EXPECT_FALSE(m_Target->SuperArmor());
+    EXPECT_TRUE(m_Target->Vitals().UltraArmor());
+    EXPECT_FALSE(m_Target->Vitals().SuperArmor());
     ASSERT_TRUE(Send(m_Sender, 3, m_Target));
-    EXPECT_TRUE(m_Target->NoShowSuperArmor());
+    EXPECT_TRUE(m_Target->Vitals().NoShowSuperArmor());
     ImpactSystem::Instance().StopAllImpact(m_Target);
-    EXPECT_FALSE(m_Target->UltraArmor());
-    EXPECT_FALSE(m_Target->NoShowSuperArmor());
+    EXPECT_FALSE(m_Target->Vitals().UltraArmor());
+    EXPECT_FALSE(m_Target->Vitals().NoShowSuperArmor());
 }
 
 TEST_F(SuperArmor, DeathSwitchesTheArmourOff)
 {
     ASSERT_TRUE(Send(m_Sender, 2, m_Target));
-    m_Target->SetHp(OT_Absolute, 0);
+    m_Target->Vitals().SetHp(OT_Absolute, 0);
     Tick(m_Target);
-    EXPECT_FALSE(m_Target->UltraArmor());
+    EXPECT_FALSE(m_Target->Vitals().UltraArmor());
     EXPECT_FALSE(Impact(m_Target, 2)->m_IsActivated);
 }
 
@@ -337,10 +337,10 @@ TEST_F(SuperArmor, AnotherImpactStillHoldingTheFlagKeepsItOn)
     SetNow(c_T0 + 1001);
     Tick(m_Target);
     EXPECT_FALSE(Impact(m_Target, 1)->m_IsActivated);
-    EXPECT_TRUE(m_Target->SuperArmor());
+    EXPECT_TRUE(m_Target->Vitals().SuperArmor());
     SetNow(c_T0 + 5001);
     Tick(m_Target);
-    EXPECT_FALSE(m_Target->SuperArmor());
+    EXPECT_FALSE(m_Target->Vitals().SuperArmor());
 }
 
 // Logic 3: invincibility.
@@ -353,10 +353,10 @@ TEST_F(Invincible, TheFlagLastsFromTheFirstTickToExpiry)
 {
     ASSERT_TRUE(Send(m_Sender, 1, m_Target));
     Tick(m_Target);
-    EXPECT_TRUE(m_Target->IsHaveStateFlag(CST_Invincible));
+    EXPECT_TRUE(m_Target->StateFlags().IsHaveStateFlag(CST_Invincible));
     SetNow(c_T0 + 1001);
     Tick(m_Target);
-    EXPECT_FALSE(m_Target->IsHaveStateFlag(CST_Invincible));
+    EXPECT_FALSE(m_Target->StateFlags().IsHaveStateFlag(CST_Invincible));
     EXPECT_FALSE(Impact(m_Target, 1)->m_IsActivated);
 }
 
@@ -365,7 +365,7 @@ TEST_F(Invincible, AStopBeforeItsTimeClearsTheFlag)
     ASSERT_TRUE(Send(m_Sender, 1, m_Target));
     Tick(m_Target);
     ASSERT_TRUE(ImpactSystem::Instance().StopImpactById(m_Target, 1));
-    EXPECT_FALSE(m_Target->IsHaveStateFlag(CST_Invincible));
+    EXPECT_FALSE(m_Target->StateFlags().IsHaveStateFlag(CST_Invincible));
 }
 
 TEST_F(Invincible, AReplacementClearsTheFlagUntilTheNewImpactsFirstTick)
@@ -373,18 +373,18 @@ TEST_F(Invincible, AReplacementClearsTheFlagUntilTheNewImpactsFirstTick)
     ASSERT_TRUE(Send(m_Sender, 1, m_Target));
     Tick(m_Target);
     ASSERT_TRUE(Send(m_Sender, 1, m_Target));
-    EXPECT_FALSE(m_Target->IsHaveStateFlag(CST_Invincible));
+    EXPECT_FALSE(m_Target->StateFlags().IsHaveStateFlag(CST_Invincible));
     Tick(m_Target);
-    EXPECT_TRUE(m_Target->IsHaveStateFlag(CST_Invincible));
+    EXPECT_TRUE(m_Target->StateFlags().IsHaveStateFlag(CST_Invincible));
 }
 
 TEST_F(Invincible, DeathClearsTheFlag)
 {
     ASSERT_TRUE(Send(m_Sender, 1, m_Target));
     Tick(m_Target);
-    m_Target->SetHp(OT_Absolute, 0);
+    m_Target->Vitals().SetHp(OT_Absolute, 0);
     Tick(m_Target);
-    EXPECT_FALSE(m_Target->IsHaveStateFlag(CST_Invincible));
+    EXPECT_FALSE(m_Target->StateFlags().IsHaveStateFlag(CST_Invincible));
     EXPECT_FALSE(Impact(m_Target, 1)->m_IsActivated);
 }
 
@@ -394,14 +394,14 @@ TEST_F(Invincible, AFlagHeldByAnotherImpactOrNeverSetIsLeftAlone)
     ASSERT_TRUE(Send(m_Sender, 2, m_Target));
     Tick(m_Target);
     ASSERT_TRUE(ImpactSystem::Instance().StopImpactById(m_Target, 1));
-    EXPECT_TRUE(m_Target->IsHaveStateFlag(CST_Invincible));
+    EXPECT_TRUE(m_Target->StateFlags().IsHaveStateFlag(CST_Invincible));
 
     // An impact stopped before its first tick never set the flag.
     NpcInfo* other = AddNpc();
-    other->SetStateFlag(OT_AddBit, CST_Invincible);
+    other->StateFlags().SetStateFlag(OT_AddBit, CST_Invincible);
     ASSERT_TRUE(Send(m_Sender, 1, other));
     ASSERT_TRUE(ImpactSystem::Instance().StopImpactById(other, 1));
-    EXPECT_TRUE(other->IsHaveStateFlag(CST_Invincible));
+    EXPECT_TRUE(other->StateFlags().IsHaveStateFlag(CST_Invincible));
 }
 
 // Logic 4: a swapped skill tree.
@@ -579,7 +579,7 @@ TEST_F(ArmorShield, AShieldOfThreeTenthsHoldsUntilTheReportsTakeItAll)
 
     ImpactLogic_SuperArmorShield::OnDamageReported(*m_Target, -299);
     EXPECT_EQ(shield->DamageRemain, 1);
-    EXPECT_TRUE(m_Target->UltraArmor());
+    EXPECT_TRUE(m_Target->Vitals().UltraArmor());
     EXPECT_EQ(m_Updates.size(), 1u);
     // The shield does not run out with time.
     SetNow(c_T0 + 10000);
@@ -588,7 +588,7 @@ TEST_F(ArmorShield, AShieldOfThreeTenthsHoldsUntilTheReportsTakeItAll)
 
     ImpactLogic_SuperArmorShield::OnDamageReported(*m_Target, -1);
     EXPECT_FALSE(Impact(m_Target, 1)->m_IsActivated);
-    EXPECT_FALSE(m_Target->UltraArmor());
+    EXPECT_FALSE(m_Target->Vitals().UltraArmor());
     EXPECT_EQ(m_Stops.size(), 1u);
 }
 
@@ -597,13 +597,13 @@ TEST_F(ArmorShield, AReportOfTheWholeShieldBreaksIt)
     ASSERT_TRUE(Send(m_Sender, 1, m_Target));
     ImpactLogic_SuperArmorShield::OnDamageReported(*m_Target, -300);
     EXPECT_FALSE(Impact(m_Target, 1)->m_IsActivated);
-    EXPECT_FALSE(m_Target->UltraArmor());
+    EXPECT_FALSE(m_Target->Vitals().UltraArmor());
 }
 
 TEST_F(ArmorShield, WithoutParametersItIsUltraArmourWithoutAShield)
 {
     ASSERT_TRUE(Send(m_Sender, 2, m_Target));
-    EXPECT_TRUE(m_Target->UltraArmor());
+    EXPECT_TRUE(m_Target->Vitals().UltraArmor());
     EXPECT_EQ(Impact(m_Target, 2)->LogicDatas.GetData<Shield>(), nullptr);
     EXPECT_TRUE(m_Starts.empty());
 }
@@ -611,24 +611,24 @@ TEST_F(ArmorShield, WithoutParametersItIsUltraArmourWithoutAShield)
 TEST_F(ArmorShield, DeathEndsTheShieldAndTheUltraArmour)
 {
     ASSERT_TRUE(Send(m_Sender, 1, m_Target));
-    m_Target->SetHp(OT_Absolute, 0);
+    m_Target->Vitals().SetHp(OT_Absolute, 0);
     Tick(m_Target);
     EXPECT_EQ(m_Stops.size(), 1u);
     EXPECT_FALSE(Impact(m_Target, 1)->m_IsActivated);
-    EXPECT_FALSE(m_Target->UltraArmor());
+    EXPECT_FALSE(m_Target->Vitals().UltraArmor());
 }
 
 TEST_F(ArmorShield, AStopOrAReplacementEndsTheUltraArmour)
 {
     ASSERT_TRUE(Send(m_Sender, 1, m_Target));
     ASSERT_TRUE(ImpactSystem::Instance().StopImpactById(m_Target, 1));
-    EXPECT_FALSE(m_Target->UltraArmor());
+    EXPECT_FALSE(m_Target->Vitals().UltraArmor());
 
     ASSERT_TRUE(Send(m_Sender, 2, m_Target));
     ASSERT_TRUE(Send(m_Sender, 2, m_Target));
-    EXPECT_TRUE(m_Target->UltraArmor());  // the new one holds it again
+    EXPECT_TRUE(m_Target->Vitals().UltraArmor());  // the new one holds it again
     ImpactSystem::Instance().StopAllImpact(m_Target);
-    EXPECT_FALSE(m_Target->UltraArmor());
+    EXPECT_FALSE(m_Target->Vitals().UltraArmor());
 }
 
 TEST_F(ArmorShield, AFreshLifeTriggerSizesTheShieldWithItsTalents)
@@ -683,10 +683,10 @@ TEST_F(HitCountShield, ItTakesItsHitsAndRefillsAfterTheIntervalWithoutHits)
     ASSERT_TRUE(Send(m_Sender, 8, m_Target));
     SetNow(c_T0 + 100);
     ASSERT_TRUE(Send(m_Sender, 8, m_Target));
-    EXPECT_EQ(m_Target->Hp(), 1000);
+    EXPECT_EQ(m_Target->Vitals().Hp(), 1000);
     EXPECT_EQ(shield->CountRemain, 0);
     ASSERT_TRUE(Send(m_Sender, 8, m_Target));
-    EXPECT_EQ(m_Target->Hp(), 950);
+    EXPECT_EQ(m_Target->Vitals().Hp(), 950);
     EXPECT_EQ(m_UpdateCount, 2);
 
     SetNow(c_T0 + 1100);
@@ -714,7 +714,7 @@ TEST_F(HitCountShield, AFullShieldIsNotRefreshedOnEveryTick)
 TEST_F(HitCountShield, ADeadWearerHearsTheStopOnEachTick)
 {
     ASSERT_TRUE(Send(m_Sender, 1, m_Target));
-    m_Target->SetHp(OT_Absolute, 0);
+    m_Target->Vitals().SetHp(OT_Absolute, 0);
     Tick(m_Target);
     Tick(m_Target);
     EXPECT_EQ(m_StopCount, 2);
@@ -726,20 +726,20 @@ TEST_F(ImpactLogics, HealsUpToTheMaximumAndNeverBelowNothing)
     LoadImpactRows({ImpactRow(1, 15, 0, {"0", "0.25"}), ImpactRow(2, 15, 0, {"1", "-40"}),
                     ImpactRow(3, 15, 0, {"1", "500"}), ImpactRow(4, 15, 0, {"7", "5"})});
     Events events;
-    m_Target->SetHp(OT_Absolute, 900);
+    m_Target->Vitals().SetHp(OT_Absolute, 900);
     ASSERT_TRUE(Send(m_Sender, 1, m_Target));
-    EXPECT_EQ(m_Target->Hp(), 1000);
+    EXPECT_EQ(m_Target->Vitals().Hp(), 1000);
     ASSERT_EQ(events.Damages.size(), 1u);
     EXPECT_EQ(events.Damages[0], (Events::Damage{m_Target, m_Sender->GetId(), 100, false, false, true}));
 
-    m_Target->SetHp(OT_Absolute, 500);
+    m_Target->Vitals().SetHp(OT_Absolute, 500);
     ASSERT_TRUE(Send(m_Sender, 2, m_Target));  // a negative amount heals nothing
-    EXPECT_EQ(m_Target->Hp(), 500);
+    EXPECT_EQ(m_Target->Vitals().Hp(), 500);
     EXPECT_EQ(std::get<2>(events.Damages.back()), 0);
 
-    m_Target->SetHp(OT_Absolute, 1200);  // above the maximum already
+    m_Target->Vitals().SetHp(OT_Absolute, 1200);  // above the maximum already
     ASSERT_TRUE(Send(m_Sender, 3, m_Target));
-    EXPECT_EQ(m_Target->Hp(), 1200);
+    EXPECT_EQ(m_Target->Vitals().Hp(), 1200);
     EXPECT_EQ(std::get<2>(events.Damages.back()), 0);
 
     const std::size_t before = events.Damages.size();
@@ -754,16 +754,16 @@ TEST_F(ImpactLogics, UndeadOutlivesStopsAndEndsOnlyWhenReplaced)
     ASSERT_TRUE(Send(m_Sender, 1, m_Target));
     ImpactSystem::Instance().StopAllImpact(m_Target);
     SetNow(c_T0 + 5000);  // no end with time either
-    m_Target->SetHp(OT_Absolute, 0);
-    EXPECT_FALSE(m_Target->IsDead());
+    m_Target->Vitals().SetHp(OT_Absolute, 0);
+    EXPECT_FALSE(m_Target->Vitals().IsDead());
     Tick(m_Target);
-    EXPECT_EQ(m_Target->Hp(), 1);
+    EXPECT_EQ(m_Target->Vitals().Hp(), 1);
     EXPECT_TRUE(Impact(m_Target, 1)->m_IsActivated);
 
     // A resend interrupts the old one (the target could die) and starts anew.
     ASSERT_TRUE(Send(m_Sender, 1, m_Target));
-    m_Target->SetHp(OT_Absolute, 0);
-    EXPECT_FALSE(m_Target->IsDead());
+    m_Target->Vitals().SetHp(OT_Absolute, 0);
+    EXPECT_FALSE(m_Target->Vitals().IsDead());
 }
 
 }

@@ -143,7 +143,7 @@ TEST_F(ImpactSend, DeadTargetsTakeImpactsOnlyWhenTheyAreOrdinaryNpcs)
     ASSERT_EQ(noNumbers->NpcType(), NpcInfo::c_TypeNoDamageNumbers);
     for (CharacterInfo* c : {static_cast<CharacterInfo*>(user), static_cast<CharacterInfo*>(noNumbers),
                              static_cast<CharacterInfo*>(m_Target)})
-        c->SetHp(OT_Absolute, 0);
+        c->Vitals().SetHp(OT_Absolute, 0);
 
     Events events;
     EXPECT_FALSE(Send(m_Sender, 7, user));
@@ -274,7 +274,7 @@ TEST_F(ImpactListWalk, AnImpactReplacedDuringATickIsSkippedAndItsSuccessorTicked
     ASSERT_NE(fresh, nullptr);
     EXPECT_EQ(fresh->m_StartTime, c_T0 + 600);
     EXPECT_TRUE(fresh->m_IsActivated);
-    EXPECT_EQ(m_Target->Hp(), 990);
+    EXPECT_EQ(m_Target->Vitals().Hp(), 990);
 
     SetNow(c_T0 + 1600);
     Tick(m_Target);
@@ -307,7 +307,7 @@ TEST_F(ImpactListWalk, AnImpactResentByItsOwnHitLivesOnUntilItsLogicReturns)
     SetNow(c_T0 + 1101);
     Tick(m_Target);
     EXPECT_EQ(hits, 2);
-    EXPECT_EQ(m_Target->Hp(), 980);
+    EXPECT_EQ(m_Target->Vitals().Hp(), 980);
 }
 
 TEST_F(ImpactListWalk, AnImpactResentWhileAStopWalksTheListOutlivesThatStop)

@@ -21,7 +21,7 @@
 #include "GameObjects/Managers/EquipmentManager.h"
 #include "GameObjects/Managers/MechaManager.h"
 #include "GameObjects/Managers/NpcManager.h"
-#include "GameObjects/Scene/SceneContextInfo.h"
+#include "GameObjects/Characters/SceneContextInfo.h"
 #include "ImpactSystem/AbstractImpactLogic.h"
 #include "ImpactSystem/ImpactClock.h"
 #include "ImpactSystem/ImpactSystem.h"
@@ -150,7 +150,7 @@ Record* EquipTalent(CharacterInfo& character)
     record->SetIsActive(true);
     Record* raw = record.get();
     card->m_TalentAttributes.push_back(std::move(record));
-    TalentManager& talents = character.GetTalentManager();
+    TalentManager& talents = character.Attributes().GetTalentManager();
     for (EquipSlot slot : {EquipSlot::kFirst, EquipSlot::kSecond, EquipSlot::kThird, EquipSlot::kFourth}) {
         if (talents.GetEquipedTalent(slot) == nullptr) {
             talents.SetEquipedTalent(slot, std::move(card));
@@ -192,9 +192,9 @@ public:
 
     static void Fit(CharacterInfo& c, int hp, int hpMax, int level)
     {
-        c.GetActualProperty().SetHpMax(OT_Absolute, hpMax);
+        c.Attributes().GetActualProperty().SetHpMax(OT_Absolute, hpMax);
         c.SetLevel(level);
-        c.SetHp(OT_Absolute, hp);
+        c.Vitals().SetHp(OT_Absolute, hp);
     }
 
     NpcInfo* AddNpc(int hp = 1000, int hpMax = 1000, int level = 10, int npcRow = c_PlainNpc)
@@ -205,7 +205,7 @@ public:
         EXPECT_NE(npc, nullptr);
         if (npc) {
             // Born, as a story or the room would make it.
-            npc->SetStateFlag(OT_RemoveBit, CST_Invincible);
+            npc->StateFlags().SetStateFlag(OT_RemoveBit, CST_Invincible);
             npc->SetIsBorning(false);
             Fit(*npc, hp, hpMax, level);
         }

@@ -5,7 +5,7 @@
 #include "GameObjects/Characters/MechaInfo.h"
 #include "GameObjects/Managers/MechaManager.h"
 #include "GameObjects/Scene/PowerTowerLogicInfo.h"
-#include "GameObjects/Scene/SceneContextInfo.h"
+#include "GameObjects/Characters/SceneContextInfo.h"
 #include "GameObjects/Scene/SceneLogicInfo.h"
 #include "SceneLogic/SceneLogicManager.h"
 #include "SceneLogic/SceneLogicParams.h"
@@ -49,7 +49,7 @@ protected:
             user = users.AddMecha(id, 0);
         user->SetCampId(camp);
         user->SetCustomData(std::any(std::uint64_t(id)));
-        user->SetHp(OT_Absolute, 100);
+        user->Vitals().SetHp(OT_Absolute, 100);
         user->GetMovementStateInfo().SetPosition(x, 0, z);
         return user;
     }

@@ -19,7 +19,7 @@
 #include "GameObjects/Managers/MechaManager.h"
 #include "GameObjects/Characters/NpcInfo.h"
 #include "GameObjects/Managers/NpcManager.h"
-#include "GameObjects/Scene/SceneContextInfo.h"
+#include "GameObjects/Characters/SceneContextInfo.h"
 #include "GameObjects/Scene/SceneLogicInfo.h"
 #include "SceneLogic/AbstractSceneLogic.h"
 #include "SceneLogic/SceneLogicManager.h"
@@ -98,8 +98,8 @@ public:
         unit.m_CampId = 2;
         unit.m_Pos = ScriptRuntime::Vector3(x, 0, z);
         NpcInfo* npc = m_Npcs.AddNpc(unit);
-        npc->GetActualProperty().SetHpMax(OT_Absolute, 100);
-        npc->SetHp(OT_Absolute, 100);
+        npc->Attributes().GetActualProperty().SetHpMax(OT_Absolute, 100);
+        npc->Vitals().SetHp(OT_Absolute, 100);
         npc->GetMovementStateInfo().SetPosition(x, 0, z);
         return *npc;
     }
@@ -107,8 +107,8 @@ public:
     {
         MechaInfo* user = m_Mechas.AddMecha(id, 0);
         user->SetSceneContext(&m_Context);
-        user->GetActualProperty().SetHpMax(OT_Absolute, 100);
-        user->SetHp(OT_Absolute, 100);
+        user->Attributes().GetActualProperty().SetHpMax(OT_Absolute, 100);
+        user->Vitals().SetHp(OT_Absolute, 100);
         user->GetMovementStateInfo().SetPosition(x, 0, z);
         m_Spatial.AddObj(user->SpaceObject());
         return *user;

@@ -188,7 +188,7 @@ TEST_F(SceneLogicsTest, AnNpcThatLeavesTheAreaIsKilledAndReportedOnce)
     NpcInfo& leaving = scene.AddNpc(5, 5);
     NpcInfo& far = scene.AddNpc(40, 40);
     NpcInfo& undying = scene.AddNpc(5, 5);
-    undying.SetCanDead(false);
+    undying.Vitals().SetCanDead(false);
     scene.Index();
     scene.Pass(101);
     EXPECT_TRUE(scene.m_Sent.empty());
@@ -197,9 +197,9 @@ TEST_F(SceneLogicsTest, AnNpcThatLeavesTheAreaIsKilledAndReportedOnce)
     scene.Index();
     scene.Pass(101);
     scene.Pass(101);
-    EXPECT_EQ(leaving.Hp(), 0);
-    EXPECT_EQ(inside.Hp(), 100);
-    EXPECT_EQ(far.Hp(), 100) << "beyond the circle it is not seen";
+    EXPECT_EQ(leaving.Vitals().Hp(), 0);
+    EXPECT_EQ(inside.Vitals().Hp(), 100);
+    EXPECT_EQ(far.Vitals().Hp(), 100) << "beyond the circle it is not seen";
     const std::string id = std::to_string(leaving.GetId());
     const std::string undyingId = std::to_string(undying.GetId());
     std::vector<std::string> reported;

@@ -265,13 +265,13 @@ void GameLogicNotification::OnGfxSimulateMove(int id)
     ControlView ownerView;
     if (owner == nullptr || !services.GetCharacterView(owner->GetId(), ownerView))
         return;
-    npc->GetActualProperty().SetMoveSpeed(OT_Absolute, owner->GetActualProperty().MoveSpeed());
-    npc->SetVelocityCoefficient(owner->VelocityCoefficient());
-    npc->SetCombat2IdleSkill(owner->Combat2IdleSkill());
-    npc->SetCombat2IdleTime(owner->Combat2IdleTime());
-    npc->SetIdle2CombatWeaponMoves(owner->Idle2CombatWeaponMoves());
+    npc->Attributes().GetActualProperty().SetMoveSpeed(OT_Absolute, owner->Attributes().GetActualProperty().MoveSpeed());
+    npc->Attributes().SetVelocityCoefficient(owner->Attributes().VelocityCoefficient());
+    npc->Appearance().SetCombat2IdleSkill(owner->Appearance().Combat2IdleSkill());
+    npc->Appearance().SetCombat2IdleTime(owner->Appearance().Combat2IdleTime());
+    npc->Appearance().SetIdle2CombatWeaponMoves(owner->Appearance().Idle2CombatWeaponMoves());
     SkillStateInfo& skills = npc->GetSkillStateInfo();
-    skills.AddSkill(std::make_unique<SkillInfo>(npc->Combat2IdleSkill(), 0));
+    skills.AddSkill(std::make_unique<SkillInfo>(npc->Appearance().Combat2IdleSkill(), 0));
     // Ids first: adding to the summon must not walk the owner's list while it could change.
     std::vector<int> ownerSkills;
     for (const auto& skill : owner->GetSkillStateInfo().GetAllSkill())
@@ -357,10 +357,10 @@ void GameLogicNotification::OnGfxStartImpact(int sender, int impactId, int targe
     } else {
         if (targetInfo == nullptr)
             return;
-        const bool npcHitOnPlayer = target == services.PlayerSelfId() && (senderInfo->IsNpc() || senderInfo->IsAI());
+        const bool npcHitOnPlayer = target == services.PlayerSelfId() && (senderInfo->IsNpc() || senderInfo->Behaviour().IsAI());
         // Guid 0 is no role and no AI owner: it never makes this client the authority.
         const std::uint64_t role = services.CurrentRoleGuid();
-        if (!npcHitOnPlayer && (role == 0 || senderInfo->AiOwnerGuid() != role))
+        if (!npcHitOnPlayer && (role == 0 || senderInfo->Behaviour().AiOwnerGuid() != role))
             return;
     }
     const bool ret = services.SendImpactToCharacter(senderInfo, impactId, target, skillId, duration, srcPos, dir);
@@ -406,7 +406,7 @@ NpcInfo* GameLogicNotification::SummonNpc(int id, int owner_id, int owner_skilli
     if (npc == nullptr)
         return nullptr;
     if (!modelPrefab.empty())
-        npc->SetModel(modelPrefab);
+        npc->Appearance().SetModel(modelPrefab);
     npc->SetFollowSummonerDead(followsummonerdead);
     npc->GetSkillStateInfo().AddSkill(std::make_unique<SkillInfo>(skillid, 0));
     // Not initialised: a summon starts its skills only by forced starts.

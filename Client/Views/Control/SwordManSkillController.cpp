@@ -135,7 +135,7 @@ bool SwordManSkillController::IsSkillCanStart(SkillNode* node, SkillCannotCastTy
         reason = SkillCannotCastType::kNotFindSkill;
         return false;
     }
-    if (m_Owner->IsDead()) {
+    if (m_Owner->Vitals().IsDead()) {
         reason = SkillCannotCastType::kOwnerDead;
         return false;
     }

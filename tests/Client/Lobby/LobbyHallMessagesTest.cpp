@@ -356,7 +356,7 @@ TEST_F(LobbyHallMessagesTest, RolePropertyIsAnsweredWithThePlayersProperty)
 {
     EXPECT_TRUE(PublishLogic(LogicTopics::GeRequestRoleProperty).empty());
     EnterCityWithPlayer();
-    World().Characters().GetPlayerSelf()->GetActualProperty().SetHpMax(OT_Absolute, 321);
+    World().Characters().GetPlayerSelf()->Attributes().GetActualProperty().SetHpMax(OT_Absolute, 321);
     auto published = PublishLogic(LogicTopics::GeRequestRoleProperty);
     ASSERT_EQ(Names(published), std::vector<std::string>{"ge_request_role_property/property"});
     EXPECT_EQ(std::any_cast<CharacterProperty>(published[0].m_Args.at(0)).HpMax(), 321);

@@ -173,7 +173,7 @@ TEST_F(PartnerResults, ASelectResultChoosesThePartnerOnSuccessAndGivesItToThePla
         body.set_m_PartnerId(c.partner);
         Deliver(JsonMessageID::SelectPartnerResult, body);
         EXPECT_EQ(role.m_PartnerStateInfo.GetActivePartnerId(), c.active);
-        EXPECT_EQ(self.ParterChanged(), c.handedOver);
+        EXPECT_EQ(self.Attributes().ParterChanged(), c.handedOver);
         const int given = self.GetPartnerInfo() ? self.GetPartnerInfo()->Id() : -1;
         EXPECT_EQ(given, c.handedOver ? c.active : -1);
         EXPECT_EQ(Published(), std::vector<std::string>{"ge_partner_select_result/ui(" + std::to_string(c.code) + ")"});
@@ -236,7 +236,7 @@ TEST_P(PartnerGrowth, PaysAndGrowsOnlyOnSuccess)
     EXPECT_EQ(Count(role, c_Gem), c.gems);
     EXPECT_EQ(Count(role, c_Shard), c.shards);
     EXPECT_EQ(role.m_Money, c.money);
-    EXPECT_EQ(self.ParterChanged(), c.changed);
+    EXPECT_EQ(self.Attributes().ParterChanged(), c.changed);
 }
 
 const GrowthCase c_GrowthCases[] = {

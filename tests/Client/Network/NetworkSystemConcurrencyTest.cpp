@@ -507,7 +507,7 @@ TEST_F(RoomSenders, SkillStartsAndStopsCarryTheCharactersState)
     stranger.SetOwnerId(2);
     network.SyncPlayerStopSkill(&stranger, 304, 0);
     // A sleeping character sends nothing.
-    self.SetStateFlag(OT_AddBit, CST_Sleep);
+    self.StateFlags().SetStateFlag(OT_AddBit, CST_Sleep);
     network.SyncPlayerSkill(&self, 305, false, 0);
     network.SyncPlayerStopSkill(&self, 305, 0);
     network.SyncPickUpNpc(&pet);  // marks the end of the sequence
@@ -556,7 +556,7 @@ TEST_F(RoomSenders, MovementAndStateReportsCarryTheObject)
     MechaInfo& self = world.AddMecha(1);
     self.GetMovementStateInfo().SetPosition(6, 0, 7);
     self.GetMovementStateInfo().SetFaceDir(1.0f);
-    self.SetGfxStateFlag(4);
+    self.StateFlags().SetGfxStateFlag(4);
     network.SyncGfxMoveControlStart(&self, 12, true);
     network.SyncGfxMoveControlStop(&self, 12, false);
     network.SyncCharacterGfxState(&self);

@@ -57,7 +57,7 @@ TEST_F(RelayedSummon, TheNpcTakesItsRowsModelAndAnotherPathIsRefusedWithOneWarni
         NpcInfo* npc = room.SummonNpc(msg);
         ASSERT_NE(npc, nullptr);
         EXPECT_EQ(npc->GetId(), npcId);
-        EXPECT_EQ(npc->GetModel(), "Npc/Wolf");
+        EXPECT_EQ(npc->Appearance().GetModel(), "Npc/Wolf");
         EXPECT_EQ(log.Texts(Log_Type::LT_Warn).size(), c.warns ? 1u : 0u);
         if (c.warns) {
             EXPECT_EQ(log.CountContaining("model \"" + *c.wireModel + "\" of summon"), 1u);

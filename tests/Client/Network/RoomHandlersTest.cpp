@@ -109,7 +109,7 @@ TEST_F(RoomHandlers, CreateMakesTheOwnMechaOrARobotOnce)
     EXPECT_EQ(self->Guid(), 777u);
     EXPECT_TRUE(self->CustomData().has_value());
     EXPECT_EQ(self->GetNickName(), "Pilot1");
-    EXPECT_FALSE(self->GetAIEnable());
+    EXPECT_FALSE(self->Behaviour().GetAIEnable());
     EXPECT_EQ(world.sceneStartTime, 5000);
     EXPECT_EQ(world.userEntered, 1);
     EXPECT_TRUE(world.HasView(1));
@@ -124,7 +124,7 @@ TEST_F(RoomHandlers, CreateMakesTheOwnMechaOrARobotOnce)
     network.Dispatch(CreateMessage(2, false, 2));
     MechaInfo* robot = world.GetMechaInfoById(2);
     ASSERT_NE(robot, nullptr);
-    EXPECT_TRUE(robot->GetAIEnable());
+    EXPECT_TRUE(robot->Behaviour().GetAIEnable());
     EXPECT_EQ(robot->GetAiStateInfo().AiLogic(), 10004);
     EXPECT_EQ(world.sceneStartTime, 0);  // not observing
     EXPECT_EQ(world.syncedMechaInfo, (std::vector<int>{1, 2}));
@@ -182,7 +182,7 @@ TEST_F(RoomHandlers, MovesFollowTheRoomForOthersAndOnlyCorrectTheOwnMecha)
     network.Dispatch(userMove);
     EXPECT_EQ(other.GetAiStateInfo().AiLogic(), 10000);
     EXPECT_EQ(other.GetAiStateInfo().CurState(), 8);
-    EXPECT_EQ(other.VelocityCoefficient(), 1.5f);
+    EXPECT_EQ(other.Attributes().VelocityCoefficient(), 1.5f);
     EXPECT_EQ(other.GetMovementStateInfo().TargetPosition().Z, 40.0f);
     userMove.set_is_moving(false);
     userMove.set_cur_pos_x(-5);
@@ -193,7 +193,7 @@ TEST_F(RoomHandlers, MovesFollowTheRoomForOthersAndOnlyCorrectTheOwnMecha)
     EXPECT_EQ(other.GetMovementStateInfo().PositionX(), -5.0f);
 
     // A sleeping mecha ignores a relayed turn.
-    other.SetStateFlag(OT_AddBit, CST_Sleep);
+    other.StateFlags().SetStateFlag(OT_AddBit, CST_Sleep);
     Msg::Msg_CRC_Face face;
     face.set_role_id(2);
     face.set_face_direction(2.0f);
@@ -231,7 +231,7 @@ TEST_F(RoomHandlers, RelayedSkillsStartOnOthersButNotOnTheOwnMecha)
     EXPECT_EQ(self.GetMovementStateInfo().GetFaceDir(), 0.25f);
 
     // A hidden mecha keeps its place but still starts the skill.
-    other.SetStateFlag(OT_AddBit, CST_Hidden);
+    other.StateFlags().SetStateFlag(OT_AddBit, CST_Hidden);
     Msg::Msg_CRC_Skill hidden;
     hidden.set_charactor_id(2);
     hidden.set_skill_id(301);
@@ -253,19 +253,19 @@ TEST_F(RoomHandlers, RelayedSkillsStartOnOthersButNotOnTheOwnMecha)
 TEST_F(RoomHandlers, DamageLowersHitPointsAndRefreshesProperties)
 {
     NpcInfo& npc = world.AddNpc(40);
-    npc.GetActualProperty().SetHpMax(OT_Absolute, 100);
-    npc.SetHp(OT_Absolute, 30);
+    npc.Attributes().GetActualProperty().SetHpMax(OT_Absolute, 100);
+    npc.Vitals().SetHp(OT_Absolute, 30);
 
     Msg::Msg_RC_ImpactDamage damage;
     damage.set_role_id(40);
     damage.set_attacker_id(1);
     damage.set_hp(-50);
     network.Dispatch(damage);
-    EXPECT_EQ(npc.Hp(), 0);  // at least 0
+    EXPECT_EQ(npc.Vitals().Hp(), 0);  // at least 0
     EXPECT_EQ(log.Count("Msg_RC_ImpactDamage_Handler before---set 40 hp to 30/100, damage:-50", Log_Type::LT_Info), 1);
     damage.set_hp(150);
     network.Dispatch(damage);
-    EXPECT_EQ(npc.Hp(), 150);  // not capped
+    EXPECT_EQ(npc.Vitals().Hp(), 150);  // not capped
 
     Msg::Msg_RC_SyncProperty property;
     property.set_role_id(40);
@@ -274,15 +274,15 @@ TEST_F(RoomHandlers, DamageLowersHitPointsAndRefreshesProperties)
     Msg::Msg_RC_SyncPropertyPackage package;
     package.properties().push_back(property);
     network.Dispatch(package);
-    EXPECT_EQ(npc.Hp(), 77);
-    EXPECT_EQ(npc.StateFlag(), CST_BODY | CST_Sleep);
+    EXPECT_EQ(npc.Vitals().Hp(), 77);
+    EXPECT_EQ(npc.StateFlags().StateFlag(), CST_BODY | CST_Sleep);
 
     Msg::Msg_RC_UpdateCoefficient coefficient;
     coefficient.set_obj_id(40);
     coefficient.set_hpmax_coefficient(1.5f);
     network.Dispatch(coefficient);
-    EXPECT_EQ(npc.HpMaxCoefficient(), 1.5f);
-    EXPECT_EQ(npc.EnergyMaxCoefficient(), 1.5f);
+    EXPECT_EQ(npc.Attributes().HpMaxCoefficient(), 1.5f);
+    EXPECT_EQ(npc.Attributes().EnergyMaxCoefficient(), 1.5f);
     EXPECT_EQ(world.recalculated, (std::vector<int>{40}));
 
     Msg::Msg_RC_AddSkill add;
@@ -309,7 +309,7 @@ TEST_F(RoomHandlers, DeathMarksTheBodyRunsTheKillFeedAndRemovesTheMecha)
     // A nickname with markup prints as typed: only the feed's colours are tags.
     victim.SetNickName("<b>Foe</b>");
     victim.SetCampId(2);
-    victim.SetHp(OT_Absolute, 10);
+    victim.Vitals().SetHp(OT_Absolute, 10);
     EquipmentInfo& gun = world.AddEquipment(50, 1);
     gun.SetName("Rail");
 
@@ -346,7 +346,7 @@ TEST_F(RoomHandlers, ReviveRestoresTheUserAndItsView)
 {
     world.playerSelfId = 1;
     MechaInfo& self = world.AddMecha(1);
-    self.SetStateFlag(OT_AddBit, CST_BODY);
+    self.StateFlags().SetStateFlag(OT_AddBit, CST_BODY);
     world.SetViewVisible(1, false);
     Msg::Msg_RC_Revive revive;
     revive.set_role_id(1);
@@ -358,7 +358,7 @@ TEST_F(RoomHandlers, ReviveRestoresTheUserAndItsView)
     revive.set_face_direction(0.75f);
     network.Dispatch(revive);
     EXPECT_EQ(self.GetCampId(), 3);
-    EXPECT_FALSE(self.IsHaveStateFlag(CST_BODY));
+    EXPECT_FALSE(self.StateFlags().IsHaveStateFlag(CST_BODY));
     EXPECT_EQ(self.GetMovementStateInfo().PositionZ(), 13.0f);
     EXPECT_EQ(self.GetMovementStateInfo().PositionY(), 0.0f);
     EXPECT_EQ(world.relivePlayer, 1);
@@ -395,7 +395,7 @@ TEST_F(RoomHandlers, NpcsAreCreatedOnceAndDestroyedWithTheirViews)
     Msg::Msg_RC_NpcDead dead;
     dead.set_npc_id(60);
     network.Dispatch(dead);
-    EXPECT_EQ(npc->Hp(), 0);
+    EXPECT_EQ(npc->Vitals().Hp(), 0);
     Msg::Msg_RC_DestroyNpc destroy;
     destroy.set_npc_id(60);
     network.Dispatch(destroy);

@@ -186,7 +186,7 @@ public:
     }
     void EnableRobotAi(MechaInfo& robot) override
     {
-        robot.SetAIEnable(true);
+        robot.Behaviour().SetAIEnable(true);
         robot.GetAiStateInfo().SetAiLogic(10004);
     }
     void InstallNpcSkillController(NpcInfo& npc) override { installedControllers.push_back(npc.GetId()); }

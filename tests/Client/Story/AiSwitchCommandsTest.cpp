@@ -54,12 +54,12 @@ TEST_F(AiSwitchCommands, EnableAiSwitchesOffOnlyOnTheExactTextFalse)
     const int second = AddNpc(2);
     for (std::size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].Line);
-        Npc(first).SetAIEnable(cases[i].Before);
-        Npc(second).SetAIEnable(!cases[i].After);
+        Npc(first).Behaviour().SetAIEnable(cases[i].Before);
+        Npc(second).Behaviour().SetAIEnable(!cases[i].After);
         RunCase(i);
-        EXPECT_EQ(Npc(first).GetAIEnable(), cases[i].After);
+        EXPECT_EQ(Npc(first).Behaviour().GetAIEnable(), cases[i].After);
         // Only the NPC added first has the unit id for the command.
-        EXPECT_EQ(Npc(second).GetAIEnable(), !cases[i].After);
+        EXPECT_EQ(Npc(second).Behaviour().GetAIEnable(), !cases[i].After);
     }
 }
 
@@ -98,7 +98,7 @@ TEST_F(AiSwitchCommands, SetAiResetsTheStateSetsTheLogicAndWritesAtMostEightText
         EXPECT_EQ(Slots(npc), cases[i].Slots);
         EXPECT_EQ(Slots(second), Slots8(8, "old"));
         // The AI stays as it was: off for an NPC made from a unit row.
-        EXPECT_FALSE(Npc(npc).GetAIEnable());
+        EXPECT_FALSE(Npc(npc).Behaviour().GetAIEnable());
     }
 }
 

@@ -56,15 +56,15 @@ TEST_F(AttributeCommands, HitPointsAreSetExactlyEnergyAndRageWithinTheirMaxima)
 {
     struct Case {
         const char* Line;
-        int (CharacterInfo::*Read)() const;
+        int (CharacterVitals::*Read)() const;
         int Expected;
     };
     const std::vector<Case> cases = {
-        {"sethp($0, 250);", &CharacterInfo::Hp, 250},         {"sethp($0, 5000);", &CharacterInfo::Hp, 5000},
-        {"sethp($0, -5);", &CharacterInfo::Hp, -5},           {"setenergy($0, 40);", &CharacterInfo::Energy, 40},
-        {"setenergy($0, 500);", &CharacterInfo::Energy, 100}, {"setenergy($0, -3);", &CharacterInfo::Energy, 0},
-        {"setrage($0, 20);", &CharacterInfo::Rage, 20},       {"setrage($0, 500);", &CharacterInfo::Rage, 60},
-        {"setrage($0, -3);", &CharacterInfo::Rage, 0},
+        {"sethp($0, 250);", &CharacterVitals::Hp, 250},         {"sethp($0, 5000);", &CharacterVitals::Hp, 5000},
+        {"sethp($0, -5);", &CharacterVitals::Hp, -5},           {"setenergy($0, 40);", &CharacterVitals::Energy, 40},
+        {"setenergy($0, 500);", &CharacterVitals::Energy, 100}, {"setenergy($0, -3);", &CharacterVitals::Energy, 0},
+        {"setrage($0, 20);", &CharacterVitals::Rage, 20},       {"setrage($0, 500);", &CharacterVitals::Rage, 60},
+        {"setrage($0, -3);", &CharacterVitals::Rage, 0},
     };
     std::vector<std::string> lines;
     for (const Case& c : cases)
@@ -74,14 +74,14 @@ TEST_F(AttributeCommands, HitPointsAreSetExactlyEnergyAndRageWithinTheirMaxima)
     MechaInfo* self = AddPlayerSelf(false);
     ASSERT_NE(self, nullptr);
     for (int id : {npc, self->GetId()}) {
-        Obj(id).GetActualProperty().SetEnergyMax(OT_Absolute, 100);
-        Obj(id).GetActualProperty().SetRageMax(OT_Absolute, 60);
+        Obj(id).Attributes().GetActualProperty().SetEnergyMax(OT_Absolute, 100);
+        Obj(id).Attributes().GetActualProperty().SetRageMax(OT_Absolute, 60);
     }
     for (int id : {npc, self->GetId()}) {
         for (std::size_t i = 0; i < cases.size(); ++i) {
             SCOPED_TRACE(std::string(cases[i].Line) + " on " + std::to_string(id));
             RunCase(i, MakeArgs(id));
-            EXPECT_EQ((Obj(id).*cases[i].Read)(), cases[i].Expected);
+            EXPECT_EQ((Obj(id).Vitals().*cases[i].Read)(), cases[i].Expected);
         }
     }
 }
@@ -90,15 +90,15 @@ TEST_F(AttributeCommands, TheNextCommandRunsInTheSameTickAndMissingCharactersAre
 {
     LoadCases({"sethp($0, 70); @@next = 1;", "sethp(99999, 1); setenergy(99999, 1); setrage(99999, 1);", "sethp(5);"});
     const int npc = AddNpc(1);
-    Obj(npc).SetHp(OT_Absolute, 90);
+    Obj(npc).Vitals().SetHp(OT_Absolute, 90);
     RunCase(0, MakeArgs(npc));
-    EXPECT_EQ(Obj(npc).Hp(), 70);
+    EXPECT_EQ(Obj(npc).Vitals().Hp(), 70);
     // The next command of the handler ran in the same tick.
     EXPECT_TRUE(Global("@@next").IsInt());
     RunCase(1);
     // One parameter loads nothing: object id 0 names no character.
     RunCase(2);
-    EXPECT_EQ(Obj(npc).Hp(), 70);
+    EXPECT_EQ(Obj(npc).Vitals().Hp(), 70);
 }
 
 }  // namespace

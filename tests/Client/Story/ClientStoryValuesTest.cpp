@@ -113,14 +113,14 @@ TEST_F(ClientStoryValuesTest, CharacterValuesReadTheWorldAndGiveDefaultsForAMiss
         expressions.push_back(c.expression);
     MakeScene(expressions);
     NpcInfo& npc = Npc(c_Npc);
-    npc.GetActualProperty().SetHpMax(OT_Absolute, 100);
-    npc.GetActualProperty().SetEnergyMax(OT_Absolute, 50);
-    npc.SetHp(OT_Absolute, 40);
-    npc.SetEnergy(OT_Absolute, 12);
+    npc.Attributes().GetActualProperty().SetHpMax(OT_Absolute, 100);
+    npc.Attributes().GetActualProperty().SetEnergyMax(OT_Absolute, 50);
+    npc.Vitals().SetHp(OT_Absolute, 40);
+    npc.Vitals().SetEnergy(OT_Absolute, 12);
     npc.GetMovementStateInfo().SetPosition(Vector3(3, 4, 5));
     npc.SetCampId(2);
-    Mecha(c_Mecha).GetActualProperty().SetRageMax(OT_Absolute, 30);
-    Mecha(c_Mecha).SetRage(OT_Absolute, 8);
+    Mecha(c_Mecha).Attributes().GetActualProperty().SetRageMax(OT_Absolute, 30);
+    Mecha(c_Mecha).Vitals().SetRage(OT_Absolute, 8);
     Go();
     CheckAll(cases, [this](std::size_t i) { return Result(i); });
 }
@@ -198,7 +198,7 @@ TEST_F(ClientStoryValuesTest, AWrongParameterCountOrAnUnsetVariableGivesNoValue)
     // Each global holds 5 first; an expression without a value assigns nothing.
     MakeScene({"gethp(20101, 1)", "gethp()", "gethp(@never)", "calcdir(20101)", "objget(20101)"},
               "@@r0 = 5; @@r1 = 5; @@r2 = 5; @@r3 = 5; @@r4 = 5;");
-    Npc(c_Npc).SetHp(OT_Absolute, 40);
+    Npc(c_Npc).Vitals().SetHp(OT_Absolute, 40);
     Go();
     for (std::size_t i = 0; i < 5; ++i)
         EXPECT_TRUE(Result(i).IsSameObject(std::int32_t{5})) << i;

@@ -150,8 +150,8 @@ protected:
         int id = World().Characters().CreateNpcEntity(unitId, 0.0f);
         EXPECT_NE(id, 0);
         if (CharacterInfo* npc = World().Characters().GetCharacterById(id)) {
-            npc->GetActualProperty().SetHpMax(OT_Absolute, 1000);
-            npc->SetHp(OT_Absolute, 1000);
+            npc->Attributes().GetActualProperty().SetHpMax(OT_Absolute, 1000);
+            npc->Vitals().SetHp(OT_Absolute, 1000);
         }
         return id;
     }

@@ -157,9 +157,9 @@ TEST_F(GmCommands, LocalChangesToTheRoleAndTheCharacter)
     EXPECT_TRUE(role.m_SkillInfos.empty());
     EXPECT_EQ(self->GetSkillStateInfo().GetSkillInfoById(1001), nullptr);
 
-    self->SetHp(OT_Absolute, 1);
+    self->Vitals().SetHp(OT_Absolute, 1);
     Gm("full();");
-    EXPECT_EQ(self->Hp(), self->GetActualProperty().HpMax());
+    EXPECT_EQ(self->Vitals().Hp(), self->Attributes().GetActualProperty().HpMax());
 }
 
 TEST_F(GmCommands, MemoryBlocksAreBoundedAndReplaced)

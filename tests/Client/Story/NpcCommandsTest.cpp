@@ -362,7 +362,7 @@ TEST_F(NpcSampleDataCommands, EveryUnitOfTheSampleStageComesUpWhereItsRowSaysWit
         ASSERT_NE(npc, nullptr);
         EXPECT_EQ(npc->GetLinkId(), c.linkId);
         ExpectAt(*npc, c.pos);
-        EXPECT_GT(npc->Hp(), 0);
+        EXPECT_GT(npc->Vitals().Hp(), 0);
         EXPECT_NE(EntityManager::Instance().GetNpcViewById(npc->GetId()), nullptr);
     }
 }

@@ -309,10 +309,10 @@ TEST_F(NpcControlCommands, ListenSwitchesDamageReportsOnlyForTheExactWords)
         SCOPED_TRACE(c.line);
         Prepare(c.line);
         if (c.before)
-            First().AddStoryFlag(1);
+            First().StateFlags().AddStoryFlag(1);
         Go();
-        EXPECT_EQ(First().IsHaveStoryFlag(1), c.after);
-        EXPECT_FALSE(Second().IsHaveStoryFlag(1));
+        EXPECT_EQ(First().StateFlags().IsHaveStoryFlag(1), c.after);
+        EXPECT_FALSE(Second().StateFlags().IsHaveStoryFlag(1));
     }
 }
 
@@ -363,7 +363,7 @@ TEST_F(NpcControlCommands, TooFewParametersRunOnDefaultsAndFindNoNpc)
             "npclisten(1, \"damage\");");
     Go();
     EXPECT_EQ(First().GetAiStateInfo().CurState(), 0);
-    EXPECT_FALSE(First().IsHaveStoryFlag(1));
+    EXPECT_FALSE(First().StateFlags().IsHaveStoryFlag(1));
     EXPECT_FLOAT_EQ(First().GetMovementStateInfo().GetWantFaceDir(), 0);
 }
 
@@ -418,7 +418,7 @@ TEST_F(NpcControlReports, AnEmptyWayPointListArrivesAtTheNextAiTick)
 {
     Prepare("npcmovewithwaypoints(1, vector2list(\"\"));", "onmessage(\"npcarrived\", 1){ @@npcarrived = $0; };"
                                                            "onmessage(\"objarrived\"){ @@objarrived = $0; };");
-    First().SetAIEnable(true);
+    First().Behaviour().SetAIEnable(true);
     Go();
     TickWorld(3);
     ASSERT_TRUE(Global("@@npcarrived").IsInt());
@@ -449,7 +449,7 @@ TEST_F(NpcControlReports, APursuitOfNobodyIsAbandonedWithTheExitMessages)
 {
     Prepare("npcpursuit(1, 4242);", "onmessage(\"npcpursuitexit\", 1){ @@exit = $0; };"
                                     "onmessage(\"objpursuitexit\"){ @@objexit = $0; };");
-    First().SetAIEnable(true);
+    First().Behaviour().SetAIEnable(true);
     Go();
     TickWorld(3);
     ASSERT_TRUE(Global("@@exit").IsInt());

@@ -250,11 +250,11 @@ TEST_F(ObjCommandsTest, EnableAiSwitchesOffOnlyForFalse)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.enable);
         Run("objenableai(20101, " + c.enable + "); objenableai(45001, " + c.enable + ");", [&] {
-            Npc().SetAIEnable(c.before);
-            Equip().SetAIEnable(c.before);
+            Npc().Behaviour().SetAIEnable(c.before);
+            Equip().Behaviour().SetAIEnable(c.before);
         });
-        EXPECT_EQ(Npc().GetAIEnable(), c.after);
-        EXPECT_EQ(Equip().GetAIEnable(), c.after);
+        EXPECT_EQ(Npc().Behaviour().GetAIEnable(), c.after);
+        EXPECT_EQ(Equip().Behaviour().GetAIEnable(), c.after);
     }
 }
 
@@ -335,9 +335,9 @@ TEST_F(ObjCommandsTest, ListenSwitchesDamageReportsWithExactWords)
             SCOPED_TRACE(c.args + " on " + std::to_string(id));
             Run("objlisten(" + std::to_string(id) + ", " + c.args + ");", [&] {
                 if (c.before)
-                    Of(who).AddStoryFlag(1);
+                    Of(who).StateFlags().AddStoryFlag(1);
             });
-            EXPECT_EQ(Of(who).IsHaveStoryFlag(1), c.after);
+            EXPECT_EQ(Of(who).StateFlags().IsHaveStoryFlag(1), c.after);
         }
     }
 }

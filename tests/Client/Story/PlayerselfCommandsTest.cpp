@@ -180,9 +180,9 @@ TEST_F(PlayerselfCommandsTest, ListenSwitchesDamageReportsWithExactWords)
         SCOPED_TRACE(c.args);
         Run("playerselflisten(" + c.args + ");", [&] {
             if (c.before)
-                Self().AddStoryFlag(1);
+                Self().StateFlags().AddStoryFlag(1);
         });
-        EXPECT_EQ(Self().IsHaveStoryFlag(1), c.after);
+        EXPECT_EQ(Self().StateFlags().IsHaveStoryFlag(1), c.after);
     }
 }
 

@@ -119,7 +119,7 @@ TEST_F(AiViewManagerTest, AUserFacesItsLivingAiTarget)
     EXPECT_NEAR(m_User->GetMovementStateInfo().GetFaceDir(), 3.1415927f / 2, 1e-5f);
     EXPECT_EQ(m_User->GetMovementStateInfo().GetWantFaceDir(), m_User->GetMovementStateInfo().GetFaceDir());
 
-    target.SetHp(Operate_Type::OT_Absolute, 0);
+    target.Vitals().SetHp(Operate_Type::OT_Absolute, 0);
     target.GetMovementStateInfo().SetPosition(0, 0, -5);
     AbstractUserStateLogic::OnUserFace.InvokeIfAny(m_User);
     EXPECT_NEAR(m_User->GetMovementStateInfo().GetFaceDir(), 3.1415927f / 2, 1e-5f);

@@ -13,13 +13,13 @@ protected:
     {
         ViewFixture::SetUp();
         m_Mecha = &m_World.AddMecha(11);
-        m_Mecha->SetActionList({1});
-        m_Mecha->GetActualProperty().SetMoveSpeed(Operate_Type::OT_Absolute, 5.0f);
+        m_Mecha->Behaviour().SetActionList({1});
+        m_Mecha->Attributes().GetActualProperty().SetMoveSpeed(Operate_Type::OT_Absolute, 5.0f);
         m_Mecha->SetSkillController(&m_Controller);
         m_Mecha->GetSkillStateInfo().AddSkill(std::make_unique<SkillInfo>(300, 1));
         m_Mecha->GetSkillStateInfo().AddSkill(std::make_unique<SkillInfo>(900, 1));
-        m_Mecha->SetCombat2IdleSkill(900);
-        m_Mecha->SetCombat2IdleTime(3.0f);
+        m_Mecha->Appearance().SetCombat2IdleSkill(900);
+        m_Mecha->Appearance().SetCombat2IdleTime(3.0f);
         Entities().CreateMechaView(11);
         m_View = Entities().GetUserViewById(11);
         m_Gfx.Take();
@@ -90,22 +90,22 @@ TEST_F(CharacterViewTest, MovingPlaysTheRunAtTheModelsSpeedAndStoppingFadesBackT
 
 TEST_F(CharacterViewTest, AMoveSpeedThatDiffersInOneBitIsAChange)
 {
-    m_Mecha->GetActualProperty().SetMoveSpeed(Operate_Type::OT_Absolute, 0.5f);
+    m_Mecha->Attributes().GetActualProperty().SetMoveSpeed(Operate_Type::OT_Absolute, 0.5f);
     m_Mecha->GetMovementStateInfo().SetIsMoving(true);
     TickAfter(0);
     m_View->UpdateAnimInfo();
     EXPECT_FALSE(m_View->IsMoveStateChange());
-    m_Mecha->GetActualProperty().SetMoveSpeed(Operate_Type::OT_Absolute, 0.5000001f);
+    m_Mecha->Attributes().GetActualProperty().SetMoveSpeed(Operate_Type::OT_Absolute, 0.5000001f);
     EXPECT_TRUE(m_View->IsMoveStateChange());
 }
 
 TEST_F(CharacterViewTest, TheDeathAnimationIsSentOnceAndOnlyWhenTheCharacterHasADeathTime)
 {
     TickAfter(0);
-    m_Mecha->SetHp(Operate_Type::OT_Absolute, 0);
-    m_Mecha->SetDeadTime(0);
+    m_Mecha->Vitals().SetHp(Operate_Type::OT_Absolute, 0);
+    m_Mecha->Vitals().SetDeadTime(0);
     EXPECT_TRUE(TickAfter(40).empty());
-    m_Mecha->SetDeadTime(1);
+    m_Mecha->Vitals().SetDeadTime(1);
     EXPECT_EQ(TickAfter(40), (std::vector<std::string>{"CrossFade 1 A/Dead 0.3"}));
     EXPECT_TRUE(TickAfter(40).empty());
 }
@@ -128,7 +128,7 @@ TEST_F(CharacterViewTest, AStoryAnimationHoldsTheCharacterUntilItsTimeIsUp)
 
 TEST_F(CharacterViewTest, CombatSwitchesToTheCombatFormsAndMovesTheWeaponsOnce)
 {
-    m_Mecha->SetIdle2CombatWeaponMoves("Sword|HandR|Shield");
+    m_Mecha->Appearance().SetIdle2CombatWeaponMoves("Sword|HandR|Shield");
     SetSkillRunning(300, true);
     m_View->ObjectInfo()->IsSkillGfxAnimation = true;
     EXPECT_EQ(TickAfter(0), (std::vector<std::string>{"MoveChild 1 Sword HandR"}));
@@ -193,13 +193,13 @@ TEST_F(CharacterViewTest, AMechaKeepsItsVisibilityToItselfAndCopiesItsAttributes
     EXPECT_FALSE(m_View->Visible());
     EXPECT_TRUE(m_Gfx.Lines.empty());
 
-    m_Mecha->SetHp(Operate_Type::OT_Absolute, 40);
-    m_Mecha->SetSuperArmor(true);
+    m_Mecha->Vitals().SetHp(Operate_Type::OT_Absolute, 40);
+    m_Mecha->Vitals().SetSuperArmor(true);
     m_View->ObjectInfo()->GfxStateFlag = 4;
     TickAfter(0);
     EXPECT_EQ(m_View->ObjectInfo()->Blood, 40.0f);
     EXPECT_TRUE(m_View->ObjectInfo()->IsSuperArmor);
-    EXPECT_EQ(m_Mecha->GfxStateFlag(), 4);
+    EXPECT_EQ(m_Mecha->StateFlags().GfxStateFlag(), 4);
 }
 
 }  // namespace

@@ -123,7 +123,7 @@ TEST_F(ControlSystemOperationTest, ACharacterThatLeavesEndsItsTurn)
 
 TEST_F(ControlSystemOperationTest, AnOldReportIsPlacedAtOnceWithoutPrediction)
 {
-    m_Npc->GetActualProperty().SetMoveSpeed(Operate_Type::OT_Absolute, 4.0f);
+    m_Npc->Attributes().GetActualProperty().SetMoveSpeed(Operate_Type::OT_Absolute, 4.0f);
     m_Npc->GetMovementStateInfo().SetPosition(1, 7, 1);
     ControlSystemOperation::AdjustCharacterPosition(30, 10, 20, 2000.0, 0.0f);
     EXPECT_EQ(m_Npc->GetMovementStateInfo().PositionX(), 10.0f);
@@ -136,7 +136,7 @@ TEST_F(ControlSystemOperationTest, AnOldReportIsPlacedAtOnceWithoutPrediction)
 // by now, and its scene object glides there instead of jumping.
 TEST_F(ControlSystemOperationTest, AYoungReportTakesThePredictedPointAndTheSceneObjectGlidesThere)
 {
-    m_Npc->GetActualProperty().SetMoveSpeed(Operate_Type::OT_Absolute, 4.0f);
+    m_Npc->Attributes().GetActualProperty().SetMoveSpeed(Operate_Type::OT_Absolute, 4.0f);
     m_Npc->GetMovementStateInfo().SetPosition(10, 0, 20);
     ControlSystemOperation::AdjustCharacterPosition(30, 10, 20, 500.0, c_Pi / 2);
     EXPECT_NEAR(m_Npc->GetMovementStateInfo().PositionX(), 12.0f, 1e-5f);

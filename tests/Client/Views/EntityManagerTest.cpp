@@ -12,7 +12,7 @@ protected:
     {
         MechaInfo& mecha = m_World.AddMecha(10);
         mecha.SetCampId(2);
-        mecha.SetActionList({1});
+        mecha.Behaviour().SetActionList({1});
         EquipmentInfo& gun = m_World.AddEquipment(20, 10, 0);
         EquipmentInfo& cannon = m_World.AddEquipment(21, 10, 1, "Weapon/Cannon");
         mecha.SetEquipmentInfo({&gun, &cannon});

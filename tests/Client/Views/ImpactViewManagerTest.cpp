@@ -88,7 +88,7 @@ TEST_F(ImpactViewManagerTest, TheReactionAHitForcesAndWhetherItInterruptsTheTarg
         ++id;
         CharacterInfo& target =
             c.NpcTarget ? static_cast<CharacterInfo&>(m_World.AddNpcFromRow(id, c.NpcRow)) : m_World.AddMecha(id);
-        target.SetSuperArmor(c.SuperArmor);
+        target.Vitals().SetSuperArmor(c.SuperArmor);
         AddTarget(target, c.GfxLogicId, c.Figures);
         if (c.NpcTarget)
             Entities().CreateNpcView(id);
@@ -209,10 +209,10 @@ TEST_F(ImpactViewManagerTest, DamageIsRecordedForTheStatisticsOnlyInClientPveAnd
 {
     m_World.Pvp = true;
     AbstractImpactLogic::EventImpactLogicDamage.Raise(m_Sender, 11, 40, true, false, true);
-    EXPECT_EQ(m_Sender->KillerId(), 0);
+    EXPECT_EQ(m_Sender->Vitals().KillerId(), 0);
     m_World.Pve = true;
     AbstractImpactLogic::EventImpactLogicDamage.Raise(m_Sender, 11, 40, true, false, true);
-    EXPECT_EQ(m_Sender->KillerId(), 11);
+    EXPECT_EQ(m_Sender->Vitals().KillerId(), 11);
 }
 
 TEST_F(ImpactViewManagerTest, ASkillFromAnImpactStartsOnlyOutOfCoolDown)

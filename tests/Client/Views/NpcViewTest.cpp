@@ -39,7 +39,7 @@ TEST_F(NpcViewTest, AnNpcIsBornWithItsEffectPlaysItsBirthOnceThenTauntsWithItsSo
     npc.SetIsBorning(true);
     Entities().CreateNpcView(40);
     EXPECT_EQ(m_Gfx.Take(), (std::vector<std::string>{"Create 1 Npc/Ogre", "Particle Effect/Born 1 '' " +
-                                                                               Text(npc.ParticleScale()) + " 2"}));
+                                                                               Text(npc.Appearance().ParticleScale()) + " 2"}));
     NpcView* view = Entities().GetNpcViewById(40);
     EXPECT_TRUE(view->ObjectInfo()->IsNpc);
     EXPECT_FALSE(view->ObjectInfo()->IsFloat);
@@ -75,7 +75,7 @@ TEST_F(NpcViewTest, ASimulatedSummonMirrorsItsSummonerAndIsHandedBackWhenDestroy
     ownerView->ObjectInfo()->Summons.Add(view->Actor());
     m_Gfx.Take();
 
-    owner.GetActualProperty().SetMoveSpeed(Operate_Type::OT_Absolute, 6.0f);
+    owner.Attributes().GetActualProperty().SetMoveSpeed(Operate_Type::OT_Absolute, 6.0f);
     owner.GetMovementStateInfo().SetIsMoving(true);
     owner.GetMovementStateInfo().SetFaceDir(1.0f);
     owner.GetMovementStateInfo().SetWantFaceDir(1.25f);
@@ -108,20 +108,20 @@ TEST_F(NpcViewTest, TheShaderFollowsArmourAndHurtAndIsSentOnlyWhenItChanges)
     NpcView* view = MakeNpcView(40, 500);
     NpcInfo& npc = *m_World.GetNpcInfo(40);
     m_Gfx.Take();
-    npc.SetSuperArmor(true);
+    npc.Vitals().SetSuperArmor(true);
     EXPECT_EQ(TickAfter(0).back(), "Shader 1 QOR/Basic Outline");
     EXPECT_TRUE(m_Gfx.Starting("Shader").empty());
     for (int i = 0; i < 3; ++i)
         EXPECT_TRUE(TickAfter(40).empty()) << "an armoured NPC keeps its outline without a command every tick";
 
-    npc.SetHurtStatus(true);
+    npc.Vitals().SetHurtStatus(true);
     EXPECT_EQ(TickAfter(40), (std::vector<std::string>{"Shader 1 GUI/Text Shader"}));
-    npc.SetHurtStatus(false);
+    npc.Vitals().SetHurtStatus(false);
     EXPECT_EQ(TickAfter(40), (std::vector<std::string>{"Shader 1 QOR/Basic Outline"}));
-    npc.SetSuperArmor(false);
+    npc.Vitals().SetSuperArmor(false);
     EXPECT_EQ(TickAfter(40), (std::vector<std::string>{"Shader 1 QOR/NormalMonster"}));
     EXPECT_EQ(view->ObjectInfo()->m_ShaderPath, "QOR/NormalMonster");
-    EXPECT_FALSE(npc.IsArmorChanged());
+    EXPECT_FALSE(npc.Vitals().IsArmorChanged());
 }
 
 TEST_F(NpcViewTest, ARiderlessMountSleepsAndAnOpenedChestShowsItsOpenAnimationEachOnce)
@@ -129,7 +129,7 @@ TEST_F(NpcViewTest, ARiderlessMountSleepsAndAnOpenedChestShowsItsOpenAnimationEa
     MakeNpcView(40, 503);
     NpcInfo& chest = m_World.AddNpcFromRow(41, 504);
     Entities().CreateNpcView(41);
-    chest.SetStateFlag(Operate_Type::OT_AddBit, static_cast<int>(CharacterState_Type::CST_Opened));
+    chest.StateFlags().SetStateFlag(Operate_Type::OT_AddBit, static_cast<int>(CharacterState_Type::CST_Opened));
     m_Gfx.Take();
 
     EXPECT_EQ(TickAfter(0), (std::vector<std::string>{"CrossFade 1 A/Sleep 0.3", "Speed 1 A/Sleep 1",
@@ -149,7 +149,7 @@ TEST_F(NpcViewTest, AFloatingNpcIsMarkedFloatingAndAVisibleDeadNpcStaysVisible)
 {
     NpcView* bird = MakeNpcView(40, 506);
     EXPECT_TRUE(bird->ObjectInfo()->IsFloat);
-    m_World.GetNpcInfo(40)->SetHp(Operate_Type::OT_Absolute, 0);
+    m_World.GetNpcInfo(40)->Vitals().SetHp(Operate_Type::OT_Absolute, 0);
     m_Gfx.Take();
     bird->SetVisible(true);
     EXPECT_TRUE(bird->Visible());
@@ -233,7 +233,7 @@ TEST_F(NpcViewTest, AMovingNpcHandsTheGraphicsSideItsWalkingDirection)
 {
     NpcView* view = MakeNpcView(41, 500);
     NpcInfo& npc = *m_World.GetNpcInfo(41);
-    npc.GetActualProperty().SetMoveSpeed(Operate_Type::OT_Absolute, 4.0f);
+    npc.Attributes().GetActualProperty().SetMoveSpeed(Operate_Type::OT_Absolute, 4.0f);
     MovementStateInfo& movement = npc.GetMovementStateInfo();
     SharedGameObjectInfo& info = *view->ObjectInfo();
     const struct {

@@ -224,8 +224,8 @@ public:
     MechaInfo& AddMecha(int id, const std::string& model = "Mecha/Body")
     {
         auto mecha = std::make_unique<MechaInfo>(id);
-        mecha->SetModel(model);
-        mecha->SetHp(Operate_Type::OT_Absolute, 100);
+        mecha->Appearance().SetModel(model);
+        mecha->Vitals().SetHp(Operate_Type::OT_Absolute, 100);
         MechaInfo& ref = *mecha;
         m_Mechas[id] = std::move(mecha);
         return ref;
@@ -233,8 +233,8 @@ public:
     NpcInfo& AddNpc(int id, const std::string& model = "Npc/Body")
     {
         auto npc = std::make_unique<NpcInfo>(id);
-        npc->SetModel(model);
-        npc->SetHp(Operate_Type::OT_Absolute, 100);
+        npc->Appearance().SetModel(model);
+        npc->Vitals().SetHp(Operate_Type::OT_Absolute, 100);
         NpcInfo& ref = *npc;
         m_Npcs[id] = std::move(npc);
         return ref;
@@ -244,13 +244,13 @@ public:
     {
         NpcInfo& npc = AddNpc(id);
         npc.LoadData(linkId);
-        npc.SetHp(Operate_Type::OT_Absolute, 100);
+        npc.Vitals().SetHp(Operate_Type::OT_Absolute, 100);
         return npc;
     }
     EquipmentInfo& AddEquipment(int id, int ownerId, int slot, const std::string& model = "Weapon/Gun")
     {
         auto equip = std::make_unique<EquipmentInfo>(id);
-        equip->SetModel(model);
+        equip->Appearance().SetModel(model);
         equip->SetOwnerId(ownerId);
         equip->SetSlot(slot);
         equip->SetSlotPos(slot + 1);

@@ -90,8 +90,8 @@ protected:
             if (mecha == nullptr)
                 return;
             mecha->SetCampId(m.camp_id());
-            mecha->GetActualProperty().SetHpMax(OT_Absolute, 100);
-            mecha->SetHp(OT_Absolute, 100);
+            mecha->Attributes().GetActualProperty().SetHpMax(OT_Absolute, 100);
+            mecha->Vitals().SetHp(OT_Absolute, 100);
             m_Created.push_back(m.mecha()->mecha_id());
         });
         ASSERT_TRUE(World().Scenes().ChangeScene(c_Stage, true));
@@ -267,7 +267,7 @@ TEST_F(AiClientRoomTest, OnlyMechasWithinThreeUnitsOfTheirAiTargetAreRelayedAndP
     for (std::size_t i = 0; i < cases.size(); ++i) {
         MechaInfo* mecha = World().Characters().GetMechaInfoById(m_Created[i + 1]);
         ASSERT_NE(mecha, nullptr);
-        mecha->SetAIEnable(true);
+        mecha->Behaviour().SetAIEnable(true);
         mecha->GetMovementStateInfo().SetPosition(from);
         mecha->GetAiStateInfo().SetTargetPos(from + ScriptRuntime::Vector3(cases[i].distance, 0, 0));
     }
@@ -299,7 +299,7 @@ TEST_F(AiClientRoomTest, ADeathIsReportedAfterTheBroadcastThatShowsIt)
     PowerTowerLogicInfo& towers = Towers();
     const int victim = Users()[3].CurMechaId;
     ASSERT_NE(victim, 0);
-    World().Characters().GetMechaInfoById(victim)->SetHp(OT_Absolute, 0);
+    World().Characters().GetMechaInfoById(victim)->Vitals().SetHp(OT_Absolute, 0);
     EXPECT_EQ(Broadcast(towers), (std::vector<std::string>{"BattleInfo", "Dead"}));
     EXPECT_EQ(Users()[3].CurMechaId, 0);
     EXPECT_EQ(Users()[3].remainder, 0);
@@ -448,7 +448,7 @@ TEST_F(AiClientRoomTest, ZeroMaximaGiveZeroRatiosAndNoDivision)
     towers.m_HoldSec = 0;
     towers.m_Tower.resize(1);
     towers.m_Tower[0].m_RemainTime = 3.0f;
-    World().Characters().GetMechaInfoById(Users()[0].CurMechaId)->GetActualProperty().SetHpMax(OT_Absolute, 0);
+    World().Characters().GetMechaInfoById(Users()[0].CurMechaId)->Attributes().GetActualProperty().SetHpMax(OT_Absolute, 0);
     Broadcast(towers);
     EXPECT_EQ(m_LastBattleInfo.power_resource()->blue_resource(), 0);
     EXPECT_EQ(m_LastBattleInfo.global_mecha()[0].hp_ratio(), 0);

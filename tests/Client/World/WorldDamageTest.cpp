@@ -32,22 +32,22 @@ protected:
         ASSERT_NE(World().Characters().CreatePlayerSelf(c_PlayerId, 0), nullptr);
         m_Npc = AddNpc(c_Npc, c_NpcUnit);
         ASSERT_NE(m_Npc, nullptr);
-        m_Npc->AddStoryFlag(static_cast<int>(StoryListenFlagEnum::Damage));
+        m_Npc->StateFlags().AddStoryFlag(static_cast<int>(StoryListenFlagEnum::Damage));
         Stories().Take();
     }
     NpcInfo* AddNpc(int id, int unit)
     {
         NpcInfo* npc = World().Characters().CreateNpc(id, unit);
         if (npc != nullptr) {
-            npc->GetActualProperty().SetHpMax(OT_Absolute, 100);
-            npc->SetHp(OT_Absolute, 5);
+            npc->Attributes().GetActualProperty().SetHpMax(OT_Absolute, 100);
+            npc->Vitals().SetHp(OT_Absolute, 5);
         }
         return npc;
     }
     // The object model's damage bookkeeping: the change is applied first.
     void Hit(NpcInfo& npc, int hpDamage, bool critical = false, int caster = c_PlayerId)
     {
-        npc.SetHp(OT_Relative, hpDamage);
+        npc.Vitals().SetHp(OT_Relative, hpDamage);
         World().Combat().NpcManager_OnDamage(npc.GetId(), caster, true, critical, hpDamage, 0);
     }
     std::size_t FinalBlows() const
@@ -149,14 +149,14 @@ TEST_F(WorldDamageTest, ReliveFillsThePlayersHitPointsAndEnergyAndTellsTheWindow
     Watch(GfxTopics::GeOnRoleRelive);
     MechaInfo* player = World().Characters().GetPlayerSelf();
     ASSERT_NE(player, nullptr);
-    player->GetActualProperty().SetHpMax(OT_Absolute, 300);
-    player->GetActualProperty().SetEnergyMax(OT_Absolute, 40);
-    player->SetHp(OT_Absolute, 0);
-    player->SetDeadTime(123);
+    player->Attributes().GetActualProperty().SetHpMax(OT_Absolute, 300);
+    player->Attributes().GetActualProperty().SetEnergyMax(OT_Absolute, 40);
+    player->Vitals().SetHp(OT_Absolute, 0);
+    player->Vitals().SetDeadTime(123);
     World().Combat().RelivePlayer();
-    EXPECT_EQ(player->Hp(), 300);
-    EXPECT_EQ(player->Energy(), 40);
-    EXPECT_EQ(player->DeadTime(), 0);
+    EXPECT_EQ(player->Vitals().Hp(), 300);
+    EXPECT_EQ(player->Vitals().Energy(), 40);
+    EXPECT_EQ(player->Vitals().DeadTime(), 0);
     EXPECT_EQ(RunGfx(), std::vector<std::string>{"ge_on_role_relive/ui"});
 }
 

@@ -158,9 +158,9 @@ TEST_F(WorldSystemTest, CharactersRegenerateOnlyWhenMoreThanFiveSecondsHavePasse
 {
     MechaInfo* mecha = World().Characters().CreateUser(5, 0);
     ASSERT_NE(mecha, nullptr);
-    mecha->GetActualProperty().SetHpMax(OT_Absolute, 1000);
-    mecha->GetActualProperty().SetHpRecover(OT_Absolute, 10.0f);
-    mecha->SetHp(OT_Absolute, 100);
+    mecha->Attributes().GetActualProperty().SetHpMax(OT_Absolute, 1000);
+    mecha->Attributes().GetActualProperty().SetHpRecover(OT_Absolute, 10.0f);
+    mecha->Vitals().SetHp(OT_Absolute, 100);
     struct Step {
         std::int64_t advanceMs;
         int hp;
@@ -170,7 +170,7 @@ TEST_F(WorldSystemTest, CharactersRegenerateOnlyWhenMoreThanFiveSecondsHavePasse
     for (const Step& step : steps) {
         AdvanceMs(step.advanceMs);
         World().Services().TickRecover();
-        EXPECT_EQ(mecha->Hp(), step.hp) << "after " << step.advanceMs << " ms more";
+        EXPECT_EQ(mecha->Vitals().Hp(), step.hp) << "after " << step.advanceMs << " ms more";
     }
 }
 

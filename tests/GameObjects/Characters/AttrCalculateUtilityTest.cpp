@@ -21,10 +21,10 @@ public:
 TEST(AttrCalculateUtilityTest, BaseStageScalesAbsoluteEntriesByLevel)
 {
     TestCharacter c;
-    c.GetBaseProperty().SetHpMax(OT_Absolute, 100);
-    c.GetBaseProperty().SetMoveSpeed(OT_Absolute, 5);
-    c.GetBaseProperty().SetRageMax(OT_Absolute, 40);
-    c.GetBaseProperty().SetWalkSpeed(OT_Absolute, 2);
+    c.Attributes().GetBaseProperty().SetHpMax(OT_Absolute, 100);
+    c.Attributes().GetBaseProperty().SetMoveSpeed(OT_Absolute, 5);
+    c.Attributes().GetBaseProperty().SetRageMax(OT_Absolute, 40);
+    c.Attributes().GetBaseProperty().SetWalkSpeed(OT_Absolute, 2);
     LevelupConfig row;
     row.m_AttrData.m_AddHpMax = 12.5f;
     row.m_AttrData.m_AddSpd = 0.5f;
@@ -32,32 +32,32 @@ TEST(AttrCalculateUtilityTest, BaseStageScalesAbsoluteEntriesByLevel)
     row.m_AttrData.m_AddWalkSpd = 9;
     row.m_AttrData.m_AddAd = 0.5f;
     row.m_AttrData.m_AdType = AttrDataConfig::c_TypePercent;  // only absolute entries count
-    c.SetLevelupConfig(&row);
+    c.Attributes().SetLevelupConfig(&row);
     c.SetLevel(5);
 
     AttrCalculateUtility::ResetBaseProperty(c);
-    EXPECT_EQ(c.GetActualProperty().HpMax(), 162);
-    EXPECT_FLOAT_EQ(c.GetActualProperty().MoveSpeed(), 7.5f);
-    EXPECT_EQ(c.GetActualProperty().RageMax(), 40);
-    EXPECT_FLOAT_EQ(c.GetActualProperty().WalkSpeed(), 2);
-    EXPECT_EQ(c.GetActualProperty().AttackBase(), 0);
+    EXPECT_EQ(c.Attributes().GetActualProperty().HpMax(), 162);
+    EXPECT_FLOAT_EQ(c.Attributes().GetActualProperty().MoveSpeed(), 7.5f);
+    EXPECT_EQ(c.Attributes().GetActualProperty().RageMax(), 40);
+    EXPECT_FLOAT_EQ(c.Attributes().GetActualProperty().WalkSpeed(), 2);
+    EXPECT_EQ(c.Attributes().GetActualProperty().AttackBase(), 0);
 
     c.ResetCharacterInfo();  // level 0
     c.CalcBaseAttr();
-    EXPECT_EQ(c.GetActualProperty().HpMax(), 100);
+    EXPECT_EQ(c.Attributes().GetActualProperty().HpMax(), 100);
 }
 
 TEST(AttrCalculateUtilityTest, BaseStageWithoutLevelupRowCopiesTheBaseSet)
 {
     TestCharacter c;
-    c.GetBaseProperty().SetHpMax(OT_Absolute, 321);
-    c.GetBaseProperty().SetAttackRange(OT_Absolute, 3.5f);
-    c.GetBaseProperty().SetBodyRotateSpeed(OT_Absolute, 2.5f);
+    c.Attributes().GetBaseProperty().SetHpMax(OT_Absolute, 321);
+    c.Attributes().GetBaseProperty().SetAttackRange(OT_Absolute, 3.5f);
+    c.Attributes().GetBaseProperty().SetBodyRotateSpeed(OT_Absolute, 2.5f);
     c.SetLevel(9);
     c.CalcBaseAttr();
-    EXPECT_EQ(c.GetActualProperty().HpMax(), 321);
-    EXPECT_FLOAT_EQ(c.GetActualProperty().AttackRange(), 3.5f);
-    EXPECT_FLOAT_EQ(c.GetActualProperty().BodyRoateSpeed(), 2.5f);
+    EXPECT_EQ(c.Attributes().GetActualProperty().HpMax(), 321);
+    EXPECT_FLOAT_EQ(c.Attributes().GetActualProperty().AttackRange(), 3.5f);
+    EXPECT_FLOAT_EQ(c.Attributes().GetActualProperty().BodyRoateSpeed(), 2.5f);
 }
 
 TEST(AttrCalculateUtilityTest, BuffAddsItsEntryTimesFactor)
@@ -76,63 +76,63 @@ TEST(AttrCalculateUtilityTest, BuffAddsItsEntryTimesFactor)
     for (const auto& k : cases) {
         TestCharacter c;
         c.SetLevel(3);
-        c.GetActualProperty().SetAttackBase(OT_Absolute, 100);
+        c.Attributes().GetActualProperty().SetAttackBase(OT_Absolute, 100);
         AttrDataConfig bonus;
         bonus.m_AddAd = k.entry;
         bonus.m_AdType = k.type;
         BuffRefixProperty::RefixCharacterProperty(c, bonus, 2.0f);
-        EXPECT_EQ(c.GetActualProperty().AttackBase(), k.expected) << k.name;
+        EXPECT_EQ(c.Attributes().GetActualProperty().AttackBase(), k.expected) << k.name;
     }
 }
 
 TEST(AttrCalculateUtilityTest, PercentageSpeedBuffsCompound)
 {
     TestCharacter c;
-    c.GetActualProperty().SetMoveSpeed(OT_Absolute, 10);
-    c.GetActualProperty().SetRunSpeed(OT_Absolute, 20);
+    c.Attributes().GetActualProperty().SetMoveSpeed(OT_Absolute, 10);
+    c.Attributes().GetActualProperty().SetRunSpeed(OT_Absolute, 20);
     AttrDataConfig bonus;
     bonus.m_AddSpd = 0.1f;
     bonus.m_SpdType = AttrDataConfig::c_TypePercent;
     BuffRefixProperty::RefixCharacterProperty(c, bonus, 1.0f);
     BuffRefixProperty::RefixCharacterProperty(c, bonus, 1.0f);
-    EXPECT_NEAR(c.GetActualProperty().MoveSpeed(), 12.1f, 1e-4f);
-    EXPECT_NEAR(c.GetActualProperty().RunSpeed(), 24.2f, 1e-4f);  // run speed takes the move-speed entry
+    EXPECT_NEAR(c.Attributes().GetActualProperty().MoveSpeed(), 12.1f, 1e-4f);
+    EXPECT_NEAR(c.Attributes().GetActualProperty().RunSpeed(), 24.2f, 1e-4f);  // run speed takes the move-speed entry
 }
 
 TEST(AttrCalculateUtilityTest, BuffLeavesTurnSpeedsRageRateAndRange)
 {
     TestCharacter c;
-    c.GetActualProperty().SetRps(OT_Absolute, 1);
-    c.GetActualProperty().SetAttackRange(OT_Absolute, 2);
-    c.GetActualProperty().SetRageMax(OT_Absolute, 3);
+    c.Attributes().GetActualProperty().SetRps(OT_Absolute, 1);
+    c.Attributes().GetActualProperty().SetAttackRange(OT_Absolute, 2);
+    c.Attributes().GetActualProperty().SetRageMax(OT_Absolute, 3);
     AttrDataConfig bonus;
     bonus.m_AddRps = 5;
     bonus.m_AddAttackRange = 5;
     bonus.m_AddRageMax = 5;
     BuffRefixProperty::RefixCharacterProperty(c, bonus, 1.0f);
-    EXPECT_EQ(c.GetActualProperty().Rps(), 1);
-    EXPECT_EQ(c.GetActualProperty().AttackRange(), 2);
-    EXPECT_EQ(c.GetActualProperty().RageMax(), 3);
+    EXPECT_EQ(c.Attributes().GetActualProperty().Rps(), 1);
+    EXPECT_EQ(c.Attributes().GetActualProperty().AttackRange(), 2);
+    EXPECT_EQ(c.Attributes().GetActualProperty().RageMax(), 3);
 }
 
 TEST(AttrCalculateUtilityTest, MissingBuffRowChangesNothing)
 {
     TestCharacter c;
-    c.GetActualProperty().SetAttackBase(OT_Absolute, 100);
+    c.Attributes().GetActualProperty().SetAttackBase(OT_Absolute, 100);
     BuffRefixProperty::RefixCharacterProperty(c, 987654, 2.0f);
-    EXPECT_EQ(c.GetActualProperty().AttackBase(), 100);
+    EXPECT_EQ(c.Attributes().GetActualProperty().AttackBase(), 100);
 }
 
 TEST(AttrCalculateUtilityTest, DynamicDefenceIsRelativeAndStopsAtZero)
 {
     TestCharacter c;
-    c.GetActualProperty().SetADefenceBase(OT_Absolute, 30);
+    c.Attributes().GetActualProperty().SetADefenceBase(OT_Absolute, 30);
     DynamicAttributes add{15};
-    add.RefixAttribute(c);
-    EXPECT_EQ(c.GetActualProperty().ADefenceBase(), 45);
+    DynamicAttributesRefix::RefixAttribute(c, add);
+    EXPECT_EQ(c.Attributes().GetActualProperty().ADefenceBase(), 45);
     DynamicAttributes cut{-100};
-    cut.RefixAttribute(c);
-    EXPECT_EQ(c.GetActualProperty().ADefenceBase(), 0);
+    DynamicAttributesRefix::RefixAttribute(c, cut);
+    EXPECT_EQ(c.Attributes().GetActualProperty().ADefenceBase(), 0);
 }
 
 }
@@ -161,14 +161,14 @@ TEST(AttrCalculateUtilityTest, CorpsRowsStackUpToButNotIncludingTheLastRow)
 
     TestCharacter mecha;
     mecha.SetLevel(5);
-    mecha.GetActualProperty().SetAttackBase(OT_Absolute, 100);
+    mecha.Attributes().GetActualProperty().SetAttackBase(OT_Absolute, 100);
     AttrCalculateUtility::RefixAttrByCorps(mecha, 3, 6, byId);  // id 5 is missing and skipped
-    EXPECT_EQ(mecha.GetActualProperty().AttackBase(), 100 + 10 + 12);
+    EXPECT_EQ(mecha.Attributes().GetActualProperty().AttackBase(), 100 + 10 + 12);
 
     TestCharacter lone;
-    lone.GetActualProperty().SetAttackBase(OT_Absolute, 100);
+    lone.Attributes().GetActualProperty().SetAttackBase(OT_Absolute, 100);
     AttrCalculateUtility::RefixAttrByCorps(lone, 9, 1, byId);
-    EXPECT_EQ(lone.GetActualProperty().AttackBase(), 100);
+    EXPECT_EQ(lone.Attributes().GetActualProperty().AttackBase(), 100);
 }
 
 }

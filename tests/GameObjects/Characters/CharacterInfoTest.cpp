@@ -5,6 +5,7 @@
 #include "Common/Shapes/Circle.h"
 #include "Common/Support/LogCapture.h"
 #include "GameObjects/Characters/CharacterInfo.h"
+#include "GameObjects/Managers/SceneCharacters.h"
 
 namespace {
 
@@ -25,47 +26,47 @@ private:
 TEST(CharacterInfoTest, HitPointsAreNotClampedButRageAndEnergyAre)
 {
     TestCharacter c(1);
-    c.GetActualProperty().SetHpMax(OT_Absolute, 100);
-    c.GetActualProperty().SetRageMax(OT_Absolute, 50);
-    c.GetActualProperty().SetEnergyMax(OT_Absolute, 80);
+    c.Attributes().GetActualProperty().SetHpMax(OT_Absolute, 100);
+    c.Attributes().GetActualProperty().SetRageMax(OT_Absolute, 50);
+    c.Attributes().GetActualProperty().SetEnergyMax(OT_Absolute, 80);
 
-    c.SetHp(OT_Absolute, 110);
-    EXPECT_EQ(c.Hp(), 110);
-    c.SetEnergy(OT_Absolute, 90);
-    EXPECT_EQ(c.Energy(), 80);
-    c.SetRage(OT_Absolute, 3);
-    c.SetRage(OT_Relative, -5);
-    EXPECT_EQ(c.Rage(), 0);
-    c.SetRage(OT_Absolute, 60);
-    EXPECT_EQ(c.Rage(), 50);
-    c.SetEnergy(OT_Absolute, -4);
-    EXPECT_EQ(c.Energy(), 0);
+    c.Vitals().SetHp(OT_Absolute, 110);
+    EXPECT_EQ(c.Vitals().Hp(), 110);
+    c.Vitals().SetEnergy(OT_Absolute, 90);
+    EXPECT_EQ(c.Vitals().Energy(), 80);
+    c.Vitals().SetRage(OT_Absolute, 3);
+    c.Vitals().SetRage(OT_Relative, -5);
+    EXPECT_EQ(c.Vitals().Rage(), 0);
+    c.Vitals().SetRage(OT_Absolute, 60);
+    EXPECT_EQ(c.Vitals().Rage(), 50);
+    c.Vitals().SetEnergy(OT_Absolute, -4);
+    EXPECT_EQ(c.Vitals().Energy(), 0);
 
-    c.SetHp(OT_Absolute, 10);
-    c.SetHp(OT_Relative, -30);
-    EXPECT_EQ(c.Hp(), 0);
-    c.SetHp(OT_Absolute, -30);
-    EXPECT_EQ(c.Hp(), -30);
+    c.Vitals().SetHp(OT_Absolute, 10);
+    c.Vitals().SetHp(OT_Relative, -30);
+    EXPECT_EQ(c.Vitals().Hp(), 0);
+    c.Vitals().SetHp(OT_Absolute, -30);
+    EXPECT_EQ(c.Vitals().Hp(), -30);
 
-    c.SetHp(OT_Absolute, 40);
-    c.SetHp(OT_AddBit, 7);
-    EXPECT_EQ(c.Hp(), 40);
-    c.SetHp(OT_PercentMax, 50);
-    EXPECT_EQ(c.Hp(), 50);
-    c.SetHp(OT_PercentCurrent, 33);
-    EXPECT_EQ(c.Hp(), 16);  // 16.5 truncated
+    c.Vitals().SetHp(OT_Absolute, 40);
+    c.Vitals().SetHp(OT_AddBit, 7);
+    EXPECT_EQ(c.Vitals().Hp(), 40);
+    c.Vitals().SetHp(OT_PercentMax, 50);
+    EXPECT_EQ(c.Vitals().Hp(), 50);
+    c.Vitals().SetHp(OT_PercentCurrent, 33);
+    EXPECT_EQ(c.Vitals().Hp(), 16);  // 16.5 truncated
 }
 
 TEST(CharacterInfoTest, DeathNeedsCanDead)
 {
     TestCharacter c(1);
-    EXPECT_TRUE(c.IsDead());
-    c.SetCanDead(false);
-    EXPECT_FALSE(c.IsDead());
-    c.SetCanDead(true);
-    c.GetActualProperty().SetHpMax(OT_Absolute, 5);
-    c.SetHp(OT_Absolute, 1);
-    EXPECT_FALSE(c.IsDead());
+    EXPECT_TRUE(c.Vitals().IsDead());
+    c.Vitals().SetCanDead(false);
+    EXPECT_FALSE(c.Vitals().IsDead());
+    c.Vitals().SetCanDead(true);
+    c.Attributes().GetActualProperty().SetHpMax(OT_Absolute, 5);
+    c.Vitals().SetHp(OT_Absolute, 1);
+    EXPECT_FALSE(c.Vitals().IsDead());
 }
 
 TEST(CharacterInfoTest, RelationTable)
@@ -165,14 +166,14 @@ TEST(CharacterInfoTest, DestroyedCharacterLeavesNoLink)
 TEST(CharacterInfoTest, Sight)
 {
     TestCharacter source(1), target(2);
-    source.SetViewRange(5);
+    source.Behaviour().SetViewRange(5);
     source.SetCampId(2);
     target.SetCampId(3);
     target.GetMovementStateInfo().SetPosition(3, 100, 4);
     EXPECT_FALSE(CharacterInfo::CanSee(&source, &target));  // exactly at range
     target.GetMovementStateInfo().SetPosition(3, 100, 3.9f);
     EXPECT_TRUE(CharacterInfo::CanSee(&source, &target));
-    target.SetStateFlag(OT_AddBit, CST_Hidden);
+    target.StateFlags().SetStateFlag(OT_AddBit, CST_Hidden);
     EXPECT_FALSE(CharacterInfo::CanSee(&source, &target));
     target.SetCampId(2);
     EXPECT_TRUE(CharacterInfo::CanSee(&source, &target));
@@ -184,33 +185,33 @@ TEST(CharacterInfoTest, Sight)
 TEST(CharacterInfoTest, ArmorAndGfxFlagsReportOnlyChanges)
 {
     TestCharacter c(1);
-    c.SetIsArmorChanged(false);
-    c.SetSuperArmor(false);
-    EXPECT_FALSE(c.IsArmorChanged());
-    c.SetSuperArmor(true);
-    EXPECT_TRUE(c.IsArmorChanged());
-    c.SetIsArmorChanged(false);
-    c.SetUltraArmor(false);
-    c.SetNoShowSuperArmor(false);
-    EXPECT_FALSE(c.IsArmorChanged());
+    c.Vitals().SetIsArmorChanged(false);
+    c.Vitals().SetSuperArmor(false);
+    EXPECT_FALSE(c.Vitals().IsArmorChanged());
+    c.Vitals().SetSuperArmor(true);
+    EXPECT_TRUE(c.Vitals().IsArmorChanged());
+    c.Vitals().SetIsArmorChanged(false);
+    c.Vitals().SetUltraArmor(false);
+    c.Vitals().SetNoShowSuperArmor(false);
+    EXPECT_FALSE(c.Vitals().IsArmorChanged());
 
-    c.SetGfxStateFlag(0);
-    EXPECT_FALSE(c.IsGfxStateFlagChanged());
-    c.SetGfxStateFlag(static_cast<int>(GfxCharacterState_Type::Grab));
-    EXPECT_TRUE(c.IsGfxStateFlagChanged());
-    EXPECT_TRUE(c.IsUnderControl());
-    EXPECT_FALSE(c.CanDisControl());
+    c.StateFlags().SetGfxStateFlag(0);
+    EXPECT_FALSE(c.StateFlags().IsGfxStateFlagChanged());
+    c.StateFlags().SetGfxStateFlag(static_cast<int>(GfxCharacterState_Type::Grab));
+    EXPECT_TRUE(c.StateFlags().IsGfxStateFlagChanged());
+    EXPECT_TRUE(c.StateFlags().IsUnderControl());
+    EXPECT_FALSE(c.StateFlags().CanDisControl());
 }
 
 TEST(CharacterInfoTest, StateFlagTakesOnlyBitOperations)
 {
     TestCharacter c(1);
-    c.SetStateFlag(OT_AddBit, CST_Silence | CST_Hidden);
-    c.SetStateFlag(OT_Absolute, 0);
-    EXPECT_EQ(c.StateFlag(), CST_Silence | CST_Hidden);
-    c.SetStateFlag(OT_RemoveBit, CST_Silence);
-    EXPECT_EQ(c.StateFlag(), CST_Hidden);
-    EXPECT_TRUE(c.IsHaveStateFlag(CST_Hidden | CST_Sleep));
+    c.StateFlags().SetStateFlag(OT_AddBit, CST_Silence | CST_Hidden);
+    c.StateFlags().SetStateFlag(OT_Absolute, 0);
+    EXPECT_EQ(c.StateFlags().StateFlag(), CST_Silence | CST_Hidden);
+    c.StateFlags().SetStateFlag(OT_RemoveBit, CST_Silence);
+    EXPECT_EQ(c.StateFlags().StateFlag(), CST_Hidden);
+    EXPECT_TRUE(c.StateFlags().IsHaveStateFlag(CST_Hidden | CST_Sleep));
 }
 
 TEST(CharacterInfoTest, SpaceObjectAdaptsTheCharacter)
@@ -228,8 +229,8 @@ TEST(CharacterInfoTest, SpaceObjectAdaptsTheCharacter)
     EXPECT_TRUE(user.IsUser());
     EXPECT_EQ(std::any_cast<CharacterInfo*>(obj->RealObject()), &user);
 
-    user.GetActualProperty().SetMoveSpeed(OT_Absolute, 4);
-    user.SetVelocityCoefficient(0.5f);
+    user.Attributes().GetActualProperty().SetMoveSpeed(OT_Absolute, 4);
+    user.Attributes().SetVelocityCoefficient(0.5f);
     user.GetMovementStateInfo().SetMoveDir(std::numbers::pi_v<float> / 2);
     EXPECT_FLOAT_EQ(obj->GetVelocity().X, 0.0f);
     user.GetMovementStateInfo().StartMove();
@@ -244,36 +245,36 @@ TEST(CharacterInfoTest, SpaceObjectAdaptsTheCharacter)
 TEST(CharacterInfoTest, ResetFollowsItsList)
 {
     TestCharacter c(5), other(6);
-    c.GetActualProperty().SetHpMax(OT_Absolute, 300);
-    c.GetActualProperty().SetEnergyMax(OT_Absolute, 70);
-    c.GetActualProperty().SetRageMax(OT_Absolute, 70);
+    c.Attributes().GetActualProperty().SetHpMax(OT_Absolute, 300);
+    c.Attributes().GetActualProperty().SetEnergyMax(OT_Absolute, 70);
+    c.Attributes().GetActualProperty().SetRageMax(OT_Absolute, 70);
     c.SetName("kept");
     c.SetUnitId(11);
-    c.SetViewRange(9);
+    c.Behaviour().SetViewRange(9);
     c.SetOwnerId(3);
-    c.SetAIEnable(false);
-    c.SetAiOwnerGuid(99);
+    c.Behaviour().SetAIEnable(false);
+    c.Behaviour().SetAiOwnerGuid(99);
     c.SetIsMoving(true);
     c.SetCampId(2);
-    c.SetDeadTime(5);
-    c.SetEmptyBloodTime(6);
+    c.Vitals().SetDeadTime(5);
+    c.Vitals().SetEmptyBloodTime(6);
     c.SetLevel(12);
-    c.SetRage(OT_Absolute, 40);
-    c.SetCanDead(false);
-    c.SetHpMaxCoefficient(2);
-    c.SetStateFlag(OT_AddBit, CST_Hidden);
-    c.SetGfxStateFlag(1);
-    c.SetSuperArmor(true);
-    c.SetHurtStatus(true);
+    c.Vitals().SetRage(OT_Absolute, 40);
+    c.Vitals().SetCanDead(false);
+    c.Attributes().SetHpMaxCoefficient(2);
+    c.StateFlags().SetStateFlag(OT_AddBit, CST_Hidden);
+    c.StateFlags().SetGfxStateFlag(1);
+    c.Vitals().SetSuperArmor(true);
+    c.Vitals().SetHurtStatus(true);
     c.SetIsMecha(true);
-    c.SetKillerId(4);
+    c.Vitals().SetKillerId(4);
     c.SetTargetId(6);
-    c.SetCombat2IdleTime(1);
-    c.SetActionList({1, 2});
-    c.AddHateList(&other);
-    c.GetHitSounds().push_back("hit");
+    c.Appearance().SetCombat2IdleTime(1);
+    c.Behaviour().SetActionList({1, 2});
+    c.Vitals().AddHateList(&other);
+    c.Appearance().GetHitSounds().push_back("hit");
     c.LocalVariables()["x"] = 1;
-    c.AddPropertyInfoChangeCB(MyAction<float, int>([](float, int) {}));
+    c.Attributes().AddPropertyInfoChangeCB(MyAction<float, int>([](float, int) {}));
     c.GetMovementStateInfo().SetFaceDir(1);
     c.GetSkillStateInfo().AddSkill(std::make_unique<SkillInfo>(1, 1));
     CharacterInfo::ControlObject(&c, &other);
@@ -282,41 +283,63 @@ TEST(CharacterInfoTest, ResetFollowsItsList)
 
     EXPECT_EQ(c.GetName(), "kept");
     EXPECT_EQ(c.GetUnitId(), 11);
-    EXPECT_EQ(c.ViewRange(), 9);
-    EXPECT_TRUE(c.LevelChanged());
+    EXPECT_EQ(c.Behaviour().ViewRange(), 9);
+    EXPECT_TRUE(c.Attributes().LevelChanged());
     EXPECT_EQ(c.OwnerId(), -1);
-    EXPECT_TRUE(c.GetAIEnable());
-    EXPECT_EQ(c.AiOwnerGuid(), 0u);
+    EXPECT_TRUE(c.Behaviour().GetAIEnable());
+    EXPECT_EQ(c.Behaviour().AiOwnerGuid(), 0u);
     EXPECT_FALSE(c.IsMoving());
     EXPECT_EQ(c.GetCampId(), 0);
-    EXPECT_EQ(c.DeadTime(), 0);
-    EXPECT_EQ(c.EmptyBloodTime(), 0);
+    EXPECT_EQ(c.Vitals().DeadTime(), 0);
+    EXPECT_EQ(c.Vitals().EmptyBloodTime(), 0);
     EXPECT_EQ(c.GetLevel(), 0);
-    EXPECT_EQ(c.Hp(), 300);
-    EXPECT_EQ(c.Rage(), 0);
-    EXPECT_EQ(c.Energy(), 70);
-    EXPECT_EQ(c.HpMaxCoefficient(), 1);
-    EXPECT_EQ(c.StateFlag(), 0);
-    EXPECT_EQ(c.GfxStateFlag(), 0);
-    EXPECT_FALSE(c.IsGfxStateFlagChanged());
-    EXPECT_FALSE(c.SuperArmor());
-    EXPECT_TRUE(c.IsArmorChanged());
-    EXPECT_FALSE(c.HurtStatus());
+    EXPECT_EQ(c.Vitals().Hp(), 300);
+    EXPECT_EQ(c.Vitals().Rage(), 0);
+    EXPECT_EQ(c.Vitals().Energy(), 70);
+    EXPECT_EQ(c.Attributes().HpMaxCoefficient(), 1);
+    EXPECT_EQ(c.StateFlags().StateFlag(), 0);
+    EXPECT_EQ(c.StateFlags().GfxStateFlag(), 0);
+    EXPECT_FALSE(c.StateFlags().IsGfxStateFlagChanged());
+    EXPECT_FALSE(c.Vitals().SuperArmor());
+    EXPECT_TRUE(c.Vitals().IsArmorChanged());
+    EXPECT_FALSE(c.Vitals().HurtStatus());
     EXPECT_FALSE(c.IsMecha());
-    EXPECT_EQ(c.KillerId(), 0);
+    EXPECT_EQ(c.Vitals().KillerId(), 0);
     EXPECT_EQ(c.TargetId(), -1);
-    EXPECT_EQ(c.Combat2IdleTime(), 5);
-    EXPECT_FALSE(c.CurBlueCanSeeMe());
-    EXPECT_FALSE(c.CurRedCanSeeMe());
-    EXPECT_TRUE(c.GetActionList().empty());
-    EXPECT_TRUE(c.HateList().empty());
-    EXPECT_TRUE(c.GetHitSounds().empty());
+    EXPECT_EQ(c.Appearance().Combat2IdleTime(), 5);
+    EXPECT_FALSE(c.Behaviour().CurBlueCanSeeMe());
+    EXPECT_FALSE(c.Behaviour().CurRedCanSeeMe());
+    EXPECT_TRUE(c.Behaviour().GetActionList().empty());
+    EXPECT_TRUE(c.Vitals().HateList().empty());
+    EXPECT_TRUE(c.Appearance().GetHitSounds().empty());
     EXPECT_TRUE(c.LocalVariables().empty());
-    EXPECT_FALSE(static_cast<bool>(c.FightingScoreChangeCB()));
+    EXPECT_FALSE(static_cast<bool>(c.Attributes().FightingScoreChangeCB()));
     EXPECT_EQ(c.GetMovementStateInfo().GetFaceDir(), 0);
     EXPECT_TRUE(c.GetSkillStateInfo().GetAllSkill().empty());
     EXPECT_EQ(c.ControlledObject(), nullptr);
     EXPECT_EQ(other.ControllerObject(), nullptr);
+}
+
+// The vitals clamp to the maxima of their own character's actual set, also
+// once the sets have been replaced for a new owner.
+TEST(CharacterInfoTest, VitalsReadTheirOwnCharactersActualSet)
+{
+    class ReusedCharacter : public TestCharacter {
+    public:
+        using TestCharacter::TestCharacter;
+        void Reuse() { ClearForReuse(); }
+    };
+    ReusedCharacter c(7), other(8);
+    other.Attributes().GetActualProperty().SetEnergyMax(OT_Absolute, 500);
+    c.Attributes().GetActualProperty().SetEnergyMax(OT_Absolute, 40);
+    c.Vitals().SetEnergy(OT_Absolute, 90);
+    EXPECT_EQ(c.Vitals().Energy(), 40);
+
+    c.Reuse();
+    EXPECT_EQ(c.Vitals().Energy(), 0);
+    c.Attributes().GetActualProperty().SetEnergyMax(OT_Absolute, 25);
+    c.Vitals().SetEnergy(OT_Absolute, 90);
+    EXPECT_EQ(c.Vitals().Energy(), 25);
 }
 
 TEST(CharacterInfoTest, ConstructionValues)
@@ -326,12 +349,12 @@ TEST(CharacterInfoTest, ConstructionValues)
     EXPECT_EQ(c.GetLevel(), 1);
     EXPECT_EQ(c.OwnerId(), -1);
     EXPECT_EQ(c.TargetId(), -1);
-    EXPECT_EQ(c.GetBornEffectTime(), -1);
-    EXPECT_EQ(c.AvoidanceRadius(), 1);
-    EXPECT_TRUE(c.IsArmorChanged());
-    EXPECT_TRUE(c.CurBlueCanSeeMe());
-    EXPECT_FLOAT_EQ(c.Cross2StandTime(), 0.5f);
-    EXPECT_FLOAT_EQ(c.Cross2RunTime(), 0.3f);
+    EXPECT_EQ(c.Appearance().GetBornEffectTime(), -1);
+    EXPECT_EQ(c.Behaviour().AvoidanceRadius(), 1);
+    EXPECT_TRUE(c.Vitals().IsArmorChanged());
+    EXPECT_TRUE(c.Behaviour().CurBlueCanSeeMe());
+    EXPECT_FLOAT_EQ(c.Appearance().Cross2StandTime(), 0.5f);
+    EXPECT_FLOAT_EQ(c.Appearance().Cross2RunTime(), 0.3f);
     c.ResetCross2StandRunTime();
     EXPECT_FLOAT_EQ(c.GetSkillStateInfo().CrossToStandTime(), 0.5f);
     EXPECT_FLOAT_EQ(c.GetSkillStateInfo().CrossToRunTime(), 0.3f);
@@ -341,10 +364,10 @@ TEST(CharacterInfoTest, FightingScoreCallbackIsReplacedOnlyByANonEmptyOne)
 {
     TestCharacter c(1);
     int calls = 0;
-    c.AddPropertyInfoChangeCB(MyAction<float, int>([&](float, int) { ++calls; }));
-    c.AddPropertyInfoChangeCB(MyAction<float, int>());
-    ASSERT_TRUE(static_cast<bool>(c.FightingScoreChangeCB()));
-    c.FightingScoreChangeCB()(1.0f, 2);
+    c.Attributes().AddPropertyInfoChangeCB(MyAction<float, int>([&](float, int) { ++calls; }));
+    c.Attributes().AddPropertyInfoChangeCB(MyAction<float, int>());
+    ASSERT_TRUE(static_cast<bool>(c.Attributes().FightingScoreChangeCB()));
+    c.Attributes().FightingScoreChangeCB()(1.0f, 2);
     EXPECT_EQ(calls, 1);
 }
 
@@ -356,8 +379,8 @@ TEST(CharacterInfoTest, AttackerInfoWithoutSceneContextOnlyRecordsTheKiller)
 {
     LogCapture log;
     TestCharacter c(7);
-    c.SetAttackerInfo(3, 0, true, false, true, 50, 0);
-    EXPECT_EQ(c.KillerId(), 3);
+    SceneCharacters::SetAttackerInfo(c, 3, 0, true, false, true, 50, 0);
+    EXPECT_EQ(c.Vitals().KillerId(), 3);
     const auto errors = log.Texts(Log_Type::LT_Error);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("no scene context"), std::string::npos);

@@ -34,7 +34,7 @@ TEST_F(EquipmentInfoTest, LoadCopiesTheRowAndTheItemModel)
     EquipmentInfo equip(40000);
     Loaded(equip, 3001);
     EXPECT_EQ(equip.GetLinkId(), 3001);
-    EXPECT_EQ(equip.GetModel(), "Weapon/Rifle");
+    EXPECT_EQ(equip.Appearance().GetModel(), "Weapon/Rifle");
     EXPECT_EQ(equip.GetName(), "Rifle");
     EXPECT_EQ(equip.MaxBullet(), 3);
     EXPECT_EQ(equip.GetCurBullet(), 3);
@@ -54,22 +54,22 @@ TEST_F(EquipmentInfoTest, LoadCopiesTheRowAndTheItemModel)
     EXPECT_EQ(skills[0]->SkillLevel, 0);
     EXPECT_EQ(skills[0]->attackType, 4);
 
-    EXPECT_EQ(equip.GetBaseProperty().AttackBase(), 15);
-    EXPECT_EQ(equip.GetActualProperty().AttackBase(), 15);
+    EXPECT_EQ(equip.Attributes().GetBaseProperty().AttackBase(), 15);
+    EXPECT_EQ(equip.Attributes().GetActualProperty().AttackBase(), 15);
     EXPECT_FLOAT_EQ(equip.GetAttackRange(), 50);
     // (50 x 0.1 + 5) squared.
     EXPECT_FLOAT_EQ(equip.FixedAtkRange(), 100);
 
     // An equipment actor never dies.
-    equip.SetHp(OT_Absolute, 0);
-    EXPECT_FALSE(equip.IsDead());
+    equip.Vitals().SetHp(OT_Absolute, 0);
+    EXPECT_FALSE(equip.Vitals().IsDead());
 }
 
 TEST_F(EquipmentInfoTest, PerLevelAttributesUseTheActorsLevel)
 {
     EquipmentInfo equip(40000);
     Loaded(equip, 3003);
-    EXPECT_EQ(equip.GetBaseProperty().AttackBase(), 2);  // 0.5 per level at level 4
+    EXPECT_EQ(equip.Attributes().GetBaseProperty().AttackBase(), 2);  // 0.5 per level at level 4
     EXPECT_FLOAT_EQ(equip.FixedAtkRange(), 49);          // (20 x 0.1 + 5) squared
     EXPECT_TRUE(equip.AutoLoad());
 }
@@ -81,7 +81,7 @@ TEST_F(EquipmentInfoTest, MissingEquipmentRowLoadsNoWeapon)
     EquipmentInfo equip(40000);
     equip.LoadData(3999);
     EXPECT_EQ(equip.GetLinkId(), 3999);
-    EXPECT_EQ(equip.GetModel(), "Weapon/Ghost");
+    EXPECT_EQ(equip.Appearance().GetModel(), "Weapon/Ghost");
     EXPECT_TRUE(equip.GetSkillStateInfo().GetAllSkill().empty());
     EXPECT_EQ(equip.MaxBullet(), 0);
     EXPECT_EQ(log.CountContaining("no equipment row 3999"), 1u);
@@ -246,7 +246,7 @@ TEST_F(EquipmentInfoTest, ResetForReuseLeavesNothingOfTheLastUse)
     equip.SetSlotPos(3);
     equip.SetUISlot(4);
     equip.SetTargetId(77);
-    equip.SetAiFlags(true, 99);
+    equip.Behaviour().SetAiFlags(true, 99);
     equip.SetCanTarget(true);
     equip.SetReloadTime(1234);
     equip.GetCombatStatisticInfo().AddTotalDamageToMyself(50);
@@ -261,8 +261,8 @@ TEST_F(EquipmentInfoTest, ResetForReuseLeavesNothingOfTheLastUse)
     EXPECT_EQ(equip.GetSlotPos(), 0);
     EXPECT_EQ(equip.GetUISlot(), 0);
     EXPECT_EQ(equip.TargetId(), -1);
-    EXPECT_FALSE(equip.IsAI());
-    EXPECT_EQ(equip.AiOwnerGuid(), 0u);
+    EXPECT_FALSE(equip.Behaviour().IsAI());
+    EXPECT_EQ(equip.Behaviour().AiOwnerGuid(), 0u);
     EXPECT_FALSE(equip.CanTarget());
     EXPECT_EQ(equip.ReloadTime(), 0);
     EXPECT_EQ(equip.GetCombatStatisticInfo().TotalDamageToMyself(), 0);
@@ -275,9 +275,9 @@ TEST_F(EquipmentInfoTest, ResetForReuseLeavesNothingOfTheLastUse)
                      EquipmentInfo::Equip_Flag_SetBullet, EquipmentInfo::Equip_Flag_ReloadOver})
         EXPECT_FALSE(equip.HasFlag(flag)) << flag;
     EXPECT_EQ(equip.GetName(), "");
-    EXPECT_EQ(equip.GetModel(), "");
+    EXPECT_EQ(equip.Appearance().GetModel(), "");
     EXPECT_EQ(equip.GetLinkId(), 0);
-    EXPECT_EQ(equip.GetBaseProperty().AttackBase(), 0);
+    EXPECT_EQ(equip.Attributes().GetBaseProperty().AttackBase(), 0);
     EXPECT_FLOAT_EQ(equip.FixedAtkRange(), 0);
 
     // Loaded again, it holds one weapon skill, as a new actor would.

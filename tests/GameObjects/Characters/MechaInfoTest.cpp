@@ -16,6 +16,7 @@
 #include "GameObjects/Characters/MechaInfo.h"
 #include "GameObjects/Characters/UserAttrCalculator.h"
 #include "GameObjects/MechaTestRows.h"
+#include "GameObjects/Managers/SceneCharacters.h"
 
 namespace {
 
@@ -71,26 +72,26 @@ TEST_F(MechaInfoTest, LoadDataCopiesThePlayerRow)
     mecha.LoadData(1);
     EXPECT_TRUE(mecha.IsUser());
     EXPECT_EQ(mecha.GetLinkId(), 1);
-    ASSERT_NE(mecha.GetLevelupConfig(), nullptr);
-    EXPECT_EQ(mecha.GetLevelupConfig()->m_Id, 1);
+    ASSERT_NE(mecha.Attributes().GetLevelupConfig(), nullptr);
+    EXPECT_EQ(mecha.Attributes().GetLevelupConfig()->m_Id, 1);
     EXPECT_EQ(mecha.GetName(), "Warrior");
-    EXPECT_EQ(mecha.GetModel(), "Hero/Warrior");
-    EXPECT_EQ(mecha.GetActionList(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(mecha.Appearance().GetModel(), "Hero/Warrior");
+    EXPECT_EQ(mecha.Behaviour().GetActionList(), (std::vector<int>{1, 2}));
     EXPECT_EQ(mecha.GetAiStateInfo().AiLogic(), 10004);
     EXPECT_FLOAT_EQ(mecha.Scale(), 1.5f);
-    EXPECT_EQ(mecha.AvoidanceRadius(), 2);
-    EXPECT_FLOAT_EQ(mecha.ViewRange(), 20);
-    EXPECT_FLOAT_EQ(mecha.Combat2IdleTime(), 3);
-    EXPECT_EQ(mecha.Combat2IdleSkill(), 1005);
-    EXPECT_EQ(mecha.Idle2CombatWeaponMoves(), "draw");
+    EXPECT_EQ(mecha.Behaviour().AvoidanceRadius(), 2);
+    EXPECT_FLOAT_EQ(mecha.Behaviour().ViewRange(), 20);
+    EXPECT_FLOAT_EQ(mecha.Appearance().Combat2IdleTime(), 3);
+    EXPECT_EQ(mecha.Appearance().Combat2IdleSkill(), 1005);
+    EXPECT_EQ(mecha.Appearance().Idle2CombatWeaponMoves(), "draw");
     EXPECT_EQ(mecha.GetIndicatorModel(), "Effect/indicator");
     EXPECT_FLOAT_EQ(mecha.IndicatorDis(), 12);
     EXPECT_FLOAT_EQ(mecha.GetRadius(), 0.6f);
-    EXPECT_FLOAT_EQ(mecha.Cross2StandTime(), 0.4f);
-    EXPECT_FLOAT_EQ(mecha.Cross2RunTime(), 0.2f);
+    EXPECT_FLOAT_EQ(mecha.Appearance().Cross2StandTime(), 0.4f);
+    EXPECT_FLOAT_EQ(mecha.Appearance().Cross2RunTime(), 0.2f);
 
     // The base set at reference 0 and level 0; ints truncated toward zero.
-    const CharacterProperty& base = mecha.GetBaseProperty();
+    const CharacterProperty& base = mecha.Attributes().GetBaseProperty();
     EXPECT_EQ(base.HpMax(), 1001);
     EXPECT_EQ(base.RageMax(), 100);
     EXPECT_EQ(base.EnergyMax(), 50);
@@ -103,11 +104,11 @@ TEST_F(MechaInfoTest, LoadDataCopiesThePlayerRow)
     EXPECT_FLOAT_EQ(base.AttackRange(), 12.5f);
 
     // The pipeline scales by the level-up row at the mecha's level (1 when new).
-    EXPECT_EQ(mecha.GetActualProperty().HpMax(), 1001 + 80);
-    EXPECT_EQ(mecha.GetActualProperty().AttackBase(), 20 + 4);
-    EXPECT_EQ(mecha.Hp(), 1081);
-    EXPECT_EQ(mecha.Energy(), 50);
-    EXPECT_EQ(mecha.Rage(), 0);
+    EXPECT_EQ(mecha.Attributes().GetActualProperty().HpMax(), 1001 + 80);
+    EXPECT_EQ(mecha.Attributes().GetActualProperty().AttackBase(), 20 + 4);
+    EXPECT_EQ(mecha.Vitals().Hp(), 1081);
+    EXPECT_EQ(mecha.Vitals().Energy(), 50);
+    EXPECT_EQ(mecha.Vitals().Rage(), 0);
 
     // The pre-skills, then the fixed skills, at level 1.
     EXPECT_EQ(SkillIds(mecha), (std::vector<int>{1001, 1002, 1004}));
@@ -122,8 +123,8 @@ TEST_F(MechaInfoTest, LoadDataOnAMechaWithSkillsAddsNone)
     mecha.LoadData(2);
     EXPECT_EQ(mecha.GetName(), "Rogue");
     EXPECT_EQ(SkillIds(mecha), (std::vector<int>{1001, 1002, 1004}));
-    EXPECT_EQ(mecha.GetLevelupConfig(), nullptr);  // player 2 has no level-up row
-    EXPECT_EQ(mecha.GetActualProperty().HpMax(), 500);
+    EXPECT_EQ(mecha.Attributes().GetLevelupConfig(), nullptr);  // player 2 has no level-up row
+    EXPECT_EQ(mecha.Attributes().GetActualProperty().HpMax(), 500);
 }
 
 TEST_F(MechaInfoTest, MissingPlayerRowChangesOnlyLinkAndLevelupRow)
@@ -135,28 +136,28 @@ TEST_F(MechaInfoTest, MissingPlayerRowChangesOnlyLinkAndLevelupRow)
     mecha.LoadData(9);
     EXPECT_EQ(log.CountContaining("no player row 9"), 1u);
     EXPECT_EQ(mecha.GetLinkId(), 9);
-    ASSERT_NE(mecha.GetLevelupConfig(), nullptr);
-    EXPECT_EQ(mecha.GetLevelupConfig()->m_Id, 9);
+    ASSERT_NE(mecha.Attributes().GetLevelupConfig(), nullptr);
+    EXPECT_EQ(mecha.Attributes().GetLevelupConfig()->m_Id, 9);
     EXPECT_EQ(mecha.GetName(), "Rogue");
-    EXPECT_EQ(mecha.GetBaseProperty().HpMax(), 500);
+    EXPECT_EQ(mecha.Attributes().GetBaseProperty().HpMax(), 500);
     EXPECT_EQ(SkillIds(mecha), (std::vector<int>{2001, 2002}));
 }
 
 TEST_F(MechaInfoTest, LoadRobotDataSetsSlotsSpeedsAndTheFirstFixedSkill)
 {
     MechaInfo mecha(7);
-    mecha.GetBaseProperty().SetAttackBase(OT_Absolute, 33);
+    mecha.Attributes().GetBaseProperty().SetAttackBase(OT_Absolute, 33);
     mecha.LoadRobotData(1001);
     EXPECT_EQ(mecha.RobotId(), 1001);
     EXPECT_EQ(mecha.GetLinkId(), 1001);
-    EXPECT_EQ(mecha.GetModel(), "Robot/Vanguard");
+    EXPECT_EQ(mecha.Appearance().GetModel(), "Robot/Vanguard");
     EXPECT_EQ(mecha.SlotCount(), 3);
     EXPECT_EQ(mecha.GetSlotPos(0), 4);
     EXPECT_EQ(mecha.GetSlotPos(2), 6);
     EXPECT_EQ(mecha.GetSlotUIPos(0), 3);
     EXPECT_EQ(mecha.GetSlotUIPos(2), 2);
 
-    const CharacterProperty& base = mecha.GetBaseProperty();
+    const CharacterProperty& base = mecha.Attributes().GetBaseProperty();
     EXPECT_EQ(base.HpMax(), 500);
     EXPECT_FLOAT_EQ(base.MoveSpeed(), 6);
     EXPECT_FLOAT_EQ(base.WalkSpeed(), 2);
@@ -164,8 +165,8 @@ TEST_F(MechaInfoTest, LoadRobotDataSetsSlotsSpeedsAndTheFirstFixedSkill)
     EXPECT_FLOAT_EQ(base.HeadRotateSpeed(), 1.5f);
     EXPECT_FLOAT_EQ(base.BodyRoateSpeed(), 1.2f);
     EXPECT_EQ(base.AttackBase(), 33);  // the robot row sets no attack
-    EXPECT_EQ(mecha.Hp(), mecha.GetActualProperty().HpMax());
-    EXPECT_EQ(mecha.Hp(), 500);
+    EXPECT_EQ(mecha.Vitals().Hp(), mecha.Attributes().GetActualProperty().HpMax());
+    EXPECT_EQ(mecha.Vitals().Hp(), 500);
 
     ASSERT_EQ(SkillIds(mecha), (std::vector<int>{1104}));
     EXPECT_EQ(mecha.GetSkillStateInfo().GetAllSkill()[0]->SkillLevel, 0);
@@ -206,9 +207,9 @@ TEST_F(MechaInfoTest, MissingRobotRowKeepsWhatTheMechaHad)
     EXPECT_EQ(log.CountContaining("no robot row 4242"), 1u);
     EXPECT_EQ(mecha.RobotId(), 1001);
     EXPECT_EQ(mecha.GetLinkId(), 1001);
-    EXPECT_EQ(mecha.GetModel(), "Robot/Vanguard");
+    EXPECT_EQ(mecha.Appearance().GetModel(), "Robot/Vanguard");
     EXPECT_EQ(mecha.SlotCount(), 3);
-    EXPECT_EQ(mecha.GetBaseProperty().HpMax(), 500);
+    EXPECT_EQ(mecha.Attributes().GetBaseProperty().HpMax(), 500);
     EXPECT_EQ(SkillIds(mecha), (std::vector<int>{1104}));
 }
 
@@ -222,8 +223,8 @@ TEST_F(MechaInfoTest, RobotRowWithoutSlotsKeepsTheSlotsAndLoadsTheRest)
     EXPECT_EQ(mecha.SlotCount(), 3);
     EXPECT_EQ(mecha.GetSlotPos(1), 5);
     EXPECT_EQ(mecha.RobotId(), 1003);
-    EXPECT_EQ(mecha.GetModel(), "Robot/Husk");
-    EXPECT_EQ(mecha.GetBaseProperty().HpMax(), 300);
+    EXPECT_EQ(mecha.Appearance().GetModel(), "Robot/Husk");
+    EXPECT_EQ(mecha.Attributes().GetBaseProperty().HpMax(), 300);
 
     MechaInfo fresh(8);
     fresh.LoadRobotData(1003);
@@ -287,17 +288,17 @@ TEST_F(MountedActorsTest, TargetAndAiReachEveryMountedActor)
     m_Mecha.SetIsAI(true, 9001);
     for (const CharacterInfo* c : {static_cast<CharacterInfo*>(&m_Mecha), static_cast<CharacterInfo*>(&m_Left),
                                    static_cast<CharacterInfo*>(&m_Right)}) {
-        EXPECT_TRUE(c->IsAI()) << c->GetId();
-        EXPECT_EQ(c->AiOwnerGuid(), 9001u) << c->GetId();
+        EXPECT_TRUE(c->Behaviour().IsAI()) << c->GetId();
+        EXPECT_EQ(c->Behaviour().AiOwnerGuid(), 9001u) << c->GetId();
     }
     m_Mecha.SetIsAI(false, 0);
-    EXPECT_FALSE(m_Right.IsAI());
+    EXPECT_FALSE(m_Right.Behaviour().IsAI());
 }
 
 TEST_F(MountedActorsTest, RemovalWithoutAnEquipmentManagerKeepsTheList)
 {
     LogCapture log;
-    m_Mecha.RemvoeALlEquipment();
+    SceneCharacters::RemvoeALlEquipment(m_Mecha);
     EXPECT_EQ(m_Mecha.EquipCount(), 2);
     EXPECT_EQ(log.Texts(Log_Type::LT_Warn).size(), 1u);
 }
@@ -357,14 +358,14 @@ TEST_F(MechaInfoTest, RefreshItemSkillsRemovesItemSkillsAndHandsOnItemImpacts)
 TEST_F(MechaInfoTest, PipelineAppliesTheRoomsCoefficients)
 {
     MechaInfo mecha(7);
-    mecha.GetBaseProperty().SetHpMax(OT_Absolute, 1001);
-    mecha.GetBaseProperty().SetEnergyMax(OT_Absolute, 301);
-    mecha.SetHpMaxCoefficient(0.5f);
-    mecha.SetEnergyMaxCoefficient(0.25f);
+    mecha.Attributes().GetBaseProperty().SetHpMax(OT_Absolute, 1001);
+    mecha.Attributes().GetBaseProperty().SetEnergyMax(OT_Absolute, 301);
+    mecha.Attributes().SetHpMaxCoefficient(0.5f);
+    mecha.Attributes().SetEnergyMaxCoefficient(0.25f);
     UserAttrCalculator::Calc(mecha);
-    EXPECT_EQ(mecha.GetActualProperty().HpMax(), 500);
-    EXPECT_EQ(mecha.GetActualProperty().EnergyMax(), 75);
-    EXPECT_EQ(mecha.GetBaseProperty().HpMax(), 1001);
+    EXPECT_EQ(mecha.Attributes().GetActualProperty().HpMax(), 500);
+    EXPECT_EQ(mecha.Attributes().GetActualProperty().EnergyMax(), 75);
+    EXPECT_EQ(mecha.Attributes().GetBaseProperty().HpMax(), 1001);
 }
 
 TEST_F(MechaInfoTest, PipelineAddsTheCorpsRowsOfTheCorpsLevel)
@@ -376,9 +377,9 @@ TEST_F(MechaInfoTest, PipelineAddsTheCorpsRowsOfTheCorpsLevel)
          }));
     MechaInfo mecha(7);
     mecha.SetLevel(5);
-    mecha.GetBaseProperty().SetAttackBase(OT_Absolute, 100);
-    mecha.GetBaseProperty().SetHpMax(OT_Absolute, 1000);
-    mecha.SetHpMaxCoefficient(0.5f);
+    mecha.Attributes().GetBaseProperty().SetAttackBase(OT_Absolute, 100);
+    mecha.Attributes().GetBaseProperty().SetHpMax(OT_Absolute, 1000);
+    mecha.Attributes().SetHpMaxCoefficient(0.5f);
 
     struct Case {
         int corpsLevel;
@@ -391,8 +392,8 @@ TEST_F(MechaInfoTest, PipelineAddsTheCorpsRowsOfTheCorpsLevel)
         EXPECT_TRUE(mecha.CorpsLevelChanged());
         mecha.SetCorpsLevelChanged(false);
         UserAttrCalculator::Calc(mecha);
-        EXPECT_EQ(mecha.GetActualProperty().AttackBase(), c.attack) << c.corpsLevel;
-        EXPECT_EQ(mecha.GetActualProperty().HpMax(), c.hpMax) << c.corpsLevel;
+        EXPECT_EQ(mecha.Attributes().GetActualProperty().AttackBase(), c.attack) << c.corpsLevel;
+        EXPECT_EQ(mecha.Attributes().GetActualProperty().HpMax(), c.hpMax) << c.corpsLevel;
     }
 }
 
@@ -414,14 +415,14 @@ TEST_F(MechaInfoTest, ResetLeavesNothingOfTheLastOwner)
     mecha.SetLastSummonPartnerTime(9000);
     mecha.SetTarget(3);
     mecha.SetIsAI(true, 77);
-    mecha.SetHpMaxCoefficient(0.5f);
+    mecha.Attributes().SetHpMaxCoefficient(0.5f);
     mecha.GetAiStateInfo().SetTarget(3);
     mecha.GetAiStateInfo().ChangeToState(2);
     mecha.GetCombatStatisticInfo().AddKillMechaCount(2);
     mecha.GetCombatStatisticInfo().SetTime(30);
     mecha.GetMovementStateInfo().SetPosition(5, 0, 5);
     AddImpact(mecha, 10, false);
-    mecha.AddStoryFlag(4);
+    mecha.StateFlags().AddStoryFlag(4);
 
     mecha.Reset();
     EXPECT_TRUE(mecha.GetSkillStateInfo().GetAllSkill().empty());
@@ -439,9 +440,9 @@ TEST_F(MechaInfoTest, ResetLeavesNothingOfTheLastOwner)
     EXPECT_EQ(mecha.PartnerId(), 0);
     EXPECT_EQ(mecha.LastSummonPartnerTime(), 0);
     EXPECT_EQ(mecha.TargetId(), -1);
-    EXPECT_FALSE(mecha.IsAI());
-    EXPECT_EQ(mecha.AiOwnerGuid(), 0u);
-    EXPECT_FLOAT_EQ(mecha.HpMaxCoefficient(), 1);
+    EXPECT_FALSE(mecha.Behaviour().IsAI());
+    EXPECT_EQ(mecha.Behaviour().AiOwnerGuid(), 0u);
+    EXPECT_FLOAT_EQ(mecha.Attributes().HpMaxCoefficient(), 1);
     EXPECT_EQ(mecha.GetAiStateInfo().Target(), 0);
     EXPECT_EQ(mecha.GetAiStateInfo().CurState(), 0);
     EXPECT_EQ(mecha.GetAiStateInfo().AiLogic(), 0);
@@ -449,14 +450,14 @@ TEST_F(MechaInfoTest, ResetLeavesNothingOfTheLastOwner)
     EXPECT_FLOAT_EQ(mecha.GetCombatStatisticInfo().Time(), 0);
     EXPECT_FLOAT_EQ(mecha.GetMovementStateInfo().GetPosition3D().X, 0);
     EXPECT_FLOAT_EQ(mecha.GetMovementStateInfo().GetPosition3D().Z, 0);
-    EXPECT_FALSE(mecha.IsHaveStoryFlag(4));
+    EXPECT_FALSE(mecha.StateFlags().IsHaveStoryFlag(4));
     EXPECT_EQ(mecha.SlotCount(), 0);
     EXPECT_EQ(mecha.GetSlotPos(0), 1);
     EXPECT_EQ(mecha.RobotId(), 0);
     EXPECT_EQ(mecha.GetName(), "");
-    EXPECT_EQ(mecha.GetLevelupConfig(), nullptr);
-    EXPECT_EQ(mecha.GetBaseProperty().HpMax(), 0);
-    EXPECT_EQ(mecha.GetBaseProperty().AttackBase(), 0);
+    EXPECT_EQ(mecha.Attributes().GetLevelupConfig(), nullptr);
+    EXPECT_EQ(mecha.Attributes().GetBaseProperty().HpMax(), 0);
+    EXPECT_EQ(mecha.Attributes().GetBaseProperty().AttackBase(), 0);
     EXPECT_FLOAT_EQ(mecha.Scale(), 1);
     EXPECT_EQ(mecha.GetIndicatorModel(), MechaInfo::c_DefaultIndicatorEffect);
     EXPECT_EQ(mecha.GetShape(), nullptr);
@@ -469,8 +470,8 @@ TEST_F(MechaInfoTest, ResetLeavesNothingOfTheLastOwner)
     // A robot loaded after the reset takes only what its row gives.
     mecha.LoadRobotData(1002);
     EXPECT_TRUE(mecha.GetSkillStateInfo().GetAllSkill().empty());
-    EXPECT_EQ(mecha.GetBaseProperty().AttackBase(), 0);
-    EXPECT_EQ(mecha.GetActualProperty().HpMax(), 420);
+    EXPECT_EQ(mecha.Attributes().GetBaseProperty().AttackBase(), 0);
+    EXPECT_EQ(mecha.Attributes().GetActualProperty().HpMax(), 420);
 }
 
 TEST_F(MechaInfoTest, WindowViewFollowsLoadsAndNickname)
@@ -516,7 +517,7 @@ TEST(MechaInfoViewRange, ARobotSeesAsFarAsItsRowSaysOrTheDefault)
         SCOPED_TRACE(c.RobotId);
         MechaInfo mecha(10 + c.RobotId);
         mecha.LoadRobotData(c.RobotId);
-        EXPECT_FLOAT_EQ(mecha.ViewRange(), c.ViewRange);
+        EXPECT_FLOAT_EQ(mecha.Behaviour().ViewRange(), c.ViewRange);
     }
     // A table without the column, and a mecha loaded again from a row that
     // gives none after one that did.
@@ -525,6 +526,6 @@ TEST(MechaInfoViewRange, ARobotSeesAsFarAsItsRowSaysOrTheDefault)
     ResetAllDataTables();
     MechaTestRows::LoadRobots(MechaTestRows::Table({"Id\tName\tSlotPos\tUiPos\tModel", "1\tKeen\t1\t1\tRobot/Keen"}));
     reloaded.LoadRobotData(1);
-    EXPECT_FLOAT_EQ(reloaded.ViewRange(), MechaInfo::c_DefaultRobotViewRange);
+    EXPECT_FLOAT_EQ(reloaded.Behaviour().ViewRange(), MechaInfo::c_DefaultRobotViewRange);
     EXPECT_FLOAT_EQ(MechaInfo::c_DefaultRobotViewRange, 20.0f);
 }

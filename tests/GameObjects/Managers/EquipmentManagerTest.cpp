@@ -9,7 +9,7 @@
 #include "Common/Support/LogCapture.h"
 #include "GameObjects/Managers/EquipmentManager.h"
 #include "GameObjects/MechaTestRows.h"
-#include "GameObjects/Scene/SceneContextInfo.h"
+#include "GameObjects/Characters/SceneContextInfo.h"
 
 namespace {
 
@@ -45,10 +45,10 @@ TEST_F(EquipmentManagerTest, AddsLoadedActorsWithIdsFromTheRangeStart)
     EXPECT_EQ(first->GetId(), 40000);
     EXPECT_EQ(second->GetId(), 40001);
     EXPECT_EQ(first->GetLevel(), 4);
-    EXPECT_TRUE(first->LevelChanged());
+    EXPECT_TRUE(first->Attributes().LevelChanged());
     EXPECT_EQ(first->GetLinkId(), 3001);
     EXPECT_EQ(first->MaxBullet(), 3);
-    EXPECT_EQ(second->GetBaseProperty().AttackBase(), 1);  // 0.5 per level at level 2
+    EXPECT_EQ(second->Attributes().GetBaseProperty().AttackBase(), 1);  // 0.5 per level at level 2
     EXPECT_EQ(first->SceneContext(), &m_Scene);
     EXPECT_EQ(m_Manager.GetEquipmentInfo(40001), second);
     EXPECT_EQ(m_Manager.GetEquipmentInfo(40002), nullptr);
@@ -140,7 +140,7 @@ TEST_F(EquipmentManagerTest, PooledActorCarriesNothingOver)
     used->SetSlot(2);
     used->SetUISlot(3);
     used->SetTargetId(9);
-    used->SetAiFlags(true, 7);
+    used->Behaviour().SetAiFlags(true, 7);
     used->Shot(1);
     used->Shot(1);
     used->Shot(1);
@@ -156,7 +156,7 @@ TEST_F(EquipmentManagerTest, PooledActorCarriesNothingOver)
     EXPECT_EQ(reused->GetSlot(), 0);
     EXPECT_EQ(reused->GetUISlot(), 0);
     EXPECT_EQ(reused->TargetId(), -1);
-    EXPECT_FALSE(reused->IsAI());
+    EXPECT_FALSE(reused->Behaviour().IsAI());
     EXPECT_FALSE(reused->InReLoad());
     EXPECT_FALSE(reused->IsAddBulletStart());
     EXPECT_FALSE(reused->HasFlag(EquipmentInfo::Equip_Flag_Reload | EquipmentInfo::Equip_Flag_AddBullet |

@@ -11,7 +11,8 @@
 #include "GameObjects/Managers/EquipmentManager.h"
 #include "GameObjects/Managers/MechaManager.h"
 #include "GameObjects/MechaTestRows.h"
-#include "GameObjects/Scene/SceneContextInfo.h"
+#include "GameObjects/Characters/SceneContextInfo.h"
+#include "GameObjects/Managers/SceneCharacters.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ TEST_F(MechaManagerTest, AddsFromThePlayerAndTheRobotTablesInOrder)
     ASSERT_NE(robot, nullptr);
     EXPECT_EQ(player->GetId(), 12);
     EXPECT_EQ(player->GetName(), "Warrior");
-    EXPECT_EQ(player->Hp(), 1000);
+    EXPECT_EQ(player->Vitals().Hp(), 1000);
     EXPECT_EQ(robot->GetId(), 3);
     EXPECT_EQ(robot->RobotId(), 1001);
     EXPECT_EQ(robot->SlotCount(), 2);
@@ -116,7 +117,7 @@ TEST_F(MechaManagerTest, RemoveTakesTheMountedActorsFirst)
 TEST_F(MechaManagerTest, RemovedActorsAreNoLongerReachedThroughTheMecha)
 {
     MechaInfo* first = ArmedMecha(1);
-    first->RemvoeALlEquipment();
+    SceneCharacters::RemvoeALlEquipment(*first);
     EXPECT_EQ(m_Equips.Equips().Count(), 0);
     EXPECT_EQ(first->EquipCount(), 0);
     EXPECT_EQ(first->GetEquipByIndex(0), nullptr);
@@ -126,7 +127,7 @@ TEST_F(MechaManagerTest, RemovedActorsAreNoLongerReachedThroughTheMecha)
     first->SetTarget(5);
     first->SetIsAI(true, 3);
     EXPECT_EQ(second->GetEquipByIndex(0)->TargetId(), -1);
-    EXPECT_FALSE(second->GetEquipByIndex(1)->IsAI());
+    EXPECT_FALSE(second->GetEquipByIndex(1)->Behaviour().IsAI());
 }
 
 TEST_F(MechaManagerTest, RemovingAnUnknownIdChangesNothing)
@@ -159,14 +160,14 @@ TEST_F(MechaManagerTest, PooledMechaCarriesNothingOver)
     EXPECT_EQ(reused->Guid(), 0u);
     EXPECT_EQ(reused->GetCorpsName(), "");
     EXPECT_FALSE(reused->CustomData().has_value());
-    EXPECT_FALSE(reused->IsAI());
+    EXPECT_FALSE(reused->Behaviour().IsAI());
     EXPECT_EQ(reused->GetAiStateInfo().Target(), 0);
     EXPECT_EQ(reused->GetCombatStatisticInfo().KillMechaCount(), 0);
     EXPECT_EQ(reused->EquipCount(), 0);
     ASSERT_EQ(reused->GetSkillStateInfo().GetAllSkill().size(), 1u);
     EXPECT_EQ(reused->GetSkillStateInfo().GetAllSkill()[0]->SkillId, 1104);
-    EXPECT_EQ(reused->GetBaseProperty().HpMax(), 500);
-    EXPECT_EQ(reused->Hp(), 500);
+    EXPECT_EQ(reused->Attributes().GetBaseProperty().HpMax(), 500);
+    EXPECT_EQ(reused->Vitals().Hp(), 500);
 
     // The player row's skills are added again, since the pooled mecha has none.
     m_Mechas.RemoveMecha(8);
@@ -223,7 +224,7 @@ TEST_F(MechaManagerTest, EventsReachTheirSubscribers)
     // A mounted actor is a user: its damage is raised on the mecha manager.
     MechaInfo* mecha = ArmedMecha(6);
     EquipmentInfo* weapon = mecha->GetEquipByIndex(0);
-    weapon->SetAttackerInfo(2, 0, false, false, false, 11, 0);
+    SceneCharacters::SetAttackerInfo(*weapon, 2, 0, false, false, false, 11, 0);
     EXPECT_EQ(damage, (std::vector<int>{weapon->GetId(), 2, 0, 0, 11, 0}));
 }
 

@@ -12,7 +12,8 @@
 #include "Common/Support/LogCapture.h"
 #include "GameObjects/Managers/NpcManager.h"
 #include "GameObjects/NpcTestRows.h"
-#include "GameObjects/Scene/SceneContextInfo.h"
+#include "GameObjects/Characters/SceneContextInfo.h"
+#include "GameObjects/Managers/SceneCharacters.h"
 #include "SpatialSystem/ISpatialSystem.h"
 
 namespace {
@@ -268,18 +269,18 @@ TEST_F(NpcManagerTest, NewNpcIsBornInvincibleWithItsAiOff)
     NpcInfo* npc = npcs.AddNpc(MakeUnit(4, 1, 3));
     ASSERT_NE(npc, nullptr);
     EXPECT_TRUE(npc->IsBorning());
-    EXPECT_FALSE(npc->GetAIEnable());
-    EXPECT_TRUE(npc->IsHaveStateFlag(CST_Invincible));
+    EXPECT_FALSE(npc->Behaviour().GetAIEnable());
+    EXPECT_TRUE(npc->StateFlags().IsHaveStateFlag(CST_Invincible));
     EXPECT_EQ(npc->SceneContext(), &context);
     EXPECT_EQ(npc->GetUnitId(), 4);
     EXPECT_EQ(npc->GetCampId(), 3);
-    EXPECT_EQ(npc->Hp(), 100);
+    EXPECT_EQ(npc->Vitals().Hp(), 100);
 
     // Its damage reaches the manager's event through the scene context.
     std::vector<std::tuple<int, int, int>> damage;
     npcs.OnDamage = DamageDelegation(
         [&damage](int receiver, int sender, bool, bool, int hp, int) { damage.emplace_back(receiver, sender, hp); });
-    npc->SetAttackerInfo(40001, 0, true, false, false, 25, 0);
+    SceneCharacters::SetAttackerInfo(*npc, 40001, 0, true, false, false, 25, 0);
     EXPECT_EQ(damage, (std::vector<std::tuple<int, int, int>>{{npc->GetId(), 40001, 25}}));
     npcs.FireDamageEvent(7, 8, false, true, 3, 1);
     EXPECT_EQ(damage.size(), 2u);
@@ -300,7 +301,7 @@ TEST_F(NpcManagerTest, ABirthEndsOnceItsAnimationHasPlayedAndTakesItsInvincibili
     NpcInfo* drop = npcs.AddNpc(MakeUnit(4, 7));
     ASSERT_TRUE(born[0] && born[1] && born[2] && drop);
     drop->SetIsBorning(true);
-    born[0]->SetAIEnable(true);
+    born[0]->Behaviour().SetAIEnable(true);
     const std::int64_t base = TimeUtility::GetServerMilliseconds();
     struct Step {
         std::int64_t At;  // ms after the NPCs were added
@@ -314,14 +315,14 @@ TEST_F(NpcManagerTest, ABirthEndsOnceItsAnimationHasPlayedAndTakesItsInvincibili
         npcs.EndFinishedBirths(base + step.At);
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(born[i]->IsBorning(), step.Borning[i]) << i;
-            EXPECT_EQ(born[i]->IsHaveStateFlag(CST_Invincible), step.Borning[i]) << i;
+            EXPECT_EQ(born[i]->StateFlags().IsHaveStateFlag(CST_Invincible), step.Borning[i]) << i;
         }
         EXPECT_TRUE(drop->IsBorning());
-        EXPECT_TRUE(drop->IsHaveStateFlag(CST_Invincible));
+        EXPECT_TRUE(drop->StateFlags().IsHaveStateFlag(CST_Invincible));
     }
     // The end of the birth leaves the AI as it was.
-    EXPECT_TRUE(born[0]->GetAIEnable());
-    EXPECT_FALSE(born[1]->GetAIEnable());
+    EXPECT_TRUE(born[0]->Behaviour().GetAIEnable());
+    EXPECT_FALSE(born[1]->Behaviour().GetAIEnable());
     // A pooled NPC brings no birth timer to its next owner.
     npcs.RemoveNpc(born[1]->GetId());
     NpcInfo* again = npcs.AddNpc(MakeUnit(5, 7));
@@ -371,10 +372,10 @@ TEST_F(NpcManagerTest, CombatNpcsAndTheLivingOnes)
     NpcInfo* monster = npcs.AddNpc(MakeUnit(0, 8));
     EXPECT_TRUE(npcs.HasCombatNpc());
     EXPECT_TRUE(npcs.HasCombatNpcAlive());
-    monster->SetHp(OT_Absolute, 0);
+    monster->Vitals().SetHp(OT_Absolute, 0);
     EXPECT_TRUE(npcs.HasCombatNpc());
     EXPECT_FALSE(npcs.HasCombatNpcAlive());
-    monster->SetCanDead(false);
+    monster->Vitals().SetCanDead(false);
     EXPECT_TRUE(npcs.HasCombatNpcAlive());
 }
 
@@ -406,9 +407,9 @@ TEST(NpcManagerSampleData, SceneUnitsLoadTheirNpcRows)
         EXPECT_EQ(npc->GetName(), row->m_Name);
         EXPECT_EQ(npc->NpcType(), row->m_NpcType);
         EXPECT_EQ(npc->GetLevel(), row->m_Level);
-        EXPECT_EQ(npc->GetModel(), row->m_Model);
+        EXPECT_EQ(npc->Appearance().GetModel(), row->m_Model);
         EXPECT_EQ(npc->TauntSound(), row->m_TauntSound);
-        EXPECT_EQ(npc->GetHitSounds(), row->m_HitSounds);
+        EXPECT_EQ(npc->Appearance().GetHitSounds(), row->m_HitSounds);
         for (std::size_t i = 0; i < placed->m_AiParam.size(); ++i)
             EXPECT_EQ(npc->GetAiStateInfo().AiParam()[i], placed->m_AiParam[i]) << "unit " << placed->m_Id;
         std::vector<int> skills = row->m_SkillList;
@@ -418,17 +419,17 @@ TEST(NpcManagerSampleData, SceneUnitsLoadTheirNpcRows)
         for (const auto& skill : npc->GetSkillStateInfo().GetAllSkill())
             loaded.push_back(skill->SkillId);
         EXPECT_EQ(loaded, skills) << "unit " << placed->m_Id;
-        EXPECT_GT(npc->GetActualProperty().HpMax(), 0);
-        EXPECT_EQ(npc->Hp(), npc->GetActualProperty().HpMax());
-        EXPECT_EQ(npc->Energy(), npc->GetActualProperty().EnergyMax());
+        EXPECT_GT(npc->Attributes().GetActualProperty().HpMax(), 0);
+        EXPECT_EQ(npc->Vitals().Hp(), npc->Attributes().GetActualProperty().HpMax());
+        EXPECT_EQ(npc->Vitals().Energy(), npc->Attributes().GetActualProperty().EnergyMax());
     }
     // Unit 1 shows the grunt: 800 hit points, 15 attack, one skill.
     const NpcInfo* grunt = npcs.GetNpcInfoByUnitId(1);
     ASSERT_NE(grunt, nullptr);
     EXPECT_EQ(grunt->GetName(), "Scrap Grunt");
-    EXPECT_EQ(grunt->Hp(), 800);
-    EXPECT_EQ(grunt->GetActualProperty().AttackBase(), 15);
-    EXPECT_FLOAT_EQ(grunt->ViewRange(), 10);
+    EXPECT_EQ(grunt->Vitals().Hp(), 800);
+    EXPECT_EQ(grunt->Attributes().GetActualProperty().AttackBase(), 15);
+    EXPECT_FLOAT_EQ(grunt->Behaviour().ViewRange(), 10);
     EXPECT_EQ(grunt->GetMovementStateInfo().GetPosition3D(), Vector3(10, 0, 12));
     EXPECT_TRUE(log.Texts(Log_Type::LT_Error).empty()) << ::testing::PrintToString(log.Texts(Log_Type::LT_Error));
 }

@@ -6,7 +6,7 @@
 #include "Common/DataTable/Scene/SceneLogicConfig.h"
 #include "Common/Support/LogCapture.h"
 #include "GameObjects/Scene/AreaDetectLogicInfo.h"
-#include "GameObjects/Scene/SceneContextInfo.h"
+#include "GameObjects/Characters/SceneContextInfo.h"
 #include "GameObjects/Scene/SceneLogicInfoManager.h"
 #include "GameObjects/Scene/TimeoutLogicInfo.h"
 #include "GameObjects/Scene/UserEnterAreaLogicInfo.h"

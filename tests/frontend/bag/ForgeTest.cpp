@@ -657,7 +657,7 @@ protected:
         auto info = std::make_unique<MechaInfo>(1);
         info->SetNickName(nick);
         info->SetLinkId(linkId);
-        info->SetModel(model);
+        info->Appearance().SetModel(model);
         return info;
     }
 };

@@ -26,7 +26,7 @@ protected:
         m_World.PlayerId = c_Player;
         m_World.Add(m_Robot);
         m_World.AddView(c_Player, true);
-        m_Robot.SetHp(OT_Absolute, 100);
+        m_Robot.Vitals().SetHp(OT_Absolute, 100);
     }
 
     // A weapon of the given row with that magazine, mounted on a robot of the given owner.
@@ -41,7 +41,7 @@ protected:
              row.c_str()}));
         m_Equip.LoadData(resId);
         m_Equip.SetOwnerId(robotId);
-        m_Equip.SetHp(OT_Absolute, 100);
+        m_Equip.Vitals().SetHp(OT_Absolute, 100);
         m_Equip.GetSkillStateInfo().GetAllSkill().front()->Category = SkillCategory::kSkillA;
         m_World.Add(m_Equip);
         m_World.AddView(m_Equip.GetId());

@@ -25,7 +25,7 @@ protected:
         for (CharacterInfo* c : std::initializer_list<CharacterInfo*>{&m_Player, &m_Weapon, &m_Other, &m_OtherWeapon,
                                                                       &m_Npc, &m_OurAi, &m_TheirAi}) {
             m_World.Add(*c);
-            c->SetHp(OT_Absolute, 100);
+            c->Vitals().SetHp(OT_Absolute, 100);
         }
         m_Weapon.SetOwnerId(c_Player);
         m_OtherWeapon.SetOwnerId(2);
@@ -313,7 +313,7 @@ TEST_F(NotificationTest, ASummonInASingePlayerStageIsMadeAtOnceAndStartsItsSkill
     NpcInfo& summon = *m_Player.GetSkillStateInfo().GetSummonObject().front();
     EXPECT_EQ(m_World.WorldCalls,
               (std::vector<std::string>{"AddNpc 30000 link=9001 camp=3 ai=60000 params=a|b|h", "CreateNpcView 30000"}));
-    EXPECT_EQ(summon.GetModel(), "Npc/Wolf");
+    EXPECT_EQ(summon.Appearance().GetModel(), "Npc/Wolf");
     EXPECT_FALSE(summon.FollowSummonerDead());
     EXPECT_EQ(summon.SummonOwnerId(), c_Player);
     EXPECT_EQ(summon.SignForSkill(), 4);
@@ -372,14 +372,14 @@ TEST_F(NotificationTest, AMirrorCopiesItsOwnersSkillsAndDestroyingSummonsEmpties
     m_World.AddView(c_Player, true);
     GiveSkill(m_Player, 1001, SkillCategory::kSkillA);
     GiveSkill(m_Player, 1002, SkillCategory::kSkillB);
-    m_Player.SetCombat2IdleSkill(1009);
-    m_Player.GetActualProperty().SetMoveSpeed(OT_Absolute, 6.5f);
+    m_Player.Appearance().SetCombat2IdleSkill(1009);
+    m_Player.Attributes().GetActualProperty().SetMoveSpeed(OT_Absolute, 6.5f);
     NpcInfo* mirror =
         GameLogicNotification::SummonNpc(-1, c_Player, 1001, 9001, "", 5001, 0, true, 0, 0, 0, "", 7, true, false, -1);
     ASSERT_NE(mirror, nullptr);
     Notification().OnGfxSimulateMove(mirror->GetId());
     EXPECT_TRUE(mirror->IsSimulateMove());
-    EXPECT_FLOAT_EQ(mirror->GetActualProperty().MoveSpeed(), 6.5f);
+    EXPECT_FLOAT_EQ(mirror->Attributes().GetActualProperty().MoveSpeed(), 6.5f);
     std::vector<int> ids;
     for (const auto& skill : mirror->GetSkillStateInfo().GetAllSkill())
         ids.push_back(skill->SkillId);

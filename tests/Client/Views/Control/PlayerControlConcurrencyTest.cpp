@@ -38,7 +38,7 @@ TEST(PlayerControlConcurrency, TheViewsReportsAndTheStartHandlerCrossThroughTheB
     world.CurScene = Scene::Pvp;
     world.PlayerId = c_Player;
     MechaInfo player(c_Player);
-    player.SetHp(OT_Absolute, 100);
+    player.Vitals().SetHp(OT_Absolute, 100);
     world.Add(player);
     world.AddView(c_Player, true);
     SkillInfo* skill = player.GetSkillStateInfo().AddSkill(std::make_unique<SkillInfo>(1001, 1));

@@ -26,7 +26,7 @@ protected:
         m_World.CurScene = Scene::Pvp;
         m_World.PlayerId = c_Player;
         m_World.Add(m_Player);
-        m_Player.SetHp(OT_Absolute, 100);
+        m_Player.Vitals().SetHp(OT_Absolute, 100);
         ControlView& view = m_World.AddView(c_Player, true);
         m_Hero = Engine::CreateGameObject("Hero");
         m_Record = std::make_shared<SharedGameObjectInfo>();

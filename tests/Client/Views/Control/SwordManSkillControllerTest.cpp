@@ -23,7 +23,7 @@ protected:
         m_World.PlayerId = c_Player;
         m_World.Add(m_Mecha);
         m_World.AddView(c_Player, true);
-        m_Mecha.SetHp(OT_Absolute, 100);
+        m_Mecha.Vitals().SetHp(OT_Absolute, 100);
         GiveSkill(m_Mecha, 1001, SkillCategory::kSkillA, 0.5f);
         GiveSkill(m_Mecha, 1002, SkillCategory::kSkillB);
         m_Mecha.SetSkillController(&m_Controller);
@@ -163,7 +163,7 @@ TEST_F(SwordManTest, TheRoomHearsThePlayersStartsAndTheStopsOfThePlayerAndWhatIt
         if (caster != "player") {
             m_World.Add(npc);
             m_World.AddView(7);
-            npc.SetHp(OT_Absolute, 100);
+            npc.Vitals().SetHp(OT_Absolute, 100);
             GiveSkill(npc, 1001, SkillCategory::kSkillA);
             GiveSkill(npc, 1002, SkillCategory::kSkillB);
         }
@@ -199,7 +199,7 @@ TEST_F(SwordManTest, StartRefusalsNameTheReason)
     for (const Case& c : cases) {
         if (c.skillId == 1001)
             m_Mecha.GetSkillStateInfo().RemoveSkill(1001);
-        m_Mecha.SetHp(OT_Absolute, c.dead ? 0 : 100);
+        m_Mecha.Vitals().SetHp(OT_Absolute, c.dead ? 0 : 100);
         m_Controller.PushSkill(c.skillId == 1001 ? SkillCategory::kSkillA : SkillCategory::kSkillB,
                                ScriptRuntime::Vector3());
         m_Controller.OnTick();
@@ -219,7 +219,7 @@ TEST_F(SwordManTest, APushedSkillInCoolDownIsTakenBackAndTheBarHearsIt)
         {SkillControlMode::kJoystick, {"ui:ge_skill_cannot_cast reason4"}},
         {SkillControlMode::kTouch, {"ui:hide_skill_tip", "ui:ge_skill_false"}},
     };
-    m_Mecha.SetHp(OT_Absolute, 100);
+    m_Mecha.Vitals().SetHp(OT_Absolute, 100);
     Skill(1002).SetCDEndTime(15);
     for (const Case& c : cases) {
         m_Controller.SetSkillControlMode(c.mode);

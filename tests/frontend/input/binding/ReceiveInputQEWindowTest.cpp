@@ -46,7 +46,7 @@ protected:
         m_World.PlayerId = c_PlayerLogicId;
         m_World.Add(m_Mecha);
         m_World.AddView(c_PlayerLogicId, true);
-        m_Mecha.SetHp(OT_Absolute, 100);
+        m_Mecha.Vitals().SetHp(OT_Absolute, 100);
         m_Window.NextInputTime = 0.5f;
         GiveSkill(1001, SkillCategory::kSkillA).ConfigData = &m_Window;
         GiveSkill(1003, SkillCategory::kSkillQ);

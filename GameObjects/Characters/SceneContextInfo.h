@@ -2,17 +2,16 @@
 // The hub through which the characters and scene logics of a battle scene
 // reach the rest of it: the spatial system, the three object managers, the
 // scene-logic records, the blackboard and a few facts about the scene.  It
-// holds references only and owns nothing.
+// holds references only and owns nothing; lookups across the managers are
+// SceneCharacters' (the managers sit above the characters that hold this).
 
 #include <cstdint>
 #include <vector>
 
 class BlackBoard;
-class CharacterInfo;
 class EquipmentManager;
 class ISpatialSystem;
 class MechaManager;
-class NpcInfo;
 class NpcManager;
 class SceneLogicInfoManager;
 
@@ -43,15 +42,6 @@ public:
     void SetBossHpList(std::vector<int> hps) { m_BossHpList = std::move(hps); }
     int Playtime() const { return m_PlayTime; }
     void SetPlaytime(int t) { m_PlayTime = t; }
-
-    // The NPC, else the mecha, else the equipment actor of that id; a
-    // missing manager is skipped.
-    CharacterInfo* GetCharacterInfoById(int id) const;
-    NpcInfo* GetCharacterInfoByUnitId(int unitId) const;
-    // A character leaving the scene: every other character drops it from
-    // its hate list and its summons, so no list keeps a pointer to an object
-    // that the pool reuses or frees.
-    void ForgetCharacter(const CharacterInfo& character) const;
 
 private:
     ISpatialSystem* m_SpatialSystem = nullptr;
