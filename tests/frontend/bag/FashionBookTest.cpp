@@ -18,7 +18,7 @@
 #include "Platform/Engine/Rendering/ParticleSystem.h"
 #include "Platform/Ui/UITexture.h"
 #include "frontend/bag/FashionBook.h"
-#include "frontend/bag/QORItemIconUtils.h"
+#include "frontend/windows/QORItemIconUtils.h"
 #include "frontend/toolkitui/UIManager.h"
 
 namespace FrontendTests {

@@ -17,7 +17,7 @@
 #include "Platform/Ui/UITexture.h"
 #include "Platform/Ui/UIWidget.h"
 #include "frontend/bag/GamePokeyManager.h"
-#include "frontend/bag/QORItemIconUtils.h"
+#include "frontend/windows/QORItemIconUtils.h"
 
 namespace FrontendTests {
 namespace {
