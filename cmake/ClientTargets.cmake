@@ -161,6 +161,9 @@ function(client_library name)
   if(sources)
     if(CLIENT_SHARED_LIBS)
       add_library(${name} SHARED ${sources})
+      # Every symbol it uses must come from a library it links, one before it
+      # in the order: a call upward fails here, not in some later program.
+      target_link_options(${name} PRIVATE LINKER:-z,defs)
       if(CLIENT_HAVE_PACKED_RELOCS)
         target_link_options(${name} PRIVATE -fuse-ld=bfd LINKER:-z,pack-relative-relocs)
       endif()

@@ -90,7 +90,8 @@ def self_test():
         write('CMakeLists.txt', 'set(CLIENT_LIBRARY_FOLDERS\n  Platform/Engine/Math\n  Platform/Engine/Core\n'
               '  Platform/Engine/Rendering\n  Platform/Engine\n  Platform\n  Common/Foundation\n  Common\n'
               '  Client/World|Client/Views\n  Client/Lobby\n  Client\n'
-              '  frontend/windows\n  frontend/hallui\n  frontend/mecha\n  frontend\n)  # Client/Lobby\n')
+              '  frontend/Interfaces\n  frontend/windows\n  frontend/hallui\n  frontend/bag\n  frontend/mecha\n  frontend\n)'
+              '  # Client/Lobby\n')
         planted = {
             # a library below another includes it
             'Client/World/World.cpp': '#include "Client/Lobby/Lobby.h"  // comment\n',
@@ -102,6 +103,9 @@ def self_test():
             # a window folder includes a later one, and start-up's side above them
             'frontend/hallui/Hall.cpp': '#include "frontend/windows/Window.h"\n#include "frontend/mecha/Walk.h"\n',
             'frontend/windows/Window.h': '#include "frontend/GameLogic.h"\n',
+            # the window kit includes a window folder above it
+            'frontend/windows/ItemIcons.cpp': '#include "frontend/Interfaces/IBag.h"\n'
+                                              '#include "frontend/bag/Pokey.h"\n',
         }
         for rel, text in planted.items():
             write(rel, text)
@@ -114,11 +118,13 @@ def self_test():
         write('Client/World/World.h', '#include "Client/Views/View.h"\n')  # one layer
         write('Client/Lobby/Lobby.h', '#include "Client/World/World.h"\n')
         write('frontend/mecha/Walk.h', '#include "frontend/hallui/Hall.h"\n')
+        write('frontend/bag/Pokey.h', '#include "frontend/windows/Window.h"\n#include "frontend/Interfaces/IBag.h"\n')
         write('frontend/GameLogic.h', '#include "frontend/mecha/Walk.h"\n#include "Client/Lobby/Lobby.h"\n')
         write('tests/Common/T.cpp', '#include "frontend/GameLogic.h"\n')  # tests may include anything
         faults = check(root)
         expected = {'Client/World/World.cpp:1', 'Common/Foundation/Log.h:2', 'Platform/Engine/Core/World.cpp:2',
-                    'Platform/Engine/Math/Vector.h:1', 'frontend/hallui/Hall.cpp:2', 'frontend/windows/Window.h:1'}
+                    'Platform/Engine/Math/Vector.h:1', 'frontend/hallui/Hall.cpp:2', 'frontend/windows/Window.h:1',
+                    'frontend/windows/ItemIcons.cpp:2'}
         found = {f.split(': ')[0] for f in faults}
         if found != expected:
             print('self-test failed: expected faults at', sorted(expected), 'got', faults)

@@ -17,7 +17,7 @@
 #include "frontend/bag/GodEquipManager.h"
 #include "frontend/bag/ItemGetWay.h"
 #include "frontend/bag/ItemPropertyManager.h"
-#include "frontend/bag/QORItemIconUtils.h"
+#include "frontend/windows/QORItemIconUtils.h"
 #include "frontend/toolkitui/UIManager.h"
 
 // ---- the item-action pop-up

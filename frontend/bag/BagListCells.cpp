@@ -14,7 +14,7 @@
 #include "Platform/Engine/Rendering/Texture.h"
 #include "Platform/Ui/UIMarkup.h"
 #include "frontend/bag/GamePokeyManager.h"
-#include "frontend/bag/QORItemIconUtils.h"
+#include "frontend/windows/QORItemIconUtils.h"
 #include "frontend/bag/UIItemSourceTips.h"
 #include "frontend/toolkitui/UIManager.h"
 

@@ -15,7 +15,7 @@
 #include "Platform/Engine/Physics/Collider.h"
 #include "frontend/bag/GodEquipManager.h"
 #include "frontend/bag/ItemGetWay.h"
-#include "frontend/bag/QORItemIconUtils.h"
+#include "frontend/windows/QORItemIconUtils.h"
 #include "frontend/toolkitui/UIManager.h"
 
 std::span<const WidgetPath> CalculaterManage::WidgetPaths() const

@@ -10,7 +10,7 @@
 #include "GfxLogicBridge/LogicTopics.h"
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Ui/UIButton.h"
-#include "frontend/bag/QORItemIconUtils.h"
+#include "frontend/windows/QORItemIconUtils.h"
 #include "frontend/toolkitui/UIManager.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "Platform/Ui/WidgetRef.h"
 #include "frontend/bag/EquipmentInfo.h"
 #include "frontend/bag/ForgePageTarget.h"
-#include "frontend/bag/QORItemIconUtils.h"
+#include "frontend/windows/QORItemIconUtils.h"
 #include "frontend/windows/WindowBase.h"
 
 enum class EquipPropertyType : int { Armor = 0, Weapon = 1, Clothes = 2, Wing = 3 };

@@ -4,7 +4,7 @@
 
 #include "GameObjects/Partners/ItemDataInfo.h"
 #include "Platform/Ui/UISprite.h"
-#include "frontend/bag/QORItemIconUtils.h"
+#include "frontend/windows/QORItemIconUtils.h"
 
 void Bag::EquipmentInfo::SetEquipmentInfo(int itemid, int itemlevel, int itempro,
                                           std::shared_ptr<const ItemDataInfo> iteminfo, int position, int type)

@@ -19,7 +19,7 @@
 #include "Platform/Engine/Rendering/Shader.h"
 #include "Platform/Ui/UIMarkup.h"
 #include "Platform/Ui/UIPanel.h"
-#include "frontend/bag/QORItemIconUtils.h"
+#include "frontend/windows/QORItemIconUtils.h"
 #include "frontend/toolkitui/QORUtils.h"
 
 FashionBookManager::FashionBookManager(const FashionBookManager& other)

@@ -24,7 +24,7 @@
 #include "Platform/Ui/UIEventListener.h"
 #include "frontend/bag/EquipPropertyManage.h"
 #include "frontend/bag/EquipmentInfo.h"
-#include "frontend/bag/QORItemIconUtils.h"
+#include "frontend/windows/QORItemIconUtils.h"
 #include "frontend/toolkitui/UIManager.h"
 #include "frontend/toolkitui/UIScreenTipPosEnum.h"
 

@@ -28,7 +28,7 @@
 #include "Platform/Ui/UIEventListener.h"
 #include "Platform/Ui/UITweener.h"
 #include "frontend/bag/ForgeManager.h"
-#include "frontend/bag/QORItemIconUtils.h"
+#include "frontend/windows/QORItemIconUtils.h"
 #include "frontend/maincity/UIBeginnerGuideManager.h"
 #include "frontend/toolkitui/UIManager.h"
 

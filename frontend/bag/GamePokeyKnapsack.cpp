@@ -24,7 +24,7 @@
 #include "frontend/bag/BagDialogs.h"
 #include "frontend/bag/GamePokeyManager.h"
 #include "frontend/bag/KnapsackItemManager.h"
-#include "frontend/bag/QORItemIconUtils.h"
+#include "frontend/windows/QORItemIconUtils.h"
 #include "frontend/toolkitui/ItemClick.h"
 
 namespace {

@@ -32,7 +32,7 @@
 #include "frontend/bag/EquipPropertyManage.h"
 #include "frontend/bag/ForgeTabs.h"
 #include "frontend/bag/ItemPropertyTarget.h"
-#include "frontend/bag/QORItemIconUtils.h"
+#include "frontend/windows/QORItemIconUtils.h"
 #include "frontend/toolkitui/GamePokeyButtonEvent.h"
 #include "frontend/toolkitui/ItemClick.h"
 #include "frontend/toolkitui/UIManager.h"

@@ -15,7 +15,7 @@
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Engine/Engine.h"
 #include "frontend/bag/GamePokeyManager.h"
-#include "frontend/bag/QORItemIconUtils.h"
+#include "frontend/windows/QORItemIconUtils.h"
 #include "frontend/maincity/UIBeginnerGuideManager.h"
 #include "frontend/maincity/UISystemTip.h"
 #include "frontend/toolkitui/ErrorTipHelper.h"

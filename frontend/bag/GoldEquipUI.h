@@ -17,7 +17,7 @@
 #include "Platform/Ui/UITable.h"
 #include "Platform/Ui/UITexture.h"
 #include "frontend/bag/GoldEquipRecords.h"
-#include "frontend/bag/QORItemIconUtils.h"
+#include "frontend/windows/QORItemIconUtils.h"
 #include "frontend/windows/WindowBase.h"
 
 namespace Engine {

@@ -13,7 +13,7 @@
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxLogicBridge/LogicTopics.h"
 #include "Platform/Engine/Core/GameObject.h"
-#include "frontend/bag/QORItemIconUtils.h"
+#include "frontend/windows/QORItemIconUtils.h"
 #include "frontend/toolkitui/UIManager.h"
 #include "frontend/toolkitui/UIScreenTipPosEnum.h"
 

@@ -18,7 +18,7 @@
 #include "frontend/bag/GodEquipManager.h"
 #include "frontend/bag/ItemGetWay.h"
 #include "frontend/bag/ItemGetWayManager.h"
-#include "frontend/bag/QORItemIconUtils.h"
+#include "frontend/windows/QORItemIconUtils.h"
 #include "frontend/toolkitui/UIManager.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "Platform/Ui/UIButton.h"
 #include "frontend/bag/GoldEquipRecords.h"
 #include "frontend/bag/ItemGetWay.h"
-#include "frontend/bag/QORItemIconUtils.h"
+#include "frontend/windows/QORItemIconUtils.h"
 #include "frontend/maincity/UIBeginnerGuideManager.h"
 #include "frontend/toolkitui/ErrorTipHelper.h"
 #include "frontend/toolkitui/UIScreenTipPosEnum.h"

@@ -19,7 +19,7 @@
 #include "Platform/Ui/UICamera.h"
 #include "Platform/Ui/UIDragScrollView.h"
 #include "frontend/bag/GamePokeyManager.h"
-#include "frontend/bag/QORItemIconUtils.h"
+#include "frontend/windows/QORItemIconUtils.h"
 #include "frontend/hallui/UIDragDropItemForQOR.h"
 #include "frontend/toolkitui/ItemClick.h"
 

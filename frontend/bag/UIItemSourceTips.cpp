@@ -12,7 +12,7 @@
 #include "GfxLogicBridge/LogicSystem.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Transform.h"
-#include "frontend/bag/QORItemIconUtils.h"
+#include "frontend/windows/QORItemIconUtils.h"
 #include "frontend/bag/SceneSelectTarget.h"
 #include "frontend/toolkitui/UIManager.h"
 #include "frontend/toolkitui/UIScreenTipPosEnum.h"

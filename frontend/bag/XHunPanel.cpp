@@ -17,7 +17,7 @@
 #include "Platform/Ui/UIEventListener.h"
 #include "Platform/Ui/UIMarkup.h"
 #include "frontend/bag/GoldBuy.h"
-#include "frontend/bag/QORItemIconUtils.h"
+#include "frontend/windows/QORItemIconUtils.h"
 #include "frontend/bag/TweenProgressBar.h"
 #include "frontend/maincity/UISystemTip.h"
 #include "frontend/toolkitui/UIManager.h"

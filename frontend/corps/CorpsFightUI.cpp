@@ -15,7 +15,7 @@
 #include "Platform/Engine/Core/Time.h"
 #include "Platform/Engine/Physics/Collider.h"
 #include "Platform/Ui/UIMarkup.h"
-#include "frontend/bag/QORItemIconUtils.h"
+#include "frontend/windows/QORItemIconUtils.h"
 #include "frontend/toolkitui/ErrorTipHelper.h"
 #include "frontend/toolkitui/UIManager.h"
 #include "frontend/toolkitui/UIScreenTipPosEnum.h"

@@ -21,7 +21,7 @@
 #include "Platform/Engine/Engine.h"
 #include "Platform/Ui/UIMarkup.h"
 #include "Platform/Ui/UISprite.h"
-#include "frontend/bag/QORItemIconUtils.h"
+#include "frontend/windows/QORItemIconUtils.h"
 #include "frontend/toolkitui/ErrorTipHelper.h"
 #include "frontend/toolkitui/UIManager.h"
 #include "frontend/toolkitui/UIScreenTipPosEnum.h"

@@ -10,6 +10,6 @@
 #include "Platform/Engine/Core/Time.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Ui/UITable.h"
-#include "frontend/bag/QORItemIconUtils.h"
+#include "frontend/windows/QORItemIconUtils.h"
 #include "frontend/toolkitui/UIManager.h"
 

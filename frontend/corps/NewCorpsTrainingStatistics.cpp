@@ -10,7 +10,7 @@
 #include "Platform/Engine/Core/Time.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Ui/UITable.h"
-#include "frontend/bag/QORItemIconUtils.h"
+#include "frontend/windows/QORItemIconUtils.h"
 #include "frontend/toolkitui/UIManager.h"
 
 std::span<const WidgetPath> NewCorpsTrainingStatistics::WidgetPaths() const

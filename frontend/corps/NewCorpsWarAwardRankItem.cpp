@@ -9,7 +9,7 @@
 #include "GfxLogicBridge/LogicSystem.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Ui/UIMarkup.h"
-#include "frontend/bag/QORItemIconUtils.h"
+#include "frontend/windows/QORItemIconUtils.h"
 
 NewCorpsWarAwardRankItem::NewCorpsWarAwardRankItem()
     : WindowBase(WindowFamily::Toolkit)

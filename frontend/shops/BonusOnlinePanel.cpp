@@ -19,7 +19,7 @@
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Ui/UITools.h"
-#include "frontend/bag/QORItemIconUtils.h"
+#include "frontend/windows/QORItemIconUtils.h"
 #include "frontend/shops/ActivityClock.h"
 #include "frontend/shops/RechargeActivityPanels.h"
 #include "frontend/shops/ShopFeedback.h"

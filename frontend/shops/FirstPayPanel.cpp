@@ -8,7 +8,7 @@
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Ui/UIMarkup.h"
-#include "frontend/bag/QORItemIconUtils.h"
+#include "frontend/windows/QORItemIconUtils.h"
 #include "frontend/social/MailAward.h"
 
 std::span<const WidgetPath> FirstPayPanel::WidgetPaths() const

@@ -14,7 +14,7 @@
 #include "GfxLogicBridge/LogicTopics.h"
 #include "Platform/Engine/Core/FieldReader.h"
 #include "Platform/Engine/Core/GameObject.h"
-#include "frontend/bag/QORItemIconUtils.h"
+#include "frontend/windows/QORItemIconUtils.h"
 #include "frontend/shops/BonusPanels.h"
 #include "frontend/shops/RechargeActivityPanels.h"
 #include "frontend/shops/RechargePayment.h"

@@ -18,7 +18,7 @@
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Physics/Collider.h"
 #include "Platform/Ui/UISprite.h"
-#include "frontend/bag/QORItemIconUtils.h"
+#include "frontend/windows/QORItemIconUtils.h"
 #include "frontend/shops/RechargePayment.h"
 #include "frontend/shops/ShopFeedback.h"
 #include "frontend/social/MailAward.h"

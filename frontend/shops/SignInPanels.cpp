@@ -18,7 +18,7 @@
 #include "Platform/Engine/Engine.h"
 #include "Platform/Ui/UIButton.h"
 #include "Platform/Ui/UITools.h"
-#include "frontend/bag/QORItemIconUtils.h"
+#include "frontend/windows/QORItemIconUtils.h"
 #include "frontend/shops/ShopFeedback.h"
 
 namespace {

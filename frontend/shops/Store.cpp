@@ -22,7 +22,7 @@
 #include "Platform/Engine/Engine.h"
 #include "Platform/Ui/UISprite.h"
 #include "frontend/bag/ItemPropertyExchangeTarget.h"
-#include "frontend/bag/QORItemIconUtils.h"
+#include "frontend/windows/QORItemIconUtils.h"
 #include "frontend/shops/ShopFeedback.h"
 #include "frontend/toolkitui/UIManager.h"
 

@@ -13,7 +13,7 @@
 #include "Platform/Engine/Core/FieldReader.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Transform.h"
-#include "frontend/bag/QORItemIconUtils.h"
+#include "frontend/windows/QORItemIconUtils.h"
 #include "frontend/shops/UIActivityAward.h"
 
 namespace {

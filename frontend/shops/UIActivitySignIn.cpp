@@ -21,7 +21,7 @@
 #include "Platform/Ui/UILabel.h"
 #include "Platform/Ui/UITools.h"
 #include "frontend/bag/GamePokeyManager.h"
-#include "frontend/bag/QORItemIconUtils.h"
+#include "frontend/windows/QORItemIconUtils.h"
 #include "frontend/hallui/Extensions.h"
 #include "frontend/shops/ShopFeedback.h"
 #include "frontend/shops/UIActivityAward.h"

@@ -23,7 +23,7 @@
 #include "Platform/Ui/UISprite.h"
 #include "Platform/Ui/UITexture.h"
 #include "frontend/bag/ItemPropertyExchangeTarget.h"
-#include "frontend/bag/QORItemIconUtils.h"
+#include "frontend/windows/QORItemIconUtils.h"
 #include "frontend/hallui/UIGetNewItems.h"
 #include "frontend/shops/MallPanels.h"
 #include "frontend/shops/ShopFeedback.h"

@@ -16,7 +16,7 @@
 #include "Platform/Engine/Rendering/ParticleSystemRenderer.h"
 #include "Platform/Ui/UIPanel.h"
 #include "Platform/Ui/UISprite.h"
-#include "frontend/bag/QORItemIconUtils.h"
+#include "frontend/windows/QORItemIconUtils.h"
 #include "frontend/skills/SkillInfoManager.h"
 #include "frontend/toolkitui/UIManager.h"
 

@@ -27,7 +27,7 @@
 #include "Platform/Ui/UILabel.h"
 #include "Platform/Ui/UITools.h"
 #include "Platform/Ui/UITweener.h"
-#include "frontend/bag/QORItemIconUtils.h"
+#include "frontend/windows/QORItemIconUtils.h"
 #include "frontend/maincity/UIBeginnerGuideManager.h"
 #include "frontend/skills/NewSkillLevelUpManager.h"
 #include "frontend/skills/SkillInfoManager.h"

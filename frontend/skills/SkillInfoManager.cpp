@@ -7,7 +7,7 @@
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Routine.h"
 #include "Platform/Ui/UIMarkup.h"
-#include "frontend/bag/QORItemIconUtils.h"
+#include "frontend/windows/QORItemIconUtils.h"
 #include "frontend/maincity/UIBeginnerGuideManager.h"
 #include "frontend/skills/NewSkillLevelUpManager.h"
 #include "frontend/toolkitui/UIManager.h"

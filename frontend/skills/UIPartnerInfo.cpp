@@ -23,7 +23,7 @@
 #include "Platform/Ui/UILabel.h"
 #include "Platform/Ui/UIProgressBar.h"
 #include "Platform/Ui/UISprite.h"
-#include "frontend/bag/QORItemIconUtils.h"
+#include "frontend/windows/QORItemIconUtils.h"
 #include "frontend/hallui/UIAppendAttrManager.h"
 #include "frontend/skills/UIPartnerPanel.h"
 #include "frontend/toolkitui/UIManager.h"

@@ -19,7 +19,7 @@
 #include "Platform/Ui/UIButton.h"
 #include "Platform/Ui/UIMarkup.h"
 #include "Platform/Ui/UITools.h"
-#include "frontend/bag/QORItemIconUtils.h"
+#include "frontend/windows/QORItemIconUtils.h"
 #include "frontend/skills/UISkillGuide.h"
 #include "frontend/skills/UISkillPanel.h"
 #include "frontend/skills/UISkillSetting.h"

@@ -17,7 +17,7 @@
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Ui/UIEventListener.h"
-#include "frontend/bag/QORItemIconUtils.h"
+#include "frontend/windows/QORItemIconUtils.h"
 #include "frontend/hallui/UIGetNewItems.h"
 #include "frontend/maincity/UISystemTip.h"
 #include "frontend/toolkitui/ErrorTipHelper.h"

@@ -23,7 +23,7 @@
 #include "Platform/Ui/Joystick/VirtualJoystick.h"
 #include "Platform/Ui/TweenRotation.h"
 #include "Platform/Ui/UISprite.h"
-#include "frontend/bag/QORItemIconUtils.h"
+#include "frontend/windows/QORItemIconUtils.h"
 #include "frontend/toolkitui/QORUiRoot.h"
 #include "frontend/toolkitui/UIManager.h"
 

@@ -27,7 +27,7 @@
 #include "Platform/Ui/UITexture.h"
 #include "Platform/Ui/UIToggle.h"
 #include "frontend/bag/GamePokeyManager.h"
-#include "frontend/bag/QORItemIconUtils.h"
+#include "frontend/windows/QORItemIconUtils.h"
 #include "frontend/input/JoyStickInputProvider.h"
 #include "frontend/maincity/SystemNewTipType.h"
 #include "frontend/stages/TaskAward.h"

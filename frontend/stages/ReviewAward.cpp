@@ -2,7 +2,7 @@
 
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Transform.h"
-#include "frontend/bag/QORItemIconUtils.h"
+#include "frontend/windows/QORItemIconUtils.h"
 #include "frontend/toolkitui/UIManager.h"
 
 std::span<const WidgetPath> ReviewAward::WidgetPaths() const

@@ -19,7 +19,7 @@
 #include "Platform/Engine/Engine.h"
 #include "Platform/Ui/UITexture.h"
 #include "frontend/bag/GamePokeyManager.h"
-#include "frontend/bag/QORItemIconUtils.h"
+#include "frontend/windows/QORItemIconUtils.h"
 #include "frontend/stages/GameTask.h"
 #include "frontend/toolkitui/UIManager.h"
 

@@ -8,7 +8,7 @@
 #include "Common/DataTable/Text/Dict.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Transform.h"
-#include "frontend/bag/QORItemIconUtils.h"
+#include "frontend/windows/QORItemIconUtils.h"
 
 namespace {
 

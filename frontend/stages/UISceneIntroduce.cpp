@@ -20,7 +20,7 @@
 #include "GfxLogicBridge/LogicTopics.h"
 #include "Platform/Engine/Core/Console.h"
 #include "Platform/Engine/Core/Time.h"
-#include "frontend/bag/QORItemIconUtils.h"
+#include "frontend/windows/QORItemIconUtils.h"
 #include "frontend/stages/WipeoutAward.h"
 #include "frontend/toolkitui/ErrorTipHelper.h"
 #include "frontend/toolkitui/UIManager.h"

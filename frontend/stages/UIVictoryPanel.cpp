@@ -22,7 +22,7 @@
 #include "Platform/Engine/Engine.h"
 #include "Platform/Ui/TweenPosition.h"
 #include "Platform/Ui/TweenScale.h"
-#include "frontend/bag/QORItemIconUtils.h"
+#include "frontend/windows/QORItemIconUtils.h"
 #include "frontend/hud/MpveResultRows.h"
 #include "frontend/stages/UISceneIntroduce.h"
 #include "frontend/stages/UIVictoryItem.h"

@@ -20,7 +20,7 @@
 #include "Platform/Ui/TweenPosition.h"
 #include "Platform/Ui/UILabel.h"
 #include "Platform/Ui/UITools.h"
-#include "frontend/bag/QORItemIconUtils.h"
+#include "frontend/windows/QORItemIconUtils.h"
 #include "frontend/stages/UISceneIntroduce.h"
 #include "frontend/toolkitui/ErrorTipHelper.h"
 #include "frontend/toolkitui/UIManager.h"

@@ -16,7 +16,7 @@
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Ui/UITexture.h"
 #include "frontend/bag/EquipPropertyManage.h"
-#include "frontend/bag/QORItemIconUtils.h"
+#include "frontend/windows/QORItemIconUtils.h"
 #include "frontend/windows/UiDriver.h"
 
 namespace FrontendTests {

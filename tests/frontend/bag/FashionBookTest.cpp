@@ -19,7 +19,7 @@
 #include "Platform/Ui/UITexture.h"
 #include "frontend/bag/FashionBook.h"
 #include "frontend/bag/FashionBookManager.h"
-#include "frontend/bag/QORItemIconUtils.h"
+#include "frontend/windows/QORItemIconUtils.h"
 #include "frontend/toolkitui/UIManager.h"
 
 namespace FrontendTests {

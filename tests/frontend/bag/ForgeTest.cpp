@@ -36,7 +36,7 @@
 #include "Platform/Ui/UIWidget.h"
 #include "frontend/bag/ForgeManager.h"
 #include "frontend/bag/ForgeTabs.h"
-#include "frontend/bag/QORItemIconUtils.h"
+#include "frontend/windows/QORItemIconUtils.h"
 #include "frontend/bag/ShowRolePropertyManager.h"
 #include "frontend/maincity/UIBeginnerGuideManager.h"
 #include "frontend/toolkitui/UIManager.h"

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "BagFixture.h"
 #include "GameObjects/Partners/ItemDataInfo.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Transform.h"
@@ -16,8 +15,9 @@
 #include "Platform/Ui/UILabel.h"
 #include "Platform/Ui/UITexture.h"
 #include "Platform/Ui/UIWidget.h"
+#include "frontend/bag/BagFixture.h"
 #include "frontend/bag/GamePokeyManager.h"
-#include "frontend/bag/QORItemIconUtils.h"
+#include "frontend/windows/QORItemIconUtils.h"
 
 namespace FrontendTests {
 namespace {

@@ -1,5 +1,6 @@
-#include "frontend/bag/QORItemIconUtils.h"
+#include "frontend/windows/QORItemIconUtils.h"
 
+#include <memory>
 #include <string>
 
 #include "Client/Lobby/LobbyClient.h"
@@ -17,11 +18,18 @@
 #include "Platform/Ui/UISprite.h"
 #include "Platform/Ui/UITexture.h"
 #include "Platform/Ui/UIWidget.h"
-#include "frontend/bag/GamePokeyManager.h"
 
 namespace {
 
 using Layout = QORItemIconUtils::CellLayout;
+
+// An item's picture is the shared texture named by its true name, as the bag loads it.
+std::shared_ptr<Engine::Texture> PictureOf(const std::string& picturename)
+{
+    if (picturename.empty())
+        return nullptr;
+    return std::dynamic_pointer_cast<Engine::Texture>(ResourceSystem::GetSharedResource(picturename, true));
+}
 
 // Indexed by ItemIconType.
 constexpr Layout c_Layouts[QORItemIconUtils::c_LayoutCount] = {
@@ -114,7 +122,7 @@ void QORItemIconUtils::SetItemInfo(int type, Engine::GameObject* cell, int itemI
     if (!row)
         return;
     if (auto* icon = WidgetOf<Ui::UITexture>(*cell, layout->Icon))
-        icon->SetMainTexture(GamePokeyManager::GetTextureByPicName(row->m_ItemTrueName));
+        icon->SetMainTexture(PictureOf(row->m_ItemTrueName));
     if (auto* label = WidgetOf<Ui::UILabel>(*cell, layout->Count))
         label->SetText(CountText(static_cast<ItemIconType>(type), count));
     if (auto* name = WidgetOf<Ui::UILabel>(*cell, layout->Name)) {

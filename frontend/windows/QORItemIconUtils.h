@@ -3,7 +3,7 @@
 // layout, the code of that layout (ItemIconType), an item id and a count;
 // the painter finds the icon texture, the count label and the name label by
 // the layout's fixed child paths and fills them from the item table: the
-// picture (GamePokeyManager::GetTextureByPicName), the count and the name in
+// picture (the shared texture of its true name), the count and the name in
 // its quality's colour.  Beside it: the currency item ids, quality names and
 // label colours, an equipment item's property list and the forge marks of an
 // equipment cell.  No state between calls; main thread only.
