@@ -11,11 +11,11 @@
 namespace {
 
 // Applies the value absolutely to the character with the object id, if any.
-template <void (CharacterInfo::*Set)(Operate_Type, int)>
+template <void (CharacterVitals::*Set)(Operate_Type, int)>
 void SetAbsolute(const AttributeParams& params)
 {
     if (CharacterInfo* obj = WorldSystem::Instance().Characters().GetCharacterById(params.Param1Value()))
-        (obj->*Set)(OT_Absolute, params.Param2Value());
+        (obj->Vitals().*Set)(OT_Absolute, params.Param2Value());
 }
 
 }  // namespace
