@@ -26,26 +26,20 @@ namespace {
 
 const StrDictionaryProvider& Texts() { return StrDictionaryProvider::Instance(); }
 
-std::function<SignInDate()>& DateSource()
+std::function<SignInDate()>& SignInDateSource()
 {
     static std::function<SignInDate()> s_Date;
     return s_Date;
 }
 
-void SetActive(Engine::Transform* object, bool active)
-{
-    if (object)
-        object->GetGameObject().SetActive(active);
 }
 
-}
-
-void QianDaoManager::SetDateForTests(std::function<SignInDate()> date) { DateSource() = std::move(date); }
+void QianDaoManager::SetDateForTests(std::function<SignInDate()> date) { SignInDateSource() = std::move(date); }
 
 SignInDate QianDaoManager::Today()
 {
-    if (DateSource())
-        return DateSource()();
+    if (SignInDateSource())
+        return SignInDateSource()();
     const auto now = std::chrono::system_clock::now();
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
     std::tm local{};
