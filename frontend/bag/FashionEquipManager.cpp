@@ -13,15 +13,13 @@
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxLogicBridge/LogicTopics.h"
 #include "GfxLogicBridge/ResourceManager.h"
-#include "Platform/Engine/Animation/Animation.h"
-#include "Platform/Engine/Animation/AnimationState.h"
 #include "Platform/Engine/Assets/Resources.h"
 #include "Platform/Engine/Core/FieldReader.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/LayerMask.h"
 #include "Platform/Engine/Engine.h"
-#include "Platform/Engine/Math/Quaternion.h"
 #include "Platform/Ui/UIEventListener.h"
+#include "frontend/bag/AvatarModel.h"
 #include "frontend/bag/EquipPropertyManage.h"
 #include "frontend/bag/EquipmentInfo.h"
 #include "frontend/windows/QORItemIconUtils.h"
@@ -370,34 +368,10 @@ Engine::GameObject* FashionEquipManager::GetCurrentModel()
     Engine::GameObject* copy = Engine::Instantiate(*original, point);
     if (!copy)
         return nullptr;
-    // The stand of the role's class goes on the copy; the shared template is
-    // left as every other user loads it.
-    if (auto* animation = copy->GetComponent<Engine::Animation>()) {
-        const char* stand = FashionStandClip(heroId);
-        Engine::AnimationState* state = stand ? ResourceSystem::PrepareAnimation(copy, stand) : nullptr;
-        animation->SetClip(state ? state->Clip() : nullptr);
-    }
-    const int uiLayer = Engine::LayerMask::NameToLayer("UI");
-    // Every direct child once, from a list taken first, so a destroyed child skips none.
-    std::vector<Engine::ObjectRef<Engine::GameObject>> children;
-    for (Engine::Transform* child : copy->GetTransform().Children())
-        children.emplace_back(&child->GetGameObject());
-    for (const auto& ref : children) {
-        Engine::GameObject* child = ref.Get();
-        if (!child)
-            continue;
-        const std::string& name = child->Name();
-        if (name == "Quad" || name == "Camera" || name == "shadowSimple")
-            Engine::DestroyNow(child);
-        else if (uiLayer >= 0)
-            child->SetLayer(uiLayer);
-    }
-    if (uiLayer >= 0)
-        copy->SetLayer(uiLayer);
-    Engine::Transform& transform = copy->GetTransform();
-    transform.SetLocalPosition(Engine::Vector3());
-    transform.SetLocalScale(Engine::Vector3(c_AvatarScale, c_AvatarScale, c_AvatarScale));
-    transform.SetLocalRotation(Engine::Quaternion::Identity());
+    // The stand of the role's class goes on the copy.
+    AvatarModel::SetStand(*copy, FashionStandClip(heroId));
+    AvatarModel::StripToLayer(*copy, Engine::LayerMask::NameToLayer("UI"));
+    AvatarModel::Place(*copy, c_AvatarScale);
     playerAvatar = copy;
     return copy;
 }

@@ -17,8 +17,6 @@
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxLogicBridge/LogicTopics.h"
 #include "GfxLogicBridge/ResourceManager.h"
-#include "Platform/Engine/Animation/Animation.h"
-#include "Platform/Engine/Animation/AnimationState.h"
 #include "Platform/Engine/Assets/ObjectTemplate.h"
 #include "Platform/Engine/Core/LayerMask.h"
 #include "Platform/Engine/Core/Transform.h"
@@ -28,10 +26,12 @@
 #include "Platform/Ui/UIMarkup.h"
 #include "Platform/Ui/UITexture.h"
 #include "Platform/Ui/UIToggle.h"
+#include "frontend/bag/AvatarModel.h"
 #include "frontend/bag/BagDialogs.h"
 #include "frontend/bag/EquipPropertyManage.h"
 #include "frontend/bag/ForgeTabs.h"
 #include "frontend/bag/ItemPropertyTarget.h"
+#include "frontend/windows/ItemPictures.h"
 #include "frontend/windows/QORItemIconUtils.h"
 #include "frontend/toolkitui/GamePokeyButtonEvent.h"
 #include "frontend/toolkitui/ItemClick.h"
@@ -65,9 +65,7 @@ constexpr const char* c_BagCaption = "行  囊";
 
 std::shared_ptr<Engine::Texture> GamePokeyManager::GetTextureByPicName(const std::string& picturename)
 {
-    if (picturename.empty())
-        return nullptr;
-    return std::dynamic_pointer_cast<Engine::Texture>(ResourceSystem::GetSharedResource(picturename, true));
+    return ItemPictures::TextureByPicName(picturename);
 }
 
 Bag::EquipmentInfo* GamePokeyManager::GetEquipmentInfo(int pos)
@@ -504,45 +502,20 @@ Engine::GameObject* GamePokeyManager::GetCurrentModel()
     Engine::GameObject* copy = Engine::Instantiate(*model, point);
     if (!copy)
         return nullptr;
-    // The stand of the hero's class, on the copy (the shared template stays as it is).
-    if (auto* animation = copy->GetComponent<Engine::Animation>()) {
-        const char* stand = heroId == 1   ? "zj_jianshi_001_xuanren_02"
-                            : heroId == 2 ? "Cike_Stand_02"
-                            : heroId == 3 ? "fashi_stand_01"
-                                          : nullptr;
-        Engine::AnimationState* state = stand ? ResourceSystem::PrepareAnimation(copy, stand) : nullptr;
-        animation->SetClip(state ? state->Clip() : nullptr);
-    }
+    // The stand of the hero's class, on the copy.
+    AvatarModel::SetStand(*copy, heroId == 1   ? "zj_jianshi_001_xuanren_02"
+                                 : heroId == 2 ? "Cike_Stand_02"
+                                 : heroId == 3 ? "fashi_stand_01"
+                                               : nullptr);
     // The UI camera's layer; without it the model keeps its own and the log says so.
     const int uiLayer = Engine::LayerMask::NameToLayer("UI");
     if (uiLayer < 0)
         LogicSystem::LogicErrorLog("GamePokeyManager.GetCurrentModel: no layer named UI");
-    auto toUi = [uiLayer](Engine::GameObject& object) {
-        if (uiLayer >= 0)
-            object.SetLayer(uiLayer);
-    };
-    // Every direct child once: a list taken first, so a destroyed child skips none.
-    std::vector<Engine::ObjectRef<Engine::GameObject>> children;
-    for (Engine::Transform* child : copy->GetTransform().Children())
-        children.emplace_back(&child->GetGameObject());
-    for (const auto& ref : children) {
-        Engine::GameObject* child = ref.Get();
-        if (!child)
-            continue;
-        const std::string& name = child->Name();
-        if (name == "Quad" || name == "Camera" || name == "shadowSimple")
-            Engine::DestroyNow(child);
-        else
-            toUi(*child);
-    }
-    toUi(*copy);
+    AvatarModel::StripToLayer(*copy, uiLayer);
     // A picture on the window: it takes no touches from the slots and cells around it.
     for (Engine::Collider* collider : copy->GetComponentsInChildren<Engine::Collider>(true))
         collider->SetEnabled(false);
-    Engine::Transform& transform = copy->GetTransform();
-    transform.SetLocalPosition(Engine::Vector3());
-    transform.SetLocalScale(Engine::Vector3(c_AvatarScale, c_AvatarScale, c_AvatarScale));
-    transform.SetLocalRotation(Engine::Quaternion::Identity());
+    AvatarModel::Place(*copy, c_AvatarScale);
     playerAvatar = copy;
     return copy;
 }

@@ -13,17 +13,12 @@
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Time.h"
 #include "Platform/Ui/UIMarkup.h"
+#include "frontend/toolkitui/PlayerInfoBar.h"
 #include "frontend/toolkitui/UIManager.h"
 
 namespace {
 
-// The role's fight score as a whole number (truncated towards zero); false
-// without a current role.
-bool RoleFightScore(int& score)
-{
-    return LobbyClient::Instance().ReadRole(
-        [&](const RoleInfo& role) { score = static_cast<int>(role.m_FightingScore); });
-}
+using PlayerInfoBar::RoleFightScore;
 
 // Decimal text of a number into a small buffer: no allocation for the
 // values a bar shows.
@@ -160,13 +155,7 @@ void CommonPlayerInfo::SetPlayerInfo()
     RoleView view;
     bool nicknameChanged = false;
     const bool hasRole = LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-        view.Level = role.m_Level;
-        view.Exp = role.m_Exp;
-        view.Stamina = role.m_CurStamina;
-        view.StaminaMax = role.m_StaminaMax;
-        view.Money = role.m_Money;
-        view.Gold = role.m_Gold;
-        view.Vip = role.m_Vip;
+        PlayerInfoBar::ReadCounts(role, view);
         // Compared in place: an unchanged name copies nothing.
         if (!m_NicknameShown || role.m_Nickname != m_Nickname) {
             m_Nickname = role.m_Nickname;
@@ -203,26 +192,20 @@ void CommonPlayerInfo::SetPlayerInfo()
 
 void CommonPlayerInfo::SetPortrait(const std::string& name)
 {
-    if (Ui::UISprite* sprite = portrait.Resolve(*this))
-        sprite->SetSpriteName(name);
-    if (Ui::UIButton* button = portraitButton.Resolve(*this))
-        button->SetNormalSprite(name);
+    PlayerInfoBar::SetPortrait(portrait.Resolve(*this), portraitButton.Resolve(*this), name);
 }
 
 void CommonPlayerInfo::UpdateEx(int playerLevel, int exp)
 {
-    const PlayerConfigProvider& table = PlayerConfigProvider::Instance();
     int previous = 0;
-    if (playerLevel != 1)
-        if (const PlayerLevelupExpConfig* row = table.GetPlayerLevelupExpConfigById(playerLevel - 1))
-            previous = row->m_ConsumeExp;
-    const PlayerLevelupExpConfig* row = table.GetPlayerLevelupExpConfigById(playerLevel);
-    if (!row || row->m_ConsumeExp == previous)
+    int span = 0;
+    PlayerInfoBar::LevelExp(playerLevel, previous, span);
+    if (span == 0)
         return;
     Ui::UISprite* fill = progressBar02.Resolve(*this);
     if (!fill)
         return;
-    const double fraction = static_cast<double>(exp - previous) / static_cast<double>(row->m_ConsumeExp - previous);
+    const double fraction = static_cast<double>(exp - previous) / static_cast<double>(span);
     fill->SetFillAmount(static_cast<float>(std::fabs(experienceBarBegin) + std::fabs(experienceBarRate) * fraction));
 }
 

@@ -23,6 +23,7 @@
 #include "Platform/Ui/UIButton.h"
 #include "Platform/Ui/UILabel.h"
 #include "Platform/Ui/UISprite.h"
+#include "frontend/toolkitui/PlayerInfoBar.h"
 #include "frontend/windows/WindowBase.h"
 
 class CommonPlayerInfo : public WindowBase {
@@ -74,15 +75,7 @@ protected:
 
 private:
     // What a frame copies out of the role.
-    struct RoleView {
-        int Level = 0;
-        int Exp = 0;
-        int Stamina = 0;
-        int StaminaMax = 0;
-        int Money = 0;
-        int Gold = 0;
-        int Vip = 0;
-    };
+    using RoleView = PlayerInfoBar::Counts;
     void SetPlayerInfo();
     void StartCount();
     void StepCount();

@@ -7,15 +7,23 @@
 #include "Common/DataTable/Item/EquipConfigProvider.h"
 #include "Common/DataTable/Item/ItemConfig.h"
 #include "Common/DataTable/Item/ItemConfigProvider.h"
+#include "Common/DataTable/Item/RobotConfig.h"
+#include "Common/DataTable/Item/RobotConfigProvider.h"
 #include "GfxLogicBridge/LogicSystem.h"
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Ui/Layer/Button.h"
 #include "Platform/Ui/Layer/Image.h"
 #include "Platform/Ui/Text.h"
+#include "Client/Lobby/RoleRecords.h"
+#include "frontend/hallui/EquipLevelUpWindow.h"
 #include "frontend/hallui/Extensions.h"
+#include "frontend/hallui/FloatTipsWindow.h"
 #include "frontend/hallui/ModelControls.h"
 #include "frontend/hallui/ModelShowManager.h"
+#include "frontend/hallui/UIController.h"
+#include "frontend/hallui/UIStringValues.h"
+#include "frontend/hallui/UIWindow.h"
 #include "frontend/mecha/WeaponScrollRect.h"
 
 // ---- HangarList ----
@@ -199,4 +207,86 @@ std::string HangarWidgets::ShortFloat(float value)
     char text[32];
     std::snprintf(text, sizeof text, "%.7g", static_cast<double>(value));
     return text;
+}
+
+// ---- HangarPanels ----
+
+void HangarPanels::ShowRobotStats(int robotId, Ui::Text* speed, Ui::Text* hp)
+{
+    const RobotConfig* row = RobotConfigProvider::Instance().GetRobotConfigById(robotId);
+    if (row == nullptr)
+        return;
+    HangarWidgets::SetText(speed, HangarWidgets::SpeedText(row->m_AddSpd));
+    HangarWidgets::SetText(hp,
+                           Extensions::ToNumString(static_cast<int>(row->m_AttrData.GetAddHpMax(0.0f, row->m_Level))));
+}
+
+void HangarPanels::ShowRobotHelp(int robotId, Ui::Text* name, Ui::Text* dec, Ui::Text* dec2)
+{
+    const RobotConfig* row = RobotConfigProvider::Instance().GetRobotConfigById(robotId);
+    if (row == nullptr)
+        return;
+    HangarWidgets::SetText(name, row->m_Name);
+    HangarWidgets::SetText(dec, row->m_RobotIntroduce1);
+    HangarWidgets::SetText(dec2, row->m_RobotIntroduce2);
+}
+
+void HangarPanels::ShowEquipStats(int itemId, Ui::Text* damage, Ui::Text* range, Ui::Text* reload)
+{
+    const EquipConfig* row = HangarWidgets::EquipRowOf(itemId);
+    if (row == nullptr)
+        return;
+    HangarWidgets::SetText(damage, HangarWidgets::ShortFloat(row->m_AttrData.GetAddAd(0.0f, 0)));
+    HangarWidgets::SetText(range, HangarWidgets::ShortFloat(row->m_AttrData.GetAddAttackRange(0.0f, 0)) + "m");
+    HangarWidgets::SetText(reload, HangarWidgets::ShortFloat(row->m_ReloadDuration) + "s");
+}
+
+void HangarPanels::ShowEquipHelp(int itemId, Ui::Text* name, Ui::Text* type, Ui::Text* desc)
+{
+    if (const ItemConfig* item = ItemConfigProvider::Instance().GetDataById(itemId))
+        HangarWidgets::SetText(name, item->m_ItemName);
+    if (const EquipConfig* row = HangarWidgets::EquipRowOf(itemId)) {
+        HangarWidgets::SetText(
+            type, Extensions::ToLocalization(UIStringValues::GetEquipTypeName(static_cast<EquipmentType>(row->m_Type))));
+        HangarWidgets::SetText(desc, row->m_Desc);
+    }
+}
+
+void HangarPanels::Slide(int index, bool isLeft, const std::function<int()>& maxIndex,
+                         const std::function<void(int)>& select)
+{
+    if (isLeft) {
+        if (index < maxIndex()) {
+            select(index + 1);
+            HangarShowcase::MoveRig(ModelShowManager::SlotDistance);
+        }
+    } else if (index >= 1) {
+        select(index - 1);
+        HangarShowcase::MoveRig(-ModelShowManager::SlotDistance);
+    }
+}
+
+bool HangarPanels::TipIfBusy(bool busy)
+{
+    if (busy)
+        FloatTipsWindow::AddMessage(Extensions::ToLocalization("Workshop Busying"));
+    return busy;
+}
+
+void HangarPanels::OpenEquipLevelUp(const RoleEquipInfo* piece, bool top)
+{
+    if (piece == nullptr)
+        return;
+    if (top) {
+        FloatTipsWindow::AddMessage(Extensions::ToLocalization("Top Level"));
+        return;
+    }
+    UIController::Instance().getUI<EquipLevelUpWindow>().OpenRobotLevelUpWindow(*piece, false);
+}
+
+void HangarPanels::ReturnToGarage(UIWindow& window)
+{
+    window.Close();
+    UIController::Instance().OpenUI("MainWindow");
+    UIController::Instance().OpenUI("SlotShowWindow");
 }

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ class ModelSliding;
 class WeaponScrollRect;
 class EquipConfig;
 class ItemConfig;
+class RoleEquipInfo;
+class UIWindow;
 namespace Engine {
 class Component;
 }
@@ -59,6 +62,17 @@ public:
     void Finish();
     // Forgets the rows, the template and the list (the container goes).
     void Forget();
+
+    // The listed piece at index becomes the chosen one; false, changing
+    // nothing, outside the list.
+    template <class Piece>
+    static bool Pick(const std::vector<Piece>& listed, int index, std::optional<Piece>& chosen)
+    {
+        if (index < 0 || index >= static_cast<int>(listed.size()))
+            return false;
+        chosen = listed[static_cast<std::size_t>(index)];
+        return true;
+    }
 
     std::size_t RowCount() const { return m_Rows.size(); }
     Engine::GameObject* Row(std::size_t index) const { return index < m_Rows.size() ? m_Rows[index].Get() : nullptr; }
@@ -104,4 +118,31 @@ public:
     static std::string SpeedText(int addSpd);
     // A float in its shortest form, at most 7 significant digits.
     static std::string ShortFloat(float value);
+};
+
+// The panels the robot development window and the warehouse fill alike, and
+// their common answers.
+class HangarPanels {
+public:
+    // The robot row's speed and HP; nothing without the row.
+    static void ShowRobotStats(int robotId, Ui::Text* speed, Ui::Text* hp);
+    // The robot row's name and both descriptions; nothing without the row.
+    static void ShowRobotHelp(int robotId, Ui::Text* name, Ui::Text* dec, Ui::Text* dec2);
+    // The piece's damage, range ("m") and reload time ("s"); nothing without
+    // its equipment row.
+    static void ShowEquipStats(int itemId, Ui::Text* damage, Ui::Text* range, Ui::Text* reload);
+    // The item row's name, and the equipment row's type name and description.
+    static void ShowEquipHelp(int itemId, Ui::Text* name, Ui::Text* type, Ui::Text* desc);
+    // The end of a slide: to the left the next robot up to maxIndex(), to the
+    // right the previous one down to 0; select takes the new index before the
+    // rig moves one slot.
+    static void Slide(int index, bool isLeft, const std::function<int()>& maxIndex,
+                      const std::function<void(int)>& select);
+    // "Workshop Busying" when an upgrade runs; true when it does.
+    static bool TipIfBusy(bool busy);
+    // The hall's equipment level-up on the piece, or "Top Level" at its top;
+    // nothing without a piece.
+    static void OpenEquipLevelUp(const RoleEquipInfo* piece, bool top);
+    // The window closes and the garage (the main window and the slots) opens.
+    static void ReturnToGarage(UIWindow& window);
 };

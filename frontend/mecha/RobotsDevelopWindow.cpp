@@ -17,7 +17,6 @@
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Engine/Engine.h"
-#include "frontend/hallui/EquipLevelUpWindow.h"
 #include "frontend/hallui/Extensions.h"
 #include "frontend/hallui/FloatTipsWindow.h"
 #include "frontend/hallui/ModelControls.h"
@@ -277,14 +276,8 @@ void RobotsDevelopWindow::Refresh()
 
 void RobotsDevelopWindow::RefreshRobotInfoPanel()
 {
-    if (!m_Robot)
-        return;
-    const RobotConfig* row = RobotConfigProvider::Instance().GetRobotConfigById(m_Robot->RobotId);
-    if (row == nullptr)
-        return;
-    HangarWidgets::SetText(speedNum.Resolve(*this), HangarWidgets::SpeedText(row->m_AddSpd));
-    HangarWidgets::SetText(hpNum.Resolve(*this),
-                           Extensions::ToNumString(static_cast<int>(row->m_AttrData.GetAddHpMax(0.0f, row->m_Level))));
+    if (m_Robot)
+        HangarPanels::ShowRobotStats(m_Robot->RobotId, speedNum.Resolve(*this), hpNum.Resolve(*this));
 }
 
 void RobotsDevelopWindow::RefreshRobotEquipPanel()
@@ -406,10 +399,8 @@ void RobotsDevelopWindow::OnWeaponScrollPosChanged(int pos) { SetCurCheckedEquip
 void RobotsDevelopWindow::SetCurCheckedEquipIndex(int index)
 {
     m_EquipIndex = index;
-    if (index < 0 || index >= static_cast<int>(m_Listed.size()))
-        return;
-    m_Item = m_Listed[static_cast<std::size_t>(index)];
-    RefreshEquipInfoPanel();
+    if (HangarList::Pick(m_Listed, index, m_Item))
+        RefreshEquipInfoPanel();
 }
 
 void RobotsDevelopWindow::OnWeaponTypeChanged(int type)
@@ -428,13 +419,8 @@ void RobotsDevelopWindow::RefreshEquipInfoPanel()
     }
     HangarWidgets::Show(unMountBtn.Resolve(*this), m_Item->Mounted);
     HangarWidgets::Show(replaceBtn.Resolve(*this), !m_Item->Mounted);
-    const EquipConfig* row = HangarWidgets::EquipRowOf(m_Item->ItemId);
-    if (row == nullptr)
-        return;
-    HangarWidgets::SetText(damageNum.Resolve(*this), HangarWidgets::ShortFloat(row->m_AttrData.GetAddAd(0.0f, 0)));
-    HangarWidgets::SetText(attackDisNum.Resolve(*this),
-                           HangarWidgets::ShortFloat(row->m_AttrData.GetAddAttackRange(0.0f, 0)) + "m");
-    HangarWidgets::SetText(reloadTimeNum.Resolve(*this), HangarWidgets::ShortFloat(row->m_ReloadDuration) + "s");
+    HangarPanels::ShowEquipStats(m_Item->ItemId, damageNum.Resolve(*this), attackDisNum.Resolve(*this),
+                                 reloadTimeNum.Resolve(*this));
 }
 
 void RobotsDevelopWindow::OnClickRobotLevelUpBtn()
@@ -452,11 +438,7 @@ void RobotsDevelopWindow::OnClickRobotLevelUpBtn()
             robot.emplace(held->guId, held->robotId, held->slotPosition);
         }
     });
-    if (busy) {
-        FloatTipsWindow::AddMessage(Extensions::ToLocalization("Workshop Busying"));
-        return;
-    }
-    if (!robot)
+    if (HangarPanels::TipIfBusy(busy) || !robot)
         return;
     if (top) {
         FloatTipsWindow::AddMessage(Extensions::ToLocalization("Top Level"));
@@ -469,11 +451,7 @@ void RobotsDevelopWindow::OnClickEquipLevelUpBtn()
 {
     bool busy = false;
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { busy = role.GetCurIsHaveUpGradeItem(); });
-    if (busy) {
-        FloatTipsWindow::AddMessage(Extensions::ToLocalization("Workshop Busying"));
-        return;
-    }
-    if (!m_Item || !m_Robot)
+    if (HangarPanels::TipIfBusy(busy) || !m_Item || !m_Robot)
         return;
     // The piece as the role holds it: on the robot or in the bag.
     std::unique_ptr<RoleEquipInfo> piece;
@@ -500,13 +478,7 @@ void RobotsDevelopWindow::OnClickEquipLevelUpBtn()
         if (held != nullptr)
             top = held->GetLevel() >= held->GetMaxLevel();
     });
-    if (!piece)
-        return;
-    if (top) {
-        FloatTipsWindow::AddMessage(Extensions::ToLocalization("Top Level"));
-        return;
-    }
-    UIController::Instance().getUI<EquipLevelUpWindow>().OpenRobotLevelUpWindow(*piece, false);
+    HangarPanels::OpenEquipLevelUp(piece.get(), top);
 }
 
 void RobotsDevelopWindow::OnClickEquipReplaceBtn()
@@ -568,26 +540,16 @@ void RobotsDevelopWindow::OnEquipLevelUpResult(std::int32_t result, OperationIte
 
 void RobotsDevelopWindow::RefreshRobotHelpPanel()
 {
-    if (!m_Robot)
-        return;
-    const RobotConfig* row = RobotConfigProvider::Instance().GetRobotConfigById(m_Robot->RobotId);
-    if (row == nullptr)
-        return;
-    HangarWidgets::SetText(robotHelpName.Resolve(*this), row->m_Name);
-    HangarWidgets::SetText(robotHelpDec.Resolve(*this), row->m_RobotIntroduce1);
-    HangarWidgets::SetText(robotHelpDec2.Resolve(*this), row->m_RobotIntroduce2);
+    if (m_Robot)
+        HangarPanels::ShowRobotHelp(m_Robot->RobotId, robotHelpName.Resolve(*this), robotHelpDec.Resolve(*this),
+                                    robotHelpDec2.Resolve(*this));
 }
 
 void RobotsDevelopWindow::RefreshEquipHelpPanel()
 {
-    if (!m_Item)
-        return;
-    if (const ItemConfig* item = ItemConfigProvider::Instance().GetDataById(m_Item->ItemId))
-        HangarWidgets::SetText(equipHelpName.Resolve(*this), item->m_ItemName);
-    if (const EquipConfig* row = HangarWidgets::EquipRowOf(m_Item->ItemId)) {
-        HangarWidgets::SetText(equipHelpType.Resolve(*this), EquipTypeText(row->m_Type));
-        HangarWidgets::SetText(equipHelpDec.Resolve(*this), row->m_Desc);
-    }
+    if (m_Item)
+        HangarPanels::ShowEquipHelp(m_Item->ItemId, equipHelpName.Resolve(*this), equipHelpType.Resolve(*this),
+                                    equipHelpDec.Resolve(*this));
 }
 
 void RobotsDevelopWindow::OnClickRobotHelpBtn()
@@ -604,20 +566,11 @@ void RobotsDevelopWindow::OnClickEquipHelpBtn()
 
 void RobotsDevelopWindow::OnRobotsSlidingEnd(bool isLeft)
 {
-    if (isLeft) {
-        if (m_RobotIndex < maxRobotsIndex()) {
-            SetCurCheckedRobotIndex(m_RobotIndex + 1);
-            HangarShowcase::MoveRig(ModelShowManager::SlotDistance);
-        }
-    } else if (m_RobotIndex >= 1) {
-        SetCurCheckedRobotIndex(m_RobotIndex - 1);
-        HangarShowcase::MoveRig(-ModelShowManager::SlotDistance);
-    }
+    HangarPanels::Slide(
+        m_RobotIndex, isLeft, [this] { return maxRobotsIndex(); }, [this](int index) { SetCurCheckedRobotIndex(index); });
 }
 
 void RobotsDevelopWindow::OnClickReturnBtn()
 {
-    Close();
-    UIController::Instance().OpenUI("MainWindow");
-    UIController::Instance().OpenUI("SlotShowWindow");
+    HangarPanels::ReturnToGarage(*this);
 }

@@ -13,13 +13,10 @@
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Engine/Engine.h"
-#include "frontend/hallui/EquipLevelUpWindow.h"
 #include "frontend/hallui/Extensions.h"
-#include "frontend/hallui/FloatTipsWindow.h"
 #include "frontend/hallui/ModelControls.h"
 #include "frontend/hallui/ModelShowManager.h"
 #include "frontend/hallui/UIController.h"
-#include "frontend/hallui/UIStringValues.h"
 #include "frontend/mecha/HangarList.h"
 #include "frontend/mecha/RobotsDevelopWindow.h"
 
@@ -146,17 +143,8 @@ void WareHouseWindow::OnInitMenu()
                     piece = std::make_unique<RoleEquipInfo>(held->ItemId(), held->ItemGuid(), held->ItemNum());
                 }
             });
-            if (busy) {
-                FloatTipsWindow::AddMessage(Extensions::ToLocalization("Workshop Busying"));
-                return;
-            }
-            if (!piece)
-                return;
-            if (top) {
-                FloatTipsWindow::AddMessage(Extensions::ToLocalization("Top Level"));
-                return;
-            }
-            UIController::Instance().getUI<EquipLevelUpWindow>().OpenRobotLevelUpWindow(*piece, false);
+            if (!HangarPanels::TipIfBusy(busy))
+                HangarPanels::OpenEquipLevelUp(piece.get(), top);
         });
     });
     for (auto* close : {&robotHelpClose}) {
@@ -277,14 +265,8 @@ void WareHouseWindow::RefreshRobotInfoPanel()
     if (!browsing)
         HangarWidgets::SetText(replaceTxt.Resolve(*this),
                                Extensions::ToLocalization(c_AssignFormat, MakeArgs(m_SlotId + 1)));
-    if (!m_Robot)
-        return;
-    const RobotConfig* row = RobotConfigProvider::Instance().GetRobotConfigById(m_Robot->RobotId);
-    if (row == nullptr)
-        return;
-    HangarWidgets::SetText(speedNum.Resolve(*this), HangarWidgets::SpeedText(row->m_AddSpd));
-    HangarWidgets::SetText(hpNum.Resolve(*this),
-                           Extensions::ToNumString(static_cast<int>(row->m_AttrData.GetAddHpMax(0.0f, row->m_Level))));
+    if (m_Robot)
+        HangarPanels::ShowRobotStats(m_Robot->RobotId, speedNum.Resolve(*this), hpNum.Resolve(*this));
 }
 
 void WareHouseWindow::SetTabLook(Ui::Text* label, Ui::RectTransform* line, bool isOn) const
@@ -322,28 +304,16 @@ void WareHouseWindow::OnEquipTab(bool isOn)
 
 void WareHouseWindow::OnRobotsSlidingEnd(bool isLeft)
 {
-    if (isLeft) {
-        if (m_RobotIndex < maxRobotsIndex()) {
-            SetCurCheckedRobotIndex(m_RobotIndex + 1);
-            HangarShowcase::MoveRig(ModelShowManager::SlotDistance);
-        }
-    } else if (m_RobotIndex >= 1) {
-        SetCurCheckedRobotIndex(m_RobotIndex - 1);
-        HangarShowcase::MoveRig(-ModelShowManager::SlotDistance);
-    }
+    HangarPanels::Slide(
+        m_RobotIndex, isLeft, [this] { return maxRobotsIndex(); }, [this](int index) { SetCurCheckedRobotIndex(index); });
 }
 
 void WareHouseWindow::OnClickRobotHelpBtn()
 {
     ShowPanel(robotHelpPanel, true);
-    if (!m_Robot)
-        return;
-    const RobotConfig* row = RobotConfigProvider::Instance().GetRobotConfigById(m_Robot->RobotId);
-    if (row == nullptr)
-        return;
-    HangarWidgets::SetText(robotHelpName.Resolve(*this), row->m_Name);
-    HangarWidgets::SetText(robotHelpDec.Resolve(*this), row->m_RobotIntroduce1);
-    HangarWidgets::SetText(robotHelpDec2.Resolve(*this), row->m_RobotIntroduce2);
+    if (m_Robot)
+        HangarPanels::ShowRobotHelp(m_Robot->RobotId, robotHelpName.Resolve(*this), robotHelpDec.Resolve(*this),
+                                    robotHelpDec2.Resolve(*this));
 }
 
 void WareHouseWindow::OnClickRobotSellBtn()
@@ -390,9 +360,7 @@ void WareHouseWindow::OnClickDevelopBtn()
 
 void WareHouseWindow::OnClickReturnBtn()
 {
-    Close();
-    UIController::Instance().OpenUI("MainWindow");
-    UIController::Instance().OpenUI("SlotShowWindow");
+    HangarPanels::ReturnToGarage(*this);
 }
 
 std::vector<WareHouseWindow::BagPiece> WareHouseWindow::curCheckedEquipList() const
@@ -430,10 +398,8 @@ void WareHouseWindow::RefreshEquipList()
 void WareHouseWindow::SetCurCheckedEquipIndex(int index)
 {
     m_EquipIndex = index;
-    if (index < 0 || index >= static_cast<int>(m_Listed.size()))
-        return;
-    m_Item = m_Listed[static_cast<std::size_t>(index)];
-    RefreshEquipInfoPanel();
+    if (HangarList::Pick(m_Listed, index, m_Item))
+        RefreshEquipInfoPanel();
 }
 
 void WareHouseWindow::OnEquipTypeChanged(int type)
@@ -444,15 +410,9 @@ void WareHouseWindow::OnEquipTypeChanged(int type)
 
 void WareHouseWindow::RefreshEquipInfoPanel()
 {
-    if (!m_Item)
-        return;
-    const EquipConfig* row = HangarWidgets::EquipRowOf(m_Item->ItemId);
-    if (row == nullptr)
-        return;
-    HangarWidgets::SetText(damageNum.Resolve(*this), HangarWidgets::ShortFloat(row->m_AttrData.GetAddAd(0.0f, 0)));
-    HangarWidgets::SetText(attackDisNum.Resolve(*this),
-                           HangarWidgets::ShortFloat(row->m_AttrData.GetAddAttackRange(0.0f, 0)) + "m");
-    HangarWidgets::SetText(reloadTimeNum.Resolve(*this), HangarWidgets::ShortFloat(row->m_ReloadDuration) + "s");
+    if (m_Item)
+        HangarPanels::ShowEquipStats(m_Item->ItemId, damageNum.Resolve(*this), attackDisNum.Resolve(*this),
+                                     reloadTimeNum.Resolve(*this));
 }
 
 void WareHouseWindow::OnClickEquipSellBtn()
@@ -481,16 +441,9 @@ void WareHouseWindow::OnClickEquipSellSureBtn()
 void WareHouseWindow::OnClickEquipHelpBtn()
 {
     ShowPanel(equipHelpPanel, true);
-    if (!m_Item)
-        return;
-    if (const ItemConfig* item = ItemConfigProvider::Instance().GetDataById(m_Item->ItemId))
-        HangarWidgets::SetText(equipHelpName.Resolve(*this), item->m_ItemName);
-    if (const EquipConfig* row = HangarWidgets::EquipRowOf(m_Item->ItemId)) {
-        HangarWidgets::SetText(
-            equipHelpType.Resolve(*this),
-            Extensions::ToLocalization(UIStringValues::GetEquipTypeName(static_cast<EquipmentType>(row->m_Type))));
-        HangarWidgets::SetText(equipHelpDec.Resolve(*this), row->m_Desc);
-    }
+    if (m_Item)
+        HangarPanels::ShowEquipHelp(m_Item->ItemId, equipHelpName.Resolve(*this), equipHelpType.Resolve(*this),
+                                    equipHelpDec.Resolve(*this));
 }
 
 void WareHouseWindow::OnSellItemResult(std::int32_t result, OperationItemType type, std::int64_t)

@@ -97,22 +97,17 @@ void ZaiXianItemManager::SetClaimButton(ZaiXianItemStatus status)
         return;
     m_Status = status;
     m_StatusShown = true;
-    hint->GetGameObject().SetActive(status == Status::Claimed);
-    button->GetGameObject().SetActive(status != Status::Claimed);
-    if (status != Status::CanClaim) {
-        Kit::Grey(button);
-        button->onClick.Clear();
-        return;
-    }
-    Kit::Ungrey(button);
-    button->onClick.Set([] {
-        std::int32_t index = 0;
-        // The index at the click: the lobby may have moved it since.
-        if (!LobbyClient::Instance().ReadRole(
-                [&](const RoleInfo& role) { index = role.m_LoginAndOnlineRewardInfo.OnlineTimeRewardIndex; }))
-            return;
-        LogicSystem::PublishLogicEvent(LogicTopics::GeGetActivityReward, c_ClaimType, index);
-    });
+    std::function<void()> claim;
+    if (status == Status::CanClaim)
+        claim = [] {
+            std::int32_t index = 0;
+            // The index at the click: the lobby may have moved it since.
+            if (!LobbyClient::Instance().ReadRole(
+                    [&](const RoleInfo& role) { index = role.m_LoginAndOnlineRewardInfo.OnlineTimeRewardIndex; }))
+                return;
+            LogicSystem::PublishLogicEvent(LogicTopics::GeGetActivityReward, c_ClaimType, index);
+        };
+    Kit::ShowClaim(button, hint, status == Status::Claimed, std::move(claim));
 }
 
 // ---- the page --------------------------------------------------------------

@@ -51,20 +51,11 @@ void ActivityRewardRow::Paint(const HeroRewardConfig& config, int hero)
 
 void ActivityRewardRow::ShowState(RowState state, std::int32_t type, std::int32_t argument)
 {
-    Ui::UIButton* button = claimButton.Resolve(*this);
-    Engine::Transform* hint = claimedHint.Resolve(*this);
-    if (!button || !hint)
-        return;
-    hint->GetGameObject().SetActive(state == RowState::Taken);
-    button->GetGameObject().SetActive(state != RowState::Taken);
-    if (state != RowState::Claimable) {
-        Kit::Grey(button);
-        button->onClick.Clear();
-        return;
-    }
-    Kit::Ungrey(button);
-    button->onClick.Set(
-        [type, argument] { LogicSystem::PublishLogicEvent(LogicTopics::GeGetActivityReward, type, argument); });
+    std::function<void()> claim;
+    if (state == RowState::Claimable)
+        claim = [type, argument] { LogicSystem::PublishLogicEvent(LogicTopics::GeGetActivityReward, type, argument); };
+    Kit::ShowClaim(claimButton.Resolve(*this), claimedHint.Resolve(*this), state == RowState::Taken,
+                   std::move(claim));
 }
 
 const TotalRechargeRewardConfig* TotalRechargeReward::Row(int id)

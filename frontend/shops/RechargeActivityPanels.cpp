@@ -16,6 +16,7 @@
 #include "GfxLogicBridge/LogicTopics.h"
 #include "Platform/Engine/Core/FieldReader.h"
 #include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Core/Transform.h"
 #include "Platform/Engine/Physics/Collider.h"
 #include "Platform/Ui/UISprite.h"
 #include "frontend/shops/NewActivityVip.h"
@@ -66,6 +67,22 @@ void RechargeActivityKit::Confirm(const std::string& message, MyAction<> confirm
 void RechargeActivityKit::Grey(Ui::UIButton* button) { SetButtonLook(button, false); }
 
 void RechargeActivityKit::Ungrey(Ui::UIButton* button) { SetButtonLook(button, true); }
+
+void RechargeActivityKit::ShowClaim(Ui::UIButton* button, Engine::Transform* hint, bool taken,
+                                    std::function<void()> claim)
+{
+    if (!button || !hint)
+        return;
+    hint->GetGameObject().SetActive(taken);
+    button->GetGameObject().SetActive(!taken);
+    if (!claim) {
+        Grey(button);
+        button->onClick.Clear();
+        return;
+    }
+    Ungrey(button);
+    button->onClick.Set(std::move(claim));
+}
 
 bool RechargeActivityKit::BitOf(const std::optional<std::vector<std::uint8_t>>& record, int bit)
 {

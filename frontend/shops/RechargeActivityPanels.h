@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -30,6 +31,7 @@
 
 namespace Engine {
 class GameObject;
+class Transform;
 }
 class RoleInfo;
 
@@ -53,6 +55,10 @@ void Confirm(const std::string& message, MyAction<> confirmed);
 void Grey(Ui::UIButton* button);
 // Enables the click area again and shows it white.
 void Ungrey(Ui::UIButton* button);
+// A reward row's claim: the taken hint once taken, else the button, white
+// and sending `claim` on a click when there is one, grey with no click when
+// not.  Nothing without the button or the hint.
+void ShowClaim(Ui::UIButton* button, Engine::Transform* hint, bool taken, std::function<void()> claim);
 // Bit `bit` of a claimed-bit record; a bit past the record's end reads as
 // not claimed.
 bool BitOf(const std::optional<std::vector<std::uint8_t>>& record, int bit);

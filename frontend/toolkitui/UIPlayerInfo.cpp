@@ -13,6 +13,7 @@
 #include "Platform/Engine/Core/Time.h"
 #include "Platform/Ui/UIMarkup.h"
 #include "frontend/toolkitui/GamePokeyButtonEvent.h"
+#include "frontend/toolkitui/PlayerInfoBar.h"
 #include "frontend/toolkitui/UIManager.h"
 
 namespace {
@@ -23,12 +24,7 @@ void SetLabel(Ui::UILabel* label, std::string text)
         label->SetText(std::move(text));
 }
 
-// The role's fight score as the bar shows it (a whole number).
-bool RoleFightScore(int& score)
-{
-    return LobbyClient::Instance().ReadRole(
-        [&](const RoleInfo& role) { score = static_cast<int>(role.m_FightingScore); });
-}
+using PlayerInfoBar::RoleFightScore;
 
 }
 
@@ -132,14 +128,8 @@ void UIPlayerInfo::OnFrame()
 {
     RoleView view;
     const bool hasRole = LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-        view.Level = role.m_Level;
-        view.Exp = role.m_Exp;
-        view.Stamina = role.m_CurStamina;
-        view.StaminaMax = role.m_StaminaMax;
-        view.Money = role.m_Money;
-        view.Gold = role.m_Gold;
+        PlayerInfoBar::ReadCounts(role, view);
         view.Diamond = role.m_BindDiamond;
-        view.Vip = role.m_Vip;
         view.HeroId = role.m_HeroId;
         // Compared in place: an unchanged name copies nothing.
         if (role.m_Nickname != m_ShownNickname) {
@@ -196,10 +186,7 @@ void UIPlayerInfo::SetCityName(const std::string& name) { SetLabel(MainCity.Reso
 
 void UIPlayerInfo::SetPortrait(const std::string& spriteName)
 {
-    if (Ui::UISprite* sprite = portrait.Resolve(*this))
-        sprite->SetSpriteName(spriteName);
-    if (Ui::UIButton* button = portraitButton.Resolve(*this))
-        button->SetNormalSprite(spriteName);
+    PlayerInfoBar::SetPortrait(portrait.Resolve(*this), portraitButton.Resolve(*this), spriteName);
 }
 
 void UIPlayerInfo::SetPlayerLevel(int newLevel)
@@ -220,13 +207,9 @@ void UIPlayerInfo::SetFighting(int value)
 
 void UIPlayerInfo::UpdateEx(int playerLevel, int exp)
 {
-    const PlayerConfigProvider& table = PlayerConfigProvider::Instance();
     int previous = 0;
-    if (playerLevel != 1)
-        if (const PlayerLevelupExpConfig* row = table.GetPlayerLevelupExpConfigById(playerLevel - 1))
-            previous = row->m_ConsumeExp;
-    const PlayerLevelupExpConfig* row = table.GetPlayerLevelupExpConfigById(playerLevel);
-    const int span = row ? row->m_ConsumeExp - previous : 0;
+    int span = 0;
+    PlayerInfoBar::LevelExp(playerLevel, previous, span);
     if (span == 0)
         return;
     const float fraction = static_cast<float>(exp - previous) / static_cast<float>(span);

@@ -18,6 +18,7 @@
 #include "Platform/Ui/UILabel.h"
 #include "Platform/Ui/UIProgressBar.h"
 #include "Platform/Ui/UISprite.h"
+#include "frontend/toolkitui/PlayerInfoBar.h"
 #include "frontend/windows/WindowBase.h"
 
 class UIPlayerInfo : public WindowBase {
@@ -87,15 +88,8 @@ protected:
 private:
     void SubscribeFightValue();
     // What the frame copies out of the role.
-    struct RoleView {
-        int Level = 0;
-        int Exp = 0;
-        int Stamina = 0;
-        int StaminaMax = 0;
-        int Money = 0;
-        int Gold = 0;
+    struct RoleView : PlayerInfoBar::Counts {
         int Diamond = 0;
-        int Vip = 0;
         int HeroId = 0;
         bool NicknameChanged = false;
     };

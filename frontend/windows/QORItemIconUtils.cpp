@@ -18,18 +18,11 @@
 #include "Platform/Ui/UISprite.h"
 #include "Platform/Ui/UITexture.h"
 #include "Platform/Ui/UIWidget.h"
+#include "frontend/windows/ItemPictures.h"
 
 namespace {
 
 using Layout = QORItemIconUtils::CellLayout;
-
-// An item's picture is the shared texture named by its true name, as the bag loads it.
-std::shared_ptr<Engine::Texture> PictureOf(const std::string& picturename)
-{
-    if (picturename.empty())
-        return nullptr;
-    return std::dynamic_pointer_cast<Engine::Texture>(ResourceSystem::GetSharedResource(picturename, true));
-}
 
 // Indexed by ItemIconType.
 constexpr Layout c_Layouts[QORItemIconUtils::c_LayoutCount] = {
@@ -121,8 +114,9 @@ void QORItemIconUtils::SetItemInfo(int type, Engine::GameObject* cell, int itemI
     const ItemConfig* row = ItemConfigProvider::Instance().GetDataById(itemId);
     if (!row)
         return;
+    // An item's picture is the shared texture named by its true name, as the bag loads it.
     if (auto* icon = WidgetOf<Ui::UITexture>(*cell, layout->Icon))
-        icon->SetMainTexture(PictureOf(row->m_ItemTrueName));
+        icon->SetMainTexture(ItemPictures::TextureByPicName(row->m_ItemTrueName));
     if (auto* label = WidgetOf<Ui::UILabel>(*cell, layout->Count))
         label->SetText(CountText(static_cast<ItemIconType>(type), count));
     if (auto* name = WidgetOf<Ui::UILabel>(*cell, layout->Name)) {

@@ -41,7 +41,6 @@ void SqrtInPlace(float* values, int n)
 // The match tries every floor(sqrt(n))-th point as a start.
 static_assert(CustomRegognizer::NormalizedPointCount == 32, "the bounds' starts are every 5th of 32 points");
 
-using StrokeSections::AnyHeldFingerDown;
 using StrokeSections::AreOpposite;
 using StrokeSections::IsDirectional;
 
@@ -162,16 +161,9 @@ bool CustomRegognizer::AddTemplate(const std::shared_ptr<const CustomGestureTemp
 
 bool CustomRegognizer::CanBegin(CustomGesture& gesture, const TouchManager::IFingerList& touches)
 {
-    // A touch that ended between two sections (the gesture ready, waiting
-    // for the next start) ends its sections too, so that the next touch
-    // starts from the first.
-    if (m_CurActiveSection != Section::Invalid && !AnyHeldFingerDown(gesture))
-        Reset(gesture, false);
-    if (!GestureBase::CanBegin(*this, touches))
+    if (!MayBeginSection(gesture, touches))
         return false;
     const auto current = static_cast<int>(m_CurActiveSection);
-    if (current > 1 || (current != -1 && gesture.IsInvalid()))
-        return false;
     SectionArg& next = m_SkillSection[static_cast<std::size_t>(current + 1)];
     if (next.ActiveDistance <= 0.0f)
         return true;
@@ -224,13 +216,9 @@ bool CustomRegognizer::CanBegin(CustomGesture& gesture, const TouchManager::IFin
 
 void CustomRegognizer::OnBegin(CustomGesture& gesture, const TouchManager::IFingerList& touches)
 {
-    StrokeSections::TakeFingers(gesture, touches);
+    BeginNextSection(gesture, touches);
     gesture.RawPoints().clear();
     gesture.RawPoints().push_back({0, gesture.Position()});
-    m_CurActiveSection = static_cast<Section>(static_cast<int>(m_CurActiveSection) + 1);
-    SectionArg& section = Current();
-    section.ReSet();
-    StrokeSections::StartSection(section, m_CurActiveSection == Section::First, gesture, touches, Now());
 }
 
 State CustomRegognizer::Succeed(CustomGesture& gesture)
@@ -626,26 +614,14 @@ void CustomRegognizer::Refresh(CustomGesture& gesture)
 
 void CustomRegognizer::Reset(CustomGesture& gesture, bool isPressed)
 {
-    gesture.SetClusterId(0);
-    gesture.SetIsActive(false);
-    gesture.SetSelectedID(-1);
-    gesture.SetHintFlag(HintType::None);
-    gesture.SetSectionNum(-1);
-    m_LastInputPos = {};
+    ClearTouch(gesture);
     if (isPressed) {
-        if (static_cast<int>(m_CurActiveSection) >= 2)
-            gesture.SetIsInvalid(true);
+        InvalidateAfterThird(gesture);
         for (SectionArg& section : m_SkillSection)
             section.ReSet();
         gesture.RawPoints().clear();
-    } else if (m_CurActiveSection != Section::Invalid) {
-        ReleaseFingers(gesture);
-        gesture.Fingers().Clear();
-        m_CurActiveSection = Section::Invalid;
-        m_ActiveSkill = SkillCategory::kNone;
-        m_ActiveTowards = -std::numeric_limits<float>::infinity();
-        for (SectionArg& section : m_SkillSection)
-            section.ReSet();
+    } else {
+        EndSections(gesture);
     }
     gesture.SetState(State::Ready);
 }

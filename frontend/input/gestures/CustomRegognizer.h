@@ -35,8 +35,8 @@
 #include "Platform/Engine/Math/Vector2.h"
 #include "Platform/Engine/Math/Vector3.h"
 #include "frontend/input/gestures/CustomGestureTemplate.h"
-#include "frontend/input/gestures/EasyRegognizer.h"
 #include "frontend/input/gestures/GestureNormalizer.h"
+#include "frontend/input/gestures/StrokeSections.h"
 #include "frontend/input/touch/Gesture.h"
 
 class CustomGesture final : public Gesture {
@@ -83,9 +83,8 @@ struct NormalizedTemplate {
     std::vector<CloudPoint> Points;
 };
 
-class CustomRegognizer : public GestureRecognizerBase<CustomGesture> {
+class CustomRegognizer : public SectionedRegognizer<CustomGesture, SectionArg> {
 public:
-    static constexpr int SectionNumber = 3;
     static constexpr int NormalizedPointCount = 32;
 
     float MinDistanceBetweenSamples = 5.0f;
@@ -103,7 +102,6 @@ public:
     bool CanBegin(CustomGesture& gesture, const TouchManager::IFingerList& touches) override;
     void OnBegin(CustomGesture& gesture, const TouchManager::IFingerList& touches) override;
     GestureRecognitionState OnRecognize(CustomGesture& gesture, const TouchManager::IFingerList& touches) override;
-    std::int32_t CaclSection() override { return static_cast<std::int32_t>(m_CurActiveSection); }
     float CaclTowards(CustomGesture& gesture) override;
     SkillCategory CaclSkillTag(CustomGesture& gesture) override;
     void Refresh(CustomGesture& gesture) override;
@@ -130,20 +128,13 @@ public:
     static SkillCategory CategoryOfFacing(float towards, int tolerance);
     static bool isInExtent(int region, int angle, int tolerance);
 
-    Section CurActiveSection() const { return m_CurActiveSection; }
-    SkillCategory ActiveSkill() const { return m_ActiveSkill; }
     void SetActiveSkill(SkillCategory skill) { m_ActiveSkill = skill; }
-    float ActiveTowards() const { return m_ActiveTowards; }
-    const std::array<SectionArg, SectionNumber>& SkillSection() const { return m_SkillSection; }
+    using SectionedRegognizer::SkillSection;
     std::array<SectionArg, SectionNumber>& SkillSection() { return m_SkillSection; }
-    const Engine::Vector2& LastInputPos() const { return m_LastInputPos; }
 
     void ReadFields(Engine::FieldReader& fields) override;
 
 private:
-    static bool IsUnset(const Engine::Vector2& p) { return p.x == 0.0f && p.y == 0.0f; }
-    SectionArg& Current() { return m_SkillSection[static_cast<std::size_t>(m_CurActiveSection)]; }
-    const SectionArg& Current() const { return m_SkillSection[static_cast<std::size_t>(m_CurActiveSection)]; }
     GestureRecognitionState Succeed(CustomGesture& gesture);
     void LoadTemplateFile();
     static void Refuse(const CustomGestureTemplate& shape, const std::string& why);
@@ -178,11 +169,6 @@ private:
     std::array<float, NormalizedPointCount * NormalizedPointCount> m_Pairs{};
     std::array<float, NormalizedPointCount> m_Weights{};
 
-    std::array<SectionArg, SectionNumber> m_SkillSection;
-    Section m_CurActiveSection = Section::Invalid;
-    SkillCategory m_ActiveSkill = SkillCategory::kNone;
-    float m_ActiveTowards = -std::numeric_limits<float>::infinity();
-    Engine::Vector2 m_LastInputPos;
     GestureNormalizer m_Normalizer;
     std::vector<NormalizedTemplate> m_NormalizedTemplates;
     std::vector<char> m_Matched;

@@ -17,7 +17,6 @@ float Distance(const Engine::Vector2& a, const Engine::Vector2& b) { return Engi
 
 ScriptRuntime::Vector2 Flat(const Engine::Vector2& p) { return {p.x, p.y}; }
 
-using StrokeSections::AnyHeldFingerDown;
 using StrokeSections::AreOpposite;
 using StrokeSections::IsDirectional;
 
@@ -54,18 +53,9 @@ void EasyRegognizer::SearchNextStart(const EasyGesture& gesture, const Engine::V
 
 bool EasyRegognizer::CanBegin(EasyGesture& gesture, const TouchManager::IFingerList& touches)
 {
-    // A touch that ended between two sections (the gesture ready, waiting
-    // for the next start) ends its sections too, so that the next touch
-    // starts from the first.
-    if (m_CurActiveSection != Section::Invalid && !AnyHeldFingerDown(gesture))
-        Reset(gesture, false);
-    // Finger count, the mouse button, exclusivity, the touch state and a
-    // touch that went down on a window.
-    if (!GestureBase::CanBegin(*this, touches))
+    if (!MayBeginSection(gesture, touches))
         return false;
     const auto current = static_cast<int>(m_CurActiveSection);
-    if (current > 1 || (current != -1 && gesture.IsInvalid()))
-        return false;
     const int next = current + 1;
     const EasySectionArg& upcoming = Record(next);
     if (upcoming.ToleranceDistance <= 0.0f)
@@ -97,9 +87,7 @@ bool EasyRegognizer::CanBegin(EasyGesture& gesture, const TouchManager::IFingerL
 
 void EasyRegognizer::OnBegin(EasyGesture& gesture, const TouchManager::IFingerList& touches)
 {
-    StrokeSections::TakeFingers(gesture, touches);
-    m_CurActiveSection = static_cast<Section>(static_cast<int>(m_CurActiveSection) + 1);
-    StrokeSections::StartSection(Current(), m_CurActiveSection == Section::First, gesture, touches, Now());
+    BeginNextSection(gesture, touches);
 }
 
 State EasyRegognizer::OnRecognize(EasyGesture& gesture, const TouchManager::IFingerList& touches)
@@ -291,27 +279,15 @@ bool EasyRegognizer::isInExtent(float region, float angle, float tolerance)
 
 void EasyRegognizer::Reset(EasyGesture& gesture, bool isPressed)
 {
-    gesture.SetClusterId(0);
-    gesture.SetIsActive(false);
-    gesture.SetSelectedID(-1);
+    ClearTouch(gesture);
     gesture.SetSkillTags(SkillCategory::kNone);
-    gesture.SetHintFlag(HintType::None);
-    gesture.SetSectionNum(-1);
-    m_LastInputPos = {};
     m_WasInputPos = {};
     m_QteEnable = true;
     if (isPressed) {
-        if (static_cast<int>(m_CurActiveSection) >= 2)
-            gesture.SetIsInvalid(true);
+        InvalidateAfterThird(gesture);
     } else if (m_CurActiveSection != Section::Invalid) {
-        ReleaseFingers(gesture);
-        gesture.Fingers().Clear();
-        m_CurActiveSection = Section::Invalid;
-        m_ActiveSkill = SkillCategory::kNone;
-        m_ActiveTowards = -std::numeric_limits<float>::infinity();
         gesture.SetIsHint(false);
-        for (EasySectionArg& section : m_SkillSection)
-            section.ReSet();
+        EndSections(gesture);
     }
     gesture.SetState(State::Ready);
 }

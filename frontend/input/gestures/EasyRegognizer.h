@@ -24,9 +24,8 @@
 
 #include "Platform/Engine/Math/Vector2.h"
 #include "Platform/Engine/Math/Vector3.h"
+#include "frontend/input/gestures/StrokeSections.h"
 #include "frontend/input/touch/Gesture.h"
-
-enum class Section : std::int32_t { Invalid = -1, First = 0, Second = 1, Third = 2 };
 
 // One section of a stroke: its thresholds (copied from the recognizer) and
 // what the stroke did in it.
@@ -72,10 +71,8 @@ struct EasySectionArg {
 
 class EasyGesture final : public Gesture { };
 
-class EasyRegognizer : public GestureRecognizerBase<EasyGesture> {
+class EasyRegognizer : public SectionedRegognizer<EasyGesture, EasySectionArg> {
 public:
-    static constexpr int SectionNumber = 3;
-
     // Settings of the component (scene fields of the same names).
     float HintDistance = 20.0f;
     float ToleranceDistance = 40.0f;
@@ -92,7 +89,6 @@ public:
     bool CanBegin(EasyGesture& gesture, const TouchManager::IFingerList& touches) override;
     void OnBegin(EasyGesture& gesture, const TouchManager::IFingerList& touches) override;
     GestureRecognitionState OnRecognize(EasyGesture& gesture, const TouchManager::IFingerList& touches) override;
-    std::int32_t CaclSection() override { return static_cast<std::int32_t>(m_CurActiveSection); }
     float CaclTowards(EasyGesture& gesture) override;
     SkillCategory CaclSkillTag(EasyGesture& gesture) override;
     void Refresh(EasyGesture& gesture) override { gesture.SetIsInvalid(false); }
@@ -119,30 +115,16 @@ public:
     // bounds 45, 135, 225 and 315 give kSkillD.
     static SkillCategory CategoryOfDegrees(float degrees);
 
-    Section CurActiveSection() const { return m_CurActiveSection; }
-    SkillCategory ActiveSkill() const { return m_ActiveSkill; }
-    float ActiveTowards() const { return m_ActiveTowards; }
     bool QteEnable() const { return m_QteEnable; }
     void SetQteEnable(bool enable) { m_QteEnable = enable; }
-    const std::array<EasySectionArg, SectionNumber>& SkillSection() const { return m_SkillSection; }
-    const Engine::Vector2& LastInputPos() const { return m_LastInputPos; }
     const Engine::Vector2& WasInputPos() const { return m_WasInputPos; }
 
     void ReadFields(Engine::FieldReader& fields) override;
 
 private:
-    static bool IsUnset(const Engine::Vector2& p) { return p.x == 0.0f && p.y == 0.0f; }
-    EasySectionArg& Current() { return m_SkillSection[static_cast<std::size_t>(m_CurActiveSection)]; }
-    const EasySectionArg& Current() const { return m_SkillSection[static_cast<std::size_t>(m_CurActiveSection)]; }
-    EasySectionArg& Record(int section) { return m_SkillSection[static_cast<std::size_t>(section)]; }
     // The start-point search of CanBegin, one step of it.
     void SearchNextStart(const EasyGesture& gesture, const Engine::Vector2& average, int next);
 
-    std::array<EasySectionArg, SectionNumber> m_SkillSection;
-    Section m_CurActiveSection = Section::Invalid;
-    SkillCategory m_ActiveSkill = SkillCategory::kNone;
-    float m_ActiveTowards = -std::numeric_limits<float>::infinity();
-    Engine::Vector2 m_LastInputPos;
     Engine::Vector2 m_WasInputPos;
     bool m_QteEnable = true;
 };

@@ -209,6 +209,13 @@ TEST_F(RobotsDevelopTest, TheWeaponListPutsTheMountedPieceFirstAndMountsOrUnmoun
     EXPECT_EQ(HangarText(Develop(), "equipBottomPanel/damageNum/num"), "15.5");
     EXPECT_EQ(HangarText(Develop(), "equipBottomPanel/attackDis/num"), "30m");
     EXPECT_EQ(HangarText(Develop(), "equipBottomPanel/reloadTime/num"), "2.5s");
+    HangarClick(Develop(), "equipBottomPanel/helpBtn");
+    EXPECT_TRUE(HangarShown(Develop(), "equipHelpPanel"));
+    EXPECT_EQ(HangarText(Develop(), "equipHelpPanel/bg/name"), "Pulse Rifle");
+    EXPECT_EQ(HangarText(Develop(), "equipHelpPanel/bg/type"), "Light");
+    EXPECT_EQ(HangarText(Develop(), "equipHelpPanel/bg/content"), "A rifle.");
+    HangarClick(Develop(), "equipHelpPanel/bg/closeBtn");
+    EXPECT_FALSE(HangarShown(Develop(), "equipHelpPanel"));
 
     // A bag piece: replace, with the robot's guid, the piece's and the slot.
     Develop().OnWeaponScrollPosChanged(1);
@@ -280,34 +287,14 @@ TEST_F(RobotsDevelopTest, EachOpeningStartsAgainWithTheRobot)
 // or the piece.
 TEST_F(RobotsDevelopTest, TheLevelUpButtonsAnswerABusyWorkshopAndTheTopLevel)
 {
-    // The Strider has no next level; the Vanguard has.
-    struct Case {
-        const char* name;
-        int index;
-        bool busy;
-        const char* tip;
-        bool opens;
-    };
-    const Case cases[] = {
-        {"another item upgrading", 0, true, "Workshop Busying", false},
-        {"the top level", 1, false, "Top Level", false},
-        {"a next level", 0, false, nullptr, true},
-    };
-    for (const Case& c : cases) {
+    // The Strider (index 1) has no next level; the Vanguard (0) has.
+    for (const LevelUpCase& c : c_LevelUpCases) {
         SCOPED_TRACE(c.name);
-        {
-            auto lock = LobbyClient::Instance().LockForWrite();
-            RoleInfo& role = *LobbyClient::Instance().CurrentRole();
-            role.ForgetUpGradeItem(role.GetUpGradeInfo());
-            if (c.busy)
-                role.SetUpGradeInfo(OperationItemType::equip, 503, 60000, false, 0);
-        }
+        SetWorkshopBusy(c.busy, 503);
         Develop().OpenDevelopBattleRobots(c.index);
         const std::size_t before = Tips().size();
         HangarClick(Develop(), "robotBottomPanel/levelUpBtn");
-        const std::vector<std::string> tips = Tips();
-        EXPECT_EQ(std::vector<std::string>(tips.begin() + static_cast<std::ptrdiff_t>(before), tips.end()),
-                  c.tip != nullptr ? std::vector<std::string>{c.tip} : std::vector<std::string>{});
+        EXPECT_EQ(TipsAfter(Tips(), before), ExpectedTips(c));
         RobotLevelUpWindow& levelUp = Controller().getUI<RobotLevelUpWindow>();
         EXPECT_EQ(levelUp.IsOpen(), c.opens);
         if (c.opens) {

@@ -25,6 +25,7 @@
 #include "GfxLogicBridge/ResourceManager.h"
 #include "GfxModule/Scene/SceneComponents.h"
 #include "HangarFixture.h"
+#include "HangarWindowSupport.h"
 #include "Platform/Engine/Animation/Animator.h"
 #include "Platform/Engine/Audio/AudioSource.h"
 #include "Platform/Engine/Core/GameObject.h"
@@ -34,6 +35,7 @@
 #include "Platform/Ui/Layer/Dropdown.h"
 #include "Platform/Ui/Layer/ScrollRect.h"
 #include "Platform/Ui/Text.h"
+#include "frontend/hallui/EquipLevelUpWindow.h"
 #include "frontend/hallui/FloatTipsWindow.h"
 #include "frontend/hallui/ModelShowManager.h"
 #include "frontend/hallui/UIEventHandlers.h"
@@ -56,10 +58,13 @@ protected:
                                  "3003\tRocket Pod\ticon_equip_3003\t2\t3003\t1\t2\n"
                                  "3004\tFlak Cannon\ticon_equip_3004\t2\t3004\t1\t2\n");
         ItemConfigProvider::Instance().Load(&items);
-        std::istringstream equips("EquipId\tItemId\tName\tType\tLevel\tReloadDuration\tSellPrice\tDesc\tNextLevelId\n"
-                                  "3001\t3001\tPulse Rifle\t1\t1\t2.5\t120\tA rifle.\t0\n"
-                                  "3003\t3003\tRocket Pod\t2\t2\t4\t300\tRockets.\t0\n"
-                                  "3004\t3004\tFlak Cannon\t1\t3\t\t450\tFlak.\t0\n");
+        // The rifle has a next level (3002); the others are at their top.
+        std::istringstream equips("EquipId\tItemId\tName\tType\tLevel\tReloadDuration\tAddAd\tAddAttackRange\t"
+                                  "SellPrice\tDesc\tNextLevelId\n"
+                                  "3001\t3001\tPulse Rifle\t1\t1\t2.5\t1550\t3000\t120\tA rifle.\t3002\n"
+                                  "3002\t3002\tPulse Rifle\t1\t2\t2.5\t1650\t3000\t150\tA rifle.\t0\n"
+                                  "3003\t3003\tRocket Pod\t2\t2\t4\t4000\t6000\t300\tRockets.\t0\n"
+                                  "3004\t3004\tFlak Cannon\t1\t3\t\t2500\t1500\t450\tFlak.\t0\n");
         EquipConfigProvider::Instance().Load(&equips);
         std::istringstream robots("Id\tName\tLevel\tModel\tAddSpd\tSellPrice\tRobotIntroduce1\tRobotIntroduce2\n"
                                   "1001\tVanguard\t1\tRobot/Vanguard\t600\t500\tFront.\tArmour.\n"
@@ -393,6 +398,51 @@ TEST_F(WarehouseTest, TheWalkingSoundFitsItsPitchAndGoesBackToThePool)
     EXPECT_FALSE(pooled->ActiveSelf());
     // Already back: a second return is refused.
     EXPECT_FALSE(ResourceSystem::RecycleObject(pooled));
+}
+
+// The help panels fill from the robot and equipment rows, the bar shows the
+// piece's figures, and the equipment level-up answers a busy workshop and
+// the top level with a tip before it opens the hall's level-up window.
+TEST_F(WarehouseTest, TheHelpPanelsAndTheEquipmentLevelUpAnswerFromTheRows)
+{
+    LogIn();
+    Warehouse().OpenWarehouseWindow(-1);
+    Click("robotBottomPanel/helpBtn");
+    EXPECT_TRUE(Shown("robotHelpPanel"));
+    EXPECT_EQ(TextOf("robotHelpPanel/bg/name"), "Bulwark");
+    EXPECT_EQ(TextOf("robotHelpPanel/bg/content1"), "Heavy.");
+    EXPECT_EQ(TextOf("robotHelpPanel/bg/content2"), "Slow.");
+    Click("robotHelpPanel/bg/closeBtn");
+    EXPECT_FALSE(Shown("robotHelpPanel"));
+
+    Child("topTglPanel/equipment")->GetComponent<Ui::Toggle>()->SetIsOn(true);
+    Warehouse().SetCurCheckedEquipIndex(1);
+    EXPECT_EQ(TextOf("equipBottomPanel/damageNum/num"), "40");
+    EXPECT_EQ(TextOf("equipBottomPanel/attackDis/num"), "60m");
+    EXPECT_EQ(TextOf("equipBottomPanel/reloadTime/num"), "4s");
+    Click("equipBottomPanel/helpBtn");
+    EXPECT_TRUE(Shown("equipHelpPanel"));
+    EXPECT_EQ(TextOf("equipHelpPanel/bg/name"), "Rocket Pod");
+    EXPECT_EQ(TextOf("equipHelpPanel/bg/type"), "Middle");
+    EXPECT_EQ(TextOf("equipHelpPanel/bg/content"), "Rockets.");
+
+    // The rifle (index 0) has a next level; the rocket pod (1) has none.
+    for (const LevelUpCase& c : c_LevelUpCases) {
+        SCOPED_TRACE(c.name);
+        SetWorkshopBusy(c.busy, 403);
+        Warehouse().SetCurCheckedEquipIndex(c.index);
+        FloatTipsWindow& tips = Controller().getUI<FloatTipsWindow>();
+        const std::size_t before = tips.Messages().size();
+        Click("equipBottomPanel/levelUpBtn");
+        EXPECT_EQ(TipsAfter(tips.Messages(), before), ExpectedTips(c));
+        EquipLevelUpWindow& levelUp = Controller().getUI<EquipLevelUpWindow>();
+        EXPECT_EQ(levelUp.IsOpen(), c.opens);
+        if (c.opens) {
+            ASSERT_TRUE(levelUp.curEquipInfo());
+            EXPECT_EQ(levelUp.curEquipInfo()->Guid, 401u);
+            levelUp.Close();
+        }
+    }
 }
 
 }
