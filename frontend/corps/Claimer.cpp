@@ -20,24 +20,11 @@
 #include "Platform/Ui/UILabel.h"
 #include "Platform/Ui/UIMarkup.h"
 #include "Platform/Ui/UISprite.h"
+#include "frontend/corps/CorpsRowWidgets.h"
 #include "frontend/corps/UIVerification.h"
 #include "frontend/maincity/SystemNewTipType.h"
 #include "frontend/toolkitui/UIManager.h"
 #include "frontend/toolkitui/UIScreenTipPosEnum.h"
-
-namespace {
-
-Engine::Transform* Child(Engine::GameObject& root, const std::string& path) { return root.GetTransform().Find(path); }
-
-void BindButton(Engine::GameObject& root, const std::string& path, std::function<void()> action)
-{
-    Engine::Transform* node = Child(root, path);
-    auto* button = node ? node->GetGameObject().GetComponent<Ui::UIButton>() : nullptr;
-    if (button)
-        button->onClick.Add(std::move(action));
-}
-
-}
 
 void Claimer::OnInit()
 {

@@ -20,6 +20,8 @@
 #include "Platform/Ui/UILabel.h"
 #include "Platform/Ui/UIMarkup.h"
 #include "Platform/Ui/UISprite.h"
+#include "frontend/corps/CorpsRowWidgets.h"
+#include "frontend/corps/CorpsWindowKit.h"
 #include "frontend/corps/UIVerification.h"
 #include "frontend/maincity/SystemNewTipType.h"
 #include "frontend/toolkitui/UIManager.h"
@@ -27,22 +29,8 @@
 
 namespace {
 
-void Tip(const std::string& text)
-{
-    LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeScreenTipAligned, text, UIScreenTipPosEnum::AlignCenter,
-                                              ScriptRuntime::Vector3());
-}
-
-// A tip that names someone: the name, escaped, between straight quotes.
-void NamedTip(int id, const std::string& name) { Tip(Dict::Format(id, "\"" + Ui::Markup::Escape(name) + "\"")); }
-
-Engine::Transform* Child(Engine::GameObject& root, const std::string& path) { return root.GetTransform().Find(path); }
-
-void SetActive(Engine::GameObject& root, const std::string& path, bool active)
-{
-    if (Engine::Transform* node = Child(root, path))
-        node->GetGameObject().SetActive(active);
-}
+using CorpsWindowKit::NamedTip;
+using CorpsWindowKit::Tip;
 
 }
 

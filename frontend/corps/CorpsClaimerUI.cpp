@@ -21,32 +21,11 @@
 #include "Platform/Ui/UIMarkup.h"
 #include "Platform/Ui/UISprite.h"
 #include "frontend/corps/Claimer.h"
+#include "frontend/corps/CorpsRowWidgets.h"
 #include "frontend/corps/UIVerification.h"
 #include "frontend/maincity/SystemNewTipType.h"
 #include "frontend/toolkitui/UIManager.h"
 #include "frontend/toolkitui/UIScreenTipPosEnum.h"
-
-namespace {
-
-Engine::Transform* Child(Engine::GameObject& root, const std::string& path) { return root.GetTransform().Find(path); }
-
-void SetText(Engine::GameObject& root, const std::string& path, const std::string& text)
-{
-    if (Engine::Transform* node = Child(root, path))
-        if (auto* label = node->GetGameObject().GetComponent<Ui::UILabel>())
-            label->SetText(text);
-}
-
-void SetPortrait(Engine::GameObject& row, int heroId)
-{
-    const Data_PlayerConfig* hero = PlayerConfigProvider::Instance().GetPlayerConfigById(heroId);
-    Engine::Transform* head = Child(row, "head");
-    auto* sprite = head ? head->GetGameObject().GetComponent<Ui::UISprite>() : nullptr;
-    if (hero && sprite)
-        sprite->SetSpriteName(hero->m_PortraitForCell);
-}
-
-}
 
 void CorpsClaimerUI::OnInit()
 {

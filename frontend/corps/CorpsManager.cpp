@@ -23,6 +23,8 @@
 #include "frontend/corps/CorpItem.h"
 #include "frontend/corps/CorpsClaimerUI.h"
 #include "frontend/corps/CorpsMember.h"
+#include "frontend/corps/CorpsRowWidgets.h"
+#include "frontend/corps/CorpsWindowKit.h"
 #include "frontend/corps/UIVerification.h"
 #include "frontend/maincity/SystemNewTipType.h"
 #include "frontend/toolkitui/UIManager.h"
@@ -30,51 +32,13 @@
 
 namespace {
 
-void Tip(const std::string& text)
-{
-    LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeScreenTipAligned, text, UIScreenTipPosEnum::AlignCenter,
-                                              ScriptRuntime::Vector3());
-}
-
-// A tip that names someone: the name, escaped, between straight quotes.
-void NamedTip(int id, const std::string& name) { Tip(Dict::Format(id, "\"" + Ui::Markup::Escape(name) + "\"")); }
-
-Engine::Transform* Child(Engine::GameObject& root, const std::string& path) { return root.GetTransform().Find(path); }
-
-void SetActive(Engine::GameObject& root, const std::string& path, bool active)
-{
-    if (Engine::Transform* node = Child(root, path))
-        node->GetGameObject().SetActive(active);
-}
-
-void SetText(Engine::GameObject& root, const std::string& path, const std::string& text)
-{
-    if (Engine::Transform* node = Child(root, path))
-        if (auto* label = node->GetGameObject().GetComponent<Ui::UILabel>())
-            label->SetText(text);
-}
+using CorpsWindowKit::NamedTip;
+using CorpsWindowKit::Tip;
 
 std::string Capacity(int level)
 {
     const CorpsLevelConfig* row = CorpsLevelConfigProvider::Instance().GetConfigById(level);
     return row ? std::to_string(row->m_Capacity) : std::string("?");
-}
-
-void SetPortrait(Engine::GameObject& row, int heroId)
-{
-    const Data_PlayerConfig* hero = PlayerConfigProvider::Instance().GetPlayerConfigById(heroId);
-    Engine::Transform* head = Child(row, "head");
-    auto* sprite = head ? head->GetGameObject().GetComponent<Ui::UISprite>() : nullptr;
-    if (hero && sprite)
-        sprite->SetSpriteName(hero->m_PortraitForCell);
-}
-
-void BindButton(Engine::GameObject& root, const std::string& path, std::function<void()> action)
-{
-    Engine::Transform* node = Child(root, path);
-    auto* button = node ? node->GetGameObject().GetComponent<Ui::UIButton>() : nullptr;
-    if (button)
-        button->onClick.Add(std::move(action));
 }
 
 constexpr int c_CreatedTip = 1703;

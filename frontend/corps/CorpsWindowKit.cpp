@@ -5,11 +5,13 @@
 #include "Client/Lobby/LobbyClient.h"
 #include "Client/Lobby/RoleInfo.h"
 #include "Common/DataTable/Corps/CorpsMemberConfigProvider.h"
+#include "Common/DataTable/Text/Dict.h"
 #include "GfxLogicBridge/GfxTopics.h"
 #include "GfxLogicBridge/LogicSystem.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Ui/UILabel.h"
+#include "Platform/Ui/UIMarkup.h"
 #include "frontend/toolkitui/UIScreenTipPosEnum.h"
 
 namespace CorpsWindowKit {
@@ -42,6 +44,8 @@ void Tip(const std::string& text)
     LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeScreenTipAligned, text, UIScreenTipPosEnum::AlignCenter,
                                               ScriptRuntime::Vector3());
 }
+
+void NamedTip(int id, const std::string& name) { Tip(Dict::Format(id, "\"" + Ui::Markup::Escape(name) + "\"")); }
 
 std::string WithLineBreaks(std::string text)
 {

@@ -1,8 +1,8 @@
 #pragma once
 // Small steps the corps windows share: a label written only when the
-// template has it, the centred screen tip, the ratio of a bar, a copy of the
-// role's corps record and the rights of the player's corps title.  Main
-// thread.
+// template has it, the centred screen tip (and one naming someone), the
+// ratio of a bar, a copy of the role's corps record and the rights of the
+// player's corps title.  Main thread.
 
 #include <optional>
 #include <string>
@@ -29,6 +29,8 @@ void SetTextAt(Engine::GameObject& root, const char* path, const std::string& te
 void SetShown(Engine::Transform* object, bool shown);
 // "ge_screen_tip", centred, with no offset.
 void Tip(const std::string& text);
+// A tip that names someone: the name, escaped, between straight quotes.
+void NamedTip(int id, const std::string& name);
 // A dictionary text whose two characters backslash and "n" become a line break.
 std::string WithLineBreaks(std::string text);
 // value / total for a bar, clamped to 0..1: a total of 0 gives an empty bar

@@ -8,6 +8,7 @@
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxLogicBridge/LogicTopics.h"
 #include "Platform/Ui/UIMarkup.h"
+#include "frontend/corps/CorpsWindowKit.h"
 #include "frontend/toolkitui/UIManager.h"
 #include "frontend/toolkitui/UIScreenTipPosEnum.h"
 
@@ -16,19 +17,8 @@ namespace {
 constexpr int c_YesText = 4;
 constexpr int c_NoText = 9;
 
-// A dictionary text's two characters backslash and "n" become a line break.
-std::string WithLineBreaks(std::string text)
-{
-    for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
-        text.replace(at, 2, "\n");
-    return text;
-}
-
-void Tip(const std::string& text)
-{
-    LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeScreenTipAligned, text, UIScreenTipPosEnum::AlignCenter,
-                                              ScriptRuntime::Vector3());
-}
+using CorpsWindowKit::Tip;
+using CorpsWindowKit::WithLineBreaks;
 
 }
 

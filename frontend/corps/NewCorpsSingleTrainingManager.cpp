@@ -12,24 +12,12 @@
 #include "GfxLogicBridge/LogicTopics.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "frontend/bag/GamePokeyManager.h"
+#include "frontend/corps/CorpsRowWidgets.h"
 #include "frontend/corps/NewCorpsTrainingDetailManager.h"
 #include "frontend/corps/NewCorpsTrainingManager.h"
 #include "frontend/toolkitui/UIManager.h"
 
 namespace {
-
-void SetCovered(Engine::Transform& tab, bool covered)
-{
-    if (Engine::Transform* cover = tab.Find("cover"))
-        cover->GetGameObject().SetActive(covered);
-}
-
-void SetCoverText(Engine::Transform& tab, const std::string& text)
-{
-    if (Engine::Transform* node = tab.Find("cover/label"))
-        if (auto* label = node->GetGameObject().GetComponent<Ui::UILabel>())
-            label->SetText(text);
-}
 
 // A part of "a|b" as a number; what does not read as one is 0.
 int ReadPart(std::string_view part)

@@ -12,6 +12,7 @@
 #include "GfxLogicBridge/LogicTopics.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "frontend/bag/GamePokeyManager.h"
+#include "frontend/corps/CorpsRowWidgets.h"
 #include "frontend/corps/NewCorpsMultiTrainingManager.h"
 #include "frontend/corps/NewCorpsSingleTrainingManager.h"
 #include "frontend/corps/NewCorpsTrainingDetailManager.h"
@@ -20,19 +21,6 @@
 namespace {
 
 constexpr int c_LevelHintText = 17296;
-
-void SetCovered(Engine::Transform& tab, bool covered)
-{
-    if (Engine::Transform* cover = tab.Find("cover"))
-        cover->GetGameObject().SetActive(covered);
-}
-
-void SetCoverText(Engine::Transform& tab, const std::string& text)
-{
-    if (Engine::Transform* node = tab.Find("cover/label"))
-        if (auto* label = node->GetGameObject().GetComponent<Ui::UILabel>())
-            label->SetText(text);
-}
 
 }
 

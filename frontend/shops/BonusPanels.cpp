@@ -17,17 +17,10 @@
 #include "frontend/windows/QORItemIconUtils.h"
 #include "frontend/shops/RechargeActivityPanels.h"
 #include "frontend/shops/RechargePayment.h"
+#include "frontend/shops/ShopHelpers.h"
 #include "frontend/toolkitui/UIManager.h"
 
 namespace Kit = RechargeActivityKit;
-
-namespace {
-const StrDictionaryProvider& Texts() { return StrDictionaryProvider::Instance(); }
-
-// The fund's one row.
-const GrowingConfig* FundRow() { return GrowingConfigProvider::Instacne().GetDataById(1); }
-
-}
 
 void RechargeActivityKit::PaintAwardIcons(Engine::Transform* icons, const HeroRewardConfig& row, int hero)
 {

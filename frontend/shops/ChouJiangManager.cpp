@@ -15,6 +15,7 @@
 #include "frontend/shops/ActivityClock.h"
 #include "frontend/shops/BonusPanels.h"
 #include "frontend/shops/BonusUI.h"
+#include "frontend/shops/ShopHelpers.h"
 #include "frontend/toolkitui/UIManager.h"
 
 namespace {
@@ -24,12 +25,6 @@ void Show(W* widget, bool shown)
 {
     if (widget)
         widget->GetGameObject().SetActive(shown);
-}
-
-void SetText(Ui::UILabel* label, const std::string& text)
-{
-    if (label)
-        label->SetText(text);
 }
 
 void Draw(std::int32_t type, bool isFree)

@@ -29,18 +29,6 @@
 #include "frontend/toolkitui/ErrorTipHelper.h"
 #include "frontend/toolkitui/UIManager.h"
 
-namespace {
-
-struct Slot {
-    int Index = 0;
-    int ItemId = 0;
-    int Count = 0;
-    int Price = 0;
-    int Left = 0;
-};
-
-}
-
 // ---- the tool shop, the model of a server-run panel
 
 // ---- the VIP gift shop

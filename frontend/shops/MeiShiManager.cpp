@@ -15,6 +15,7 @@
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxLogicBridge/LogicTopics.h"
 #include "frontend/shops/RechargeActivityPanels.h"
+#include "frontend/shops/ShopHelpers.h"
 #include "frontend/toolkitui/UIScreenTipPosEnum.h"
 
 namespace {
@@ -24,8 +25,6 @@ std::function<int()>& HourSource()
     static std::function<int()> s_Hour;
     return s_Hour;
 }
-
-const StrDictionaryProvider& Texts() { return StrDictionaryProvider::Instance(); }
 
 }
 

@@ -18,16 +18,10 @@
 #include "frontend/shops/BonusPanels.h"
 #include "frontend/shops/RechargeActivityPanels.h"
 #include "frontend/shops/RechargePayment.h"
+#include "frontend/shops/ShopHelpers.h"
 #include "frontend/toolkitui/UIManager.h"
 
 namespace Kit = RechargeActivityKit;
-
-namespace {
-
-// The fund's one row.
-const GrowingConfig* FundRow() { return GrowingConfigProvider::Instacne().GetDataById(1); }
-
-}
 
 std::span<const WidgetPath> NewActivityGrowFund::WidgetPaths() const
 {

@@ -17,13 +17,12 @@
 #include "frontend/windows/QORItemIconUtils.h"
 #include "frontend/shops/RechargeActivityPanels.h"
 #include "frontend/shops/RechargePayment.h"
+#include "frontend/shops/ShopHelpers.h"
 #include "frontend/toolkitui/UIManager.h"
 
 namespace Kit = RechargeActivityKit;
 
 namespace {
-
-const StrDictionaryProvider& Texts() { return StrDictionaryProvider::Instance(); }
 
 void SetActive(Engine::GameObject* object, bool active)
 {

@@ -72,16 +72,9 @@ NewRechargeItem* NewActivityRecharge::Cell(int index)
 
 void NewActivityRecharge::FillProgress()
 {
-    int vip = 0;
-    int total = 0;
-    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-        vip = role.m_Vip;
-        total = role.m_RechargeInfo.TotalRecharge;
-    });
-    RechargeActivityKit::FillVipProgress({CurrentVipLabel.Resolve(*this), CurrentProgressVipLabel.Resolve(*this),
-                                          NextProgressVipLabel.Resolve(*this), ProgressBar.Resolve(*this),
-                                          ProgressLabel.Resolve(*this), NextVipLevelNeedDiamond.Resolve(*this)},
-                                         vip, total);
+    RechargeActivityKit::FillRoleVipProgress({CurrentVipLabel.Resolve(*this), CurrentProgressVipLabel.Resolve(*this),
+                                              NextProgressVipLabel.Resolve(*this), ProgressBar.Resolve(*this),
+                                              ProgressLabel.Resolve(*this), NextVipLevelNeedDiamond.Resolve(*this)});
 }
 
 void NewActivityRecharge::Fill()

@@ -22,20 +22,9 @@
 #include "frontend/shops/RechargeActivityPanels.h"
 #include "frontend/shops/RechargePayment.h"
 #include "frontend/shops/ShopFeedback.h"
+#include "frontend/shops/ShopHelpers.h"
 #include "frontend/social/MailAward.h"
 #include "frontend/toolkitui/UIManager.h"
-
-namespace {
-
-const StrDictionaryProvider& Texts() { return StrDictionaryProvider::Instance(); }
-
-void SetText(Ui::UILabel* label, const std::string& text)
-{
-    if (label)
-        label->SetText(text);
-}
-
-}
 
 std::span<const WidgetPath> NewActivityVip::WidgetPaths() const
 {
@@ -78,16 +67,9 @@ void NewActivityVip::OnShow()
 
 void NewActivityVip::Fill()
 {
-    int vip = 0;
-    int total = 0;
-    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-        vip = role.m_Vip;
-        total = role.m_RechargeInfo.TotalRecharge;
-    });
-    RechargeActivityKit::FillVipProgress({CurrentVipLabel.Resolve(*this), CurrentProgressVipLabel.Resolve(*this),
-                                          NextProgressVipLabel.Resolve(*this), ProgressBar.Resolve(*this),
-                                          ProgressLabel.Resolve(*this), NextVipLevelNeedDiamond.Resolve(*this)},
-                                         vip, total);
+    RechargeActivityKit::FillRoleVipProgress({CurrentVipLabel.Resolve(*this), CurrentProgressVipLabel.Resolve(*this),
+                                              NextProgressVipLabel.Resolve(*this), ProgressBar.Resolve(*this),
+                                              ProgressLabel.Resolve(*this), NextVipLevelNeedDiamond.Resolve(*this)});
     RefreshBtn();
 }
 

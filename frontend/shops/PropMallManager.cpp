@@ -26,23 +26,11 @@
 #include "frontend/windows/QORItemIconUtils.h"
 #include "frontend/hallui/UIGetNewItems.h"
 #include "frontend/shops/ShopFeedback.h"
+#include "frontend/shops/ShopHelpers.h"
 #include "frontend/toolkitui/ErrorTipHelper.h"
 #include "frontend/toolkitui/UIManager.h"
 
 namespace {
-
-template <class T>
-T* ChildOf(Engine::GameObject& cell, const char* path)
-{
-    Engine::Transform* node = cell.GetTransform().Find(path);
-    return node ? node->GetGameObject().GetComponent<T>() : nullptr;
-}
-
-void ActivateChild(Engine::GameObject& cell, const char* path, bool active)
-{
-    if (Engine::Transform* node = cell.GetTransform().Find(path))
-        node->GetGameObject().SetActive(active);
-}
 
 int ValueAt(const std::map<int, int>& table, int slot)
 {

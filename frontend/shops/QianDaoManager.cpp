@@ -20,11 +20,10 @@
 #include "Platform/Ui/UITools.h"
 #include "frontend/windows/QORItemIconUtils.h"
 #include "frontend/shops/ShopFeedback.h"
+#include "frontend/shops/ShopHelpers.h"
 #include "frontend/shops/SignInPanels.h"
 
 namespace {
-
-const StrDictionaryProvider& Texts() { return StrDictionaryProvider::Instance(); }
 
 std::function<SignInDate()>& SignInDateSource()
 {

@@ -23,6 +23,7 @@
 #include "frontend/windows/QORItemIconUtils.h"
 #include "frontend/shops/RechargePayment.h"
 #include "frontend/shops/ShopFeedback.h"
+#include "frontend/shops/ShopHelpers.h"
 #include "frontend/social/MailAward.h"
 #include "frontend/toolkitui/UIManager.h"
 
@@ -30,14 +31,6 @@
 
 namespace {
 constexpr Engine::Color c_Grey{0.5f, 0.5f, 0.5f, 1.0f};
-
-const StrDictionaryProvider& Texts() { return StrDictionaryProvider::Instance(); }
-
-void SetText(Ui::UILabel* label, const std::string& text)
-{
-    if (label)
-        label->SetText(text);
-}
 
 void SetButtonLook(Ui::UIButton* button, bool enabled)
 {
@@ -114,6 +107,17 @@ void RechargeActivityKit::FillVipProgress(const VipProgress& widgets, int vipLev
     SetText(widgets.ProgressLabel, "1/1");
     SetText(widgets.NextVipLevelNeedDiamond, "0");
     SetText(widgets.NextProgressVipLabel, Texts().GetDictString(c_TopLevelText));
+}
+
+void RechargeActivityKit::FillRoleVipProgress(const VipProgress& widgets)
+{
+    int vip = 0;
+    int total = 0;
+    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
+        vip = role.m_Vip;
+        total = role.m_RechargeInfo.TotalRecharge;
+    });
+    FillVipProgress(widgets, vip, total);
 }
 
 // ---- the amount cell -------------------------------------------------------

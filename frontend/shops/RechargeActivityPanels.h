@@ -76,6 +76,8 @@ struct VipProgress {
 // recharge against the VIP rows in level order (the first row still above
 // it); past every row a full bar, "1/1", "0" and text 1426.
 void FillVipProgress(const VipProgress& widgets, int vipLevel, int totalRecharge);
+// The same from the current role's VIP level and total recharge.
+void FillRoleVipProgress(const VipProgress& widgets);
 
 }
 

@@ -20,15 +20,10 @@
 #include "frontend/shops/NewRechargeUI.h"
 #include "frontend/shops/RechargeActivityPanels.h"
 #include "frontend/shops/RechargePayment.h"
+#include "frontend/shops/ShopHelpers.h"
 #include "frontend/toolkitui/UIManager.h"
 
 namespace Kit = RechargeActivityKit;
-
-namespace {
-
-const StrDictionaryProvider& Texts() { return StrDictionaryProvider::Instance(); }
-
-}
 
 std::span<const WidgetPath> ShouChongManager::WidgetPaths() const
 {

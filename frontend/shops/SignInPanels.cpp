@@ -20,16 +20,7 @@
 #include "Platform/Ui/UITools.h"
 #include "frontend/windows/QORItemIconUtils.h"
 #include "frontend/shops/ShopFeedback.h"
-
-namespace {
-const StrDictionaryProvider& Texts() { return StrDictionaryProvider::Instance(); }
-
-void SetActive(Engine::Transform* object, bool active)
-{
-    if (object)
-        object->GetGameObject().SetActive(active);
-}
-}
+#include "frontend/shops/ShopHelpers.h"
 
 // ---- the day cell ----------------------------------------------------------
 

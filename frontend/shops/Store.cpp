@@ -24,25 +24,13 @@
 #include "frontend/bag/ItemPropertyExchangeTarget.h"
 #include "frontend/windows/QORItemIconUtils.h"
 #include "frontend/shops/ShopFeedback.h"
+#include "frontend/shops/ShopHelpers.h"
 #include "frontend/toolkitui/UIManager.h"
 
 namespace {
 
 const Engine::Color c_PriceColour(131.0f / 255.0f, 67.0f / 255.0f, 0.0f, 1.0f);
 const Engine::Color c_ShortColour(1.0f, 0.0f, 0.0f, 1.0f);
-
-template <class T>
-T* ChildOf(Engine::GameObject& cell, const char* path)
-{
-    Engine::Transform* node = cell.GetTransform().Find(path);
-    return node ? node->GetGameObject().GetComponent<T>() : nullptr;
-}
-
-void ActivateChild(Engine::GameObject& cell, const char* path, bool active)
-{
-    if (Engine::Transform* node = cell.GetTransform().Find(path))
-        node->GetGameObject().SetActive(active);
-}
 
 int OwnedAmount(const RoleInfo& role, std::int32_t currency)
 {

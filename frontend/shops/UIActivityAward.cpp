@@ -13,6 +13,7 @@
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Time.h"
 #include "frontend/maincity/UISystemTip.h"
+#include "frontend/shops/ShopHelpers.h"
 #include "frontend/shops/UIActivityGift.h"
 #include "frontend/shops/UIActivityLoginAward.h"
 #include "frontend/shops/UIActivitySignIn.h"
@@ -21,8 +22,6 @@
 #include "frontend/toolkitui/UIScreenTipPosEnum.h"
 
 namespace {
-
-const StrDictionaryProvider& Texts() { return StrDictionaryProvider::Instance(); }
 
 void ConnectHint(bool shown) { LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeUiConnectHint, true, shown); }
 

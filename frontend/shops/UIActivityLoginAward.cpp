@@ -14,15 +14,10 @@
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Transform.h"
 #include "frontend/windows/QORItemIconUtils.h"
+#include "frontend/shops/ShopHelpers.h"
 #include "frontend/shops/UIActivityAward.h"
 
 namespace {
-
-void SetActive(Engine::Transform* object, bool active)
-{
-    if (object)
-        object->GetGameObject().SetActive(active);
-}
 
 // The first reward of the hero's class: 1 warrior, 2 rogue, 3 mage.
 std::pair<int, int> FirstReward(const HeroRewardConfig& row, int heroId)

@@ -24,6 +24,7 @@
 #include "frontend/windows/QORItemIconUtils.h"
 #include "frontend/hallui/Extensions.h"
 #include "frontend/shops/ShopFeedback.h"
+#include "frontend/shops/ShopHelpers.h"
 #include "frontend/shops/UIActivityAward.h"
 
 namespace {
@@ -32,12 +33,6 @@ std::function<WelfareDate()>& DateSource()
 {
     static std::function<WelfareDate()> s_Date;
     return s_Date;
-}
-
-void SetActive(Engine::Transform* object, bool active)
-{
-    if (object)
-        object->GetGameObject().SetActive(active);
 }
 
 }

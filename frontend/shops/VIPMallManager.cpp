@@ -27,25 +27,9 @@
 #include "frontend/hallui/UIGetNewItems.h"
 #include "frontend/shops/MallPanels.h"
 #include "frontend/shops/ShopFeedback.h"
+#include "frontend/shops/ShopHelpers.h"
 #include "frontend/toolkitui/ErrorTipHelper.h"
 #include "frontend/toolkitui/UIManager.h"
-
-namespace {
-
-template <class T>
-T* ChildOf(Engine::GameObject& cell, const char* path)
-{
-    Engine::Transform* node = cell.GetTransform().Find(path);
-    return node ? node->GetGameObject().GetComponent<T>() : nullptr;
-}
-
-void ActivateChild(Engine::GameObject& cell, const char* path, bool active)
-{
-    if (Engine::Transform* node = cell.GetTransform().Find(path))
-        node->GetGameObject().SetActive(active);
-}
-
-}
 
 std::span<const WidgetPath> VIPMallManager::WidgetPaths() const
 {

@@ -180,30 +180,19 @@ void DynamicFriend::CorpsInvite()
 void DynamicFriend::Team()
 {
     const std::string name = Nickname();
-    int count = 0;
-    std::uint64_t own = 0;
-    std::uint64_t leader = 0;
-    bool member = false;
-    std::string ownNickname;
-    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-        count = role.m_Group.Count;
-        own = role.m_Guid;
-        leader = role.m_Group.CreatorGuid;
-        ownNickname = role.m_Nickname;
-        for (const GroupMemberInfo& mate : role.m_Group.Members)
-            member = member || mate.Nick == name;
-    });
-    if (count != 0 && own != leader) {
+    const TeamWidgets::InviteStanding team =
+        TeamWidgets::ReadInviteStanding([&](const GroupMemberInfo& mate) { return mate.Nick == name; });
+    if (team.Count != 0 && team.Own != team.Leader) {
         ScreenTip(Dict::Get(c_TipNotLeader));
         return;
     }
     const std::string shown = Ui::Markup::Escape(name);
-    if (member) {
+    if (team.Member) {
         ScreenTip(Dict::Format(c_TipAlreadyMember, shown));
         return;
     }
-    ScreenTip(Dict::Format(count != 0 ? c_TipInvited : c_TipInvitedNewTeam, shown));
-    LogicSystem::PublishLogicEvent(LogicTopics::GePinviteTeam, ownNickname, name);
+    ScreenTip(Dict::Format(team.Count != 0 ? c_TipInvited : c_TipInvitedNewTeam, shown));
+    LogicSystem::PublishLogicEvent(LogicTopics::GePinviteTeam, team.OwnNickname, name);
 }
 
 void DynamicFriend::QuitTeam()

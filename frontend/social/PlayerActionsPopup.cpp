@@ -10,6 +10,7 @@
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Ui/UIEventListener.h"
 #include "Platform/Ui/UIMarkup.h"
+#include "frontend/social/TeamWidgets.h"
 #include "frontend/toolkitui/UIScreenTipPosEnum.h"
 
 std::span<const WidgetPath> PlayerActionsPopup::WidgetPaths() const
@@ -94,28 +95,17 @@ void PlayerActionsPopup::OnButtonClick(Engine::GameObject* go)
 
 void PlayerActionsPopup::InviteToTeam(const std::string& nickname, std::uint64_t guid)
 {
-    int count = 0;
-    std::uint64_t own = 0;
-    std::uint64_t leader = 0;
-    bool member = false;
-    std::string ownNickname;
-    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-        count = role.m_Group.Count;
-        own = role.m_Guid;
-        leader = role.m_Group.CreatorGuid;
-        ownNickname = role.m_Nickname;
-        for (const GroupMemberInfo& mate : role.m_Group.Members)
-            member = member || mate.Guid == guid;
-    });
+    const TeamWidgets::InviteStanding team =
+        TeamWidgets::ReadInviteStanding([guid](const GroupMemberInfo& mate) { return mate.Guid == guid; });
     const std::string shown = Ui::Markup::Escape(nickname);
-    if (count != 0 && own != leader) {
+    if (team.Count != 0 && team.Own != team.Leader) {
         Dialog(c_TipNotLeader, shown);
         return;
     }
-    if (member) {
+    if (team.Member) {
         Dialog(c_TipAlreadyMember, shown);
         return;
     }
-    Dialog(count != 0 ? c_TipInvited : c_TipInvitedNewTeam, shown);
-    LogicSystem::PublishLogicEvent(LogicTopics::GePinviteTeam, ownNickname, nickname);
+    Dialog(team.Count != 0 ? c_TipInvited : c_TipInvitedNewTeam, shown);
+    LogicSystem::PublishLogicEvent(LogicTopics::GePinviteTeam, team.OwnNickname, nickname);
 }

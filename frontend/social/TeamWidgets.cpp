@@ -1,5 +1,7 @@
 #include "frontend/social/TeamWidgets.h"
 
+#include "Client/Lobby/LobbyClient.h"
+#include "Client/Lobby/RoleInfo.h"
 #include "Common/DataTable/Character/PlayerConfigProvider.h"
 #include "Common/DataTable/Text/Dict.h"
 #include "Common/Foundation/LogSystem.h"
@@ -80,6 +82,20 @@ Engine::GameObject* AddRow(std::string_view owner, const std::string& path, Engi
         return nullptr;
     }
     return Engine::Instantiate(*original, &parent);
+}
+
+InviteStanding ReadInviteStanding(const std::function<bool(const GroupMemberInfo&)>& isInvitee)
+{
+    InviteStanding team;
+    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
+        team.Count = role.m_Group.Count;
+        team.Own = role.m_Guid;
+        team.Leader = role.m_Group.CreatorGuid;
+        team.OwnNickname = role.m_Nickname;
+        for (const GroupMemberInfo& mate : role.m_Group.Members)
+            team.Member = team.Member || isInvitee(mate);
+    });
+    return team;
 }
 
 }

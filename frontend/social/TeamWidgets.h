@@ -1,9 +1,11 @@
 #pragma once
 // Small steps the team windows share: a centred tip of a dictionary text
 // (with an outside name escaped before it is formatted in), the portrait of a
-// hero, and the children of a row found by path.  Main thread.
+// hero, the children of a row found by path, and the role's team as a team
+// invitation reads it.  Main thread.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,6 +16,7 @@
 namespace Engine {
 class Transform;
 }
+struct GroupMemberInfo;
 
 namespace TeamWidgets {
 
@@ -48,5 +51,17 @@ void OnChildClick(Engine::GameObject& row, std::string_view path, F&& action)
 // A copy of the template at path under parent; null when the template is
 // missing (with an error line naming owner and path).
 Engine::GameObject* AddRow(std::string_view owner, const std::string& path, Engine::Transform& parent);
+
+// The current role's team when it invites someone: its size (0: no team),
+// the role's and the leader's guid, the role's nickname, and whether a
+// member is the one invited (isInvitee).  All zero and empty without a role.
+struct InviteStanding {
+    int Count = 0;
+    std::uint64_t Own = 0;
+    std::uint64_t Leader = 0;
+    bool Member = false;
+    std::string OwnNickname;
+};
+InviteStanding ReadInviteStanding(const std::function<bool(const GroupMemberInfo&)>& isInvitee);
 
 }

@@ -20,6 +20,7 @@
 #include "frontend/windows/QORItemIconUtils.h"
 #include "frontend/hallui/UIGetNewItems.h"
 #include "frontend/maincity/UISystemTip.h"
+#include "frontend/stages/StageWindowHelpers.h"
 #include "frontend/toolkitui/ErrorTipHelper.h"
 #include "frontend/toolkitui/UIManager.h"
 
@@ -30,12 +31,6 @@ constexpr int c_RewardReady = 2;
 constexpr int c_AllDone = 3;
 const Engine::Color c_StarLit = Engine::Color::White();
 const Engine::Color c_StarGrey{0.5f, 0.5f, 0.5f, 1.0f};
-
-void SetShown(Engine::Transform* node, bool shown)
-{
-    if (node)
-        node->GetGameObject().SetActive(shown);
-}
 
 // A row leaves the list at once and goes at the end of the frame: the click
 // that rebuilt the list may be running on it.

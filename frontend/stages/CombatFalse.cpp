@@ -16,17 +16,12 @@
 #include "Platform/Engine/Core/Time.h"
 #include "Platform/Ui/Joystick/VirtualJoystick.h"
 #include "frontend/hud/PveFightInfo.h"
+#include "frontend/stages/StageWindowHelpers.h"
 #include "frontend/toolkitui/UIManager.h"
 
 namespace {
 
 constexpr const char* c_WindowName = "CombatFalse";
-
-std::string TwoDigits(int value)
-{
-    std::string text = std::to_string(value);
-    return text.size() < 2 ? "0" + text : text;
-}
 
 void SetActive(Ui::UIWidget* widget, bool active)
 {

@@ -24,18 +24,13 @@
 #include "Platform/Ui/TweenRotation.h"
 #include "Platform/Ui/UISprite.h"
 #include "frontend/windows/QORItemIconUtils.h"
+#include "frontend/stages/StageWindowHelpers.h"
 #include "frontend/toolkitui/QORUiRoot.h"
 #include "frontend/toolkitui/UIManager.h"
 
 namespace {
 
 constexpr const char* c_WindowName = "CombatWin";
-
-std::string TwoDigits(int value)
-{
-    std::string text = std::to_string(value);
-    return text.size() < 2 ? "0" + text : text;
-}
 
 std::optional<int> CardIndex(const Engine::GameObject& card)
 {

@@ -14,29 +14,11 @@
 #include "Platform/Ui/UIEventListener.h"
 #include "Platform/Ui/UISprite.h"
 #include "Platform/Ui/UITexture.h"
+#include "frontend/stages/StageWindowHelpers.h"
 #include "frontend/toolkitui/MainCityTopTween.h"
 #include "frontend/toolkitui/MapTip.h"
 #include "frontend/toolkitui/QORUiRoot.h"
 #include "frontend/toolkitui/UIManager.h"
-
-namespace {
-
-template <class Click>
-void OnClick(Engine::GameObject& object, Click&& click)
-{
-    Ui::UIEventListener::Get(object)->onClick.Add(std::forward<Click>(click));
-}
-
-// A copy of a template object as a child of parent, active.
-Engine::GameObject* CopyUnder(Engine::Transform& original, Engine::Transform& parent)
-{
-    Engine::GameObject* copy = Engine::Instantiate(original.GetGameObject(), &parent);
-    if (copy)
-        copy->SetActive(true);
-    return copy;
-}
-
-}
 
 std::span<const WidgetPath> FieldMapManager::WidgetPaths() const
 {

@@ -30,6 +30,7 @@
 #include "frontend/windows/QORItemIconUtils.h"
 #include "frontend/input/JoyStickInputProvider.h"
 #include "frontend/maincity/SystemNewTipType.h"
+#include "frontend/stages/StageWindowHelpers.h"
 #include "frontend/stages/TaskAward.h"
 #include "frontend/stages/TaskProgress.h"
 #include "frontend/toolkitui/UIManager.h"
@@ -67,12 +68,6 @@ T* ChildComponent(Engine::Transform& parent, std::string_view path)
 {
     Engine::Transform* child = parent.Find(path);
     return child ? child->GetGameObject().GetComponent<T>() : nullptr;
-}
-
-void SetShown(Engine::Transform* node, bool shown)
-{
-    if (node)
-        node->GetGameObject().SetActive(shown);
 }
 
 bool NodeShown(const Engine::Transform* node) { return node && node->GetGameObject().ActiveSelf(); }

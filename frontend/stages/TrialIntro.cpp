@@ -19,6 +19,7 @@
 #include "Platform/Ui/UIButton.h"
 #include "Platform/Ui/UIEventListener.h"
 #include "frontend/maincity/SystemNewTipType.h"
+#include "frontend/stages/StageWindowHelpers.h"
 #include "frontend/stages/TaskAward.h"
 #include "frontend/stages/TrialLobby.h"
 #include "frontend/toolkitui/ErrorTipHelper.h"
@@ -28,18 +29,6 @@
 namespace {
 
 constexpr const char* c_BoxChildren[] = {"1lock", "2unlock", "3Yse", "4No"};
-
-void SetShown(Engine::Transform* node, bool shown)
-{
-    if (node)
-        node->GetGameObject().SetActive(shown);
-}
-
-std::string TwoDigits(long value)
-{
-    std::string text = std::to_string(value);
-    return text.size() == 1 ? "0" + text : text;
-}
 
 std::string LineBreaks(std::string text)
 {

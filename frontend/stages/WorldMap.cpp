@@ -16,6 +16,7 @@
 #include "Platform/Ui/UITexture.h"
 #include "frontend/stages/FieldBossInfoManager.h"
 #include "frontend/stages/FieldMapManager.h"
+#include "frontend/stages/StageWindowHelpers.h"
 #include "frontend/toolkitui/MainCityTopTween.h"
 #include "frontend/toolkitui/MapTip.h"
 #include "frontend/toolkitui/QORUiRoot.h"
@@ -26,12 +27,6 @@ namespace {
 constexpr const char* c_MapTips = "Maptips";
 const char* const c_TopAnchors[] = {"UIPanel_1/UIAnchor-Top", "UIPanel_1/UIAnchor-TopRight",
                                     "UIPanel_1/UIAnchor-TopLeft"};
-
-template <class Click>
-void OnClick(Engine::GameObject& object, Click&& click)
-{
-    Ui::UIEventListener::Get(object)->onClick.Add(std::forward<Click>(click));
-}
 
 }
 

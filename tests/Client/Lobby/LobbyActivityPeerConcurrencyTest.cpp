@@ -5,11 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "../../Common/Support/FreshDataTables.h"
@@ -18,16 +16,16 @@
 #include "Common/DataTable/Partner/PartnerConfigProvider.h"
 #include "GfxLogicBridge/GfxTopics.h"
 #include "LobbyLoginTestSupport.h"
+#include "LobbyRolePeerFixture.h"
 
 namespace {
 
 namespace Msg = MerrowgateMessage;
 using namespace LobbyTests;
-using namespace std::chrono_literals;
 
 const std::string c_Account = "activity-pilot";
 
-class LobbyActivityPeerTest : public LobbyFixture {
+class LobbyActivityPeerTest : public LobbyRolePeerFixture {
 protected:
     void SetUp() override
     {
@@ -44,18 +42,6 @@ protected:
         Lobby().Link().OnSelectServer(peer.Url(), 1);
         Lobby().Link().OnDirectLogin();
         return StepUntil([] { return Lobby().Guid() != 0 && LobbyClient::Instance().HasCurrentRole(); });
-    }
-    template <class F>
-    bool StepUntil(F done, std::chrono::milliseconds timeout = 10s)
-    {
-        auto until = std::chrono::steady_clock::now() + timeout;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > until)
-                return false;
-            Step();
-            std::this_thread::sleep_for(2ms);
-        }
-        return true;
     }
     static void PublishLogic(const std::string& topic, const std::string& group, const ObjectArray& args = {})
     {

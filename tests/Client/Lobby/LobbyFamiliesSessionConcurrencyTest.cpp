@@ -6,15 +6,14 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "Client/Lobby/LobbyPeerProcess.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
 #include "GfxLogicBridge/GfxTopics.h"
 #include "LobbyLoginTestSupport.h"
+#include "LobbyRolePeerFixture.h"
 
 // The recorder's text of the friends' and teams' own argument types (found by
 // argument-dependent look-up, so in their namespace).
@@ -28,7 +27,6 @@ namespace {
 
 namespace Msg = MerrowgateMessage;
 using namespace LobbyTests;
-using namespace std::chrono_literals;
 
 const std::string c_Account = "session-pilot";
 constexpr std::uint64_t c_Vega = 5001;
@@ -71,7 +69,7 @@ Msg::Msg_LC_SyncGroupUsers::UserInfoForGroup TeamMember(std::uint64_t guid, cons
     return user;
 }
 
-class LobbyFamiliesSessionTest : public LobbyFixture {
+class LobbyFamiliesSessionTest : public LobbyRolePeerFixture {
 protected:
     void SetUp() override
     {
@@ -99,18 +97,6 @@ protected:
         ASSERT_NE(WorldSystem::Instance().Characters().CreatePlayerSelf(1, 0), nullptr);
         Published();
         m_FriendsAtEntry = FriendsSeen();
-    }
-    template <class F>
-    bool StepUntil(F done, std::chrono::milliseconds timeout = 10s)
-    {
-        auto until = std::chrono::steady_clock::now() + timeout;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > until)
-                return false;
-            Step();
-            std::this_thread::sleep_for(2ms);
-        }
-        return true;
     }
     // Publishes a request topic and returns the events it brought back (at
     // least one), or what came before the time-out.

@@ -5,9 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -16,17 +14,17 @@
 #include "ClientProtoBuf/MerrowgateMessages.h"
 #include "GfxLogicBridge/GfxTopics.h"
 #include "LobbyLoginTestSupport.h"
+#include "LobbyRolePeerFixture.h"
 #include "LogicPublication.h"
 
 namespace {
 
 namespace Msg = MerrowgateMessage;
 using namespace LobbyTests;
-using namespace std::chrono_literals;
 
 const std::string c_Account = "friend-pilot";
 
-class LobbyFriendGroupPeerTest : public LobbyFixture {
+class LobbyFriendGroupPeerTest : public LobbyRolePeerFixture {
 protected:
     bool EnterRole(LobbyPeerProcess& peer)
     {
@@ -35,18 +33,6 @@ protected:
         Lobby().Link().OnSelectServer(peer.Url(), 1);
         Lobby().Link().OnDirectLogin();
         return StepUntil([] { return Lobby().Guid() != 0 && LobbyClient::Instance().HasCurrentRole(); });
-    }
-    template <class F>
-    bool StepUntil(F done, std::chrono::milliseconds timeout = 10s)
-    {
-        auto until = std::chrono::steady_clock::now() + timeout;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > until)
-                return false;
-            Step();
-            std::this_thread::sleep_for(2ms);
-        }
-        return true;
     }
     template <class... A, class... P>
     void Publish(const LogicTopic<A...>& topic, P&&... values)

@@ -4,10 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "../../Common/Support/FreshDataTables.h"
@@ -19,17 +17,17 @@
 #include "Common/DataTable/Shop/RobotShopConfigProvider.h"
 #include "GfxLogicBridge/GfxTopics.h"
 #include "LobbyLoginTestSupport.h"
+#include "LobbyRolePeerFixture.h"
 #include "TestPaths.h"
 
 namespace {
 
 namespace Msg = MerrowgateMessage;
 using namespace LobbyTests;
-using namespace std::chrono_literals;
 
 const std::string c_Account = "hall-pilot";
 
-class LobbyHallPeerTest : public LobbyFixture {
+class LobbyHallPeerTest : public LobbyRolePeerFixture {
 protected:
     // Logs in against the peer and enters the account's role; false when
     // the role did not enter within the time-out.
@@ -40,18 +38,6 @@ protected:
         Lobby().Link().OnSelectServer(peer.Url(), 1);
         Lobby().Link().OnDirectLogin();
         return StepUntil([] { return Lobby().Guid() != 0 && LobbyClient::Instance().HasCurrentRole(); });
-    }
-    template <class F>
-    bool StepUntil(F done, std::chrono::milliseconds timeout = 10s)
-    {
-        auto until = std::chrono::steady_clock::now() + timeout;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > until)
-                return false;
-            Step();
-            std::this_thread::sleep_for(2ms);
-        }
-        return true;
     }
 
     std::uint64_t m_RoleGuid = 0;

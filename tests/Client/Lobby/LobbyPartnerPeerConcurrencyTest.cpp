@@ -7,10 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "Client/Lobby/JsonMessageDispatcher.h"
@@ -20,16 +18,16 @@
 #include "Common/DataTable/Partner/PartnerLevelUpConfigProvider.h"
 #include "GfxLogicBridge/GfxTopics.h"
 #include "LobbyLoginTestSupport.h"
+#include "LobbyRolePeerFixture.h"
 #include "TestPaths.h"
 
 namespace {
 
 using namespace LobbyTests;
-using namespace std::chrono_literals;
 
 const std::string c_Account = "partner-pilot";
 
-class LobbyPartnerPeerTest : public LobbyFixture {
+class LobbyPartnerPeerTest : public LobbyRolePeerFixture {
 protected:
     // Partner 1 at level 1 and stage 1, played; 3 strengthen items given after the enter.
     bool EnterRole(LobbyPeerProcess& peer)
@@ -54,18 +52,6 @@ protected:
         });
         Published();
         return entered;
-    }
-    template <class F>
-    bool StepUntil(F done, std::chrono::milliseconds timeout = 10s)
-    {
-        auto until = std::chrono::steady_clock::now() + timeout;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > until)
-                return false;
-            Step();
-            std::this_thread::sleep_for(2ms);
-        }
-        return true;
     }
     std::string Answer(const JsonMessage& request)
     {

@@ -5,9 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "Client/Lobby/LobbyPeerProcess.h"
@@ -15,40 +13,22 @@
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxLogicBridge/LogicTopics.h"
 #include "LobbyLoginTestSupport.h"
+#include "LobbyRolePeerFixture.h"
 
 namespace {
 
 using namespace LobbyTests;
-using namespace std::chrono_literals;
 
 constexpr int c_MountLegacyStone = 274;
 constexpr int c_UnMountLegacyStone = 276;
 
-class LobbyRuneInlayPeerTest : public LobbyFixture {
+class LobbyRuneInlayPeerTest : public LobbyRolePeerFixture {
 protected:
     bool EnterRole(LobbyPeerProcess& peer)
     {
-        peer.AddRole("rune-pilot", 1, "Rhea");
-        Lobby().Link().OnDeviceInfo("rune-pilot", "1.0", "test");
-        Lobby().Link().OnSelectServer(peer.Url(), 1);
-        Lobby().Link().OnDirectLogin();
         Watch(GfxTopics::GeHandleMountLegacyStone);
         Watch(GfxTopics::GeHandleUnmountLegacyStone);
-        const bool entered = StepUntil([] { return Lobby().Guid() != 0 && LobbyClient::Instance().HasCurrentRole(); });
-        Published();
-        return entered;
-    }
-    template <class F>
-    bool StepUntil(F done, std::chrono::milliseconds timeout = 10s)
-    {
-        auto until = std::chrono::steady_clock::now() + timeout;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > until)
-                return false;
-            Step();
-            std::this_thread::sleep_for(2ms);
-        }
-        return true;
+        return EnterPeerRole(peer, "rune-pilot", "Rhea");
     }
     // Publishes the request as the inlay panel does; the result event it ends in.
     std::string Answer(const LogicTopic<std::int32_t, std::int32_t, std::int32_t>& topic, int artifact, int slot,

@@ -6,9 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "Client/Lobby/JsonMessageDispatcher.h"
@@ -18,6 +16,7 @@
 #include "GameObjects/Skills/SkillInfo.h"
 #include "GfxLogicBridge/GfxTopics.h"
 #include "LobbyLoginTestSupport.h"
+#include "LobbyRolePeerFixture.h"
 
 // The result events' texts: a code by its number, a place as (slot, sub-position).
 inline std::string ArgText(GeneralOperationResult v) { return std::to_string(static_cast<int>(v)); }
@@ -31,40 +30,21 @@ inline std::string ArgText(const SlotPosMsg& v)
 namespace {
 
 using namespace LobbyTests;
-using namespace std::chrono_literals;
 
 const std::string c_Account = "skill-pilot";
 constexpr int c_UpgradeSkill = 46;
 constexpr int c_UnlockSkillSlot = 252;
 
-class LobbySkillPeerTest : public LobbyFixture {
+class LobbySkillPeerTest : public LobbyRolePeerFixture {
 protected:
     // Hero 1: skills 1001 to 1005 at level 1, the first three in slots A to C.
     bool EnterRole(LobbyPeerProcess& peer)
     {
-        peer.AddRole(c_Account, 1, "Nova");
-        Lobby().Link().OnDeviceInfo(c_Account, "1.0", "test");
-        Lobby().Link().OnSelectServer(peer.Url(), 1);
-        Lobby().Link().OnDirectLogin();
         Watch(GfxTopics::GeUpgradeSkill);
         Watch(GfxTopics::GeUnmountSkill);
         Watch(GfxTopics::GeSwapSkill);
         Watch(GfxTopics::GeUnlockSkillResult);
-        const bool entered = StepUntil([] { return Lobby().Guid() != 0 && LobbyClient::Instance().HasCurrentRole(); });
-        Published();
-        return entered;
-    }
-    template <class F>
-    bool StepUntil(F done, std::chrono::milliseconds timeout = 10s)
-    {
-        auto until = std::chrono::steady_clock::now() + timeout;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > until)
-                return false;
-            Step();
-            std::this_thread::sleep_for(2ms);
-        }
-        return true;
+        return EnterPeerRole(peer, c_Account, "Nova");
     }
     // Sends the request and waits for the result event it ends in; the event text.
     std::string Answer(const JsonMessage& request)

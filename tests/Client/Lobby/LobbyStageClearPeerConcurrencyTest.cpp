@@ -5,9 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 #include <typeinfo>
 #include <vector>
 
@@ -16,16 +14,16 @@
 #include "ClientProtoBuf/MerrowgateMessages.h"
 #include "GfxLogicBridge/GfxTopics.h"
 #include "LobbyLoginTestSupport.h"
+#include "LobbyRolePeerFixture.h"
 
 namespace {
 
 using namespace LobbyTests;
-using namespace std::chrono_literals;
 namespace Msg = MerrowgateMessage;
 
 constexpr int c_StageClear = 59;
 
-class LobbyStageClearPeerTest : public LobbyFixture {
+class LobbyStageClearPeerTest : public LobbyRolePeerFixture {
 protected:
     void SetUp() override
     {
@@ -51,26 +49,8 @@ protected:
     }
     bool EnterRole(LobbyPeerProcess& peer)
     {
-        peer.AddRole("stage-pilot", 1, "Sol");
-        Lobby().Link().OnDeviceInfo("stage-pilot", "1.0", "test");
-        Lobby().Link().OnSelectServer(peer.Url(), 1);
-        Lobby().Link().OnDirectLogin();
         Watch(GfxTopics::GeEntranceGoldChange);
-        const bool entered = StepUntil([] { return Lobby().Guid() != 0 && LobbyClient::Instance().HasCurrentRole(); });
-        Published();
-        return entered;
-    }
-    template <class F>
-    bool StepUntil(F done, std::chrono::milliseconds timeout = 10s)
-    {
-        auto until = std::chrono::steady_clock::now() + timeout;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > until)
-                return false;
-            Step();
-            std::this_thread::sleep_for(2ms);
-        }
-        return true;
+        return EnterPeerRole(peer, "stage-pilot", "Sol");
     }
     // The simulated room's report: the player first (camp 3), then an AI pilot (camp 4).
     static Msg::Msg_CL_StageClear Report(int winCamp)
