@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -262,13 +263,19 @@ TEST_F(LobbyFrames, ABadBodyIsLoggedByItsFirstBytesAndAPrivateOneNotAtAll)
         std::vector<std::string> errors = log.Texts(Log_Type::LT_Error);
         ASSERT_EQ(log.CountContaining("decode message error:MerrowgateMessage.Msg_CL_SetNewbieFlag len(1048576)"), 1u);
         std::size_t logged = 0;
+        std::size_t mostDumped = 0;
         for (const std::string& line : errors) {
             logged += line.size();
+            // Only the dump after "Data:" counts: the stack trace before it
+            // prints addresses in upper-case hex, which may hold "FE" too.
+            const std::size_t data = line.find("Data:");
             std::size_t dumped = 0;
-            for (std::size_t at = line.find("FE"); at != std::string::npos; at = line.find("FE", at + 2))
+            for (std::size_t at = line.find("FE", data == std::string::npos ? line.size() : data);
+                 at != std::string::npos; at = line.find("FE", at + 2))
                 ++dumped;
-            EXPECT_LE(dumped, 256u);
+            mostDumped = std::max(mostDumped, dumped);
         }
+        EXPECT_EQ(mostDumped, 256u);
         EXPECT_EQ(log.CountContaining("... 1048320 more bytes"), 1u);
         EXPECT_LT(logged, 16384u) << "a 1 MiB body made " << logged << " bytes of error lines";
 
@@ -276,7 +283,8 @@ TEST_F(LobbyFrames, ABadBodyIsLoggedByItsFirstBytesAndAPrivateOneNotAtAll)
             log.Clear();
             dispatcher.HandleNodeMessage(std::to_string(id) + "|{}|/v7+/g==");
             EXPECT_EQ(log.CountContaining("decode message error:MerrowgateMessage.Msg_CL_SetNewbieFlag len(4)"), 1u);
-            EXPECT_EQ(log.CountContaining("FE"), 0u) << id << " had its body dumped";
+            EXPECT_EQ(log.CountContaining("FE FE"), 0u) << id << " had its body dumped";
+            EXPECT_EQ(log.CountContaining("withheld, private frame"), 1u) << id;
             EXPECT_EQ(log.CountContaining("/v7+/g"), 0u) << id << " had its body shown";
         }
     }

@@ -135,8 +135,11 @@ TEST_F(RoomFrames, ABadBodyIsDumpedCappedAndTheHandShakeNever)
     EXPECT_THROW(Serialize::Decode(quit), ClientException);
     ASSERT_EQ(log.Count("decode message error:id(45) len(65536)"), 1) << log.All().substr(0, 2000);
     const std::string line = log.All();
+    // Only the dump after "Data:" counts: the stack trace before it may print
+    // addresses in upper-case hex, which may hold "FF" too.
+    ASSERT_NE(line.find("Data:"), std::string::npos) << line.substr(0, 2000);
     std::size_t dumped = 0;
-    for (std::size_t at = line.find("FF"); at != std::string::npos; at = line.find("FF", at + 2))
+    for (std::size_t at = line.find("FF", line.find("Data:")); at != std::string::npos; at = line.find("FF", at + 2))
         ++dumped;
     EXPECT_EQ(dumped, 255u) << "the first 256 bytes, one of them 08";
     EXPECT_EQ(log.Count("... 65280 more bytes"), 1);
