@@ -24,7 +24,7 @@ void GfxEquipmentBinding::Bind(Engine::GameObject* new_equip, Engine::GameObject
 {
     if (!new_equip || new_equip->IsDestroyed() || !robort || robort->IsDestroyed())
         return;
-    Engine::Transform* slot = GfxSystem::GetChildNodeByName(robort, GfxSystem::GetWeaponSoltName(solt));
+    Engine::Transform* slot = GfxEquipment::GetChildNodeByName(robort, GfxEquipment::GetWeaponSoltName(solt));
     if (!slot)
         return;
     if (slot->ChildCount() > 0) {
@@ -43,7 +43,8 @@ void GfxEquipmentBinding::Bind(Engine::GameObject* new_equip, Engine::GameObject
     weapon.SetLocalPosition(Engine::Vector3::Zero());
     weapon.SetLocalRotation(Engine::Quaternion::Identity());
     SetEquipmentLayer(*new_equip, robort->Layer());
-    Engine::Transform* point = GfxSystem::GetChildNodeByName(new_equip, GfxSystem::GetWeaponSoltPosName(slotPos - 1));
+    Engine::Transform* point =
+        GfxEquipment::GetChildNodeByName(new_equip, GfxEquipment::GetWeaponSoltPosName(slotPos - 1));
     if (!point)
         return;
     point->SetParent(slot, true);
@@ -64,9 +65,9 @@ void GfxEquipmentBinding::UpdateEquipInfo(GfxObjectRegistry::GameObjectInfo& ent
     const Engine::Vector3 raw = t.LocalEulerAngles();
     const Engine::Vector3 old = GfxSystem::FixVector3Angle(raw.x, raw.y, raw.z);
     if (info->reSetRotate) {
-        const Engine::Vector3 stepped(GfxSystem::GetStepedDestAngle(0.0f, old.x),
-                                      GfxSystem::GetStepedDestAngle(0.0f, old.y),
-                                      GfxSystem::GetStepedDestAngle(0.0f, old.z));
+        const Engine::Vector3 stepped(GfxEquipment::GetStepedDestAngle(0.0f, old.x),
+                                      GfxEquipment::GetStepedDestAngle(0.0f, old.y),
+                                      GfxEquipment::GetStepedDestAngle(0.0f, old.z));
         if (GfxSystem::IsSameVector(stepped, Engine::Vector3::Zero())) {
             t.SetLocalRotation(Engine::Quaternion::Identity());
             info->reSetRotate = false;
@@ -89,8 +90,8 @@ void GfxEquipmentBinding::UpdateEquipInfo(GfxObjectRegistry::GameObjectInfo& ent
     if (std::fabs(change.x) > 0.5f || std::fabs(change.y) > 0.2f || std::fabs(change.z) > 0.5f) {
         const float maxY = std::fabs(info->MaxTargetY.load());
         const float maxX = std::fabs(info->MaxTargetX.load());
-        result.x = std::clamp(GfxSystem::GetStepedDestAngle(now.x, old.x), -maxY, maxY);
-        result.y = std::clamp(GfxSystem::GetStepedDestAngle(now.y, old.y), -maxX, maxX);
+        result.x = std::clamp(GfxEquipment::GetStepedDestAngle(now.x, old.x), -maxY, maxY);
+        result.y = std::clamp(GfxEquipment::GetStepedDestAngle(now.y, old.y), -maxX, maxX);
         result.z = 0.0f;
     }
     t.SetLocalEulerAngles(result);

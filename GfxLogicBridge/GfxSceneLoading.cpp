@@ -6,6 +6,7 @@
 #include "Common/Foundation/GlobalVariables.h"
 #include "GfxLogicBridge/GfxLogRouter.h"
 #include "GfxLogicBridge/GfxLogicLink.h"
+#include "GfxLogicBridge/GfxPostedCall.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/PublishSubscribeSystem.h"
 #include "GfxLogicBridge/ResUpdateHandler.h"
@@ -14,13 +15,29 @@
 #include "Platform/Engine/Assets/Resources.h"
 #include "Platform/Engine/Assets/SceneManager.h"
 
-GfxSceneLoading::GfxSceneLoading(const GfxLogicLink& logic, const GfxLogRouter& log, GfxEventChannel& gfxChannel)
-    : m_Logic(&logic)
+GfxSceneLoading::GfxSceneLoading(GfxActionQueue& actions, const GfxLogicLink& logic, const GfxLogRouter& log,
+                                 GfxEventChannel& gfxChannel)
+    : m_Actions(&actions)
+    , m_Logic(&logic)
     , m_Log(&log)
     , m_GfxChannel(&gfxChannel)
 { }
 
-void GfxSceneLoading::Reset() { *this = GfxSceneLoading(*m_Logic, *m_Log, *m_GfxChannel); }
+void GfxSceneLoading::Reset() { *this = GfxSceneLoading(*m_Actions, *m_Logic, *m_Log, *m_GfxChannel); }
+
+void GfxSceneLoading::LoadScene(const std::string& name, int chapter, int sceneId,
+                                std::shared_ptr<const std::set<int>> limitList, MyAction<> onFinish)
+{
+    GfxPostedCall::Post<&GfxSceneLoading::LoadSceneImpl>(*m_Actions, this, "LoadSceneImpl", name, chapter, sceneId,
+                                                         std::move(limitList), std::move(onFinish));
+}
+
+// The request runs on the main thread, in posting order with every other graphic action.
+void GfxSceneLoading::LoadSceneImpl(std::string name, int chapter, int sceneId,
+                                    std::shared_ptr<const std::set<int>> limitList, MyAction<> onFinish)
+{
+    Request(std::move(name), chapter, sceneId, std::move(limitList), std::move(onFinish));
+}
 
 void GfxSceneLoading::LogicLog(std::string_view format, ObjectArray args) const
 {

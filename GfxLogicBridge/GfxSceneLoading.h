@@ -15,6 +15,7 @@
 #include "Common/Foundation/ObjectArray.h"
 #include "GfxLogicBridge/EventTopic.h"
 
+class GfxActionQueue;
 class GfxLogicLink;
 class GfxLogRouter;
 class ResAsyncInfo;
@@ -27,7 +28,12 @@ using AfterLoadSceneDelegation = MyAction<std::string, int>;
 
 class GfxSceneLoading {
 public:
-    GfxSceneLoading(const GfxLogicLink& logic, const GfxLogRouter& log, GfxEventChannel& gfxChannel);
+    GfxSceneLoading(GfxActionQueue& actions, const GfxLogicLink& logic, const GfxLogRouter& log,
+                    GfxEventChannel& gfxChannel);
+
+    // Any thread: posts the request for a later tick of the main thread.
+    void LoadScene(const std::string& name, int chapter, int sceneId, std::shared_ptr<const std::set<int>> limitList,
+                   MyAction<> onFinish);
 
     // Starts a load of the target, or retargets the one under way; every
     // request's callback runs once, in request order, when the load completes.
@@ -60,6 +66,8 @@ public:
     void Reset();
 
 private:
+    void LoadSceneImpl(std::string name, int chapter, int sceneId, std::shared_ptr<const std::set<int>> limitList,
+                       MyAction<> onFinish);
     void StartLoad();
     void OnSceneLoaded(std::vector<MyAction<>> callbacks);
     void PostLevelLoadedCallbacks(std::vector<MyAction<>> callbacks);
@@ -71,6 +79,7 @@ private:
     void LogicLog(std::string_view format, ObjectArray args = {}) const;
 
     // Never null; pointers so that Reset can assign a fresh state.
+    GfxActionQueue* m_Actions;
     const GfxLogicLink* m_Logic;
     const GfxLogRouter* m_Log;
     GfxEventChannel* m_GfxChannel;

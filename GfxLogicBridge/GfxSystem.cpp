@@ -1,5 +1,6 @@
 #include "GfxLogicBridge/GfxSystem.h"
 
+#include <cmath>
 #include <numbers>
 #include <utility>
 
@@ -80,11 +81,11 @@ void GfxSystem::TickImpl()
     }
     {
         Engine::ProfilerSection section("GfxSystem.HandleInput");
-        HandleInput();
+        m_Input.HandleInput();
     }
     {
         Engine::ProfilerSection section("GfxSystem.HandleLoadingProgress");
-        HandleLoadingProgress();
+        m_Loading.HandleLoadingProgress();
     }
     {
         Engine::ProfilerSection section("ResourceManager.Tick");
@@ -125,7 +126,7 @@ void GfxSystem::PublishLogicEvent(const std::string& evt, const std::string& gro
     if (!invoker)
         return;
     static const std::shared_ptr<const IDelegate> action =
-        BindImpl(&GfxSystem::PublishLogicEventImpl, "PublishLogicEventImpl");
+        GfxPostedCall::Bind(&Instance(), &GfxSystem::PublishLogicEventImpl, "PublishLogicEventImpl");
     invoker->QueueActionWithDelegation(action, ObjectArray{std::any(evt), std::any(group), std::any(std::move(args))});
 }
 
@@ -161,56 +162,6 @@ void GfxSystem::CallGfxErrorLog(std::string_view format, const ObjectArray& args
     GfxErrorLogImpl(StringFormat(format, args));
 }
 
-// ---- The player's own object ----
-
-void GfxSystem::MarkPlayerSelf(int id) { Post<&GfxSystem::MarkPlayerSelfImpl>("MarkPlayerSelfImpl", id); }
-
-void GfxSystem::MarkPlayerOther(int id) { Post<&GfxSystem::MarkPlayerOtherImpl>("MarkPlayerOtherImpl", id); }
-
-void GfxSystem::ClearPlayerSelf() { Post<&GfxSystem::ClearPlayerSlef>("ClearPlayerSlef"); }
-
-void GfxSystem::SetPlayerSelfVisible(bool visible)
-{
-    Post<&GfxSystem::SetPlayerSelfVisibleImpl>("SetPlayerSelfVisibleImpl", visible);
-}
-
-void GfxSystem::MarkPlayerSelfImpl(int id)
-{
-    std::shared_ptr<GameObjectInfo> entry = GetGameObjectInfo(id);
-    if (!entry)
-        return;
-    m_Objects.SetPlayerSelf(entry);
-    Engine::GameObject* obj = entry->Object();
-    if (!obj)
-        return;
-    const int layer = Engine::LayerMask::NameToLayer("Player");
-    if (layer >= 0)
-        SetLayerWithSkinnedMesh(*obj, layer);
-    const float maxBlood = entry->ObjectInfo ? entry->ObjectInfo->MaxBlood.load() : 0.0f;
-    m_Channels.ForGfx().Publish(GfxTopics::GeOnMechaSelected, maxBlood);
-}
-
-void GfxSystem::MarkPlayerOtherImpl(int id)
-{
-    std::shared_ptr<GameObjectInfo> entry = GetGameObjectInfo(id);
-    if (!entry)
-        return;
-    Engine::GameObject* obj = entry->Object();
-    if (!obj)
-        return;
-    const int layer = Engine::LayerMask::NameToLayer("OtherRobot");
-    if (layer >= 0)
-        SetLayerWithSkinnedMesh(*obj, layer);
-}
-
-void GfxSystem::ClearPlayerSlef() { m_Objects.ClearPlayerSelf(); }
-
-void GfxSystem::SetPlayerSelfVisibleImpl(bool visible)
-{
-    if (Engine::GameObject* obj = PlayerSelf())
-        obj->SetActive(visible);
-}
-
 // ---- Per-frame sync ----
 
 void GfxSystem::HandleSync()
@@ -218,118 +169,45 @@ void GfxSystem::HandleSync()
     if (m_Loading.IsLoading())
         return;
     m_MechaDeath.UpdateDeadObject();
-    const float dt = Engine::Time::DeltaTime();
-    m_Objects.VisitEntries([this, dt](GameObjectInfo& entry) {
-        // One bad object must not stop the others, nor the actions of this frame.
-        try {
-            SyncEntry(entry, dt);
-        } catch (const std::exception& e) {
-            Engine::GameObject* obj = entry.Object();
-            Boundary::LogCaughtTo([this](const std::string& line) { CallGfxErrorLog("{0}", MakeArgs(line)); }, e,
-                                  "GfxSystem.HandleSync {0} throw exception:{1}\n{2}",
-                                  obj ? obj->Name() : std::string());
-        }
-    });
+    m_Scene.SyncEntries(Engine::Time::DeltaTime());
 }
 
-void GfxSystem::SyncEntry(GameObjectInfo& entry, float dt)
+// ---- Helpers ----
+
+float GfxSystem::RadianToDegree(float dir)
 {
-    Engine::GameObject* obj = entry.Object();
-    SharedGameObjectInfo* info = entry.ObjectInfo.get();
-    if (!obj || !info)
-        return;
-    if (info->IsEquip) {
-        m_Equipment.UpdateEquipInfo(entry);
-        return;
+    return static_cast<float>(static_cast<double>(dir) * 180.0 / std::numbers::pi);
+}
+
+float GfxSystem::FixAngle(float angle)
+{
+    if (angle > 180.0f)
+        return angle - 360.0f;
+    if (angle < -180.0f)
+        return angle + 360.0f;
+    return angle;
+}
+
+Engine::Vector3 GfxSystem::FixVector3Angle(float vAngle_x, float vAngle_y, float vAngle_z)
+{
+    return {FixAngle(vAngle_x), FixAngle(vAngle_y), FixAngle(vAngle_z)};
+}
+
+bool GfxSystem::IsSameVector(const Engine::Vector3& a, const Engine::Vector3& b)
+{
+    auto same = [](float x, float y) { return std::fabs(x - y) < 0.0001f; };
+    return same(a.x, b.x) && same(a.y, b.y) && same(a.z, b.z);
+}
+
+Engine::Transform* GfxSystem::FindChildRecursive(Engine::Transform* parent, std::string_view bonePath)
+{
+    if (!parent)
+        return nullptr;
+    if (Engine::Transform* found = parent->Find(bonePath))
+        return found;
+    for (Engine::Transform* child : parent->Children()) {
+        if (Engine::Transform* found = FindChildRecursive(child, bonePath))
+            return found;
     }
-    Engine::Transform& transform = obj->GetTransform();
-    if (info->DataChangedByLogic) {
-        const Engine::Vector3 target(info->X, info->Y, info->Z);
-        if (!MoveByController(entry, target - transform.Position()))
-            transform.SetPosition(target);
-        const float degrees = static_cast<float>(static_cast<float>(info->FaceDir * 180.0f) / std::numbers::pi);
-        transform.SetRotation(Engine::Quaternion::Euler(0.0f, degrees, 0.0f));
-        info->DataChangedByLogic = false;
-        return;
-    }
-    if (info->IsSkillGfxMoveControl || info->IsImpactGfxMoveControl || !info->IsLogicMoving)
-        return;
-    const float step = info->MoveSpeed * dt;
-    if (!(step * step < info->MoveTargetDistanceSqr))
-        return;
-    Engine::Vector3 move(info->MoveSin * step, 0.0f, info->MoveCos * step);
-    const float totalTime = info->TotalTime;
-    if (info->CurTime + dt < totalTime) {
-        info->CurTime = info->CurTime + dt;
-        move.x += info->AdjustDx * dt / totalTime;
-        move.z += info->AdjustDz * dt / totalTime;
-    } else {
-        info->TotalTime = 0.0f;
-    }
-    Engine::Vector3 pos;
-    bool sidesOnly = false;
-    if (MoveByController(entry, move, &sidesOnly)) {
-        pos = transform.Position();
-        IGameLogicNotification* notification = m_Logic.Notification();
-        if (sidesOnly && m_Objects.IsPlayerSelf(entry) && notification)
-            m_Logic.Post(MyAction<int>::Bind(notification, &IGameLogicNotification::OnGfxMoveMeetObstacle,
-                                             "OnGfxMoveMeetObstacle"),
-                         ObjectArray{std::any(info->m_LogicObjectId.load())});
-    } else {
-        pos = transform.Position() + move;
-        transform.SetPosition(pos);
-    }
-    info->X = pos.x;
-    info->Y = pos.y;
-    info->Z = pos.z;
-    info->DataChangedByGfx = true;
-}
-
-// ---- Messages to scene objects ----
-
-void GfxSystem::SendMessage(const std::string& objname, const std::string& msg, std::any arg, bool needReceiver)
-{
-    Post<&GfxSystem::SendMessageImpl>("SendMessageImpl", objname, msg, std::move(arg), needReceiver);
-}
-
-void GfxSystem::SendMessage(int objid, const std::string& msg, std::any arg, bool needReceiver)
-{
-    Post<&GfxSystem::SendMessageByIdImpl>("SendMessageByIdImpl", objid, msg, std::move(arg), needReceiver);
-}
-
-void GfxSystem::SendMessageWithTag(const std::string& objtag, const std::string& msg, std::any arg, bool needReceiver)
-{
-    Post<&GfxSystem::SendMessageWithTagImpl>("SendMessageWithTagImpl", objtag, msg, std::move(arg), needReceiver);
-}
-
-namespace {
-void Deliver(Engine::GameObject& obj, const std::string& msg, const std::any& arg, bool needReceiver)
-{
-    // A failing receiver is dropped without a line.
-    try {
-        obj.SendMessage(msg, arg,
-                        needReceiver ? Engine::MessageOptions::RequireReceiver
-                                     : Engine::MessageOptions::DontRequireReceiver);
-    } catch (...) { }
-}
-}
-
-void GfxSystem::SendMessageImpl(std::string objname, std::string msg, std::any arg, bool needReceiver)
-{
-    if (Engine::GameObject* obj = Engine::GameObject::FindActive(objname))
-        Deliver(*obj, msg, arg, needReceiver);
-}
-
-void GfxSystem::SendMessageByIdImpl(int objid, std::string msg, std::any arg, bool needReceiver)
-{
-    if (Engine::GameObject* obj = GetGameObject(objid))
-        Deliver(*obj, msg, arg, needReceiver);
-}
-
-void GfxSystem::SendMessageWithTagImpl(std::string objtag, std::string msg, std::any arg, bool needReceiver)
-{
-    for (Engine::GameObject* obj : Engine::GameObject::FindAllWithTag(objtag)) {
-        if (obj && !obj->IsDestroyed())
-            Deliver(*obj, msg, arg, needReceiver);
-    }
+    return nullptr;
 }

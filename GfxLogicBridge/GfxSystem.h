@@ -4,19 +4,20 @@
 // other threads post for the main thread (GfxActionQueue), the two event
 // channels (GfxEventChannels), the links to the logic thread (GfxLogicLink),
 // the routing of log lines (GfxLogRouter), the registry of scene objects with
-// their shared state records (GfxObjectRegistry), the weapons on mechas
-// (GfxEquipmentBinding), the wrecks of dead mechas (GfxMechaDeath), the
-// scene-loading state (GfxSceneLoading), the input relay (GfxInputRelay) and
-// the terrain height (GfxTerrainSampler).  A release resets each part once;
-// new state goes into the part whose job it is, or into a new part that
-// ReleaseImpl resets.
+// their shared state records (GfxObjectRegistry) and the terrain height
+// (GfxTerrainSampler), which the parts below share; the scene objects and
+// their commands (Objects()), their animations, sounds and shaders
+// (Animation()), the weapons on mechas (Equipment()), the wrecks of dead
+// mechas (MechaDeath()), the scene loading (Loading()) and the input relay
+// (Input()).  A release resets each part once; new state goes into the part
+// whose job it is, or into a new part that ReleaseImpl resets.
 //
-// Every public static command posts its main-thread twin (same name with the
-// suffix Impl) and returns at once; the twin runs in the action step of a
-// later Tick, in posting order with every other graphic action.  Commands
-// name scene objects by id; a command for an id that is not registered when
-// it runs does nothing.  Everything that is not a static posting operation
-// runs on the main thread.
+// Every public command of a part posts its main-thread twin (same name with
+// the suffix Impl or Imp) and returns at once; the twin runs in the action
+// step of a later Tick, in posting order with every other graphic action.
+// Commands name scene objects by id; a command for an id that is not
+// registered when it runs does nothing.  Everything that is not a posting
+// operation runs on the main thread.
 
 #include <any>
 #include <array>
@@ -36,14 +37,17 @@
 #include "Common/Foundation/ObjectArray.h"
 #include "GfxLogicBridge/GestureArgs.h"
 #include "GfxLogicBridge/GfxActionQueue.h"
-#include "GfxLogicBridge/GfxEquipmentBinding.h"
+#include "GfxLogicBridge/GfxAnimation.h"
+#include "GfxLogicBridge/GfxEquipment.h"
 #include "GfxLogicBridge/GfxEventChannels.h"
 #include "GfxLogicBridge/GfxInputRelay.h"
 #include "GfxLogicBridge/GfxLogRouter.h"
 #include "GfxLogicBridge/GfxLogicLink.h"
-#include "GfxLogicBridge/GfxMechaDeath.h"
+#include "GfxLogicBridge/GfxMechaDeathDisplay.h"
 #include "GfxLogicBridge/GfxObjectRegistry.h"
+#include "GfxLogicBridge/GfxPostedCall.h"
 #include "GfxLogicBridge/GfxSceneLoading.h"
+#include "GfxLogicBridge/GfxSceneObjects.h"
 #include "GfxLogicBridge/GfxTerrainSampler.h"
 #include "GfxLogicBridge/IGameLogicNotification.h"
 #include "GfxLogicBridge/PublishSubscribeSystem.h"
@@ -66,9 +70,6 @@ public:
     // One settling wreck of a dead mecha.
     using DeadObject = GfxMechaDeath::DeadObject;
 
-    static inline const std::array<std::string, 5> WeaponSoltNames = {"Weapon_001", "Weapon_002", "Weapon_003",
-                                                                      "Weapon_004", "Weapon_005"};
-    static inline const std::array<std::string, 3> SlotPosNames = {"WeaponPoint_1", "WeaponPoint_2", "WeaponPoint_3"};
     // Finger relays; the graphic skill system adds its handlers (main thread).
     static inline FingerStatus OnFingerDown;
     static inline FingerStatus OnFingerUp;
@@ -183,145 +184,21 @@ public:
         m_Log.ToLogic(true, format, std::move(args));
     }
 
-    // ---- Registry (main thread) ----
-    void RememberGameObject(int id, Engine::GameObject* obj, std::shared_ptr<SharedGameObjectInfo> info)
-    {
-        m_Objects.Remember(id, obj, std::move(info));
-    }
-    void RememberGameObject(int id, Engine::GameObject* obj) { RememberGameObject(id, obj, nullptr); }
-    void ForgetGameObject(int id, Engine::GameObject* obj) { m_Objects.Forget(id, obj); }
-    Engine::GameObject* GetGameObject(int id) const { return m_Objects.GetGameObject(id); }
-    std::shared_ptr<GameObjectInfo> GetGameObjectInfo(int id) const { return m_Objects.GetEntry(id); }
-    std::shared_ptr<SharedGameObjectInfo> GetSharedGameObjectInfo(int id) const { return m_Objects.GetSharedInfo(id); }
-    std::shared_ptr<SharedGameObjectInfo> GetSharedGameObjectInfo(const Engine::GameObject* obj) const
-    {
-        return m_Objects.GetSharedInfo(obj);
-    }
-    std::shared_ptr<SharedGameObjectInfo> GetGameObjectInfoByObj(const Engine::GameObject* obj) const
-    {
-        return m_Objects.GetSharedInfo(obj);
-    }
-    int GetGameObjectId(const Engine::GameObject* obj) const { return m_Objects.GetId(obj); }
-    bool ExistGameObject(const Engine::GameObject* obj) const { return GetGameObjectId(obj) > 0; }
-    Engine::GameObject* PlayerSelf() const { return m_Objects.PlayerSelf(); }
-    std::shared_ptr<SharedGameObjectInfo> PlayerSelfInfo() const { return m_Objects.PlayerSelfInfo(); }
-    int RegisteredCount() const { return m_Objects.Count(); }
-    // Registered ids in traversal order.
-    std::vector<int> RegisteredIds() const { return m_Objects.Ids(); }
-    // Carries the shared state records onto the scene objects; one object
-    // that fails is logged and the others go on.
+    // ---- The parts ----
+    GfxSceneObjects& Objects() { return m_Scene; }
+    const GfxSceneObjects& Objects() const { return m_Scene; }
+    GfxAnimation& Animation() { return m_Animation; }
+    GfxEquipment& Equipment() { return m_Equipment; }
+    GfxMechaDeathDisplay& MechaDeath() { return m_MechaDeath; }
+    const GfxMechaDeathDisplay& MechaDeath() const { return m_MechaDeath; }
+    GfxSceneLoading& Loading() { return m_Loading; }
+    const GfxSceneLoading& Loading() const { return m_Loading; }
+    GfxInputRelay& Input() { return m_Input; }
+    const GfxInputRelay& Input() const { return m_Input; }
+
+    // The per-frame sync (main thread): the wrecks settle and the shared
+    // state records are carried onto the scene objects, unless a scene loads.
     void HandleSync();
-    // Gives the renderers of a registered object back their recorded materials.
-    void RestoreMaterialImpl(int id) { m_Objects.RestoreMaterials(id); }
-    // Advances the wrecks of dead mechas by one frame.
-    void UpdateDeadObject() { m_MechaDeath.UpdateDeadObject(); }
-    // The wrecks still settling, in creation order (main thread).
-    const std::vector<DeadObject>& DeadObjects() const { return m_MechaDeath.DeadObjects(); }
-
-    static void MarkPlayerSelf(int id);
-    static void MarkPlayerOther(int id);
-    static void ClearPlayerSelf();
-    static void SetPlayerSelfVisible(bool visible);
-
-    // ---- Scene loading (main thread, LoadScene from any thread) ----
-    static void LoadScene(const std::string& name, int chapter, int sceneId,
-                          std::shared_ptr<const std::set<int>> limitList, MyAction<> onFinish);
-    void BeginLoading() { m_Loading.BeginLoading(); }
-    void EndLoading() { m_Loading.EndLoading(); }
-    void SetLoadingBarScene(std::string name) { m_Loading.SetLoadingBarScene(std::move(name)); }
-    const std::string& LoadingBarScene() const { return m_Loading.LoadingBarScene(); }
-    void UpdateLoadingProgress(float progress) { m_Loading.UpdateLoadingProgress(progress); }
-    void UpdateLoadingTip(std::string tip) { m_Loading.UpdateLoadingTip(std::move(tip)); }
-    void UpdateRandomLoadingTip() { m_Loading.UpdateRandomLoadingTip(); }
-    void UpdateVersionInfo(std::string info) { m_Loading.UpdateVersionInfo(std::move(info)); }
-    float GetLoadingProgress() const { return m_Loading.GetLoadingProgress(); }
-    const std::string& GetLoadingTip() const { return m_Loading.GetLoadingTip(); }
-    const std::string& GetVersionInfo() const { return m_Loading.GetVersionInfo(); }
-    const AfterLoadSceneDelegation& OnAfterLoadScene() const { return m_Loading.OnAfterLoadScene(); }
-    void SetOnAfterLoadScene(AfterLoadSceneDelegation handler) { m_Loading.SetOnAfterLoadScene(std::move(handler)); }
-    const BeforeLoadSceneDelegation& OnBeforeLoadScene() const { return m_Loading.OnBeforeLoadScene(); }
-    void SetOnBeforeLoadScene(BeforeLoadSceneDelegation handler) { m_Loading.SetOnBeforeLoadScene(std::move(handler)); }
-    bool IsLoading() const { return m_Loading.IsLoading(); }
-    bool IsLoadScenePaused() const { return m_Loading.IsLoadScenePaused(); }
-    int TargetSceneId() const { return m_Loading.TargetSceneId(); }
-    const std::string& TargetScene() const { return m_Loading.TargetScene(); }
-    void HandleLoadingProgress() { m_Loading.HandleLoadingProgress(); }
-
-    // ---- Input relay (main thread) ----
-    void OnGesture(const std::shared_ptr<GestureArgs>& e) { m_Input.OnGesture(e); }
-    void SetJoystickInfoImpl(const std::shared_ptr<GestureArgs>& e) { m_Input.SetJoystickInfo(e); }
-    void SetIsLastHitUi(bool value) { m_Input.SetIsLastHitUi(value); }
-    bool IsLastHitUi() const { return m_Input.IsLastHitUi(); }
-    void HandleInput() { m_Input.HandleInput(); }
-    void FireKeyboard(int code, int state) { m_Input.FireKeyboard(code, state); }
-    void Fire(int code, const std::shared_ptr<GestureArgs>& e) { m_Input.Fire(code, e); }
-    // Handlers run on the logic thread; a keyboard handler's key is polled every frame.
-    void ListenKeyboard(int code, MyAction<int, int> handler) { m_Input.ListenKeyboard(code, std::move(handler)); }
-    void ListenTouch(int code, MyAction<int, std::shared_ptr<GestureArgs>> handler)
-    {
-        m_Input.ListenTouch(code, std::move(handler));
-    }
-    Engine::Vector3 LastTouchPos() const { return m_Input.LastTouchPos(); }
-    Engine::Vector3 CurTouchPos() const { return m_Input.CurTouchPos(); }
-    Engine::Vector3 TouchRayPoint() const { return m_Input.TouchRayPoint(); }
-    float CurJoyDir() const { return m_Input.CurJoyDir(); }
-    Engine::Vector3 CurJoyTargetPos() const { return m_Input.CurJoyTargetPos(); }
-    Engine::Vector3 CurMousePos() const { return m_Input.CurMousePos(); }
-    Engine::Vector3 LastMousePos() const { return m_Input.LastMousePos(); }
-    bool IsKeyPressed(int code) const { return m_Input.IsKeyPressed(code); }
-
-    static void SendMessage(const std::string& objname, const std::string& msg, std::any arg,
-                            bool needReceiver = false);
-    static void SendMessage(int objid, const std::string& msg, std::any arg, bool needReceiver = false);
-    static void SendMessageWithTag(const std::string& objtag, const std::string& msg, std::any arg,
-                                   bool needReceiver = false);
-
-    // ---- Scene object commands (any thread) ----
-    static void CreateGameObject(int id, const std::string& resource, std::shared_ptr<SharedGameObjectInfo> info);
-    static void CreateGameObject(int id, const std::string& resource, float x, float y, float z, float rx, float ry,
-                                 float rz, bool attachTerrain);
-    static void CreateGameObjectWithMeshData(int id, std::shared_ptr<const std::vector<float>> vertices,
-                                             std::shared_ptr<const std::vector<int>> triangles,
-                                             const std::string& matRes, bool attachTerrain);
-    static void CreateGameObjectForAttach(int id, const std::string& resource);
-    static void CreateAndAttachGameObject(const std::string& resource, int parentId, const std::string& path,
-                                          float recycleTime);
-    static void CreateAndAttachParticle(const std::string& resource, int parentId, const std::string& path, float scale,
-                                        float recycleTime);
-    static void CreateAndAttachParticleByPosition(const std::string& resource, float scale, float x, float y, float z,
-                                                  float recycleTime);
-    static void DestroyGameObject(int id);
-    static void UpdateGameObjectLocalPosition2D(int id, float x, float z, bool attachTerrain = true);
-    static void AttachGameObject(int id, int parentId) { AttachGameObject(id, parentId, 0, 0, 0, 0, 0, 0); }
-    static void AttachGameObject(int id, int parentId, float x, float y, float z, float rx, float ry, float rz);
-    static void SetGameObjectVisible(int id, bool visible);
-    static void SetLayer(int id, const std::string& layer);
-
-    // ---- Animation, sound and material commands (any thread) ----
-    static void StopAnimation(int id, const std::string& animationName);
-    static void CrossFadeAnimation(int id, const std::string& animationName)
-    {
-        CrossFadeAnimation(id, animationName, 0.3f, false);
-    }
-    static void CrossFadeAnimation(int id, const std::string& animationName, float fadeLength)
-    {
-        CrossFadeAnimation(id, animationName, fadeLength, false);
-    }
-    static void CrossFadeAnimation(int id, const std::string& animationName, float fadeLength, bool isStopAll);
-    static void CrossFadeQueuedAnimation(int id, const std::string& animationName)
-    {
-        CrossFadeQueuedAnimation(id, animationName, 0.3f, false, false);
-    }
-    static void CrossFadeQueuedAnimation(int id, const std::string& animationName, float fadeLength, bool isPlayNow,
-                                         bool isStopAll);
-    static void SetAnimationSpeed(int id, const std::string& animationName, float speed);
-    static void PlaySound(int id, const std::string& name, float pitch);
-    static void SetShader(int id, const std::string& shaderPath);
-    static void SetBlockedShader(int id, std::uint32_t rimColor, float rimPower, float cutValue);
-    static void SetTimeScale(float scale);
-
-    // ---- Mecha death (any thread) ----
-    static void ShowMechaDead(int ActorID, std::shared_ptr<const std::vector<int>> equips);
 
     // Shared helpers (main thread).
     float SampleTerrainHeight(float x, float z) { return m_Terrain.SampleTerrainHeight(x, z); }
@@ -331,23 +208,6 @@ public:
     static Engine::Vector3 FixVector3Angle(float vAngle_x, float vAngle_y, float vAngle_z);
     static bool IsSameVector(const Engine::Vector3& a, const Engine::Vector3& b);
 
-    // ---- Equipment (3 commands, the rest on the main thread) ----
-    static void BindEquipmentObject(int robortActorId, int objId, int solt, int slotPos);
-    void BindEquipment(Engine::GameObject* new_equip, Engine::GameObject* robort, int solt, int slotPos)
-    {
-        m_Equipment.Bind(new_equip, robort, solt, slotPos);
-    }
-    static void WeaponReLoad(int equipActorID);
-    void UpdateEquipInfo(GameObjectInfo& entry) { m_Equipment.UpdateEquipInfo(entry); }
-    static float GetStepedDestAngle(float dest, float src);
-    static std::string GetWeaponSoltName(int solt);
-    static std::string GetWeaponSoltPosName(int soltPos);
-    static Engine::Transform* GetChildNodeByName(Engine::GameObject* gameobj, std::string_view name);
-    static Engine::Transform* GetChildByName(Engine::GameObject* gameobj, std::string_view name)
-    {
-        return GetChildNodeByName(gameobj, name);
-    }
-
     // Back to the state after construction (tests): registry, loading and
     // input state, links to the logic, channels and queued actions.
     void ResetForTests();
@@ -355,42 +215,11 @@ public:
 private:
     GfxSystem();
 
-    // The delegate of a main-thread operation, bound once and shared by every post.
-    template <class... A>
-    static std::shared_ptr<const IDelegate> BindImpl(void (GfxSystem::*method)(A...), const char* name)
-    {
-        using Action = MyAction<std::remove_cvref_t<A>...>;
-        return std::make_shared<const Action>(Action::Bind(&Instance(), method, name));
-    }
-    // A value boxed as the parameter type T; a value that is already boxed stays as it is.
-    template <class T, class U>
-    static std::any BoxAs(U&& value)
-    {
-        if constexpr (std::is_same_v<T, std::any>)
-            return std::any(std::forward<U>(value));
-        else
-            return std::any(std::in_place_type<T>, std::forward<U>(value));
-    }
-    template <class M>
-    struct ImplTraits;
-    template <class... A>
-    struct ImplTraits<void (GfxSystem::*)(A...)> {
-        template <class... U>
-        static ObjectArray Box(U&&... values)
-        {
-            static_assert(sizeof...(A) == sizeof...(U), "every parameter needs a value");
-            ObjectArray boxed;
-            boxed.reserve(sizeof...(A));
-            (boxed.push_back(BoxAs<std::remove_cvref_t<A>>(std::forward<U>(values))), ...);
-            return boxed;
-        }
-    };
     // Posts the Impl twin with its arguments, boxed as its parameter types.
     template <auto Impl, class... U>
     static void Post(const char* name, U&&... values)
     {
-        static const std::shared_ptr<const IDelegate> action = BindImpl(Impl, name);
-        QueueGfxActionWithDelegation(action, ImplTraits<decltype(Impl)>::Box(std::forward<U>(values)...));
+        GfxPostedCall::Post<Impl>(Instance().m_Actions, &Instance(), name, std::forward<U>(values)...);
     }
 
     static void PostLogLine(std::string text, bool isError);
@@ -400,56 +229,6 @@ private:
     void GfxErrorLogImpl(std::string text) { GfxLogRouter::ToErrorConsole(std::move(text)); }
     void PublishGfxEventImpl(std::string evt, std::string group, ObjectArray args);
     void PublishLogicEventImpl(std::string evt, std::string group, ObjectArray args);
-    void SyncEntry(GameObjectInfo& entry, float dt);
-    // A collision-aware move through the entry's enabled character controller;
-    // false when it has none.  sidesOnly: the move collided on its sides only.
-    bool MoveByController(GameObjectInfo& entry, const Engine::Vector3& motion, bool* sidesOnly = nullptr);
-    // Puts the object, and the one carrying its first skinned mesh, on the layer.
-    static void SetLayerWithSkinnedMesh(Engine::GameObject& obj, int layer);
-    void MarkPlayerSelfImpl(int id);
-    void MarkPlayerOtherImpl(int id);
-    void ClearPlayerSlef();
-    void SetPlayerSelfVisibleImpl(bool visible);
-
-    void LoadSceneImpl(std::string name, int chapter, int sceneId, std::shared_ptr<const std::set<int>> limitList,
-                       MyAction<> onFinish);
-
-    void SendMessageImpl(std::string objname, std::string msg, std::any arg, bool needReceiver);
-    void SendMessageByIdImpl(int objid, std::string msg, std::any arg, bool needReceiver);
-    void SendMessageWithTagImpl(std::string objtag, std::string msg, std::any arg, bool needReceiver);
-
-    void CreateGameObjectImpl(int id, std::string resource, std::shared_ptr<SharedGameObjectInfo> info);
-    void CreateGameObjectImpl(int id, std::string resource, float x, float y, float z, float rx, float ry, float rz,
-                              bool attachTerrain);
-    void CreateGameObjectWithMeshDataImpl(int id, std::shared_ptr<const std::vector<float>> vertices,
-                                          std::shared_ptr<const std::vector<int>> triangles, std::string matRes,
-                                          bool attachTerrain);
-    void CreateGameObjectForAttachImpl(int id, std::string resource);
-    void CreateAndAttachGameObjectImpl(std::string resource, int parentId, std::string path, float recycleTime);
-    void CreateAndAttachParticleImpl(std::string resource, int parentId, std::string path, float scale,
-                                     float recycleTime);
-    void CreateAndAttachParticleByPositionImpl(std::string resource, float scale, float x, float y, float z,
-                                               float recycleTime);
-    void DestroyGameObjectImpl(int id);
-    void UpdateGameObjectLocalPosition2DImpl(int id, float x, float z, bool attachTerrain);
-    void AttachGameObjectImpl(int id, int parentId, float x, float y, float z, float rx, float ry, float rz);
-    void SetGameObjectVisibleImpl(int id, bool visible);
-    void SetLayerImpl(int id, std::string layer);
-    Engine::GameObject* TakeInstance(const std::string& resource, float recycleTime);
-
-    void BindEquipmentObjectImp(int robortActorId, int objId, int solt, int slotPos);
-
-    void StopAnimationImpl(int id, std::string animationName);
-    void CrossFadeAnimationImpl(int id, std::string animationName, float fadeLength, bool isStopAll);
-    void CrossFadeQueuedAnimationImpl(int id, std::string animationName, float fadeLength, bool isPlayNow,
-                                      bool isStopAll);
-    void SetAnimationSpeedImpl(int id, std::string animationName, float speed);
-    void PlaySoundImpl(int id, std::string name, float pitch);
-    void SetShaderImpl(int id, std::string shaderPath);
-    void SetBlockedShaderImpl(int id, std::uint32_t rimColor, float rimPower, float cutValue);
-    void SetTimeScaleImpl(float scale);
-    void ShowMechaDeadImp(int actorID, std::shared_ptr<const std::vector<int>> equips);
-    void WeaponReLoadImp(int equipActorID);
 
     // Each part is reset on release; the order of declaration is the order
     // in which they are built, each after the parts it is given.
@@ -458,10 +237,11 @@ private:
     GfxLogicLink m_Logic;
     GfxLogRouter m_Log{m_Logic};
     GfxObjectRegistry m_Objects;
-    // Keeps no state: nothing to reset.
-    GfxEquipmentBinding m_Equipment{m_Objects};
-    GfxMechaDeath m_MechaDeath;
-    GfxSceneLoading m_Loading{m_Logic, m_Log, m_Channels.ForGfx()};
-    GfxInputRelay m_Input{m_Logic, OnFingerDown, OnFingerUp};
     GfxTerrainSampler m_Terrain;
+    GfxEquipment m_Equipment{m_Actions, m_Objects};
+    GfxSceneObjects m_Scene{m_Actions, m_Objects, m_Terrain, m_Equipment, m_Logic, m_Log, m_Channels.ForGfx()};
+    GfxAnimation m_Animation{m_Actions, m_Objects, m_Log};
+    GfxMechaDeathDisplay m_MechaDeath{m_Actions, m_Objects, m_Scene};
+    GfxSceneLoading m_Loading{m_Actions, m_Logic, m_Log, m_Channels.ForGfx()};
+    GfxInputRelay m_Input{m_Logic, OnFingerDown, OnFingerUp};
 };

@@ -14,7 +14,7 @@ bool IsPresent(const Engine::GameObject* obj) { return obj && !obj->IsDestroyed(
 
 std::shared_ptr<SharedGameObjectInfo> RecordOf(const Engine::GameObject* obj)
 {
-    return GfxSystem::Instance().GetGameObjectInfoByObj(obj);
+    return GfxSystem::Instance().Objects().GetGameObjectInfoByObj(obj);
 }
 
 // Queues one operation of the installed notification interface; nothing

@@ -69,19 +69,28 @@ public:
     static GfxEventChannel& EventChannelForGfx() { return GfxSystem::Instance().EventChannelForGfx(); }
 
     // ---- Look-ups ----
-    static Engine::GameObject* GetGameObject(int id) { return GfxSystem::Instance().GetGameObject(id); }
+    static Engine::GameObject* GetGameObject(int id) { return GfxSystem::Instance().Objects().GetGameObject(id); }
     static std::shared_ptr<SharedGameObjectInfo> GetSharedGameObjectInfo(int id)
     {
-        return GfxSystem::Instance().GetSharedGameObjectInfo(id);
+        return GfxSystem::Instance().Objects().GetSharedGameObjectInfo(id);
     }
     static std::shared_ptr<SharedGameObjectInfo> GetSharedGameObjectInfo(const Engine::GameObject* obj)
     {
-        return GfxSystem::Instance().GetSharedGameObjectInfo(obj);
+        return GfxSystem::Instance().Objects().GetSharedGameObjectInfo(obj);
     }
-    static int GetGameObjectId(const Engine::GameObject* obj) { return GfxSystem::Instance().GetGameObjectId(obj); }
-    static bool ExistGameObject(const Engine::GameObject* obj) { return GfxSystem::Instance().ExistGameObject(obj); }
-    static Engine::GameObject* PlayerSelf() { return GfxSystem::Instance().PlayerSelf(); }
-    static std::shared_ptr<SharedGameObjectInfo> PlayerSelfInfo() { return GfxSystem::Instance().PlayerSelfInfo(); }
+    static int GetGameObjectId(const Engine::GameObject* obj)
+    {
+        return GfxSystem::Instance().Objects().GetGameObjectId(obj);
+    }
+    static bool ExistGameObject(const Engine::GameObject* obj)
+    {
+        return GfxSystem::Instance().Objects().ExistGameObject(obj);
+    }
+    static Engine::GameObject* PlayerSelf() { return GfxSystem::Instance().Objects().PlayerSelf(); }
+    static std::shared_ptr<SharedGameObjectInfo> PlayerSelfInfo()
+    {
+        return GfxSystem::Instance().Objects().PlayerSelfInfo();
+    }
     static const MissionConfig* GetMissionDataById(int id);
     static const ItemConfig* GetItemDataById(int id);
     static float SampleTerrainHeight(float x, float z) { return GfxSystem::Instance().SampleTerrainHeight(x, z); }
@@ -91,20 +100,29 @@ public:
     }
 
     // ---- Loading state ----
-    static void SetLoadingBarScene(std::string name) { GfxSystem::Instance().SetLoadingBarScene(std::move(name)); }
-    static void BeginLoading() { GfxSystem::Instance().BeginLoading(); }
-    static void EndLoading() { GfxSystem::Instance().EndLoading(); }
-    static void UpdateLoadingProgress(float progress) { GfxSystem::Instance().UpdateLoadingProgress(progress); }
-    static void UpdateLoadingTip(std::string tip) { GfxSystem::Instance().UpdateLoadingTip(std::move(tip)); }
-    static void UpdateRandomLoadingTip() { GfxSystem::Instance().UpdateRandomLoadingTip(); }
-    static void UpdateVersinoInfo(std::string info) { GfxSystem::Instance().UpdateVersionInfo(std::move(info)); }
-    static float GetLoadingProgress() { return GfxSystem::Instance().GetLoadingProgress(); }
-    static std::string GetLoadingTip() { return GfxSystem::Instance().GetLoadingTip(); }
-    static std::string GetVersionInfo() { return GfxSystem::Instance().GetVersionInfo(); }
-    static AfterLoadSceneDelegation OnAfterLoadScene() { return GfxSystem::Instance().OnAfterLoadScene(); }
+    static void SetLoadingBarScene(std::string name)
+    {
+        GfxSystem::Instance().Loading().SetLoadingBarScene(std::move(name));
+    }
+    static void BeginLoading() { GfxSystem::Instance().Loading().BeginLoading(); }
+    static void EndLoading() { GfxSystem::Instance().Loading().EndLoading(); }
+    static void UpdateLoadingProgress(float progress)
+    {
+        GfxSystem::Instance().Loading().UpdateLoadingProgress(progress);
+    }
+    static void UpdateLoadingTip(std::string tip) { GfxSystem::Instance().Loading().UpdateLoadingTip(std::move(tip)); }
+    static void UpdateRandomLoadingTip() { GfxSystem::Instance().Loading().UpdateRandomLoadingTip(); }
+    static void UpdateVersinoInfo(std::string info)
+    {
+        GfxSystem::Instance().Loading().UpdateVersionInfo(std::move(info));
+    }
+    static float GetLoadingProgress() { return GfxSystem::Instance().Loading().GetLoadingProgress(); }
+    static std::string GetLoadingTip() { return GfxSystem::Instance().Loading().GetLoadingTip(); }
+    static std::string GetVersionInfo() { return GfxSystem::Instance().Loading().GetVersionInfo(); }
+    static AfterLoadSceneDelegation OnAfterLoadScene() { return GfxSystem::Instance().Loading().OnAfterLoadScene(); }
     static void SetOnAfterLoadScene(AfterLoadSceneDelegation handler)
     {
-        GfxSystem::Instance().SetOnAfterLoadScene(std::move(handler));
+        GfxSystem::Instance().Loading().SetOnAfterLoadScene(std::move(handler));
     }
 
     // ---- Logging, conversion and input stores ----
@@ -136,12 +154,15 @@ public:
         WriteGfxLine(StringFormat(format, args...));
     }
     static float RadianToDegree(float dir);
-    static void SetIsLastHitUi(bool value) { GfxSystem::Instance().SetIsLastHitUi(value); }
+    static void SetIsLastHitUi(bool value) { GfxSystem::Instance().Input().SetIsLastHitUi(value); }
     static void SetJoystickInfo(const std::shared_ptr<GestureArgs>& args)
     {
-        GfxSystem::Instance().SetJoystickInfoImpl(args);
+        GfxSystem::Instance().Input().SetJoystickInfo(args);
     }
-    static void FireGestureEvent(const std::shared_ptr<GestureArgs>& args) { GfxSystem::Instance().OnGesture(args); }
+    static void FireGestureEvent(const std::shared_ptr<GestureArgs>& args)
+    {
+        GfxSystem::Instance().Input().OnGesture(args);
+    }
 
     // ---- Reports of the graphics side (main thread) ----
     static void NotifyGfxAnimationStart(Engine::GameObject* obj, bool isSkill);

@@ -661,7 +661,8 @@ int main(int argc, char** argv)
             Engine::Time::GameTimeAsDouble() > c_StageGameTimeLimitSeconds)
             break;
         if (GlobalVariables::Instance().IsPublish() && !launchReported)
-            progress.ShowUpdate(GfxSystem::Instance().GetLoadingProgress(), GfxSystem::Instance().GetLoadingTip());
+            progress.ShowUpdate(GfxSystem::Instance().Loading().GetLoadingProgress(),
+                                GfxSystem::Instance().Loading().GetLoadingTip());
         if (LaunchMng::Exists())
             progress.Show(ShownPercent(LaunchMng::Instance()));
         if (!launchReported && (LaunchMng::Launched() || LaunchMng::IsFailed())) {

@@ -184,9 +184,9 @@ void GameLogic::OnCreate()
 void GameLogic::OnDestroy()
 {
     // The bridge must not call a destroyed root after a later scene load.
-    AfterLoadSceneDelegation handlers = GfxSystem::Instance().OnAfterLoadScene();
+    AfterLoadSceneDelegation handlers = GfxSystem::Instance().Loading().OnAfterLoadScene();
     handlers -= AfterLoadSceneDelegation::Bind(this, &GameLogic::AfterLoadScene, "AfterLoadScene");
-    GfxSystem::Instance().SetOnAfterLoadScene(std::move(handlers));
+    GfxSystem::Instance().Loading().SetOnAfterLoadScene(std::move(handlers));
     if (s_Root == this)
         s_Root = nullptr;
 }
@@ -224,9 +224,9 @@ void GameLogic::OnStart()
                     MyAction<>::Bind(this, &GameLogic::StartLogic, "StartLogic");
         }
         // Also for a root made after the logic started: it follows scene loads too.
-        AfterLoadSceneDelegation handlers = GfxSystem::Instance().OnAfterLoadScene();
+        AfterLoadSceneDelegation handlers = GfxSystem::Instance().Loading().OnAfterLoadScene();
         handlers += AfterLoadSceneDelegation::Bind(this, &GameLogic::AfterLoadScene, "AfterLoadScene");
-        GfxSystem::Instance().SetOnAfterLoadScene(std::move(handlers));
+        GfxSystem::Instance().Loading().SetOnAfterLoadScene(std::move(handlers));
         // The behaviours the mecha views' animation controllers name are known first.
         WalkState::Register();
         BattlePlayerUpdate::AddBattlePlayerUpdate(GetGameObject());
@@ -247,7 +247,7 @@ void GameLogic::OnUpdate()
         if (m_IsInit) {
             // A window of either UI system under the pointer keeps the touch from the scene.
             m_IsLastHitUi = Ui::UICamera::LastRayHitCollider() || Ui::PointerHits::IsPointerOverUi();
-            GfxSystem::Instance().SetIsLastHitUi(m_IsLastHitUi);
+            GfxSystem::Instance().Input().SetIsLastHitUi(m_IsLastHitUi);
             GameControler::TickGame();
         }
     } catch (const std::exception& e) {
@@ -277,7 +277,7 @@ void GameLogic::StartLogic()
         // survives scene loads.
         CreateToolkitCamera(GetGameObject());
         QORUiRoot::Create(GetGameObject());
-        GfxSystem::Instance().SetLoadingBarScene("empty");
+        GfxSystem::Instance().Loading().SetLoadingBarScene("empty");
         ZQProfiler::Stop("StartLogic");
         m_IsInit = true;
         GfxSystem::Instance().EventChannelForGfx().Publish(GfxTopics::GeShowLogin);
@@ -298,7 +298,7 @@ void GameLogic::RestartLocgic()
         return;
     m_LastRestartFrame = frame;
     try {
-        GfxSystem::Instance().SetLoadingBarScene("empty");
+        GfxSystem::Instance().Loading().SetLoadingBarScene("empty");
         LogicSystem::PublishLogicEvent(LogicTopics::GeChangeScene, std::int32_t(0));
         m_IsInit = true;
     } catch (const std::exception& e) {
@@ -395,8 +395,8 @@ void GameLogic::UpdateProgress(const std::any& argument)
         Engine::Console::LogError("GameLogic.UpdateProgress takes (float progress, string tip)");
         return;
     }
-    GfxSystem::Instance().UpdateLoadingTip(std::any_cast<std::string>((*args)[1]));
-    GfxSystem::Instance().UpdateLoadingProgress(std::any_cast<float>((*args)[0]));
+    GfxSystem::Instance().Loading().UpdateLoadingTip(std::any_cast<std::string>((*args)[1]));
+    GfxSystem::Instance().Loading().UpdateLoadingProgress(std::any_cast<float>((*args)[0]));
 }
 
 void GameLogic::ShowUi(bool visible) { Env().WindowManager->SetAllUiVisible(visible); }

@@ -352,9 +352,9 @@ void Msg_RC_SendGfxMessage_Handler::Execute(const Msg::Msg_RC_SendGfxMessage& ms
     try {
         std::any arg = EngineArgument(ConvertArgs(msg.args()));
         if (msg.is_with_tag())
-            GfxSystem::SendMessageWithTag(name, method, std::move(arg));
+            GfxSystem::Instance().Objects().SendMessageWithTag(name, method, std::move(arg));
         else
-            GfxSystem::SendMessage(name, method, std::move(arg));
+            GfxSystem::Instance().Objects().SendMessage(name, method, std::move(arg));
     } catch (const std::exception& e) {
         Boundary::LogCaught(e, "Msg_RC_SendGfxMessage_Handler throw exception:{0}\n{1}");
     }
@@ -372,7 +372,7 @@ void Msg_RC_SendGfxMessageById_Handler::Execute(const Msg::Msg_RC_SendGfxMessage
         return;
     }
     try {
-        GfxSystem::SendMessage(actor, method, EngineArgument(ConvertArgs(msg.args())));
+        GfxSystem::Instance().Objects().SendMessage(actor, method, EngineArgument(ConvertArgs(msg.args())));
     } catch (const std::exception& e) {
         Boundary::LogCaught(e, "Msg_RC_SendGfxMessageById_Handler throw exception:{0}\n{1}");
     }
@@ -381,41 +381,44 @@ void Msg_RC_SendGfxMessageById_Handler::Execute(const Msg::Msg_RC_SendGfxMessage
 void Msg_RC_CameraFollow_Handler::Execute(const Msg::Msg_RC_CameraFollow& msg, RoomContext& room)
 {
     if (int actor = room.World.ActorIdOf(msg.obj_id()))
-        GfxSystem::SendMessage("GfxGameRoot", msg.is_immediately() ? "CameraFollowImmediately" : "CameraFollow", actor);
+        GfxSystem::Instance().Objects().SendMessage(
+            "GfxGameRoot", msg.is_immediately() ? "CameraFollowImmediately" : "CameraFollow", actor);
 }
 
 void Msg_RC_CameraLookat_Handler::Execute(const Msg::Msg_RC_CameraLookat& msg, RoomContext&)
 {
-    GfxSystem::SendMessage("GfxGameRoot", msg.is_immediately() ? "CameraLookatImmediately" : "CameraLookat",
-                           std::any(std::vector<float>{msg.x(), msg.y(), msg.z()}));
+    GfxSystem::Instance().Objects().SendMessage("GfxGameRoot",
+                                                msg.is_immediately() ? "CameraLookatImmediately" : "CameraLookat",
+                                                std::any(std::vector<float>{msg.x(), msg.y(), msg.z()}));
 }
 
 void Msg_RC_CameraYaw_Handler::Execute(const Msg::Msg_RC_CameraYaw& msg, RoomContext&)
 {
-    GfxSystem::SendMessage("GfxGameRoot", "CameraYaw", FloatPair(msg.yaw(), static_cast<float>(msg.smooth_lag())));
+    GfxSystem::Instance().Objects().SendMessage("GfxGameRoot", "CameraYaw",
+                                                FloatPair(msg.yaw(), static_cast<float>(msg.smooth_lag())));
 }
 
 void Msg_RC_CameraHeight_Handler::Execute(const Msg::Msg_RC_CameraHeight& msg, RoomContext&)
 {
-    GfxSystem::SendMessage("GfxGameRoot", "CameraHeight",
-                           FloatPair(msg.height(), static_cast<float>(msg.smooth_lag())));
+    GfxSystem::Instance().Objects().SendMessage("GfxGameRoot", "CameraHeight",
+                                                FloatPair(msg.height(), static_cast<float>(msg.smooth_lag())));
 }
 
 void Msg_RC_CameraDistance_Handler::Execute(const Msg::Msg_RC_CameraDistance& msg, RoomContext&)
 {
-    GfxSystem::SendMessage("GfxGameRoot", "CameraDistance",
-                           FloatPair(msg.distance(), static_cast<float>(msg.smooth_lag())));
+    GfxSystem::Instance().Objects().SendMessage("GfxGameRoot", "CameraDistance",
+                                                FloatPair(msg.distance(), static_cast<float>(msg.smooth_lag())));
 }
 
 void Msg_RC_CameraEnable_Handler::Execute(const Msg::Msg_RC_CameraEnable& msg, RoomContext&)
 {
-    GfxSystem::SendMessage("GfxGameRoot", "CameraEnable",
-                           std::any(MakeArgs(msg.camera_name().value_or(""), msg.is_enable())));
+    GfxSystem::Instance().Objects().SendMessage("GfxGameRoot", "CameraEnable",
+                                                std::any(MakeArgs(msg.camera_name().value_or(""), msg.is_enable())));
 }
 
 void Msg_RC_LockFrame_Handler::Execute(const Msg::Msg_RC_LockFrame& msg, RoomContext&)
 {
-    GfxSystem::SetTimeScale(msg.scale());
+    GfxSystem::Instance().Animation().SetTimeScale(msg.scale());
 }
 
 void Msg_RC_PlayAnimation_Handler::Execute(const Msg::Msg_RC_PlayAnimation& msg, RoomContext& room)
@@ -427,17 +430,18 @@ void Msg_RC_PlayAnimation_Handler::Execute(const Msg::Msg_RC_PlayAnimation& msg,
 
 void Msg_RC_ShowDlg_Handler::Execute(const Msg::Msg_RC_ShowDlg& msg, RoomContext&)
 {
-    GfxSystem::SendMessage("GfxGameRoot", "TriggerStory", msg.dialog_id());
+    GfxSystem::Instance().Objects().SendMessage("GfxGameRoot", "TriggerStory", msg.dialog_id());
 }
 
 void Msg_RC_ShowUi_Handler::Execute(const Msg::Msg_RC_ShowUi& msg, RoomContext&)
 {
-    GfxSystem::SendMessage("GfxGameRoot", "ShowUi", msg.is_show());
+    GfxSystem::Instance().Objects().SendMessage("GfxGameRoot", "ShowUi", msg.is_show());
 }
 
 void Msg_RC_ShowWall_Handler::Execute(const Msg::Msg_RC_ShowWall& msg, RoomContext&)
 {
-    GfxSystem::SendMessage(msg.wall_name().value_or(""), msg.is_show() ? "OpenDoor" : "CloseDoor", std::any());
+    GfxSystem::Instance().Objects().SendMessage(msg.wall_name().value_or(""), msg.is_show() ? "OpenDoor" : "CloseDoor",
+                                                std::any());
 }
 
 void Msg_RC_EnableInput_Handler::Execute(const Msg::Msg_RC_EnableInput& msg, RoomContext& room)

@@ -72,7 +72,7 @@ void Msg_CRC_Create_Handler::Execute(const Msg::Msg_CRC_Create& msg, RoomContext
             room.World.SetSceneStartTime(msg.scene_start_time());
         self->SetNickName(msg.nickname().value_or(""));
         if (int actor = room.World.ActorIdOf(mecha.mecha_id()))
-            GfxSystem::SendMessage("GfxGameRoot", "CameraFollowImmediately", actor);
+            GfxSystem::Instance().Objects().SendMessage("GfxGameRoot", "CameraFollowImmediately", actor);
         room.World.NotifyUserEnter();
     } else {
         MechaInfo* robot = room.World.CreateBattleRobotInfo(mecha, msg.camp_id());

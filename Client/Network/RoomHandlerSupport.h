@@ -23,7 +23,7 @@ inline void SetGround(CharacterInfo& character, float x, float z)
 inline void MoveActor(IRoomWorld& world, int id, float x, float z)
 {
     if (int actor = world.ActorIdOf(id))
-        GfxSystem::UpdateGameObjectLocalPosition2D(actor, x, z);
+        GfxSystem::Instance().Objects().UpdateGameObjectLocalPosition2D(actor, x, z);
 }
 
 // The graphics side's skills and hit reactions stop driving the view.

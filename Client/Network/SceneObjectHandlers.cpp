@@ -159,7 +159,7 @@ void Msg_RC_Revive_Handler::Execute(const Msg::Msg_RC_Revive& msg, RoomContext& 
     }
     if (IsCameraTarget(room.World, msg.role_id())) {
         if (int actor = room.World.ActorIdOf(msg.role_id()))
-            GfxSystem::SendMessage("GfxGameRoot", "CameraFollowImmediately", actor);
+            GfxSystem::Instance().Objects().SendMessage("GfxGameRoot", "CameraFollowImmediately", actor);
         LogSystem::Info("[Camera State] FollowCharacter:{0} {1}", msg.role_id(), Vector3Text(move.GetPosition3D()));
     }
 }
@@ -295,7 +295,7 @@ void Msg_RC_NpcDead_Handler::Execute(const Msg::Msg_RC_NpcDead& msg, RoomContext
     npc->StateFlags().SetGfxStateFlag(0);
     SetMoving(*npc, false);
     if (int actor = room.World.ActorIdOf(msg.npc_id())) {
-        GfxSystem::SetLayer(actor, "NoBlockMonster");
+        GfxSystem::Instance().Objects().SetLayer(actor, "NoBlockMonster");
         room.World.PublishGfxEvent(GfxTopics::GeDelNpcHpbar, actor);
     }
 }
@@ -309,7 +309,7 @@ void Msg_RC_DestroyNpc_Handler::Execute(const Msg::Msg_RC_DestroyNpc& msg, RoomC
         room.World.SetActivePartnerHpPercent(0.0f);
     if (int actor = room.World.ActorIdOf(msg.npc_id())) {
         if (msg.need_play_effect())
-            GfxSystem::SendMessage(actor, "OnEventDead", npc->NpcType());
+            GfxSystem::Instance().Objects().SendMessage(actor, "OnEventDead", npc->NpcType());
         room.World.PublishGfxEvent(GfxTopics::GeDelNpcHpbar, actor);
     }
     room.World.DestroyNpcView(msg.npc_id());

@@ -16,7 +16,7 @@ namespace {
 
 void SendToCamera(const char* message, std::any arg)
 {
-    GfxSystem::SendMessage(EntityManager::c_CameraRoot, message, std::move(arg));
+    GfxSystem::Instance().Objects().SendMessage(EntityManager::c_CameraRoot, message, std::move(arg));
 }
 
 void SendFloats(const char* message, std::vector<float> values) { SendToCamera(message, std::any(std::move(values))); }

@@ -252,7 +252,7 @@ void AddBuffCommand::Run(StoryInstance&, StoryValueParam<int>& params)
 
 void SetHdCommand::Run(StoryInstance&, StoryValueParam<int>& params)
 {
-    GfxSystem::SendMessage("GfxGameRoot", "SetHD", params.Param1Value() > 0);
+    GfxSystem::Instance().Objects().SendMessage("GfxGameRoot", "SetHD", params.Param1Value() > 0);
 }
 
 void ShowHdCommand::Run(StoryInstance&, StoryValueParam<>&)

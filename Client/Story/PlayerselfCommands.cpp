@@ -82,7 +82,7 @@ bool PlayerselfChangeCommand::ExecCommand(StoryInstance&, StoryValueParam<std::i
 
 bool PlayerselfSetPosition::ExecCommand(StoryInstance&, StoryValueParam<bool>& params, std::int64_t)
 {
-    GfxSystem::SetPlayerSelfVisible(params.Param1Value());
+    GfxSystem::Instance().Objects().SetPlayerSelfVisible(params.Param1Value());
     return false;
 }
 

@@ -93,43 +93,44 @@ std::any StoryArgumentList::ToMessageArgument() const
 
 void SendGfxMessageCommand::Send(const std::string& objName, const std::string& msg, std::any arg)
 {
-    GfxSystem::SendMessage(objName, msg, std::move(arg));
+    GfxSystem::Instance().Objects().SendMessage(objName, msg, std::move(arg));
 }
 
 void SendGfxMessageWithTagCommand::Send(const std::string& objTag, const std::string& msg, std::any arg)
 {
-    GfxSystem::SendMessageWithTag(objTag, msg, std::move(arg));
+    GfxSystem::Instance().Objects().SendMessageWithTag(objTag, msg, std::move(arg));
 }
 
 void SendGfxMessageByIdCommand::Send(std::int32_t objId, const std::string& msg, std::any arg)
 {
     if (CharacterView* view = EntityManager::Instance().GetCharacterViewById(objId))
-        GfxSystem::SendMessage(view->Actor(), msg, std::move(arg));
+        GfxSystem::Instance().Objects().SendMessage(view->Actor(), msg, std::move(arg));
 }
 
 bool ShowUiCommand::ExecCommand(StoryInstance&, StoryValueParam<std::string>& params, std::int64_t)
 {
-    GfxSystem::SendMessage(c_RootObject, "ShowUi", IsOn(params.Param1Value()));
+    GfxSystem::Instance().Objects().SendMessage(c_RootObject, "ShowUi", IsOn(params.Param1Value()));
     return false;
 }
 
 bool ShowDlgCommand::ExecCommand(StoryInstance&, StoryValueParam<std::int32_t>& params, std::int64_t)
 {
     const std::int32_t dlgId = params.Param1Value();
-    GfxSystem::SendMessage(c_RootObject, "TriggerStory", dlgId);
+    GfxSystem::Instance().Objects().SendMessage(c_RootObject, "TriggerStory", dlgId);
     LogSystem::Info("showdlg {0}", dlgId);
     return false;
 }
 
 bool StartCountDownCommand::ExecCommand(StoryInstance&, StoryValueParam<std::int32_t>& params, std::int64_t)
 {
-    GfxSystem::SendMessage(c_RootObject, "StartCountDown", params.Param1Value());
+    GfxSystem::Instance().Objects().SendMessage(c_RootObject, "StartCountDown", params.Param1Value());
     return false;
 }
 
 bool ShowWallCommand::ExecCommand(StoryInstance&, StoryValueParam<std::string, std::string>& params, std::int64_t)
 {
-    GfxSystem::SendMessage(params.Param1Value(), IsOn(params.Param2Value()) ? "OpenDoor" : "CloseDoor", std::any());
+    GfxSystem::Instance().Objects().SendMessage(params.Param1Value(),
+                                                IsOn(params.Param2Value()) ? "OpenDoor" : "CloseDoor", std::any());
     return false;
 }
 
@@ -192,7 +193,7 @@ bool StopCountDownCommand::ExecCommand(StoryInstance&, StoryValueParam<>&, std::
 
 bool LockFrameCommand::ExecCommand(StoryInstance&, StoryValueParam<float>& params, std::int64_t)
 {
-    GfxSystem::SetTimeScale(params.Param1Value());
+    GfxSystem::Instance().Animation().SetTimeScale(params.Param1Value());
     return false;
 }
 

@@ -86,8 +86,8 @@ void SceneResource::PreInit(std::int32_t resId)
     m_SceneConfig = SceneConfigProvider::Instance().GetSceneConfigById(resId);
     if (m_SceneConfig == nullptr)
         throw ClientException(StringFormat("SceneResource.PreInit: no scene row {0}", resId));
-    GfxSystem::LoadScene(m_SceneConfig->m_ClientSceneFile, m_SceneConfig->m_Chapter, m_SceneConfig->m_Id, nullptr,
-                         MyAction<>([this] { OnLoadFinish(); }));
+    GfxSystem::Instance().Loading().LoadScene(m_SceneConfig->m_ClientSceneFile, m_SceneConfig->m_Chapter,
+                                              m_SceneConfig->m_Id, nullptr, MyAction<>([this] { OnLoadFinish(); }));
 }
 
 void SceneResource::Init(const MapDataProvider* provider)
@@ -120,8 +120,8 @@ void SceneResource::OnLoadFinish()
                     m_SceneConfig != nullptr ? m_SceneConfig->m_Id : m_SceneResId);
     m_IsWaitSceneLoad = false;
     if (const Data_Unit* unit = LookAtUnit(m_SceneStaticData)) {
-        GfxSystem::SendMessage("GfxGameRoot", "CameraLookatImmediately",
-                               std::vector<float>{unit->m_Pos.X, unit->m_Pos.Y, unit->m_Pos.Z});
+        GfxSystem::Instance().Objects().SendMessage("GfxGameRoot", "CameraLookatImmediately",
+                                                    std::vector<float>{unit->m_Pos.X, unit->m_Pos.Y, unit->m_Pos.Z});
     }
 }
 

@@ -467,12 +467,12 @@ void WorldCharacters::SetBlockedShader(std::uint32_t rimColor1, float rimPower1,
         return;
     IWorldViews& views = Views();
     if (std::optional<int> self = views.UserViewActor(m_PlayerSelfId))
-        GfxSystem::SetBlockedShader(*self, rimColor1, rimPower1, rimCutValue1);
+        GfxSystem::Instance().Animation().SetBlockedShader(*self, rimColor1, rimPower1, rimCutValue1);
     auto apply = [&](const CharacterInfo& other, int actor) {
         if (CharacterInfo::GetRelation(m_PlayerSelf, &other) == RELATION_FRIEND) {
-            GfxSystem::SetBlockedShader(actor, rimColor1, rimPower1, rimCutValue1);
+            GfxSystem::Instance().Animation().SetBlockedShader(actor, rimColor1, rimPower1, rimCutValue1);
         } else {
-            GfxSystem::SetBlockedShader(actor, rimColor2, rimPower2, rimCutValue2);
+            GfxSystem::Instance().Animation().SetBlockedShader(actor, rimColor2, rimPower2, rimCutValue2);
         }
     };
     m_MechaMgr.Mechas().VisitValues([&](std::unique_ptr<MechaInfo>& user) {

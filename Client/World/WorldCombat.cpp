@@ -188,7 +188,7 @@ void WorldCombat::DestroyNpcsMarkedForDeletion()
 void WorldCombat::PlayNpcDeadEffect(NpcInfo& ni)
 {
     if (std::optional<int> actor = Views().CharacterViewActor(ni.GetId())) {
-        GfxSystem::SendMessage(*actor, "OnEventDead", std::any(ni.NpcType()));
+        GfxSystem::Instance().Objects().SendMessage(*actor, "OnEventDead", std::any(ni.NpcType()));
     }
 }
 

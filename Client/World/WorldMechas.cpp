@@ -269,7 +269,7 @@ void WorldMechas::TickEquipment(MechaInfo& info)
         }
         if (weapon->HasFlag(EquipmentInfo::Equip_Flag_Reload)) {
             GfxSystem::PublishGfxEvent(GfxTopics::GeReload, weapon->GetSlot());
-            GfxSystem::WeaponReLoad(GetEquipActorID(weapon));
+            GfxSystem::Instance().Equipment().WeaponReLoad(GetEquipActorID(weapon));
             weapon->ClearFlag(EquipmentInfo::Equip_Flag_Reload);
         }
         if (weapon->HasFlag(EquipmentInfo::Equip_Flag_ReloadOver))
@@ -422,7 +422,7 @@ void WorldMechas::DestroyHero()
         return;
     Views().DestroyUserView(m_Characters.PlayerSelfId(), false);
     DestroyCharacterById(m_Characters.PlayerSelfId());
-    GfxSystem::ClearPlayerSelf();
+    GfxSystem::Instance().Objects().ClearPlayerSelf();
 }
 
 void WorldMechas::SwitchUnitId2ActorId(std::int32_t unitId)

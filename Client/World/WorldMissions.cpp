@@ -337,7 +337,7 @@ void WorldMissions::MissionPathfindingArrived(std::int32_t id)
     if (m_MissionPathFindingState != Finding || id != m_Characters.PlayerSelfId())
         return;
     if (m_NpcLinkID >= 1 && m_StoryID > 0) {
-        GfxSystem::SendMessage("GfxGameRoot", "TriggerStory", std::any(m_StoryID));
+        GfxSystem::Instance().Objects().SendMessage("GfxGameRoot", "TriggerStory", std::any(m_StoryID));
         if (m_MissionState == UNRECEIVE)
             LogicSystem::PublishLogicEvent(LogicTopics::GeReceiveMission, m_CurPathFindingMissionID);
         return;
@@ -613,7 +613,7 @@ void WorldMissions::ShowObstacle(bool isShow)
 {
     if (m_IsDebugObstacleCreated) {
         for (std::int32_t id : m_DebugObstacleActors)
-            GfxSystem::SetGameObjectVisible(id, isShow);
+            GfxSystem::Instance().Objects().SetGameObjectVisible(id, isShow);
         return;
     }
     if (m_Characters.GetPlayerSelf() == nullptr)
@@ -624,7 +624,7 @@ void WorldMissions::ShowObstacle(bool isShow)
     auto triangles = std::make_shared<std::vector<int>>();
     auto flush = [&] {
         const int id = GameObjectIdManager::Instance().GenNextId();
-        GfxSystem::CreateGameObjectWithMeshData(id, vertices, triangles, "Obstacle", true);
+        GfxSystem::Instance().Objects().CreateGameObjectWithMeshData(id, vertices, triangles, "Obstacle", true);
         m_DebugObstacleActors.push_back(id);
         vertices = std::make_shared<std::vector<float>>();
         triangles = std::make_shared<std::vector<int>>();
@@ -654,7 +654,7 @@ void WorldMissions::ShowObstacle(bool isShow)
 void WorldMissions::DestroyObstacleObjects()
 {
     for (std::int32_t id : m_DebugObstacleActors)
-        GfxSystem::DestroyGameObject(id);
+        GfxSystem::Instance().Objects().DestroyGameObject(id);
     m_IsDebugObstacleCreated = false;
 }
 

@@ -28,9 +28,11 @@ constexpr int c_AutoFightLogic = 10002;
 
 void SendCamera(float distance, float height, float smoothMs, float restDistance, float restHeight)
 {
-    GfxSystem::SendMessage("GfxGameRoot", "CameraDistance", std::vector<float>{distance, smoothMs});
-    GfxSystem::SendMessage("GfxGameRoot", "CameraHeight", std::vector<float>{height, smoothMs});
-    GfxSystem::SendMessage("GfxGameRoot", "CameraInit", std::vector<float>{restDistance, restHeight});
+    GfxSystem::Instance().Objects().SendMessage("GfxGameRoot", "CameraDistance",
+                                                std::vector<float>{distance, smoothMs});
+    GfxSystem::Instance().Objects().SendMessage("GfxGameRoot", "CameraHeight", std::vector<float>{height, smoothMs});
+    GfxSystem::Instance().Objects().SendMessage("GfxGameRoot", "CameraInit",
+                                                std::vector<float>{restDistance, restHeight});
 }
 
 // The camera row of the player's mecha, when it is there and active.

@@ -10,7 +10,7 @@
 
 namespace ShownScene {
 
-std::int32_t Id() { return GfxSystem::Instance().TargetSceneId(); }
+std::int32_t Id() { return GfxSystem::Instance().Loading().TargetSceneId(); }
 
 const Data_SceneConfig* Row() { return SceneConfigProvider::Instance().GetSceneConfigById(Id()); }
 

@@ -44,7 +44,7 @@ void BM_HandleSync(benchmark::State& state)
         info->MoveSin = 0.6f;
         info->MoveCos = 0.8f;
         info->MoveTargetDistanceSqr = 1e9f;
-        gfx.RememberGameObject(i + 1, Engine::CreateGameObject("Obj"), info);
+        gfx.Objects().RememberGameObject(i + 1, Engine::CreateGameObject("Obj"), info);
         records.push_back(info);
     }
     Engine::RunFrame(0.02f);

@@ -84,13 +84,13 @@ struct Battle {
             info->Blood = 100.0f;
             info->AnimConfigId = 1;
             info->IsNpc = true;
-            GfxSystem::Instance().RememberGameObject(i + 2, obj, info);
+            GfxSystem::Instance().Objects().RememberGameObject(i + 2, obj, info);
             Characters.push_back(obj);
             Records.push_back(info);
         }
         auto sender = std::make_shared<SharedGameObjectInfo>();
         sender->m_ActorId = 1;
-        GfxSystem::Instance().RememberGameObject(1, Engine::CreateGameObject("Sender"), sender);
+        GfxSystem::Instance().Objects().RememberGameObject(1, Engine::CreateGameObject("Sender"), sender);
         GfxImpactSystem::Instance().Clear();
         GfxImpactSystem::Instance().Init();
         Frame();

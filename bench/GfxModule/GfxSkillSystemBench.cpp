@@ -149,7 +149,7 @@ private:
         info->m_LogicObjectId = id;
         info->CampId = camp;
         info->Blood = 1e9f;
-        GfxSystem::Instance().RememberGameObject(id, obj, info);
+        GfxSystem::Instance().Objects().RememberGameObject(id, obj, info);
         return obj;
     }
     int SkillOf(int i) const { return m_Skills[std::size_t(i + m_Casts[std::size_t(i)]) % m_Skills.size()]; }

@@ -59,7 +59,7 @@ public:
             record->Blood = 1200.0f;
             record->MaxEnergy = 300.0f;
             record->Energy = 150.0f;
-            GfxSystem::Instance().RememberGameObject(actor, Engine::CreateGameObject("Hero"), record);
+            GfxSystem::Instance().Objects().RememberGameObject(actor, Engine::CreateGameObject("Hero"), record);
             m_Records.push_back(record);
             GfxUserInfo user;
             user.m_ActorId = actor;

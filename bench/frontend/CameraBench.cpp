@@ -45,7 +45,7 @@ public:
         m_Follow = Engine::CreateGameObject("GfxGameRoot")->AddComponent<MainCamera>();
         m_Runner = Engine::CreateGameObject("Runner");
         m_Runner->AddComponent<Engine::BoxCollider>()->SetCenter({0, 1, 0});
-        GfxSystem::Instance().RememberGameObject(1, m_Runner);
+        GfxSystem::Instance().Objects().RememberGameObject(1, m_Runner);
         LobbyClient::Instance().SetCurrentRole(std::make_unique<RoleInfo>());
         m_Follow->CameraFollowImmediately(1);
         Engine::RunFrame(c_FrameSeconds);

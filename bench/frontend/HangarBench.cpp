@@ -122,7 +122,7 @@ public:
             Engine::GameObject* head = Engine::CreateGameObject("Bip001 Head");
             head->GetTransform().SetParent(&mecha->GetTransform(), false);
             head->GetTransform().SetLocalPosition(Engine::Vector3(0.0f, 2.0f, 0.0f));
-            GfxSystem::Instance().RememberGameObject(i + 1, mecha);
+            GfxSystem::Instance().Objects().RememberGameObject(i + 1, mecha);
             m_Mechas.push_back(mecha);
             if (!bar)
                 continue;

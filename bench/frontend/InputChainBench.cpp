@@ -112,8 +112,8 @@ public:
         terrain->GetTransform().SetPosition({0, -0.5f, 0});
         terrain->AddComponent<Engine::BoxCollider>()->SetSize({1000, 1, 1000});
         Engine::GameObject* player = Engine::CreateGameObject("Player");
-        GfxSystem::Instance().RememberGameObject(7, player, std::make_shared<SharedGameObjectInfo>());
-        GfxSystem::MarkPlayerSelf(7);
+        GfxSystem::Instance().Objects().RememberGameObject(7, player, std::make_shared<SharedGameObjectInfo>());
+        GfxSystem::Instance().Objects().MarkPlayerSelf(7);
         GfxSystem::Tick();
 
         if (auto manager = Engine::Resources::Load<Engine::ObjectTemplate>("Input/TouchManager")) {

@@ -54,7 +54,7 @@ public:
         snapshot.AllWeaponDis = {150.0f, 300.0f, 600.0f, 1000.0f};
         MechaBattleState::Instance().Take(snapshot);
         Add(c_OwnActor, {0.0f, 0.0f, 0.0f});
-        GfxSystem::MarkPlayerSelf(c_OwnActor);
+        GfxSystem::Instance().Objects().MarkPlayerSelf(c_OwnActor);
         GfxSystem::Tick();
         for (int i = 0; i < enemies; ++i) {
             const float angle = -0.6f + 1.2f * float(i) / float(enemies > 1 ? enemies - 1 : 1);
@@ -128,7 +128,7 @@ private:
         info->IsPlayer = true;
         info->MaxBlood = 1000.0f;
         info->Blood = 700.0f;
-        GfxSystem::Instance().RememberGameObject(actor, obj, info);
+        GfxSystem::Instance().Objects().RememberGameObject(actor, obj, info);
     }
 
     BattlePlayerUpdate* m_Update = nullptr;

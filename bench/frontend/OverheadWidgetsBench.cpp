@@ -42,7 +42,7 @@ public:
             info->IsNpc = true;
             info->Blood = 40.0f;
             info->MaxBlood = 100.0f;
-            GfxSystem::Instance().RememberGameObject(i + 1, character, info);
+            GfxSystem::Instance().Objects().RememberGameObject(i + 1, character, info);
             m_Characters.push_back(character);
             m_Records.push_back(info);
             if (!plateTemplate || !barTemplate)

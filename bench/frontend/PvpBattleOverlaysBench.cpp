@@ -56,13 +56,13 @@ public:
             info->m_ActorId = i + 1;
             info->CampId = i % 2 + 1;
             Engine::GameObject* character = Engine::CreateGameObject("Fighter");
-            GfxSystem::Instance().RememberGameObject(i + 1, character, info);
+            GfxSystem::Instance().Objects().RememberGameObject(i + 1, character, info);
             m_Fighters.push_back(character);
             GfxUserInfo user;
             user.m_ActorId = i + 1;
             users.push_back(user);
         }
-        GfxSystem::MarkPlayerSelf(1);
+        GfxSystem::Instance().Objects().MarkPlayerSelf(1);
         GfxSystem::Tick();
         m_Map = Copy("UI/Pvp/PVPMap");
         m_Timer = Copy("UI/Pvp/PVPTime");

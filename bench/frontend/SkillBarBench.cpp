@@ -50,8 +50,8 @@ public:
         m_Player = std::make_shared<SharedGameObjectInfo>();
         m_Player->Rage = 95.0f;
         m_Player->MaxRage = 100.0f;
-        GfxSystem::Instance().RememberGameObject(1, Engine::CreateGameObject("Player"), m_Player);
-        GfxSystem::MarkPlayerSelf(1);
+        GfxSystem::Instance().Objects().RememberGameObject(1, Engine::CreateGameObject("Player"), m_Player);
+        GfxSystem::Instance().Objects().MarkPlayerSelf(1);
         GfxSystem::Tick();
 
         auto original = Engine::Resources::Load<Engine::ObjectTemplate>("UI/Battle/FightUI");

@@ -175,8 +175,8 @@ void BM_TapPick(benchmark::State& state)
     player->GetTransform().SetPosition({-10, 0, 0});
     auto self = std::make_shared<SharedGameObjectInfo>();
     self->CampId = static_cast<int>(CampIdEnum::Blue);
-    GfxSystem::Instance().RememberGameObject(7, player, self);
-    GfxSystem::MarkPlayerSelf(7);
+    GfxSystem::Instance().Objects().RememberGameObject(7, player, self);
+    GfxSystem::Instance().Objects().MarkPlayerSelf(7);
     Engine::GameObject* enemy = Engine::CreateGameObject("Enemy");
     enemy->SetLayer(Engine::LayerMask::NameToLayer("Monster"));
     enemy->GetTransform().SetPosition({5, 0, 0});
@@ -185,7 +185,7 @@ void BM_TapPick(benchmark::State& state)
     info->m_LogicObjectId = 42;
     info->CampId = static_cast<int>(CampIdEnum::Red);
     info->Blood = 100.0f;
-    GfxSystem::Instance().RememberGameObject(42, enemy, info);
+    GfxSystem::Instance().Objects().RememberGameObject(42, enemy, info);
     GfxSystem::Tick();
 
     Engine::Camera* camera = Engine::Camera::Main();

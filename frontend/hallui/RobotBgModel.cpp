@@ -148,7 +148,7 @@ void RobotModel::BindEquip(int slot, const std::string& path, int slotPoint)
     equipModeStr[at] = path;
     equips[at] = made;
     made->SetActive(true);
-    GfxSystem::Instance().BindEquipment(made, &GetGameObject(), slot, slotPoint);
+    GfxSystem::Instance().Equipment().BindEquipment(made, &GetGameObject(), slot, slotPoint);
     // A model without the slot's bone keeps the piece at its root, so that
     // it goes with the model.
     if (made->GetTransform().Parent() == nullptr)

@@ -59,7 +59,7 @@ std::optional<std::int32_t> PlayerCamp()
 {
     if (!LobbyClient::Instance().HasCurrentRole())
         return std::nullopt;
-    std::shared_ptr<SharedGameObjectInfo> self = GfxSystem::Instance().PlayerSelfInfo();
+    std::shared_ptr<SharedGameObjectInfo> self = GfxSystem::Instance().Objects().PlayerSelfInfo();
     if (!self)
         return std::nullopt;
     return self->CampId.load();
@@ -293,7 +293,8 @@ HeroPanel* BattleOverlays::CreateHeroPanel(const GfxUserInfo& user)
         Engine::Console::Log("!!!user_info is null.");
         return nullptr;
     }
-    const std::shared_ptr<SharedGameObjectInfo> info = GfxSystem::Instance().GetSharedGameObjectInfo(user.m_ActorId);
+    const std::shared_ptr<SharedGameObjectInfo> info =
+        GfxSystem::Instance().Objects().GetSharedGameObjectInfo(user.m_ActorId);
     const bool ally = info && info->CampId.load() == *camp;
     std::int32_t& count = ally ? root->m_AllyNum : root->m_EnemyNum;
     if (count >= c_MaxHeroPanels)
@@ -321,7 +322,7 @@ bool BattleOverlays::IsCombatWithGhost(const UserList& users) const
         return false;
     for (const GfxUserInfo& user : *users) {
         const std::shared_ptr<SharedGameObjectInfo> info =
-            GfxSystem::Instance().GetSharedGameObjectInfo(user.m_ActorId);
+            GfxSystem::Instance().Objects().GetSharedGameObjectInfo(user.m_ActorId);
         if (info && info->CampId.load() != *camp)
             return true;
     }

@@ -246,7 +246,7 @@ void HeroPanel::Refresh()
     if (!m_GfxUserInfo)
         return;
     const std::shared_ptr<SharedGameObjectInfo> shared =
-        GfxSystem::Instance().GetSharedGameObjectInfo(m_GfxUserInfo->m_ActorId);
+        GfxSystem::Instance().Objects().GetSharedGameObjectInfo(m_GfxUserInfo->m_ActorId);
     if (!shared)
         return;
     const auto whole = [](float value) { return static_cast<int>(std::trunc(value)); };

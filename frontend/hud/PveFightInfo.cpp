@@ -113,7 +113,7 @@ void PveFightInfo::BindCorpsBosses()
     std::shared_ptr<SharedGameObjectInfo> second;
     const GfxSystem& gfx = GfxSystem::Instance();
     for (Engine::Transform* node : Engine::FindObjectsOfType<Engine::Transform>()) {
-        std::shared_ptr<SharedGameObjectInfo> info = gfx.GetSharedGameObjectInfo(&node->GetGameObject());
+        std::shared_ptr<SharedGameObjectInfo> info = gfx.Objects().GetSharedGameObjectInfo(&node->GetGameObject());
         if (!info)
             continue;
         if (!first && info->UnitId == m_CorpsVSBossId1)

@@ -34,7 +34,7 @@ Sheild* Sheild::Create(std::int32_t actorId, std::int32_t kind)
             Engine::Destroy(copy);
         return nullptr;
     }
-    bar->InitSheild(actorId, kind, GfxSystem::Instance().GetGameObject(actorId));
+    bar->InitSheild(actorId, kind, GfxSystem::Instance().Objects().GetGameObject(actorId));
     return bar;
 }
 

@@ -380,7 +380,7 @@ void StoryDlgPanel::PlayParticleByGameObject(Engine::GameObject* object)
 {
     if (!object)
         return;
-    Engine::Transform* head = GfxSystem::GetChildNodeByName(object, "ef_head");
+    Engine::Transform* head = GfxEquipment::GetChildNodeByName(object, "ef_head");
     m_EfHeadTrans = head ? &head->GetGameObject() : nullptr;
     if (!head || m_EffectForSpeaker.empty())
         return;

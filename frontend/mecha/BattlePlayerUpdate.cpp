@@ -46,9 +46,9 @@ Engine::Vector2 StickInput(Engine::Vector2 stick, float aimDegrees)
     if (stick != Engine::Vector2::Zero())
         return stick;
     const GfxSystem& gfx = GfxSystem::Instance();
-    if (gfx.CurJoyTargetPos() == Engine::Vector3::Zero())
+    if (gfx.Input().CurJoyTargetPos() == Engine::Vector3::Zero())
         return stick;
-    const float relative = gfx.CurJoyDir() - aimDegrees * 3.1415927f / 180.0f;
+    const float relative = gfx.Input().CurJoyDir() - aimDegrees * 3.1415927f / 180.0f;
     return Engine::Vector2(std::sin(relative), std::cos(relative));
 }
 

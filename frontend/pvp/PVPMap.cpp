@@ -30,7 +30,7 @@ std::optional<std::int32_t> OwnCamp()
 {
     if (!LobbyClient::Instance().HasCurrentRole())
         return std::nullopt;
-    std::shared_ptr<SharedGameObjectInfo> self = GfxSystem::Instance().PlayerSelfInfo();
+    std::shared_ptr<SharedGameObjectInfo> self = GfxSystem::Instance().Objects().PlayerSelfInfo();
     if (!self)
         return std::nullopt;
     return self->CampId.load();

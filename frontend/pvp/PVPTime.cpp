@@ -77,7 +77,7 @@ void PVPTime::Start()
         if (!LobbyClient::Instance().HasCurrentRole())
             LogicSystem::LogicErrorLog("PVPTime: no current role; the count-down counts without statistics");
         else
-            m_HasStatistics = GfxSystem::Instance().PlayerSelfInfo() != nullptr;
+            m_HasStatistics = GfxSystem::Instance().Objects().PlayerSelfInfo() != nullptr;
         LogicSystem::PublishLogicEvent(LogicTopics::GeGetScenestartTime);
     });
 }

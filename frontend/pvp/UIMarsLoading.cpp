@@ -90,7 +90,7 @@ void UIMarsLoading::SetPVPPlayerInfo()
 {
     if (!LobbyClient::Instance().HasCurrentRole())
         return;
-    std::shared_ptr<SharedGameObjectInfo> self = GfxSystem::Instance().PlayerSelfInfo();
+    std::shared_ptr<SharedGameObjectInfo> self = GfxSystem::Instance().Objects().PlayerSelfInfo();
     const std::vector<GfxUserInfo>& users = QORUiRoot::GfxUserInfoListForUI;
     if (!self || users.empty())
         return;

@@ -246,7 +246,7 @@ void UIArtifactTitle::UpdateTitleInfo()
     });
     if (Ui::UILabel* label = lblLevel.Resolve(*this))
         label->SetText(std::to_string(level));
-    if (!GfxSystem::Instance().PlayerSelfInfo())
+    if (!GfxSystem::Instance().Objects().PlayerSelfInfo())
         return;
     const Data_PlayerConfig* row = PlayerConfigProvider::Instance().GetPlayerConfigById(heroId);
     if (Ui::UISprite* portrait = spPortrait.Resolve(*this); portrait && row)
@@ -304,7 +304,7 @@ void UIArtifactIntroduce::SetIntroduce(int itemId, bool isUnLock, bool isUpgrade
         name->SetText(row->m_ItemName);
     if (Ui::UISprite* image = spImage.Resolve(*this))
         image->SetSpriteName(row->m_ItemTrueName);
-    if (GfxSystem::Instance().PlayerSelfInfo() && isUnLock) {
+    if (GfxSystem::Instance().Objects().PlayerSelfInfo() && isUnLock) {
         SetActive(unlockArea.Resolve(*this), true);
         SetActive(lockArea.Resolve(*this), false);
         if (isUpgrade) {

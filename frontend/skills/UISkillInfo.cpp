@@ -178,7 +178,7 @@ void UISkillTitle::OnStart()
         button->onClick.Add([this] { OnBuyCoinClick(); });
     Boundary::Run(
         [this] {
-            if (!GfxSystem::Instance().PlayerSelfInfo())
+            if (!GfxSystem::Instance().Objects().PlayerSelfInfo())
                 return;
             bool hasRole = false;
             int level = 0;

@@ -44,7 +44,7 @@ std::optional<std::int32_t> PlayerCamp()
 {
     if (!LobbyClient::Instance().HasCurrentRole())
         return std::nullopt;
-    std::shared_ptr<SharedGameObjectInfo> self = GfxSystem::Instance().PlayerSelfInfo();
+    std::shared_ptr<SharedGameObjectInfo> self = GfxSystem::Instance().Objects().PlayerSelfInfo();
     if (!self)
         return std::nullopt;
     return self->CampId.load();
@@ -219,7 +219,7 @@ void OverheadWidgets::MakeHeroPlate(const GfxUserInfo& user, std::optional<std::
 // True when the main-city panel settled the plate (shown, or nothing to show).
 bool OverheadWidgets::HangNicknamePanel(const GfxUserInfo& user, Engine::GameObject* character)
 {
-    Engine::Transform* node = character ? GfxSystem::GetChildNodeByName(character, "nickname") : nullptr;
+    Engine::Transform* node = character ? GfxEquipment::GetChildNodeByName(character, "nickname") : nullptr;
     if (!node)
         return false;
     Engine::Transform* panel = node->Find(c_PanelClone);

@@ -151,7 +151,7 @@ TEST_F(GameControlerTest, TickGameTicksTheGraphicSkillsThenTheHitReactionsOnceEa
     ASSERT_TRUE(SkillConfigManager::Instance().LoadSkillText("skill(9001) { section(100000) { tickwatch(); }; };",
                                                              "Skill_9001.dsl"));
     Engine::GameObject* caster = Engine::CreateGameObject("Caster");
-    GfxSystem::Instance().RememberGameObject(c_Caster, caster, std::make_shared<SharedGameObjectInfo>());
+    GfxSystem::Instance().Objects().RememberGameObject(c_Caster, caster, std::make_shared<SharedGameObjectInfo>());
     SkillInfo skill(c_SkillId, 1);
     skill.SkillId = c_SkillId;
     GfxSkillSystem::Instance().StartSkill(c_Caster, -1, skill, 0.0f, false, false);

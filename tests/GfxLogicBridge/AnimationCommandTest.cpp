@@ -37,7 +37,7 @@ protected:
     {
         Engine::GameObject* obj = Engine::CreateGameObject("Actor" + std::to_string(id));
         obj->AddComponent<Engine::Animation>();
-        Gfx().RememberGameObject(id, obj, withInfo ? std::make_shared<SharedGameObjectInfo>() : nullptr);
+        Gfx().Objects().RememberGameObject(id, obj, withInfo ? std::make_shared<SharedGameObjectInfo>() : nullptr);
         return obj;
     }
     std::vector<std::string> Lines()
@@ -53,7 +53,7 @@ TEST_F(AnimationCommandTest, CrossFadeLoadsTheClipOnDemandAndTakesEffectInTheAct
 {
     Engine::GameObject* obj = MakeActor(1);
     auto* animation = obj->GetComponent<Engine::Animation>();
-    GfxSystem::CrossFadeAnimation(1, "Run");
+    GfxSystem::Instance().Animation().CrossFadeAnimation(1, "Run");
     EXPECT_EQ(animation->GetClipCount(), 0);
     Frame();
     Engine::AnimationState* run = animation->GetState("Run");
@@ -67,9 +67,9 @@ TEST_F(AnimationCommandTest, CrossFadeIsDroppedSilentlyWhileASkillOrHitReactionO
 {
     for (bool skill : {true, false}) {
         Engine::GameObject* obj = MakeActor(skill ? 1 : 2);
-        auto info = Gfx().GetSharedGameObjectInfo(obj);
+        auto info = Gfx().Objects().GetSharedGameObjectInfo(obj);
         (skill ? info->IsSkillGfxAnimation : info->IsImpactGfxAnimation) = true;
-        GfxSystem::CrossFadeAnimation(skill ? 1 : 2, "Run", 0.2f, true);
+        GfxSystem::Instance().Animation().CrossFadeAnimation(skill ? 1 : 2, "Run", 0.2f, true);
         Frame();
         EXPECT_FALSE(obj->GetComponent<Engine::Animation>()->IsPlaying("Run"));
     }
@@ -80,12 +80,12 @@ TEST_F(AnimationCommandTest, MissingClipsAndRecordsAreLoggedToTheLogicErrorLog)
 {
     MakeActor(1);
     MakeActor(2, false);
-    GfxSystem::CrossFadeAnimation(1, "Fly");
-    GfxSystem::CrossFadeAnimation(2, "Fly");
-    GfxSystem::CrossFadeQueuedAnimation(1, "Fly");
-    GfxSystem::SetAnimationSpeed(1, "Fly", 2.0f);
-    GfxSystem::StopAnimation(1, "Fly");
-    GfxSystem::StopAnimation(99, "Run");  // unknown id: silent
+    GfxSystem::Instance().Animation().CrossFadeAnimation(1, "Fly");
+    GfxSystem::Instance().Animation().CrossFadeAnimation(2, "Fly");
+    GfxSystem::Instance().Animation().CrossFadeQueuedAnimation(1, "Fly");
+    GfxSystem::Instance().Animation().SetAnimationSpeed(1, "Fly", 2.0f);
+    GfxSystem::Instance().Animation().StopAnimation(1, "Fly");
+    GfxSystem::Instance().Animation().StopAnimation(99, "Run");  // unknown id: silent
     Frame();
     EXPECT_EQ(Lines(), (std::vector<std::string>{
                            "E Obj 1 CrossFadeAnimation Fly AnimationState is null, clipcount 0",
@@ -101,9 +101,9 @@ TEST_F(AnimationCommandTest, QueuedFadeWaitsForTheRunningAnimationAndSpeedAndSto
 {
     Engine::GameObject* obj = MakeActor(1);
     auto* animation = obj->GetComponent<Engine::Animation>();
-    GfxSystem::CrossFadeAnimation(1, "Idle", 0.0f);
-    GfxSystem::CrossFadeQueuedAnimation(1, "Run", 0.1f, false, false);
-    GfxSystem::SetAnimationSpeed(1, "Run", 1.5f);
+    GfxSystem::Instance().Animation().CrossFadeAnimation(1, "Idle", 0.0f);
+    GfxSystem::Instance().Animation().CrossFadeQueuedAnimation(1, "Run", 0.1f, false, false);
+    GfxSystem::Instance().Animation().SetAnimationSpeed(1, "Run", 1.5f);
     Frame();
     EXPECT_TRUE(animation->IsPlaying("Idle"));
     EXPECT_FALSE(animation->IsPlaying("Run"));
@@ -111,7 +111,7 @@ TEST_F(AnimationCommandTest, QueuedFadeWaitsForTheRunningAnimationAndSpeedAndSto
     for (int i = 0; i < 40 && !animation->IsPlaying("Run"); ++i)
         Frame();
     EXPECT_TRUE(animation->IsPlaying("Run"));
-    GfxSystem::StopAnimation(1, "Run");
+    GfxSystem::Instance().Animation().StopAnimation(1, "Run");
     Frame();
     EXPECT_FALSE(animation->IsPlaying("Run"));
 }
@@ -135,11 +135,11 @@ TEST_F(AnimationCommandTest, PlaySoundNeedsASourceOnTheObjectItself)
     Engine::GameObject* child = Engine::CreateGameObject("Child");
     child->GetTransform().SetParent(&obj->GetTransform(), false);
     child->AddComponent<Engine::AudioSource>();
-    GfxSystem::PlaySound(1, "Sounds/Hit", 1.0f);
+    GfxSystem::Instance().Animation().PlaySound(1, "Sounds/Hit", 1.0f);
     Frame();
     auto* source = obj->AddComponent<Engine::AudioSource>();
-    GfxSystem::PlaySound(1, "Sounds/None", 1.0f);
-    GfxSystem::PlaySound(1, "Sounds/Hit", 1.25f);
+    GfxSystem::Instance().Animation().PlaySound(1, "Sounds/None", 1.0f);
+    GfxSystem::Instance().Animation().PlaySound(1, "Sounds/Hit", 1.25f);
     Frame();
     EXPECT_EQ(Lines(), (std::vector<std::string>{
                            "E id=1 obj name Actor1 can't find audiosource Sounds/Hit! can't play sound!",
@@ -161,7 +161,7 @@ protected:
         m_MeshOriginal = std::make_shared<Engine::Material>("Metal", "Mobile/Diffuse");
         body->AddComponent<Engine::SkinnedMeshRenderer>()->SetSharedMaterial(m_SkinOriginal);
         obj->AddComponent<Engine::MeshRenderer>()->SetSharedMaterial(m_MeshOriginal);
-        Gfx().RememberGameObject(id, obj, std::make_shared<SharedGameObjectInfo>());
+        Gfx().Objects().RememberGameObject(id, obj, std::make_shared<SharedGameObjectInfo>());
         return obj;
     }
     std::shared_ptr<Engine::Material> m_SkinOriginal;
@@ -175,9 +175,9 @@ TEST_F(MaterialCommandTest, BlockedOutlineIsAddedOnceAndRemovedWhenTheObjectIsFo
     Engine::GameObject* obj = MakeModel(1);
     auto* skinned = obj->GetComponentInChildren<Engine::SkinnedMeshRenderer>();
     auto* mesh = obj->GetComponent<Engine::MeshRenderer>();
-    GfxSystem::SetBlockedShader(1, 0xFF000080u, 2.5f, 0.3f);
+    GfxSystem::Instance().Animation().SetBlockedShader(1, 0xFF000080u, 2.5f, 0.3f);
     Frame();
-    auto info = Gfx().GetSharedGameObjectInfo(1);
+    auto info = Gfx().Objects().GetSharedGameObjectInfo(1);
     EXPECT_TRUE(info->m_SkinedMaterialChanged);
     EXPECT_TRUE(info->m_MeshMaterialChanged);
     for (Engine::Renderer* renderer : std::vector<Engine::Renderer*>{skinned, mesh}) {
@@ -193,11 +193,11 @@ TEST_F(MaterialCommandTest, BlockedOutlineIsAddedOnceAndRemovedWhenTheObjectIsFo
         EXPECT_FLOAT_EQ(outline->GetFloat("_CutValue"), 0.3f);
     }
     const auto firstOutline = mesh->SharedMaterials()[1];
-    GfxSystem::SetBlockedShader(1, 0x00FF00FFu, 1.0f, 1.0f);
+    GfxSystem::Instance().Animation().SetBlockedShader(1, 0x00FF00FFu, 1.0f, 1.0f);
     Frame();
     EXPECT_EQ(mesh->SharedMaterials()[1], firstOutline);
 
-    GfxSystem::DestroyGameObject(1);
+    GfxSystem::Instance().Objects().DestroyGameObject(1);
     Frame();
     EXPECT_EQ(skinned->SharedMaterials(), (MaterialArray{m_SkinOriginal}));
     EXPECT_EQ(mesh->SharedMaterials(), (MaterialArray{m_MeshOriginal}));
@@ -218,10 +218,10 @@ TEST_F(MaterialCommandTest, MissingShadersAreReported)
         for (const auto& name : c.registered)
             Engine::Shader::Register(name);
         m_Lines.clear();
-        Gfx().ForgetGameObject(1, Gfx().GetGameObject(1));
+        Gfx().Objects().ForgetGameObject(1, Gfx().Objects().GetGameObject(1));
         Engine::GameObject* obj = MakeModel(1);
-        GfxSystem::SetBlockedShader(1, 0xFFFFFFFFu, 1.0f, 1.0f);
-        GfxSystem::SetShader(1, "Mobile/None");
+        GfxSystem::Instance().Animation().SetBlockedShader(1, 0xFFFFFFFFu, 1.0f, 1.0f);
+        GfxSystem::Instance().Animation().SetShader(1, "Mobile/None");
         Frame();
         EXPECT_EQ(Lines(), (std::vector<std::string>{c.line, "E id=1 obj can't find shader Mobile/None!"}));
         EXPECT_EQ(obj->GetComponent<Engine::MeshRenderer>()->SharedMaterials().size(), 1u);
@@ -232,7 +232,7 @@ TEST_F(MaterialCommandTest, SetShaderGivesSkinnedMeshesTheShaderOnTheirOwnCopies
 {
     auto shader = Engine::Shader::Register("Mobile/Ghost");
     Engine::GameObject* obj = MakeModel(1);
-    GfxSystem::SetShader(1, "Mobile/Ghost");
+    GfxSystem::Instance().Animation().SetShader(1, "Mobile/Ghost");
     Frame();
     auto* skinned = obj->GetComponentInChildren<Engine::SkinnedMeshRenderer>();
     EXPECT_EQ(skinned->SharedMaterial()->GetShader(), shader);
@@ -243,7 +243,7 @@ TEST_F(MaterialCommandTest, SetShaderGivesSkinnedMeshesTheShaderOnTheirOwnCopies
 
 TEST_F(AnimationCommandTest, TimeScaleIsSetInTheActionStep)
 {
-    GfxSystem::SetTimeScale(0.5f);
+    GfxSystem::Instance().Animation().SetTimeScale(0.5f);
     EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
     Frame();
     EXPECT_EQ(Engine::Time::TimeScale(), 0.5f);

@@ -32,7 +32,8 @@ TEST_F(BridgeConcurrencyTest, LogicThreadPostsWhileTheMainThreadTicks)
 
     std::thread logic([&] {
         for (int i = 0; i < kObjects; ++i)
-            GfxSystem::CreateGameObject(i + 1, "Prefabs/Box", records[static_cast<std::size_t>(i)]);
+            GfxSystem::Instance().Objects().CreateGameObject(i + 1, "Prefabs/Box",
+                                                             records[static_cast<std::size_t>(i)]);
         for (int round = 0; round < kRounds; ++round) {
             for (auto& info : records) {
                 info->X = static_cast<float>(round);
@@ -47,7 +48,7 @@ TEST_F(BridgeConcurrencyTest, LogicThreadPostsWhileTheMainThreadTicks)
             std::this_thread::yield();
         }
         for (int i = 0; i < kObjects; ++i)
-            GfxSystem::DestroyGameObject(i + 1);
+            GfxSystem::Instance().Objects().DestroyGameObject(i + 1);
         done = true;
     });
 
@@ -55,7 +56,7 @@ TEST_F(BridgeConcurrencyTest, LogicThreadPostsWhileTheMainThreadTicks)
     while (!done.load() || Gfx().GfxInvoker().CurActionNum() > 0) {
         Frame();
         for (int i = 0; i < kObjects; ++i) {
-            if (Engine::GameObject* obj = Gfx().GetGameObject(i + 1)) {
+            if (Engine::GameObject* obj = Gfx().Objects().GetGameObject(i + 1)) {
                 LogicSystem::NotifyGfxUpdatePosition(obj, 1, 2, 3);
                 LogicSystem::NotifyGfxStopAttack(obj);
                 (void)records[static_cast<std::size_t>(i)]->Summons.Snapshot();
@@ -67,7 +68,7 @@ TEST_F(BridgeConcurrencyTest, LogicThreadPostsWhileTheMainThreadTicks)
     Frame();
     m_Logic.HandleActions(1 << 20);
     EXPECT_EQ(heard.load(), kRounds);
-    EXPECT_EQ(Gfx().RegisteredCount(), 0);
+    EXPECT_EQ(Gfx().Objects().RegisteredCount(), 0);
     EXPECT_GT(frames, 0);
 }
 

@@ -98,21 +98,21 @@ TEST_F(GfxSystemTest, TheTickRunsSyncInputLoadingResourcesThenActions)
     Engine::GameObject* mover = Engine::CreateGameObject("Mover");
     Engine::KeepAcrossSceneLoads(*mover);
     auto info = std::make_shared<SharedGameObjectInfo>();
-    Gfx().RememberGameObject(1, mover, info);
+    Gfx().Objects().RememberGameObject(1, mover, info);
     info->X = 5.0f;
     info->DataChangedByLogic = true;
     Engine::GameObject* expiring = nullptr;
     // Loading: the loading-bar scene finishes loading within the frame.
-    Gfx().SetLoadingBarScene("empty");
-    Gfx().SetOnBeforeLoadScene(BeforeLoadSceneDelegation([&](std::string, std::string, int) {
+    Gfx().Loading().SetLoadingBarScene("empty");
+    Gfx().Loading().SetOnBeforeLoadScene(BeforeLoadSceneDelegation([&](std::string, std::string, int) {
         steps.push_back(StringFormat("loading sync={0} input={1} resources={2}",
-                                     mover->GetTransform().Position().x == 5.0f, Gfx().CurMousePos().x == 40.0f,
+                                     mover->GetTransform().Position().x == 5.0f, Gfx().Input().CurMousePos().x == 40.0f,
                                      !ResourceManager::Instance().IsUsed(expiring)));
     }));
-    GfxSystem::LoadScene("Battle", 1, 999, nullptr, {});
+    GfxSystem::Instance().Loading().LoadScene("Battle", 1, 999, nullptr, {});
     Frame();  // starts the load
     // Loading pauses the sync: end the loading flag so that both run in one frame.
-    Gfx().EndLoading();
+    Gfx().Loading().EndLoading();
     Frame();  // the loading-bar scene is read
     // Resource take-back: an instance whose recycle time passes in the next frame.
     expiring = ResourceSystem::NewObject("Prefabs/Box", 0.001f);
@@ -124,7 +124,7 @@ TEST_F(GfxSystemTest, TheTickRunsSyncInputLoadingResourcesThenActions)
     Engine::Input::EndQueuedFrame();
     GfxSystem::QueueGfxAction(MyAction<>([&] {
         steps.push_back(StringFormat("actions sync={0} input={1} resources={2}",
-                                     mover->GetTransform().Position().x == 5.0f, Gfx().CurMousePos().x == 40.0f,
+                                     mover->GetTransform().Position().x == 5.0f, Gfx().Input().CurMousePos().x == 40.0f,
                                      !ResourceManager::Instance().IsUsed(expiring)));
     }));
     Frame();
@@ -197,8 +197,9 @@ TEST_F(GfxSystemTest, GesturesAreRecordedAndFingerEventsRelayedAtOnce)
     GfxSystem::OnFingerUp +=
         FingerStatus([&relayed](std::shared_ptr<GestureArgs> e) { relayed.push_back("up " + e->name); });
     std::vector<int> logicCodes;
-    Gfx().ListenTouch(0, MyAction<int, std::shared_ptr<GestureArgs>>(
-                             [&logicCodes](int code, std::shared_ptr<GestureArgs>) { logicCodes.push_back(code); }));
+    Gfx().Input().ListenTouch(
+        0, MyAction<int, std::shared_ptr<GestureArgs>>(
+               [&logicCodes](int code, std::shared_ptr<GestureArgs>) { logicCodes.push_back(code); }));
 
     for (const char* name : {"OnFingerDown", "OnFingerMove", "OnFingerUp"}) {
         auto e = std::make_shared<GestureArgs>();
@@ -208,7 +209,7 @@ TEST_F(GfxSystemTest, GesturesAreRecordedAndFingerEventsRelayedAtOnce)
     }
     LogicSystem::FireGestureEvent(nullptr);
     EXPECT_EQ(relayed, (std::vector<std::string>{"down OnFingerDown", "up OnFingerUp"}));
-    EXPECT_EQ(Gfx().LastTouchPos().x, 2.0f);
+    EXPECT_EQ(Gfx().Input().LastTouchPos().x, 2.0f);
     RunLogic();
     EXPECT_EQ(logicCodes, (std::vector<int>{0, 0, 0}));
 
@@ -216,8 +217,8 @@ TEST_F(GfxSystemTest, GesturesAreRecordedAndFingerEventsRelayedAtOnce)
     joy->towards = -1.0f;
     joy->airWelGamePosZ = 3.0f;
     LogicSystem::SetJoystickInfo(joy);
-    EXPECT_EQ(Gfx().CurJoyDir(), -1.0f);
-    EXPECT_EQ(Gfx().CurJoyTargetPos().z, 3.0f);
+    EXPECT_EQ(Gfx().Input().CurJoyDir(), -1.0f);
+    EXPECT_EQ(Gfx().Input().CurJoyTargetPos().z, 3.0f);
 }
 
 TEST_F(GfxSystemTest, AReleasedBridgeCallsNoHandlerOfTheOldLaunch)
@@ -229,14 +230,14 @@ TEST_F(GfxSystemTest, AReleasedBridgeCallsNoHandlerOfTheOldLaunch)
     Gfx().EventChannelForGfx().Subscribe("ge_result", "ui", note("graphics channel"));
     GfxSystem::SetLogicLogCallback(MyAction<bool, std::string, ObjectArray>(
         [&called](bool, std::string, ObjectArray) { called.push_back("logic log"); }));
-    Gfx().ListenTouch(0, MyAction<int, std::shared_ptr<GestureArgs>>(
-                             [&called](int, std::shared_ptr<GestureArgs>) { called.push_back("touch"); }));
+    Gfx().Input().ListenTouch(0, MyAction<int, std::shared_ptr<GestureArgs>>(
+                                     [&called](int, std::shared_ptr<GestureArgs>) { called.push_back("touch"); }));
     GfxSystem::OnFingerDown += FingerStatus([&called](std::shared_ptr<GestureArgs>) { called.push_back("finger"); });
-    Gfx().SetOnAfterLoadScene(
+    Gfx().Loading().SetOnAfterLoadScene(
         AfterLoadSceneDelegation([&called](std::string, int) { called.push_back("after load"); }));
     Engine::GameObject* obj = Engine::CreateGameObject("Registered");
-    Gfx().RememberGameObject(4, obj, std::make_shared<SharedGameObjectInfo>());
-    GfxSystem::MarkPlayerSelf(4);
+    Gfx().Objects().RememberGameObject(4, obj, std::make_shared<SharedGameObjectInfo>());
+    GfxSystem::Instance().Objects().MarkPlayerSelf(4);
     Frame();
 
     // Work of the old launch still on its way when the launch ends.
@@ -255,7 +256,7 @@ TEST_F(GfxSystemTest, AReleasedBridgeCallsNoHandlerOfTheOldLaunch)
     EXPECT_EQ(m_Logic.CurActionNum(), 0);
     RunLogic();
     EXPECT_TRUE(called.empty()) << called.front();
-    EXPECT_EQ(Gfx().RegisteredCount(), 0);
+    EXPECT_EQ(Gfx().Objects().RegisteredCount(), 0);
     EXPECT_EQ(LogicSystem::PlayerSelf(), nullptr);
     // Scene objects are the engine's: they stay.
     EXPECT_FALSE(obj->IsDestroyed() || obj->IsDestroyPending());
@@ -280,54 +281,55 @@ TEST_F(GfxSystemTest, InitAfterReleaseStartsClean)
     GfxSystem::PublishGfxEvent("ge_result", "ui");
     GfxSystem::GfxLog("line {0}", 2);
     LogicSystem::PublishLogicEvent("ge_request", "lobby", MakeArgs(7));
-    GfxSystem::CreateGameObjectForAttach(1, "Prefabs/Box");
+    GfxSystem::Instance().Objects().CreateGameObjectForAttach(1, "Prefabs/Box");
     Frame();
     RunLogic();
     EXPECT_EQ(heard, 10);
     EXPECT_EQ(order, (std::vector<std::string>{"7"}));
     EXPECT_EQ(Console(), (std::vector<std::string>{"line 2"}));
-    EXPECT_NE(Gfx().GetGameObject(1), nullptr);
+    EXPECT_NE(Gfx().Objects().GetGameObject(1), nullptr);
 }
 
 TEST_F(GfxSystemTest, AReleaseForgetsTheLoadingAndInputStateOfTheOldLaunch)
 {
     InstallLogic();
     std::vector<int> keys;
-    Gfx().ListenKeyboard(static_cast<int>(Engine::KeyCode::Space),
-                         MyAction<int, int>([&keys](int code, int state) { keys.push_back(code * 10 + state); }));
+    Gfx().Input().ListenKeyboard(
+        static_cast<int>(Engine::KeyCode::Space),
+        MyAction<int, int>([&keys](int code, int state) { keys.push_back(code * 10 + state); }));
     Engine::Input::QueueKeyDown(Engine::KeyCode::Space);
-    Gfx().SetLoadingBarScene("Bar");
-    Gfx().BeginLoading();
-    Gfx().UpdateLoadingProgress(0.5f);
-    Gfx().UpdateLoadingTip("tip");
-    Gfx().UpdateVersionInfo("1.0.2");
+    Gfx().Loading().SetLoadingBarScene("Bar");
+    Gfx().Loading().BeginLoading();
+    Gfx().Loading().UpdateLoadingProgress(0.5f);
+    Gfx().Loading().UpdateLoadingTip("tip");
+    Gfx().Loading().UpdateVersionInfo("1.0.2");
     auto touch = std::make_shared<GestureArgs>();
     touch->positionX = 5.0f;
     touch->gamePosZ = 2.0f;
-    Gfx().OnGesture(touch);
+    Gfx().Input().OnGesture(touch);
     auto joy = std::make_shared<GestureArgs>();
     joy->towards = 1.5f;
     joy->airWelGamePosX = 4.0f;
-    Gfx().SetJoystickInfoImpl(joy);
-    Gfx().SetIsLastHitUi(true);
+    Gfx().Input().SetJoystickInfo(joy);
+    Gfx().Input().SetIsLastHitUi(true);
     Frame();
     RunLogic();
-    ASSERT_TRUE(Gfx().IsKeyPressed(static_cast<int>(Engine::KeyCode::Space)));
+    ASSERT_TRUE(Gfx().Input().IsKeyPressed(static_cast<int>(Engine::KeyCode::Space)));
     ASSERT_EQ(keys, (std::vector<int>{321}));
 
     GfxSystem::Release();
 
-    EXPECT_EQ(Gfx().LoadingBarScene(), "");
-    EXPECT_FALSE(Gfx().IsLoading());
-    EXPECT_EQ(Gfx().GetLoadingProgress(), 0.0f);
-    EXPECT_EQ(Gfx().GetLoadingTip(), "");
-    EXPECT_EQ(Gfx().GetVersionInfo(), "");
-    EXPECT_FALSE(Gfx().IsKeyPressed(static_cast<int>(Engine::KeyCode::Space)));
-    EXPECT_EQ(Gfx().CurTouchPos().x, 0.0f);
-    EXPECT_EQ(Gfx().TouchRayPoint().z, 0.0f);
-    EXPECT_EQ(Gfx().CurJoyDir(), 0.0f);
-    EXPECT_EQ(Gfx().CurJoyTargetPos().x, 0.0f);
-    EXPECT_FALSE(Gfx().IsLastHitUi());
+    EXPECT_EQ(Gfx().Loading().LoadingBarScene(), "");
+    EXPECT_FALSE(Gfx().Loading().IsLoading());
+    EXPECT_EQ(Gfx().Loading().GetLoadingProgress(), 0.0f);
+    EXPECT_EQ(Gfx().Loading().GetLoadingTip(), "");
+    EXPECT_EQ(Gfx().Loading().GetVersionInfo(), "");
+    EXPECT_FALSE(Gfx().Input().IsKeyPressed(static_cast<int>(Engine::KeyCode::Space)));
+    EXPECT_EQ(Gfx().Input().CurTouchPos().x, 0.0f);
+    EXPECT_EQ(Gfx().Input().TouchRayPoint().z, 0.0f);
+    EXPECT_EQ(Gfx().Input().CurJoyDir(), 0.0f);
+    EXPECT_EQ(Gfx().Input().CurJoyTargetPos().x, 0.0f);
+    EXPECT_FALSE(Gfx().Input().IsLastHitUi());
     // The key is no longer polled.
     InstallLogic();
     Engine::Input::QueueKeyUp(Engine::KeyCode::Space);
@@ -358,13 +360,13 @@ TEST_F(GfxSystemTest, MessagesReachObjectsByNameIdAndTagSilentlyOnMisses)
     Engine::GameObject* b = Engine::CreateGameObject("B");
     b->AddComponent<Receiver>();
     b->SetTag("Enemy");
-    Gfx().RememberGameObject(9, b);
+    Gfx().Objects().RememberGameObject(9, b);
 
-    GfxSystem::SendMessage("A", "Hit", std::any(1));
-    GfxSystem::SendMessage(9, "Hit", std::any(2));
-    GfxSystem::SendMessage("Nobody", "Hit", std::any(3));
-    GfxSystem::SendMessage(10, "Hit", std::any(4));
-    GfxSystem::SendMessageWithTag("Enemy", "Hit", std::any(5));
+    GfxSystem::Instance().Objects().SendMessage("A", "Hit", std::any(1));
+    GfxSystem::Instance().Objects().SendMessage(9, "Hit", std::any(2));
+    GfxSystem::Instance().Objects().SendMessage("Nobody", "Hit", std::any(3));
+    GfxSystem::Instance().Objects().SendMessage(10, "Hit", std::any(4));
+    GfxSystem::Instance().Objects().SendMessageWithTag("Enemy", "Hit", std::any(5));
     Frame();
     EXPECT_EQ(Receiver::Got(), (std::vector<std::string>{"A:1", "B:2", "A:5", "B:5"}));
     for (auto& l : Engine::Console::Texts(Engine::ConsoleLevel::Error))

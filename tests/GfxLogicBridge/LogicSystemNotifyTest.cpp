@@ -35,8 +35,8 @@ protected:
         m_KnownInfo->m_LogicObjectId = 77;
         auto otherInfo = std::make_shared<SharedGameObjectInfo>();
         otherInfo->m_LogicObjectId = 88;
-        Gfx().RememberGameObject(1, m_Known, m_KnownInfo);
-        Gfx().RememberGameObject(2, m_Other, otherInfo);
+        Gfx().Objects().RememberGameObject(1, m_Known, m_KnownInfo);
+        Gfx().Objects().RememberGameObject(2, m_Other, otherInfo);
     }
     Obj m_Known = nullptr;
     Obj m_Other = nullptr;
@@ -149,7 +149,7 @@ TEST_F(NotifyTest, WithoutAnInterfaceRecordsAreWrittenAndNothingIsQueued)
 {
     GfxSystem::SetLogicInvoker(&m_Logic);
     int checked = 0;
-    auto targetInfo = Gfx().GetSharedGameObjectInfo(2);
+    auto targetInfo = Gfx().Objects().GetSharedGameObjectInfo(2);
     targetInfo->HandleEventCheckHitCanRelease =
         EventCheckHitCanRelease([&checked](Engine::GameObject*, int impact) { checked = impact; });
     LogicSystem::NotifyGfxHitTarget(m_Known, 6, m_Other, 1, 1, 1, 0, 0, 0, 0, 0);

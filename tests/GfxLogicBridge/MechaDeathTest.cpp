@@ -35,7 +35,7 @@ protected:
         auto* skinned = body->AddComponent<Engine::SkinnedMeshRenderer>();
         skinned->SetSharedMesh(std::make_shared<Engine::Mesh>("BodyMesh"));
         skinned->SetSharedMaterial(m_Skin);
-        Gfx().RememberGameObject(id, mecha);
+        Gfx().Objects().RememberGameObject(id, mecha);
         return mecha;
     }
     Engine::GameObject* MakeWeapon(int id)
@@ -46,7 +46,7 @@ protected:
         barrel->AddComponent<Engine::MeshFilter>()->SetSharedMesh(m_GunMesh);
         barrel->AddComponent<Engine::MeshRenderer>()->SetSharedMaterial(m_Metal);
         weapon->GetTransform().SetPosition(Engine::Vector3(1.0f, 2.0f, 0.0f));
-        Gfx().RememberGameObject(id, weapon);
+        Gfx().Objects().RememberGameObject(id, weapon);
         return weapon;
     }
 
@@ -60,15 +60,16 @@ TEST_F(MechaDeathTest, TheWreckCopiesPoseAndWeaponsAndReplacesTheMecha)
     WriteText(m_Root / "Resources/Effects/Fx_Cannon_Hit_P.prefab", R"({"name":"Fx_Cannon_Hit_P"})");
     Engine::GameObject* mecha = MakeMecha(1, Engine::Vector3(5.0f, 0.0f, 5.0f));
     MakeWeapon(2);
-    GfxSystem::ShowMechaDead(1, std::make_shared<const std::vector<int>>(std::vector<int>{2, 77}));
+    GfxSystem::Instance().MechaDeath().ShowMechaDead(1,
+                                                     std::make_shared<const std::vector<int>>(std::vector<int>{2, 77}));
     EXPECT_TRUE(mecha->ActiveSelf());
     Frame();
     EXPECT_FALSE(mecha->ActiveSelf());
-    ASSERT_EQ(Gfx().DeadObjects().size(), 1u);
-    Engine::GameObject* wreck = Gfx().DeadObjects()[0].deadObj.Get();
+    ASSERT_EQ(Gfx().MechaDeath().DeadObjects().size(), 1u);
+    Engine::GameObject* wreck = Gfx().MechaDeath().DeadObjects()[0].deadObj.Get();
     ASSERT_NE(wreck, nullptr);
     EXPECT_EQ(wreck->Name(), "Mecha1_dead");
-    EXPECT_FLOAT_EQ(Gfx().DeadObjects()[0].initRadius, 0.8f);
+    EXPECT_FLOAT_EQ(Gfx().MechaDeath().DeadObjects()[0].initRadius, 0.8f);
     ASSERT_EQ(wreck->GetTransform().ChildCount(), 2);  // the unknown weapon id is skipped
     Engine::GameObject& robot = wreck->GetTransform().GetChild(0)->GetGameObject();
     EXPECT_EQ(robot.Name(), "robot");
@@ -103,11 +104,11 @@ TEST_F(MechaDeathTest, WrecksSettleOnTheirOwnClocksAndFreeze)
 {
     MakeMecha(1, Engine::Vector3(0.0f, 0.0f, 0.0f));
     MakeMecha(3, Engine::Vector3(20.0f, 0.0f, 0.0f));
-    GfxSystem::ShowMechaDead(1, std::make_shared<const std::vector<int>>());
-    GfxSystem::ShowMechaDead(3, nullptr);
+    GfxSystem::Instance().MechaDeath().ShowMechaDead(1, std::make_shared<const std::vector<int>>());
+    GfxSystem::Instance().MechaDeath().ShowMechaDead(3, nullptr);
     Frame(0.5f);  // built in the action step, after this frame's sync
-    ASSERT_EQ(Gfx().DeadObjects().size(), 2u);
-    Engine::GameObject* wreck = Gfx().DeadObjects()[0].deadObj.Get();
+    ASSERT_EQ(Gfx().MechaDeath().DeadObjects().size(), 2u);
+    Engine::GameObject* wreck = Gfx().MechaDeath().DeadObjects()[0].deadObj.Get();
     EXPECT_EQ(wreck->GetTransform().ChildCount(), 1);
     auto* capsule = wreck->GetComponent<Engine::CapsuleCollider>();
     struct Step {
@@ -118,45 +119,45 @@ TEST_F(MechaDeathTest, WrecksSettleOnTheirOwnClocksAndFreeze)
                                      {2.0f, 1.0f}, {2.5f, 0.65f}, {3.0f, 0.3f}};
     for (const Step& step : steps) {
         Frame(0.5f);
-        ASSERT_EQ(Gfx().DeadObjects().size(), 2u);
-        EXPECT_FLOAT_EQ(Gfx().DeadObjects()[0].deadTime, step.deadTime);
+        ASSERT_EQ(Gfx().MechaDeath().DeadObjects().size(), 2u);
+        EXPECT_FLOAT_EQ(Gfx().MechaDeath().DeadObjects()[0].deadTime, step.deadTime);
         EXPECT_NEAR(capsule->Radius(), 0.8f * step.radiusScale, 1e-5f) << step.deadTime;
     }
     Frame(0.5f);
-    EXPECT_TRUE(Gfx().DeadObjects().empty());
+    EXPECT_TRUE(Gfx().MechaDeath().DeadObjects().empty());
     EXPECT_TRUE(wreck->GetComponent<Engine::Rigidbody>()->IsKinematic());
     EXPECT_FALSE(capsule->Enabled());
 }
 
 TEST_F(MechaDeathTest, UnknownMechaDoesNothingAndADestroyedWreckIsStillDropped)
 {
-    GfxSystem::ShowMechaDead(9, nullptr);
+    GfxSystem::Instance().MechaDeath().ShowMechaDead(9, nullptr);
     Frame();
-    EXPECT_TRUE(Gfx().DeadObjects().empty());
+    EXPECT_TRUE(Gfx().MechaDeath().DeadObjects().empty());
     MakeMecha(1, Engine::Vector3(0.0f, 0.0f, 0.0f));
-    GfxSystem::ShowMechaDead(1, nullptr);
+    GfxSystem::Instance().MechaDeath().ShowMechaDead(1, nullptr);
     Frame();
-    Engine::DestroyNow(Gfx().DeadObjects().at(0).deadObj.Get());
+    Engine::DestroyNow(Gfx().MechaDeath().DeadObjects().at(0).deadObj.Get());
     for (int i = 0; i < 3; ++i)
         Frame(1.0f);
-    ASSERT_EQ(Gfx().DeadObjects().size(), 1u);
-    EXPECT_EQ(Gfx().DeadObjects()[0].deadObj.Get(), nullptr);
+    ASSERT_EQ(Gfx().MechaDeath().DeadObjects().size(), 1u);
+    EXPECT_EQ(Gfx().MechaDeath().DeadObjects()[0].deadObj.Get(), nullptr);
     Frame(1.0f);
-    EXPECT_TRUE(Gfx().DeadObjects().empty());
+    EXPECT_TRUE(Gfx().MechaDeath().DeadObjects().empty());
 }
 
 TEST_F(MechaDeathTest, AReleaseDropsTheSettlingWrecksAndLeavesThemToTheEngine)
 {
     MakeMecha(1, Engine::Vector3(0.0f, 0.0f, 0.0f));
-    GfxSystem::ShowMechaDead(1, nullptr);
+    GfxSystem::Instance().MechaDeath().ShowMechaDead(1, nullptr);
     Frame();
-    ASSERT_EQ(Gfx().DeadObjects().size(), 1u);
-    Engine::GameObject* wreck = Gfx().DeadObjects()[0].deadObj.Get();
+    ASSERT_EQ(Gfx().MechaDeath().DeadObjects().size(), 1u);
+    Engine::GameObject* wreck = Gfx().MechaDeath().DeadObjects()[0].deadObj.Get();
     ASSERT_NE(wreck, nullptr);
 
     GfxSystem::Release();
 
-    EXPECT_TRUE(Gfx().DeadObjects().empty());
+    EXPECT_TRUE(Gfx().MechaDeath().DeadObjects().empty());
     EXPECT_FALSE(wreck->IsDestroyed() || wreck->IsDestroyPending());
 }
 

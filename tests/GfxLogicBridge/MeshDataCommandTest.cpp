@@ -31,9 +31,9 @@ protected:
     void Create(int id, std::vector<float> vertices, std::vector<int> triangles,
                 const std::string& material = "Materials/Ground", bool attachTerrain = false)
     {
-        GfxSystem::CreateGameObjectWithMeshData(id, std::make_shared<const std::vector<float>>(std::move(vertices)),
-                                                std::make_shared<const std::vector<int>>(std::move(triangles)),
-                                                material, attachTerrain);
+        GfxSystem::Instance().Objects().CreateGameObjectWithMeshData(
+            id, std::make_shared<const std::vector<float>>(std::move(vertices)),
+            std::make_shared<const std::vector<int>>(std::move(triangles)), material, attachTerrain);
         Frame();
         RunLogic();
     }
@@ -66,10 +66,10 @@ TEST_F(MeshDataCommandTest, FloatsBecomeVerticesWithCyclingCoordinatesAndTheMate
     for (const Case& c : cases) {
         SCOPED_TRACE(id);
         Create(id, c.vertices, c.triangles);
-        Engine::GameObject* obj = Gfx().GetGameObject(id);
+        Engine::GameObject* obj = Gfx().Objects().GetGameObject(id);
         ASSERT_NE(obj, nullptr);
         EXPECT_TRUE(obj->ActiveSelf());
-        EXPECT_EQ(Gfx().GetSharedGameObjectInfo(id), nullptr);
+        EXPECT_EQ(Gfx().Objects().GetSharedGameObjectInfo(id), nullptr);
         auto mesh = MeshOf(obj);
         ASSERT_NE(mesh, nullptr);
         EXPECT_EQ(mesh->Vertices(), c.positions);
@@ -88,9 +88,9 @@ TEST_F(MeshDataCommandTest, FloatsBecomeVerticesWithCyclingCoordinatesAndTheMate
 TEST_F(MeshDataCommandTest, TooFewFloatsCreateNothing)
 {
     Create(1, {0, 1}, {});
-    GfxSystem::CreateGameObjectWithMeshData(2, nullptr, nullptr, "Materials/Ground", false);
+    GfxSystem::Instance().Objects().CreateGameObjectWithMeshData(2, nullptr, nullptr, "Materials/Ground", false);
     Frame();
-    EXPECT_EQ(Gfx().RegisteredCount(), 0);
+    EXPECT_EQ(Gfx().Objects().RegisteredCount(), 0);
     EXPECT_TRUE(Console().empty());
     EXPECT_TRUE(m_LogicLines.empty());
 }
@@ -99,7 +99,7 @@ TEST_F(MeshDataCommandTest, SomethingNotAMaterialIsReportedAndNothingIsCreated)
 {
     Create(1, {0, 0, 0, 1, 0, 0, 0, 0, 1}, {0, 1, 2}, "Prefabs/Box");
     Create(2, {0, 0, 0, 1, 0, 0, 0, 0, 1}, {0, 1, 2}, "Materials/None");
-    EXPECT_EQ(Gfx().RegisteredCount(), 0);
+    EXPECT_EQ(Gfx().Objects().RegisteredCount(), 0);
     EXPECT_EQ(m_LogicLines,
               (std::vector<std::string>{"CreateGameObjectWithMeshData Prefabs/Box can't load resource",
                                         "CreateGameObjectWithMeshData Materials/None can't load resource"}));
@@ -133,14 +133,14 @@ TEST_F(MeshDataCommandTest, BadDataIsRefusedWithAnErrorLine)
         ConsoleRecorder::Lines().clear();
         Engine::Console::Clear();
         Create(7, c.vertices, c.triangles);
-        EXPECT_EQ(Gfx().GetGameObject(7), nullptr);
+        EXPECT_EQ(Gfx().Objects().GetGameObject(7), nullptr);
         const std::string line = std::string("CreateGameObjectWithMeshData 7 bad mesh data: ") + c.reason;
         EXPECT_EQ(Console(), (std::vector<std::string>{line}));
         EXPECT_TRUE(Engine::Console::Contains(Engine::ConsoleLevel::Error, line));
     }
     // A NaN in the ignored remainder is not part of any vertex.
     Create(8, {0, 0, 0, 1, 0, 0, 0, 0, 1, nan}, {0, 1, 2});
-    EXPECT_NE(Gfx().GetGameObject(8), nullptr);
+    EXPECT_NE(Gfx().Objects().GetGameObject(8), nullptr);
     EXPECT_TRUE(m_LogicLines.empty());
 }
 
@@ -153,7 +153,7 @@ TEST_F(MeshDataCommandTest, AttachedToTheTerrainTheVerticesSitJustAboveIt)
     ground->AddComponent<Engine::BoxCollider>()->SetSize(Engine::Vector3(20.0f, 2.0f, 20.0f));
 
     Create(1, {1, 5, 1, 2, 5, 1, 30, 5, 30}, {0, 1, 2}, "Materials/Ground", true);
-    auto mesh = MeshOf(Gfx().GetGameObject(1));
+    auto mesh = MeshOf(Gfx().Objects().GetGameObject(1));
     ASSERT_NE(mesh, nullptr);
     ASSERT_EQ(mesh->VertexCount(), 3);
     EXPECT_NEAR(mesh->Vertices()[0].y, 2.01f, 1e-5f);
@@ -165,13 +165,13 @@ TEST_F(MeshDataCommandTest, AttachedToTheTerrainTheVerticesSitJustAboveIt)
 TEST_F(MeshDataCommandTest, DestroyingAMeshObjectDestroysItOutright)
 {
     Create(1, {0, 0, 0, 1, 0, 0, 0, 0, 1}, {0, 1, 2});
-    Engine::ObjectRef<Engine::GameObject> made(Gfx().GetGameObject(1));
+    Engine::ObjectRef<Engine::GameObject> made(Gfx().Objects().GetGameObject(1));
     ASSERT_NE(made.Get(), nullptr);
     EXPECT_FALSE(ResourceManager::Instance().IsUsed(made.Get()));
-    GfxSystem::DestroyGameObject(1);
+    GfxSystem::Instance().Objects().DestroyGameObject(1);
     Frame();
     Frame();
-    EXPECT_EQ(Gfx().GetGameObject(1), nullptr);
+    EXPECT_EQ(Gfx().Objects().GetGameObject(1), nullptr);
     EXPECT_EQ(made.Get(), nullptr);
     EXPECT_TRUE(Engine::Console::Texts(Engine::ConsoleLevel::Error).empty());
 }

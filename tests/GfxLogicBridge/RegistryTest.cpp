@@ -14,15 +14,15 @@ TEST_F(RegistryTest, RegisteringAnIdAgainReplacesItsObjectInPlace)
     Engine::GameObject* first = Engine::CreateGameObject("First");
     Engine::GameObject* other = Engine::CreateGameObject("Other");
     Engine::GameObject* second = Engine::CreateGameObject("Second");
-    Gfx().RememberGameObject(7, first);
-    Gfx().RememberGameObject(8, other);
-    Gfx().RememberGameObject(7, second);
+    Gfx().Objects().RememberGameObject(7, first);
+    Gfx().Objects().RememberGameObject(8, other);
+    Gfx().Objects().RememberGameObject(7, second);
 
-    EXPECT_EQ(Gfx().RegisteredIds(), (std::vector<int>{7, 8}));
-    EXPECT_EQ(Gfx().GetGameObject(7), second);
-    EXPECT_EQ(Gfx().GetGameObjectId(first), 0);
-    EXPECT_FALSE(Gfx().ExistGameObject(first));
-    EXPECT_EQ(Gfx().GetGameObjectId(second), 7);
+    EXPECT_EQ(Gfx().Objects().RegisteredIds(), (std::vector<int>{7, 8}));
+    EXPECT_EQ(Gfx().Objects().GetGameObject(7), second);
+    EXPECT_EQ(Gfx().Objects().GetGameObjectId(first), 0);
+    EXPECT_FALSE(Gfx().Objects().ExistGameObject(first));
+    EXPECT_EQ(Gfx().Objects().GetGameObjectId(second), 7);
     EXPECT_TRUE(first->IsDestroyPending() || first->IsDestroyed());
 }
 
@@ -35,19 +35,19 @@ TEST_F(RegistryTest, ForgettingThePlayersObjectClearsThePlayerEntry)
     Engine::GameObject* mecha = Engine::CreateGameObject("Mecha");
     auto info = std::make_shared<SharedGameObjectInfo>();
     info->MaxBlood = 250.0f;
-    Gfx().RememberGameObject(3, mecha, info);
-    GfxSystem::MarkPlayerSelf(3);
-    GfxSystem::MarkPlayerSelf(4);  // unknown: the mark stays
+    Gfx().Objects().RememberGameObject(3, mecha, info);
+    GfxSystem::Instance().Objects().MarkPlayerSelf(3);
+    GfxSystem::Instance().Objects().MarkPlayerSelf(4);  // unknown: the mark stays
     Frame();
     EXPECT_EQ(LogicSystem::PlayerSelf(), mecha);
     EXPECT_EQ(LogicSystem::PlayerSelfInfo(), info);
     EXPECT_EQ(selected, (std::vector<float>{250.0f}));
 
-    GfxSystem::SetPlayerSelfVisible(false);
+    GfxSystem::Instance().Objects().SetPlayerSelfVisible(false);
     Frame();
     EXPECT_FALSE(mecha->ActiveSelf());
 
-    GfxSystem::DestroyGameObject(3);
+    GfxSystem::Instance().Objects().DestroyGameObject(3);
     Frame();
     EXPECT_EQ(LogicSystem::PlayerSelf(), nullptr);
     EXPECT_EQ(LogicSystem::PlayerSelfInfo(), nullptr);
@@ -57,7 +57,7 @@ TEST_F(RegistryTest, SyncCarriesLogicPositionsAndMovesLogicMovingObjects)
 {
     Engine::GameObject* jumper = Engine::CreateGameObject("Jumper");
     auto jump = std::make_shared<SharedGameObjectInfo>();
-    Gfx().RememberGameObject(1, jumper, jump);
+    Gfx().Objects().RememberGameObject(1, jumper, jump);
     jump->X = 3.0f;
     jump->Y = 1.0f;
     jump->Z = -2.0f;
@@ -66,7 +66,7 @@ TEST_F(RegistryTest, SyncCarriesLogicPositionsAndMovesLogicMovingObjects)
 
     Engine::GameObject* walker = Engine::CreateGameObject("Walker");
     auto walk = std::make_shared<SharedGameObjectInfo>();
-    Gfx().RememberGameObject(2, walker, walk);
+    Gfx().Objects().RememberGameObject(2, walker, walk);
     walk->IsLogicMoving = true;
     walk->MoveSpeed = 4.0f;
     walk->MoveSin = 1.0f;
@@ -96,7 +96,7 @@ TEST_F(RegistryTest, TheCorrectionStopsOnTheFrameThatWouldReachItsEnd)
 {
     Engine::GameObject* walker = Engine::CreateGameObject("Walker");
     auto walk = std::make_shared<SharedGameObjectInfo>();
-    Gfx().RememberGameObject(2, walker, walk);
+    Gfx().Objects().RememberGameObject(2, walker, walk);
     walk->IsLogicMoving = true;
     walk->MoveSpeed = 1.0f;
     walk->MoveTargetDistanceSqr = 100.0f;
@@ -112,10 +112,10 @@ TEST_F(RegistryTest, SyncSkipsEverythingWhileLoading)
 {
     Engine::GameObject* obj = Engine::CreateGameObject("Obj");
     auto info = std::make_shared<SharedGameObjectInfo>();
-    Gfx().RememberGameObject(1, obj, info);
+    Gfx().Objects().RememberGameObject(1, obj, info);
     info->X = 4.0f;
     info->DataChangedByLogic = true;
-    Gfx().BeginLoading();
+    Gfx().Loading().BeginLoading();
     Frame();
     EXPECT_TRUE(info->DataChangedByLogic);
     EXPECT_EQ(obj->GetTransform().Position().x, 0.0f);

@@ -64,7 +64,7 @@ protected:
                                           {"SceneLogic.txt", "Id\n"},
                                           {"Story_501.txt", "story one"},
                                           {"Story_501b.txt", "story two"}}));
-        Gfx().SetLoadingBarScene("empty");
+        Gfx().Loading().SetLoadingBarScene("empty");
         InstallLogic();
         Gfx().EventChannelForGfx().Subscribe(GfxTopics::GeLoadingFinish,
                                              MyAction<>([this] { m_Steps.push_back("ge_loading_finish"); }));
@@ -101,16 +101,17 @@ TEST_F(SceneLoadingTest, MapDataThenStoriesThenTheCallbackThenTheFinishEvent)
     SceneLoader::LoadEndedCallback += LoadEnded([this](const MapDataProvider* data) {
         m_Steps.push_back(data ? "map units " + std::to_string(data->GetUnitMgr().GetData().Count()) : "map none");
     });
-    Gfx().SetOnAfterLoadScene(AfterLoadSceneDelegation(
+    Gfx().Loading().SetOnAfterLoadScene(AfterLoadSceneDelegation(
         [this](std::string name, int id) { m_Steps.push_back("after " + name + " " + std::to_string(id)); }));
-    GfxSystem::LoadScene("Battle", 1, 501, nullptr, MyAction<>([this] { m_Steps.push_back("callback"); }));
+    GfxSystem::Instance().Loading().LoadScene("Battle", 1, 501, nullptr,
+                                              MyAction<>([this] { m_Steps.push_back("callback"); }));
     RunUntilFinished();
 
     EXPECT_EQ(m_Steps, (std::vector<std::string>{"ge_loading_start", "map units 2", "stories story one 501",
                                                  "after Battle 501", "callback", "ge_loading_finish"}));
     EXPECT_EQ(Engine::SceneManager::ActiveScene().Name, "Battle");
-    EXPECT_FALSE(Gfx().IsLoading());
-    EXPECT_EQ(Gfx().GetLoadingProgress(), 1.0f);
+    EXPECT_FALSE(Gfx().Loading().IsLoading());
+    EXPECT_EQ(Gfx().Loading().GetLoadingProgress(), 1.0f);
     // The loader unloads unused assets over its last frames, then goes.
     for (int i = 0; i < 4; ++i)
         Frame();
@@ -121,18 +122,21 @@ TEST_F(SceneLoadingTest, MapDataThenStoriesThenTheCallbackThenTheFinishEvent)
 
 TEST_F(SceneLoadingTest, ASecondRequestKeepsBothCallbacksAndLoadsTheSecondTarget)
 {
-    GfxSystem::LoadScene("empty", 1, 502, nullptr, MyAction<>([this] { m_Steps.push_back("first"); }));
-    GfxSystem::LoadScene("Battle", 1, 501, nullptr, MyAction<>([this] { m_Steps.push_back("second"); }));
+    GfxSystem::Instance().Loading().LoadScene("empty", 1, 502, nullptr,
+                                              MyAction<>([this] { m_Steps.push_back("first"); }));
+    GfxSystem::Instance().Loading().LoadScene("Battle", 1, 501, nullptr,
+                                              MyAction<>([this] { m_Steps.push_back("second"); }));
     RunUntilFinished();
     EXPECT_EQ(m_Steps, (std::vector<std::string>{"ge_loading_start", "ge_loading_start", "stories story one 501",
                                                  "first", "second", "ge_loading_finish"}));
-    EXPECT_EQ(Gfx().TargetSceneId(), 501);
+    EXPECT_EQ(Gfx().Loading().TargetSceneId(), 501);
 }
 
 TEST_F(SceneLoadingTest, AMissingBundleStillCompletesWithoutStories)
 {
     SceneLoader::LoadEndedCallback += LoadEnded([this](const MapDataProvider*) { m_Steps.push_back("map"); });
-    GfxSystem::LoadScene("Battle", 1, 502, nullptr, MyAction<>([this] { m_Steps.push_back("callback"); }));
+    GfxSystem::Instance().Loading().LoadScene("Battle", 1, 502, nullptr,
+                                              MyAction<>([this] { m_Steps.push_back("callback"); }));
     RunUntilFinished();
     EXPECT_EQ(m_Steps, (std::vector<std::string>{"ge_loading_start", "map", "callback", "ge_loading_finish"}));
 }
@@ -140,7 +144,8 @@ TEST_F(SceneLoadingTest, AMissingBundleStillCompletesWithoutStories)
 TEST_F(SceneLoadingTest, AnUnknownSceneEndsTheLoadEarly)
 {
     SceneLoader::LoadEndedCallback += LoadEnded([this](const MapDataProvider*) { m_Steps.push_back("map"); });
-    GfxSystem::LoadScene("NoSuchScene", 1, 501, nullptr, MyAction<>([this] { m_Steps.push_back("callback"); }));
+    GfxSystem::Instance().Loading().LoadScene("NoSuchScene", 1, 501, nullptr,
+                                              MyAction<>([this] { m_Steps.push_back("callback"); }));
     RunUntilFinished();
     EXPECT_EQ(m_Steps, (std::vector<std::string>{"ge_loading_start", "callback", "ge_loading_finish"}));
 }
@@ -159,21 +164,22 @@ TEST_F(SceneLoadingTest, PublishedLoadsFollowTheResourceJobAndAskBeforeARestart)
     Gfx().EventChannelForGfx().Subscribe(
         GfxTopics::GeShowYesornot, MyAction<std::string, std::string, MyAction<bool>>(
                                        [&answer](std::string, std::string, MyAction<bool> reply) { answer = reply; }));
-    GfxSystem::LoadScene("Battle", 1, 501, nullptr, MyAction<>([this] { m_Steps.push_back("callback"); }));
+    GfxSystem::Instance().Loading().LoadScene("Battle", 1, 501, nullptr,
+                                              MyAction<>([this] { m_Steps.push_back("callback"); }));
     for (int i = 0; i < 4; ++i)
         Frame();
     ASSERT_EQ(asked, 1);
     job->Progress = 0.4f;
     Frame();
-    EXPECT_FLOAT_EQ(Gfx().GetLoadingProgress(), 0.7f);
+    EXPECT_FLOAT_EQ(Gfx().Loading().GetLoadingProgress(), 0.7f);
 
     job->IsError = true;
     Frame();
     ASSERT_FALSE(answer.IsEmpty());
-    EXPECT_TRUE(Gfx().IsLoadScenePaused());
+    EXPECT_TRUE(Gfx().Loading().IsLoadScenePaused());
     answer(false);
     Frame();
-    EXPECT_TRUE(Gfx().IsLoading());
+    EXPECT_TRUE(Gfx().Loading().IsLoading());
 
     job = std::make_shared<ResAsyncInfo>();
     answer(true);
@@ -226,7 +232,8 @@ TEST_F(SceneLoadingTest, InTheEditorTheStoriesAreTheLooseFilesUnderTheDataRoot)
         Environment::Instance().StoryStore.Wire(&stories);
         m_Steps.clear();
         SceneLoader::ClearStoryProblems();
-        GfxSystem::LoadScene("Battle", 1, 501, nullptr, MyAction<>([this] { m_Steps.push_back("callback"); }));
+        GfxSystem::Instance().Loading().LoadScene("Battle", 1, 501, nullptr,
+                                                  MyAction<>([this] { m_Steps.push_back("callback"); }));
         RunUntilFinished();
         EXPECT_EQ(m_Steps, c.steps);
         EXPECT_EQ(SceneLoader::StoryProblems(), c.problems);
@@ -243,7 +250,8 @@ TEST_F(SceneLoadingTest, InTheEditorTheStoriesAreTheLooseFilesUnderTheDataRoot)
     m_Steps.clear();
     SceneLoader::ClearStoryProblems();
     WriteText(m_Root / "Story/Story_501", "story loose");
-    GfxSystem::LoadScene("Battle", 1, 501, nullptr, MyAction<>([this] { m_Steps.push_back("callback"); }));
+    GfxSystem::Instance().Loading().LoadScene("Battle", 1, 501, nullptr,
+                                              MyAction<>([this] { m_Steps.push_back("callback"); }));
     RunUntilFinished();
     EXPECT_EQ(SceneLoader::StoryProblems(),
               std::vector<std::string>{"story 1 of scene 501 did not load from its story files"});

@@ -15,21 +15,21 @@ TEST_F(CommandsTest, CreateUsesTheRecordAndDestroyReturnsTheInstanceToThePool)
     info->X = 4.0f;
     info->Z = 6.0f;
     info->Sx = 0.0f;  // keeps the template's scale
-    GfxSystem::CreateGameObject(5, "Prefabs/Box", info);
-    EXPECT_EQ(Gfx().GetGameObject(5), nullptr);
+    GfxSystem::Instance().Objects().CreateGameObject(5, "Prefabs/Box", info);
+    EXPECT_EQ(Gfx().Objects().GetGameObject(5), nullptr);
     Frame();
-    Engine::GameObject* box = Gfx().GetGameObject(5);
+    Engine::GameObject* box = Gfx().Objects().GetGameObject(5);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->GetTransform().Position(), Engine::Vector3(4.0f, 10.0f, 6.0f));
     EXPECT_EQ(info->Y.load(), 10.0f);
     EXPECT_EQ(box->GetTransform().LocalScale(), Engine::Vector3(2.0f, 2.0f, 2.0f));
-    EXPECT_EQ(Gfx().GetSharedGameObjectInfo(box), info);
+    EXPECT_EQ(Gfx().Objects().GetSharedGameObjectInfo(box), info);
 
-    GfxSystem::DestroyGameObject(5);
-    GfxSystem::CreateGameObject(6, "Prefabs/Box", 1, 2, 3, 0, 0, 0, false);
+    GfxSystem::Instance().Objects().DestroyGameObject(5);
+    GfxSystem::Instance().Objects().CreateGameObject(6, "Prefabs/Box", 1, 2, 3, 0, 0, 0, false);
     Frame();
-    EXPECT_EQ(Gfx().GetGameObject(5), nullptr);
-    EXPECT_EQ(Gfx().GetGameObject(6), box);  // the same instance, reused
+    EXPECT_EQ(Gfx().Objects().GetGameObject(5), nullptr);
+    EXPECT_EQ(Gfx().Objects().GetGameObject(6), box);  // the same instance, reused
     EXPECT_EQ(box->GetTransform().Position(), Engine::Vector3(1.0f, 2.0f, 3.0f));
 }
 
@@ -39,9 +39,9 @@ TEST_F(CommandsTest, MissingTemplatesAreReportedToTheLogicLog)
     GfxSystem::SetLogicLogCallback(MyAction<bool, std::string, ObjectArray>(
         [&lines](bool, std::string format, ObjectArray args) { lines.push_back(StringFormat(format, args)); }));
     InstallLogic();
-    GfxSystem::CreateGameObject(1, "Prefabs/None", std::make_shared<SharedGameObjectInfo>());
-    GfxSystem::CreateAndAttachGameObject("Prefabs/None", 1, "", 1.0f);
-    GfxSystem::SetLayer(42, "Default");
+    GfxSystem::Instance().Objects().CreateGameObject(1, "Prefabs/None", std::make_shared<SharedGameObjectInfo>());
+    GfxSystem::Instance().Objects().CreateAndAttachGameObject("Prefabs/None", 1, "", 1.0f);
+    GfxSystem::Instance().Objects().SetLayer(42, "Default");
     Frame();
     RunLogic();
     EXPECT_EQ(lines, (std::vector<std::string>{"CreateGameObject Prefabs/None can't load resource",
@@ -55,14 +55,14 @@ TEST_F(CommandsTest, AttachmentsFindBonesDepthFirst)
     GfxSystem::SetLogicLogCallback(MyAction<bool, std::string, ObjectArray>(
         [&lines](bool, std::string format, ObjectArray args) { lines.push_back(StringFormat(format, args)); }));
     InstallLogic();
-    GfxSystem::CreateGameObjectForAttach(1, "Prefabs/Box");
+    GfxSystem::Instance().Objects().CreateGameObjectForAttach(1, "Prefabs/Box");
     Frame();
-    Engine::GameObject* parent = Gfx().GetGameObject(1);
+    Engine::GameObject* parent = Gfx().Objects().GetGameObject(1);
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(GfxSystem::FindChildRecursive(&parent->GetTransform(), "Head"), parent->GetTransform().Find("Body/Head"));
 
-    GfxSystem::CreateAndAttachParticle("Prefabs/Gun", 1, "Head", 1.0f, 2.0f);
-    GfxSystem::CreateAndAttachParticle("Prefabs/Gun", 1, "NoBone", 1.0f, 2.0f);
+    GfxSystem::Instance().Objects().CreateAndAttachParticle("Prefabs/Gun", 1, "Head", 1.0f, 2.0f);
+    GfxSystem::Instance().Objects().CreateAndAttachParticle("Prefabs/Gun", 1, "NoBone", 1.0f, 2.0f);
     Frame();
     RunLogic();
     EXPECT_EQ(parent->GetTransform().Find("Body/Head")->ChildCount(), 1);
@@ -71,32 +71,32 @@ TEST_F(CommandsTest, AttachmentsFindBonesDepthFirst)
 
 TEST_F(CommandsTest, RebindingAWeaponForgetsTheOldWeaponsId)
 {
-    GfxSystem::CreateGameObjectForAttach(1, "Prefabs/Box");
-    GfxSystem::CreateGameObjectForAttach(2, "Prefabs/Gun");
-    GfxSystem::CreateGameObjectForAttach(3, "Prefabs/Gun");
-    GfxSystem::BindEquipmentObject(1, 2, 0, 1);
+    GfxSystem::Instance().Objects().CreateGameObjectForAttach(1, "Prefabs/Box");
+    GfxSystem::Instance().Objects().CreateGameObjectForAttach(2, "Prefabs/Gun");
+    GfxSystem::Instance().Objects().CreateGameObjectForAttach(3, "Prefabs/Gun");
+    GfxSystem::Instance().Equipment().BindEquipmentObject(1, 2, 0, 1);
     Frame();
-    Engine::GameObject* robot = Gfx().GetGameObject(1);
-    Engine::GameObject* oldGun = Gfx().GetGameObject(2);
-    Engine::Transform* slot = GfxSystem::GetChildNodeByName(robot, "Weapon_001");
+    Engine::GameObject* robot = Gfx().Objects().GetGameObject(1);
+    Engine::GameObject* oldGun = Gfx().Objects().GetGameObject(2);
+    Engine::Transform* slot = GfxEquipment::GetChildNodeByName(robot, "Weapon_001");
     ASSERT_NE(slot, nullptr);
     EXPECT_EQ(slot->GetChild(0), &oldGun->GetTransform());
     // The mounting point sits on the slot node.
     EXPECT_EQ(oldGun->GetTransform().Find("WeaponPoint_1")->Position(), slot->Position());
 
-    GfxSystem::BindEquipmentObject(1, 3, 0, 1);
+    GfxSystem::Instance().Equipment().BindEquipmentObject(1, 3, 0, 1);
     Frame();
-    EXPECT_EQ(Gfx().GetGameObject(2), nullptr);
-    EXPECT_EQ(slot->GetChild(0), &Gfx().GetGameObject(3)->GetTransform());
+    EXPECT_EQ(Gfx().Objects().GetGameObject(2), nullptr);
+    EXPECT_EQ(slot->GetChild(0), &Gfx().Objects().GetGameObject(3)->GetTransform());
     // The old instance is idle in the pool; a command for its id reaches nothing.
-    GfxSystem::CreateGameObjectForAttach(9, "Prefabs/Gun");
-    GfxSystem::SetGameObjectVisible(2, false);
-    GfxSystem::DestroyGameObject(2);
+    GfxSystem::Instance().Objects().CreateGameObjectForAttach(9, "Prefabs/Gun");
+    GfxSystem::Instance().Objects().SetGameObjectVisible(2, false);
+    GfxSystem::Instance().Objects().DestroyGameObject(2);
     Frame();
-    EXPECT_EQ(Gfx().GetGameObject(9), oldGun);
+    EXPECT_EQ(Gfx().Objects().GetGameObject(9), oldGun);
 
-    GfxSystem::BindEquipmentObject(1, 9, 5, 1);
-    GfxSystem::BindEquipmentObject(1, 9, -1, 1);
+    GfxSystem::Instance().Equipment().BindEquipmentObject(1, 9, 5, 1);
+    GfxSystem::Instance().Equipment().BindEquipmentObject(1, 9, -1, 1);
     Frame();
     EXPECT_EQ(oldGun->GetTransform().Parent(), nullptr);
 }
@@ -106,12 +106,12 @@ TEST(AngleHelpersTest, StepsFixesAndNames)
     EXPECT_FLOAT_EQ(GfxSystem::FixAngle(190.0f), -170.0f);
     EXPECT_FLOAT_EQ(GfxSystem::FixAngle(-190.0f), 170.0f);
     EXPECT_FLOAT_EQ(GfxSystem::FixAngle(180.0f), 180.0f);
-    EXPECT_FLOAT_EQ(GfxSystem::GetStepedDestAngle(10.0f, 9.97f), 10.0f);
+    EXPECT_FLOAT_EQ(GfxEquipment::GetStepedDestAngle(10.0f, 9.97f), 10.0f);
     EXPECT_TRUE(GfxSystem::IsSameVector({0, 0, 0}, {0.00009f, 0, 0}));
     EXPECT_FALSE(GfxSystem::IsSameVector({0, 0, 0}, {0.0001f, 0, 0}));
-    EXPECT_EQ(GfxSystem::GetWeaponSoltName(4), "Weapon_005");
-    EXPECT_EQ(GfxSystem::GetWeaponSoltName(5), "");
-    EXPECT_EQ(GfxSystem::GetWeaponSoltPosName(-1), "");
+    EXPECT_EQ(GfxEquipment::GetWeaponSoltName(4), "Weapon_005");
+    EXPECT_EQ(GfxEquipment::GetWeaponSoltName(5), "");
+    EXPECT_EQ(GfxEquipment::GetWeaponSoltPosName(-1), "");
     EXPECT_FLOAT_EQ(GfxSystem::RadianToDegree(3.14159265f), 180.0f);
 }
 

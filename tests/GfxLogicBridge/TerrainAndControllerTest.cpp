@@ -94,22 +94,22 @@ TEST_F(TerrainTest, CommandsPlaceObjectsOnTheTerrain)
     info->X = 20.0f;
     info->Y = 99.0f;
     info->Z = 3.0f;
-    GfxSystem::CreateGameObject(1, "Prefabs/Box", info);
-    GfxSystem::CreateGameObject(2, "Prefabs/Box", -10.0f, 7.0f, 0.0f, 0.0f, 0.0f, 0.0f, true);
-    GfxSystem::CreateGameObject(3, "Prefabs/Box", -10.0f, 7.0f, 0.0f, 0.0f, 0.0f, 0.0f, false);
+    GfxSystem::Instance().Objects().CreateGameObject(1, "Prefabs/Box", info);
+    GfxSystem::Instance().Objects().CreateGameObject(2, "Prefabs/Box", -10.0f, 7.0f, 0.0f, 0.0f, 0.0f, 0.0f, true);
+    GfxSystem::Instance().Objects().CreateGameObject(3, "Prefabs/Box", -10.0f, 7.0f, 0.0f, 0.0f, 0.0f, 0.0f, false);
     Frame();
-    ASSERT_NE(Gfx().GetGameObject(1), nullptr);
-    EXPECT_NEAR(Gfx().GetGameObject(1)->GetTransform().Position().y, 2.0f, 1e-4f);
+    ASSERT_NE(Gfx().Objects().GetGameObject(1), nullptr);
+    EXPECT_NEAR(Gfx().Objects().GetGameObject(1)->GetTransform().Position().y, 2.0f, 1e-4f);
     EXPECT_NEAR(info->Y.load(), 2.0f, 1e-4f);
-    EXPECT_NEAR(Gfx().GetGameObject(2)->GetTransform().Position().y, -1.0f, 1e-4f);
-    EXPECT_EQ(Gfx().GetGameObject(3)->GetTransform().Position().y, 7.0f);
+    EXPECT_NEAR(Gfx().Objects().GetGameObject(2)->GetTransform().Position().y, -1.0f, 1e-4f);
+    EXPECT_EQ(Gfx().Objects().GetGameObject(3)->GetTransform().Position().y, 7.0f);
 
-    GfxSystem::UpdateGameObjectLocalPosition2D(3, 30.0f, 1.0f);
-    GfxSystem::UpdateGameObjectLocalPosition2D(2, 40.0f, 1.0f, false);
+    GfxSystem::Instance().Objects().UpdateGameObjectLocalPosition2D(3, 30.0f, 1.0f);
+    GfxSystem::Instance().Objects().UpdateGameObjectLocalPosition2D(2, 40.0f, 1.0f, false);
     Frame();
-    EXPECT_EQ(Gfx().GetGameObject(3)->GetTransform().LocalPosition(), Engine::Vector3(30.0f, 3.0f, 1.0f));
-    EXPECT_NEAR(Gfx().GetGameObject(2)->GetTransform().LocalPosition().y, -1.0f, 1e-4f);
-    EXPECT_EQ(Gfx().GetGameObject(2)->GetTransform().LocalPosition().x, 40.0f);
+    EXPECT_EQ(Gfx().Objects().GetGameObject(3)->GetTransform().LocalPosition(), Engine::Vector3(30.0f, 3.0f, 1.0f));
+    EXPECT_NEAR(Gfx().Objects().GetGameObject(2)->GetTransform().LocalPosition().y, -1.0f, 1e-4f);
+    EXPECT_EQ(Gfx().Objects().GetGameObject(2)->GetTransform().LocalPosition().x, 40.0f);
 }
 
 // An object made by the create command from a template with a character
@@ -133,10 +133,10 @@ protected:
         auto info = std::make_shared<SharedGameObjectInfo>();
         info->m_LogicObjectId = 100 + id;
         info->X = x;
-        GfxSystem::CreateGameObject(id, "Prefabs/Walker", info);
+        GfxSystem::Instance().Objects().CreateGameObject(id, "Prefabs/Walker", info);
         Frame();
-        EXPECT_NE(Gfx().GetGameObject(id), nullptr);
-        EXPECT_NE(Gfx().GetGameObject(id)->GetComponent<Engine::CharacterController>(), nullptr);
+        EXPECT_NE(Gfx().Objects().GetGameObject(id), nullptr);
+        EXPECT_NE(Gfx().Objects().GetGameObject(id)->GetComponent<Engine::CharacterController>(), nullptr);
         return info;
     }
     static void Walk(SharedGameObjectInfo& info, float sin, float cos)
@@ -147,7 +147,7 @@ protected:
         info.MoveCos = cos;
         info.MoveTargetDistanceSqr = 100.0f;
     }
-    Engine::Vector3 PositionOf(int id) { return Gfx().GetGameObject(id)->GetTransform().Position(); }
+    Engine::Vector3 PositionOf(int id) { return Gfx().Objects().GetGameObject(id)->GetTransform().Position(); }
 };
 
 TEST_F(ControllerTest, ALogicPositionIsReachedThroughTheControllerUnlessItIsDisabled)
@@ -161,19 +161,20 @@ TEST_F(ControllerTest, ALogicPositionIsReachedThroughTheControllerUnlessItIsDisa
     for (const Case& c : cases) {
         SCOPED_TRACE(c.controllerEnabled);
         auto info = MakeWalker(id, 0.0f);
-        Gfx().GetGameObject(id)->GetComponent<Engine::CharacterController>()->SetEnabled(c.controllerEnabled);
+        Gfx().Objects().GetGameObject(id)->GetComponent<Engine::CharacterController>()->SetEnabled(c.controllerEnabled);
         info->X = 10.0f;
         info->FaceDir = 0.5f;
         info->DataChangedByLogic = true;
         Frame();
         EXPECT_NEAR(PositionOf(id).x, c.x, 0.02f);
         EXPECT_NEAR(PositionOf(id).y, 10.0f, 0.02f);
-        EXPECT_NEAR(Gfx().GetGameObject(id)->GetTransform().EulerAngles().y, GfxSystem::RadianToDegree(0.5f), 0.01f);
+        EXPECT_NEAR(Gfx().Objects().GetGameObject(id)->GetTransform().EulerAngles().y, GfxSystem::RadianToDegree(0.5f),
+                    0.01f);
         // The move is not written back: the logic keeps its own target.
         EXPECT_FALSE(info->DataChangedByLogic);
         EXPECT_FALSE(info->DataChangedByGfx);
         EXPECT_EQ(info->X.load(), 10.0f);
-        GfxSystem::DestroyGameObject(id);
+        GfxSystem::Instance().Objects().DestroyGameObject(id);
         Frame();
         ++id;
     }
@@ -182,7 +183,7 @@ TEST_F(ControllerTest, ALogicPositionIsReachedThroughTheControllerUnlessItIsDisa
 TEST_F(ControllerTest, LogicMovementStopsAtTheWallSlidesAlongItAndTheRecordFollows)
 {
     auto info = MakeWalker(1, 2.0f);
-    GfxSystem::MarkPlayerSelf(1);
+    GfxSystem::Instance().Objects().MarkPlayerSelf(1);
     Walk(*info, 1.0f, 0.0f);
     Frame(0.25f);  // one unit east, clear of the wall
     EXPECT_NEAR(info->X.load(), 3.0f, 0.02f);
@@ -194,7 +195,7 @@ TEST_F(ControllerTest, LogicMovementStopsAtTheWallSlidesAlongItAndTheRecordFollo
     EXPECT_NEAR(info->X.load(), PositionOf(1).x, 1e-5f);
     EXPECT_NEAR(info->Y.load(), 10.0f, 0.02f);
     EXPECT_TRUE(info->DataChangedByGfx);
-    auto* controller = Gfx().GetGameObject(1)->GetComponent<Engine::CharacterController>();
+    auto* controller = Gfx().Objects().GetGameObject(1)->GetComponent<Engine::CharacterController>();
     EXPECT_EQ(controller->Flags(), Engine::CollidedSides);
     RunLogic();
     const std::vector<std::string> calls = m_Notification.Snapshot();
@@ -218,7 +219,8 @@ TEST_F(ControllerTest, OnlyThePlayersOwnObjectReportsTheWall)
     Frame(0.25f);
     Frame(0.25f);
     EXPECT_NEAR(PositionOf(2).x, 4.0f, 0.02f);
-    EXPECT_EQ(Gfx().GetGameObject(2)->GetComponent<Engine::CharacterController>()->Flags(), Engine::CollidedSides);
+    EXPECT_EQ(Gfx().Objects().GetGameObject(2)->GetComponent<Engine::CharacterController>()->Flags(),
+              Engine::CollidedSides);
     RunLogic();
     EXPECT_TRUE(m_Notification.Snapshot().empty());
     EXPECT_NEAR(other->X.load(), 4.0f, 0.02f);
@@ -227,7 +229,7 @@ TEST_F(ControllerTest, OnlyThePlayersOwnObjectReportsTheWall)
 TEST_F(ControllerTest, AFreeMoveReportsNoObstacle)
 {
     auto info = MakeWalker(1, -10.0f);
-    GfxSystem::MarkPlayerSelf(1);
+    GfxSystem::Instance().Objects().MarkPlayerSelf(1);
     Walk(*info, 0.0f, -1.0f);
     for (int i = 0; i < 4; ++i)
         Frame(0.25f);
@@ -260,7 +262,7 @@ TEST_F(ControllerTest, AnObjectWhoseSyncThrowsIsLoggedAndTheObjectsAroundItStill
     // wall is refused by the logic queue.
     auto placeAt = [this](int id, const char* name, float x) {
         auto info = std::make_shared<SharedGameObjectInfo>();
-        Gfx().RememberGameObject(id, Engine::CreateGameObject(name), info);
+        Gfx().Objects().RememberGameObject(id, Engine::CreateGameObject(name), info);
         info->X = x;
         info->Y = 10.0f;
         info->DataChangedByLogic = true;
@@ -269,7 +271,7 @@ TEST_F(ControllerTest, AnObjectWhoseSyncThrowsIsLoggedAndTheObjectsAroundItStill
     auto before = placeAt(1, "Before", -3.0f);
     auto walker = MakeWalker(2, 3.5f);
     auto after = placeAt(3, "After", -7.0f);
-    GfxSystem::MarkPlayerSelf(2);
+    GfxSystem::Instance().Objects().MarkPlayerSelf(2);
     Frame();
     Walk(*walker, 1.0f, 0.0f);
     before->X = -4.0f;
@@ -285,16 +287,16 @@ TEST_F(ControllerTest, AnObjectWhoseSyncThrowsIsLoggedAndTheObjectsAroundItStill
     EXPECT_NO_THROW(Frame(0.25f));
 
     ASSERT_GT(refusing.Refused, 0);
-    EXPECT_EQ(Gfx().RegisteredIds(), (std::vector<int>{1, 2, 3}));
-    EXPECT_FLOAT_EQ(Gfx().GetGameObject(1)->GetTransform().Position().x, -4.0f);
+    EXPECT_EQ(Gfx().Objects().RegisteredIds(), (std::vector<int>{1, 2, 3}));
+    EXPECT_FLOAT_EQ(Gfx().Objects().GetGameObject(1)->GetTransform().Position().x, -4.0f);
     EXPECT_FALSE(before->DataChangedByLogic);
-    EXPECT_FLOAT_EQ(Gfx().GetGameObject(3)->GetTransform().Position().x, -8.0f);
+    EXPECT_FLOAT_EQ(Gfx().Objects().GetGameObject(3)->GetTransform().Position().x, -8.0f);
     EXPECT_FALSE(after->DataChangedByLogic);
     EXPECT_TRUE(actionRan);
     const std::vector<std::string> console = Console();
     ASSERT_EQ(console.size(), 1u);
-    const std::string expected =
-        "GfxSystem.HandleSync " + Gfx().GetGameObject(2)->Name() + " throw exception:the logic queue refuses posts\n";
+    const std::string expected = "GfxSystem.HandleSync " + Gfx().Objects().GetGameObject(2)->Name() +
+                                 " throw exception:the logic queue refuses posts\n";
     EXPECT_EQ(console[0].substr(0, expected.size()), expected);
 }
 

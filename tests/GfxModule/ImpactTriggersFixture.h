@@ -91,7 +91,7 @@ protected:
         info->CampId = camp;
         info->Blood = 100.0f;
         info->MaxBlood = 100.0f;
-        Gfx().RememberGameObject(actorId, obj, info);
+        Gfx().Objects().RememberGameObject(actorId, obj, info);
         return obj;
     }
     std::shared_ptr<SharedGameObjectInfo> Info(Engine::GameObject* obj)

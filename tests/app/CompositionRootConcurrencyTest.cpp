@@ -168,7 +168,7 @@ TEST_F(WiredLaunchTest, ASceneLoadAfterTheLaunchLoadsTheScenesStories)
     WriteScene("Stage_1001");
     Launch(false);
     ASSERT_FALSE(StoryConfigManager::Instance().ExistStory(1, 1001));
-    GfxSystem::LoadScene("Stage_1001", 1, 1001, nullptr, {});
+    GfxSystem::Instance().Loading().LoadScene("Stage_1001", 1, 1001, nullptr, {});
     for (int frames = 0; !StoryConfigManager::Instance().ExistStory(1, 1001) && frames < 200; ++frames)
         Engine::RunFrame(0.016f);
     // Both stories of the stage's story file, from its scene bundle.

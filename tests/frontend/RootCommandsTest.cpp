@@ -205,8 +205,8 @@ TEST_F(RootCommandsTest, UpdateProgressSetsTheLoadingTipAndProgressAndRefusesOth
 {
     GfxSystem& bridge = GfxSystem::Instance();
     EXPECT_TRUE(m_Root->SendMessage("UpdateProgress", MakeArgs(0.25f, "Entering the hall")));
-    EXPECT_EQ(bridge.GetLoadingTip(), "Entering the hall");
-    EXPECT_FLOAT_EQ(bridge.GetLoadingProgress(), 0.25f);
+    EXPECT_EQ(bridge.Loading().GetLoadingTip(), "Entering the hall");
+    EXPECT_FLOAT_EQ(bridge.Loading().GetLoadingProgress(), 0.25f);
 
     const std::vector<std::pair<const char*, std::any>> refused = {
         {"no tip", std::any(MakeArgs(0.5f))},
@@ -221,8 +221,8 @@ TEST_F(RootCommandsTest, UpdateProgressSetsTheLoadingTipAndProgressAndRefusesOth
         m_Root->SendMessage("UpdateProgress", argument);
         EXPECT_TRUE(Engine::Console::Contains(Engine::ConsoleLevel::Error,
                                               "GameLogic.UpdateProgress takes (float progress, string tip)"));
-        EXPECT_EQ(bridge.GetLoadingTip(), "Entering the hall");
-        EXPECT_FLOAT_EQ(bridge.GetLoadingProgress(), 0.25f);
+        EXPECT_EQ(bridge.Loading().GetLoadingTip(), "Entering the hall");
+        EXPECT_FLOAT_EQ(bridge.Loading().GetLoadingProgress(), 0.25f);
     }
 }
 

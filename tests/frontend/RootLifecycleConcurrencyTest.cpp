@@ -223,7 +223,7 @@ TEST_F(RootLifecycleTest, FirstFrameWiresTheFrontEndAndTheBridgeInOrder)
                                                  "GfxSkillSystem.Init", "NormLog.Init", "NormLog.Record 0",
                                                  "BattlePlayerUpdate on GfxGameRoot", "AdsController"}));
     EXPECT_EQ(GfxSystem::Instance().GameLogicNotification(), &GameLogicNotification::Instance());
-    EXPECT_FALSE(GfxSystem::Instance().OnAfterLoadScene().IsEmpty());
+    EXPECT_FALSE(GfxSystem::Instance().Loading().OnAfterLoadScene().IsEmpty());
 
     m_Calls.clear();
     Engine::Shutdown();
@@ -262,7 +262,7 @@ TEST_F(RootLifecycleTest, TheWorldLearnsTheSceneIdHalfASecondOfGameTimeAfterTheL
 {
     GameLogic::CreateRoot();
     Engine::RunFrame(0.016f);
-    GfxSystem::Instance().OnAfterLoadScene()("Stage_1001", 1001);
+    GfxSystem::Instance().Loading().OnAfterLoadScene()("Stage_1001", 1001);
     FrontendTests::RunFrames(20, 0.02f);  // 0.4 s
     EXPECT_EQ(WorldSystem::Instance().Scenes().LoadedSceneId(), 0);
     FrontendTests::RunFrames(10, 0.02f);  // past 0.5 s
@@ -281,7 +281,7 @@ TEST_F(RootLifecycleTest, EachLoadHandsItsSceneIdToTheWorldWithoutAnErrorAndTheL
             errors.push_back(text);
     }));
     for (std::int32_t sceneId : {1001, 1}) {
-        GfxSystem::Instance().OnAfterLoadScene()("Scene", sceneId);
+        GfxSystem::Instance().Loading().OnAfterLoadScene()("Scene", sceneId);
         FrontendTests::RunFrames(30, 0.02f);
         EXPECT_EQ(WorldSystem::Instance().Scenes().LoadedSceneId(), sceneId);
     }
@@ -295,7 +295,7 @@ TEST_F(RootLifecycleTest, ADestroyedRootNoLongerFollowsSceneLoads)
     Engine::RunFrame(0.016f);
     Engine::Destroy(&root.GetGameObject());
     Engine::RunFrame(0.016f);
-    const AfterLoadSceneDelegation& handlers = GfxSystem::Instance().OnAfterLoadScene();
+    const AfterLoadSceneDelegation& handlers = GfxSystem::Instance().Loading().OnAfterLoadScene();
     if (handlers)
         handlers("MainCity", 1);
     FrontendTests::RunFrames(40, 0.02f);
@@ -319,15 +319,15 @@ TEST_F(RootLifecycleTest, ThePressOnAWidgetReachesTheBridgeOnceTheLogicRuns)
     GameLogic& root = GameLogic::CreateRoot();
     pointAt(400.0f, 300.0f);
     // Before the logic starts the frame loop leaves the bridge alone.
-    EXPECT_FALSE(GfxSystem::Instance().IsLastHitUi());
+    EXPECT_FALSE(GfxSystem::Instance().Input().IsLastHitUi());
     root.StartLogic();
     pointAt(400.0f, 300.0f);
     pointAt(400.0f, 300.0f);
-    EXPECT_TRUE(GfxSystem::Instance().IsLastHitUi());
+    EXPECT_TRUE(GfxSystem::Instance().Input().IsLastHitUi());
     EXPECT_TRUE(root.DebugConsoleIsLastHitUi());
     pointAt(5.0f, 5.0f);
     pointAt(5.0f, 5.0f);
-    EXPECT_FALSE(GfxSystem::Instance().IsLastHitUi());
+    EXPECT_FALSE(GfxSystem::Instance().Input().IsLastHitUi());
     Engine::Input::Reset();
 }
 
@@ -464,7 +464,7 @@ TEST_F(DebugRootLifecycleTest, ResetDslClearsTheSkillStoreThenThePoolOfCastCopie
     ASSERT_TRUE(SkillConfigManager::Instance().LoadSkillText("skill(9001) { section(100) { resetwatch(); }; };",
                                                              "Skill_9001.dsl"));
     Engine::GameObject* caster = Engine::CreateGameObject("Caster");
-    GfxSystem::Instance().RememberGameObject(c_Caster, caster, std::make_shared<SharedGameObjectInfo>());
+    GfxSystem::Instance().Objects().RememberGameObject(c_Caster, caster, std::make_shared<SharedGameObjectInfo>());
     SkillInfo skill(c_SkillId, 1);
     skill.SkillId = c_SkillId;
     GfxSkillSystem::Instance().StartSkill(c_Caster, -1, skill, 0.0f, false, false);
@@ -481,7 +481,7 @@ TEST_F(DebugRootLifecycleTest, ResetDslClearsTheSkillStoreThenThePoolOfCastCopie
     ResetWatchTrigger::s_Journal = nullptr;
     EXPECT_EQ(watch.Journal, (std::vector<std::string>{"stored script destroyed", "cast copy destroyed",
                                                        "ge_resetdsl with 0 skill(s) stored, 0 copy(ies) pooled"}));
-    GfxSystem::Instance().ForgetGameObject(c_Caster, caster);
+    GfxSystem::Instance().Objects().ForgetGameObject(c_Caster, caster);
     GfxSkillSystem::Instance().ResetForTest();
 }
 

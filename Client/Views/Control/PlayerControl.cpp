@@ -27,8 +27,8 @@ void PlayerControl::Reset()
 
 void PlayerControl::Init()
 {
-    GfxSystem::Instance().ListenTouch(0, MyAction<int, std::shared_ptr<GestureArgs>>::Bind(
-                                             this, &PlayerControl::OnTouchInput, "OnTouchInput"));
+    GfxSystem::Instance().Input().ListenTouch(
+        0, MyAction<int, std::shared_ptr<GestureArgs>>::Bind(this, &PlayerControl::OnTouchInput, "OnTouchInput"));
 }
 
 void PlayerControl::OnTouchInput(int, std::shared_ptr<GestureArgs> e)
@@ -56,7 +56,7 @@ void PlayerControl::onInputTick(const ScriptRuntime::Vector2& _move, const Scrip
 {
     // The registry of scene objects is the main thread's: the actor id becomes
     // a logic id here, and only values travel to the logic thread.
-    const std::shared_ptr<SharedGameObjectInfo> info = GfxSystem::Instance().GetSharedGameObjectInfo(actorID);
+    const std::shared_ptr<SharedGameObjectInfo> info = GfxSystem::Instance().Objects().GetSharedGameObjectInfo(actorID);
     const int targetId = info != nullptr ? info->m_LogicObjectId.load() : -1;
     GfxSystem& gfx = GfxSystem::Instance();
     if (gfx.LogicInvoker() == nullptr) {

@@ -121,7 +121,7 @@ void TestSkillInput::OnUpdate()
 {
     if (!GlobalVariables::Instance().IsDebug())
         return;
-    if (GfxSystem::Instance().PlayerSelf() != &GetGameObject())
+    if (GfxSystem::Instance().Objects().PlayerSelf() != &GetGameObject())
         return;
     try {
         Step();

@@ -232,9 +232,9 @@ void MainCamera::OnCreate()
         else
             Engine::Console::Log(c_NoCameraLine);
         TakeCreationCopies();
-        AfterLoadSceneDelegation handlers = GfxSystem::Instance().OnAfterLoadScene();
+        AfterLoadSceneDelegation handlers = GfxSystem::Instance().Loading().OnAfterLoadScene();
         handlers += AfterLoadSceneDelegation::Bind(this, &MainCamera::OnAfterLoadScene, "MainCamera.OnAfterLoadScene");
-        GfxSystem::Instance().SetOnAfterLoadScene(std::move(handlers));
+        GfxSystem::Instance().Loading().SetOnAfterLoadScene(std::move(handlers));
         m_SceneHandlerBound = true;
     } catch (const std::exception& e) {
         LogicSystem::LogicErrorLog("Exception {0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
@@ -246,9 +246,9 @@ void MainCamera::OnDestroy()
     if (!m_SceneHandlerBound)
         return;
     // The bridge must not call a destroyed camera after a later scene load.
-    AfterLoadSceneDelegation handlers = GfxSystem::Instance().OnAfterLoadScene();
+    AfterLoadSceneDelegation handlers = GfxSystem::Instance().Loading().OnAfterLoadScene();
     handlers -= AfterLoadSceneDelegation::Bind(this, &MainCamera::OnAfterLoadScene, "MainCamera.OnAfterLoadScene");
-    GfxSystem::Instance().SetOnAfterLoadScene(std::move(handlers));
+    GfxSystem::Instance().Loading().SetOnAfterLoadScene(std::move(handlers));
     m_SceneHandlerBound = false;
 }
 
@@ -410,7 +410,7 @@ void MainCamera::Cut()
 
 bool MainCamera::Follow(int id, bool immediately)
 {
-    Engine::GameObject* object = GfxSystem::Instance().GetGameObject(id);
+    Engine::GameObject* object = GfxSystem::Instance().Objects().GetGameObject(id);
     if (object == nullptr)
         return false;
     m_CurTargetId = id;

@@ -207,8 +207,8 @@ TEST_F(PlayerselfCommandsTest, SetVisibleShowsOrHidesTheSceneObjectOnly)
 {
     MakeScene("playerselfsetvisible($0);");
     Engine::GameObject* object = Engine::CreateGameObject("PlayerMecha");
-    GfxSystem::Instance().RememberGameObject(c_ObjectId, object, std::make_shared<SharedGameObjectInfo>());
-    GfxSystem::MarkPlayerSelf(c_ObjectId);
+    GfxSystem::Instance().Objects().RememberGameObject(c_ObjectId, object, std::make_shared<SharedGameObjectInfo>());
+    GfxSystem::Instance().Objects().MarkPlayerSelf(c_ObjectId);
     RunGfx();
     ASSERT_TRUE(object->ActiveSelf());
     for (bool visible : {false, true, false}) {

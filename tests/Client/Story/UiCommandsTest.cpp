@@ -109,7 +109,7 @@ TEST_F(UiCommands, SendGfxMessageByIdReachesTheObjectOfTheCharactersViewOnly)
     const int npc = AddNpc(1);
     const int actor = ActorOf(npc);
     ClearReceived();
-    GfxSystem::Instance().RememberGameObject(actor, AddRecorder("NpcActor"));
+    GfxSystem::Instance().Objects().RememberGameObject(actor, AddRecorder("NpcActor"));
     EXPECT_EQ(RunCase(0, MakeArgs(npc)), (Texts{"NpcActor:Hit(i:7)"}));
     EXPECT_EQ(RunCase(1), Texts{});
 }
@@ -274,7 +274,7 @@ Engine::MeshRenderer* AddModel(int actor)
     Engine::GameObject* obj = Engine::CreateGameObject("Model" + std::to_string(actor));
     auto* mesh = obj->AddComponent<Engine::MeshRenderer>();
     mesh->SetSharedMaterial(std::make_shared<Engine::Material>("Skin", "Mobile/Diffuse"));
-    GfxSystem::Instance().RememberGameObject(actor, obj, std::make_shared<SharedGameObjectInfo>());
+    GfxSystem::Instance().Objects().RememberGameObject(actor, obj, std::make_shared<SharedGameObjectInfo>());
     return mesh;
 }
 

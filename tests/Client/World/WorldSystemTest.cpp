@@ -206,10 +206,10 @@ TEST_F(WorldSystemTest, AMissionFinishedOnArrivalIsToldToTheTaskWindows)
     // The walk starts from where the graphics side has the player.
     auto shown = std::make_shared<SharedGameObjectInfo>();
     shown->X = player->GetMovementStateInfo().PositionX();
-    GfxSystem::Instance().RememberGameObject(player->GetId(), Engine::CreateGameObject("Player"), shown);
-    GfxSystem::MarkPlayerSelf(player->GetId());
+    GfxSystem::Instance().Objects().RememberGameObject(player->GetId(), Engine::CreateGameObject("Player"), shown);
+    GfxSystem::Instance().Objects().MarkPlayerSelf(player->GetId());
     RunGfx();
-    ASSERT_NE(GfxSystem::Instance().PlayerSelfInfo(), nullptr);
+    ASSERT_NE(GfxSystem::Instance().Objects().PlayerSelfInfo(), nullptr);
     std::vector<std::string> told;
     GfxSystem::Instance().EventChannelForGfx().Subscribe(
         GfxTopics::GeAboutTask,

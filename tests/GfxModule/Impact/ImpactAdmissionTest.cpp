@@ -198,8 +198,8 @@ TEST_F(ImpactAdmissionTest, ReactionsOfDeactivatedDestroyedOrLogiclessTargetsAre
     ASSERT_EQ(Impacts().ImpactLogicInfos().size(), 3u);
     EXPECT_FALSE(LogLines(Log_Type::LT_Info).empty());
 
-    Gfx().GetGameObject(3)->SetActive(false);
-    Engine::Destroy(Gfx().GetGameObject(4));
+    Gfx().Objects().GetGameObject(3)->SetActive(false);
+    Engine::Destroy(Gfx().Objects().GetGameObject(4));
     Step();
     Step();
     EXPECT_TRUE(Impacts().ImpactLogicInfos().empty());

@@ -70,7 +70,7 @@ protected:
     }
     bool IsPlaying(const std::string& clip, int id = kTarget)
     {
-        const auto names = Playing(Gfx().GetGameObject(id));
+        const auto names = Playing(Gfx().Objects().GetGameObject(id));
         return std::find(names.begin(), names.end(), clip) != names.end();
     }
 };
@@ -97,7 +97,8 @@ TEST_F(ImpactReactionsTest, AStiffnessFlinchesUntilItsHurtClipHasPlayedThrough)
     // A lock frame plays the clip at a quarter of its speed for 0.21 s: four more steps.
     Send(202);
     Step(0.04f);
-    EXPECT_FLOAT_EQ(Gfx().GetGameObject(kTarget)->GetComponent<Engine::Animation>()->GetState("Hurt0")->Speed(), 0.25f);
+    EXPECT_FLOAT_EQ(
+        Gfx().Objects().GetGameObject(kTarget)->GetComponent<Engine::Animation>()->GetState("Hurt0")->Speed(), 0.25f);
     const std::vector<Phase> locked = RunPhases(202, 0.04f);
     EXPECT_NEAR(locked[0].seconds + 0.04f, 17 * 0.04f, 1e-4f);  // with the step taken above
 }
@@ -217,7 +218,7 @@ TEST_F(ImpactReactionsTest, AHitFlyAnswersOtherImpactsByItsPhase)
     // In the air: a stiffness flinches additively and is refused; a knock-down is refused.
     Send(201);
     EXPECT_TRUE(IsPlaying("Hurt0"));
-    EXPECT_EQ(Gfx().GetGameObject(kTarget)->GetComponent<Engine::Animation>()->GetState("Hurt0")->BlendMode(),
+    EXPECT_EQ(Gfx().Objects().GetGameObject(kTarget)->GetComponent<Engine::Animation>()->GetState("Hurt0")->BlendMode(),
               Engine::AnimationBlendMode::Additive);
     Send(401);
     EXPECT_TRUE(Running(301));

@@ -68,7 +68,7 @@ TEST_F(ImpactRecyclingTest, RoundsOfEveryReactionKeepEveryCountFlat)
     for (int id = 2; id <= 6; ++id) {
         AddCharacter(id, {static_cast<float>(id) * 3, 0, 0}, true);
         Info(id)->HitSounds.Assign({"Sounds/hit"});
-        Gfx().GetGameObject(id)->AddComponent<Engine::AudioSource>();
+        Gfx().Objects().GetGameObject(id)->AddComponent<Engine::AudioSource>();
     }
     const std::vector<int> impacts = {101, 201, 301, 401, 501};
     const std::size_t baseline = Engine::Detail::World::Instance().SceneObjectCount();

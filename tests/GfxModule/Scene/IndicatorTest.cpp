@@ -24,7 +24,7 @@ using Engine::Vector3;
 constexpr int c_SceneId = 5;
 void ShowScene(int sceneId)
 {
-    GfxSystem::LoadScene("stage", 0, sceneId, nullptr, {});
+    GfxSystem::Instance().Loading().LoadScene("stage", 0, sceneId, nullptr, {});
     GfxSystem::Tick();
     ASSERT_EQ(ShownScene::Id(), sceneId);
 }
@@ -50,7 +50,7 @@ protected:
         m_Info = std::make_shared<SharedGameObjectInfo>();
         m_Info->IsIndicatorVisible = true;
         m_Info->IndicatorType = Indicator::ROAD_SING;
-        GfxSystem::Instance().RememberGameObject(7, m_Owner, m_Info);
+        GfxSystem::Instance().Objects().RememberGameObject(7, m_Owner, m_Info);
     }
     void TearDown() override
     {

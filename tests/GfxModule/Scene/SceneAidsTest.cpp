@@ -64,7 +64,7 @@ TEST_F(SceneAidsTest, OnlyBlockedCellsOfSubTypeZeroGetACylinder)
     };
     // No scene shown yet, then a scene whose map is missing: nothing is placed.
     EXPECT_NO_THROW(Engine::CreateGameObject("Unshown")->AddComponent<DrawBlockSquare>());
-    GfxSystem::LoadScene("stage", 0, 5, nullptr, {});
+    GfxSystem::Instance().Loading().LoadScene("stage", 0, 5, nullptr, {});
     GfxSystem::Tick();
     ASSERT_EQ(ShownScene::Id(), 5);
     EXPECT_NO_THROW(Engine::CreateGameObject("Unmapped")->AddComponent<DrawBlockSquare>());

@@ -98,8 +98,8 @@ protected:
         m_Own = Engine::Shader::Register("QOR/Wall");
         m_Player = Engine::CreateGameObject("Player");
         m_Player->GetTransform().SetPosition({0, 0, 10});
-        Gfx().RememberGameObject(1, m_Player, std::make_shared<SharedGameObjectInfo>());
-        GfxSystem::MarkPlayerSelf(1);
+        Gfx().Objects().RememberGameObject(1, m_Player, std::make_shared<SharedGameObjectInfo>());
+        GfxSystem::Instance().Objects().MarkPlayerSelf(1);
         GfxSystem::Tick();
     }
     static GfxSystem& Gfx() { return GfxSystem::Instance(); }

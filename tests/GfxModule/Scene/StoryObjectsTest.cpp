@@ -110,8 +110,8 @@ TEST_F(StoryObjectsTest, PlayerIsScaledAndMovedOnlyByThreeValues)
 {
     Engine::GameObject* player = Engine::CreateGameObject("Player");
     auto info = std::make_shared<SharedGameObjectInfo>();
-    GfxSystem::Instance().RememberGameObject(1, player, info);
-    GfxSystem::MarkPlayerSelf(1);
+    GfxSystem::Instance().Objects().RememberGameObject(1, player, info);
+    GfxSystem::Instance().Objects().MarkPlayerSelf(1);
     GfxSystem::Tick();
     Engine::GameObject* global = Engine::CreateGameObject("GlobalStory");
     global->AddComponent<GlobalStoryObject>();

@@ -174,7 +174,7 @@ protected:
         info->m_LogicObjectId = id + 100;
         info->CampId = camp;
         info->Blood = 100.0f;
-        Gfx().RememberGameObject(id, obj, info);
+        Gfx().Objects().RememberGameObject(id, obj, info);
         return obj;
     }
     std::shared_ptr<SharedGameObjectInfo> Info(int id) { return LogicSystem::GetSharedGameObjectInfo(id); }

@@ -142,7 +142,7 @@ TEST_F(GfxSkillSystemTest, ACasterRemovedFromTheSceneGetsOnStopOnceAndItsSkillEn
 {
     Start(1, 9001);
     SkillFrame();
-    Gfx().ForgetGameObject(1, m_Caster);
+    Gfx().Objects().ForgetGameObject(1, m_Caster);
     SkillFrame();
     EXPECT_EQ(ProbeNames(), (std::vector<std::string>{"first", "stop"}));
     EXPECT_EQ(Skills().RunningSkillCount(), 0);
@@ -351,7 +351,7 @@ TEST_F(GfxSkillSystemTest, ChangeDirTurnsTheObjectAndReportsItsFacing)
 
 TEST_F(GfxSkillSystemTest, TheFingerHooksKeepThePlayersTouchFlag)
 {
-    GfxSystem::MarkPlayerSelf(1);
+    GfxSystem::Instance().Objects().MarkPlayerSelf(1);
     GfxSystem::Tick();
     ASSERT_EQ(LogicSystem::PlayerSelf(), m_Caster);
     GfxSystem::OnFingerDown(std::make_shared<GestureArgs>());

@@ -52,7 +52,7 @@ protected:
         m_Caster->SetLayer(8);
         m_Caster->AddComponent<Engine::CharacterController>();
         Info(1)->IsPlayer = true;
-        GfxSystem::MarkPlayerSelf(1);
+        GfxSystem::Instance().Objects().MarkPlayerSelf(1);
         const Engine::Vector3 places[] = {{0, 0, 2}, {1.5f, 0, 1.5f}, {-2, 0, 0}, {0, 0, 6}};
         int id = 2;
         for (const Engine::Vector3& place : places) {

@@ -30,7 +30,7 @@ protected:
     SkillInstance* Running() { return Skills().FindRunningInstance(1, 9200); }
     void TouchAsPlayer(bool down)
     {
-        GfxSystem::MarkPlayerSelf(1);
+        GfxSystem::Instance().Objects().MarkPlayerSelf(1);
         GfxSystem::Tick();
         if (down)
             GfxSystem::OnFingerDown(std::make_shared<GestureArgs>());
@@ -233,7 +233,7 @@ TEST_F(SectionTriggersTest, HeldTapsAreCountedAtTheirIntervalUpToTheMaximum)
 TEST_F(SectionTriggersTest, TapsOnAnObjectThatIsNotThePlayersOwnAreNeverCounted)
 {
     AddActor(2, "Player", 3);
-    GfxSystem::MarkPlayerSelf(2);
+    GfxSystem::Instance().Objects().MarkPlayerSelf(2);
     GfxSystem::Tick();
     GfxSystem::OnFingerDown(std::make_shared<GestureArgs>());
     Run(c_Input, 60);

@@ -97,7 +97,7 @@ protected:
         m_MainCamera->SetTag("MainCamera");
         m_Camera = m_MainCamera->AddComponent<Engine::Camera>();
         m_Caster = AddActor(c_CasterId, "Caster", 101);
-        GfxSystem::MarkPlayerSelf(c_CasterId);
+        GfxSystem::Instance().Objects().MarkPlayerSelf(c_CasterId);
         Frame();
     }
 
@@ -108,7 +108,7 @@ protected:
         auto info = std::make_shared<SharedGameObjectInfo>();
         info->m_ActorId = id;
         info->m_LogicObjectId = logicId;
-        Gfx().RememberGameObject(id, obj, info);
+        Gfx().Objects().RememberGameObject(id, obj, info);
         return obj;
     }
     std::shared_ptr<SharedGameObjectInfo> Info(int id) { return LogicSystem::GetSharedGameObjectInfo(id); }

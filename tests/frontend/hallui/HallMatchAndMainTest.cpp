@@ -213,7 +213,7 @@ TEST_F(HallMatchAndMainTest, TheLoadingBarFollowsTheLaunchPercentThenTheScenePro
     ASSERT_EQ(launch.Listeners.size(), 1u);
     launch.Listeners[0](40);
     EXPECT_FLOAT_EQ(loading.Progress(), 0.4f);
-    GfxSystem::Instance().UpdateLoadingProgress(0.75f);
+    GfxSystem::Instance().Loading().UpdateLoadingProgress(0.75f);
     RunFrames(1);
     EXPECT_FLOAT_EQ(loading.Progress(), 0.4f);
     launch.IsLaunched = true;

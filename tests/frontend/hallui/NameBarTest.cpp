@@ -72,7 +72,7 @@ protected:
             bone->GetTransform().SetParent(&mecha->GetTransform(), false);
             bone->GetTransform().SetLocalPosition(Engine::Vector3(0.0f, head, 0.0f));
         }
-        GfxSystem::Instance().RememberGameObject(actor, mecha);
+        GfxSystem::Instance().Objects().RememberGameObject(actor, mecha);
         return mecha;
     }
     Engine::Camera* m_Scene = nullptr;

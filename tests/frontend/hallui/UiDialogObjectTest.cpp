@@ -27,7 +27,7 @@ protected:
         InstallLogic();
         m_Player = AddActor(1, "Player", 101);
         m_Other = AddActor(2, "Other", 102);
-        GfxSystem::MarkPlayerSelf(1);
+        GfxSystem::Instance().Objects().MarkPlayerSelf(1);
         Frame();
         m_Object = Engine::CreateGameObject("Door")->AddComponent<UiDialogObject>();
         m_Object->MessageName = "door";
@@ -40,7 +40,7 @@ protected:
         auto info = std::make_shared<SharedGameObjectInfo>();
         info->m_ActorId = id;
         info->m_LogicObjectId = logicId;
-        Gfx().RememberGameObject(id, obj, info);
+        Gfx().Objects().RememberGameObject(id, obj, info);
         return obj;
     }
     std::vector<std::string> StoryMessages()

@@ -23,7 +23,7 @@ void BattleHudFixture::TearDown()
     SkillBar::ClearOverridesForTests();
     BattleHudServices::SetRequestsForTests(nullptr);
     BattleHudServices::SetSceneForTests(nullptr);
-    GfxSystem::ClearPlayerSelf();
+    GfxSystem::Instance().Objects().ClearPlayerSelf();
     GfxSystem::Tick();
     Engine::Time::SetTimeScale(1.0f);
     ToolkitFixture::TearDown();
@@ -48,8 +48,8 @@ SharedGameObjectInfo& BattleHudFixture::PlayerRecord()
         m_Player = std::make_shared<SharedGameObjectInfo>();
         m_Player->m_ActorId = 1;
         m_Player->m_LogicObjectId = 101;
-        GfxSystem::Instance().RememberGameObject(1, Engine::CreateGameObject("Player"), m_Player);
-        GfxSystem::MarkPlayerSelf(1);
+        GfxSystem::Instance().Objects().RememberGameObject(1, Engine::CreateGameObject("Player"), m_Player);
+        GfxSystem::Instance().Objects().MarkPlayerSelf(1);
         // The mark is queued for the bridge's own tick.
         GfxSystem::Tick();
     }

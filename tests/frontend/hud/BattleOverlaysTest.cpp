@@ -410,7 +410,7 @@ TEST_F(BattleOverlaysTest, APvpSceneTakesThreeHeroPanelsASideAndRefusesTheFourth
         auto record = std::make_shared<SharedGameObjectInfo>();
         record->m_ActorId = actor;
         record->CampId = camp;
-        GfxSystem::Instance().RememberGameObject(actor, Engine::CreateGameObject("Hero"), record);
+        GfxSystem::Instance().Objects().RememberGameObject(actor, Engine::CreateGameObject("Hero"), record);
         records.push_back(record);
         GfxUserInfo user;
         user.m_ActorId = actor;

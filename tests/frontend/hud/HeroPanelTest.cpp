@@ -54,7 +54,7 @@ protected:
         ASSERT_NE(m_Panel, nullptr);
         m_Record = std::make_shared<SharedGameObjectInfo>();
         m_Record->m_ActorId = 7;
-        GfxSystem::Instance().RememberGameObject(7, Engine::CreateGameObject("Hero7"), m_Record);
+        GfxSystem::Instance().Objects().RememberGameObject(7, Engine::CreateGameObject("Hero7"), m_Record);
     }
     void TearDown() override
     {

@@ -51,7 +51,7 @@ TEST_F(OverheadHudWidgetsTest, ABarSitsAboveTheCapsuleAndHidesOnlyForTheDead)
         RunFrames(1);
         auto* bar = object->GetComponent<hpBar>();
         bar->StartForShow();
-        bar->SetPlayerGameObject(GfxSystem::Instance().GetGameObject(actor), Record(actor));
+        bar->SetPlayerGameObject(GfxSystem::Instance().Objects().GetGameObject(actor), Record(actor));
         RunFrames(1);
         EXPECT_NEAR(bar->height, c.Height, 1e-5f);
         EXPECT_NEAR(bar->Anchor().y, c.Height, 1e-5f);

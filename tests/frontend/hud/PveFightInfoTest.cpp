@@ -165,8 +165,8 @@ TEST_F(PveFightInfoTest, KindTenShowsTheCorpsBossBarsBoundToTheirBosses)
     other->UnitId = 55;
     Engine::GameObject* bossObject = Engine::CreateGameObject("Boss");
     Engine::GameObject* otherObject = Engine::CreateGameObject("Other");
-    GfxSystem::Instance().RememberGameObject(9001, otherObject, other);
-    GfxSystem::Instance().RememberGameObject(9002, bossObject, boss);
+    GfxSystem::Instance().Objects().RememberGameObject(9001, otherObject, other);
+    GfxSystem::Instance().Objects().RememberGameObject(9002, bossObject, boss);
 
     m_Info->SetInitInfo(10, 0, 0, 0);
     EXPECT_TRUE(Active("CorpsVsBossHpBar"));
@@ -182,8 +182,8 @@ TEST_F(PveFightInfoTest, KindTenShowsTheCorpsBossBarsBoundToTheirBosses)
     EXPECT_EQ(second->CharacterInfo(), nullptr);
     RunFrames(1);
     EXPECT_FLOAT_EQ(first->GetGameObject().GetComponent<Ui::UIProgressBar>()->Value(), 0.25f);
-    GfxSystem::Instance().ForgetGameObject(9001, otherObject);
-    GfxSystem::Instance().ForgetGameObject(9002, bossObject);
+    GfxSystem::Instance().Objects().ForgetGameObject(9001, otherObject);
+    GfxSystem::Instance().Objects().ForgetGameObject(9002, bossObject);
     Engine::DestroyNow(bossObject);
     Engine::DestroyNow(otherObject);
 }

@@ -189,7 +189,7 @@ TEST_F(ScriptedFightTest, AHundredFramesOfAFight)
     root->EnterInScene(c_Stage);
     ASSERT_EQ(GameObjectManager::Instance().Count("AttackEffect"), 20u);
     Engine::GameObject* monster = Engine::CreateGameObject("Wolf");
-    GfxSystem::Instance().RememberGameObject(c_Monster, monster, nullptr);
+    GfxSystem::Instance().Objects().RememberGameObject(c_Monster, monster, nullptr);
     Engine::GameObject* bars = LoadTemplate("UI/Battle/MonsterHealthBars");
     RunFrames(1);
     auto& small = *bars->GetComponent<SmallMonsterHealthBar>();

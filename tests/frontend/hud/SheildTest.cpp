@@ -41,7 +41,7 @@ protected:
         for (int id : {101, 102}) {
             Engine::GameObject* actor = Engine::CreateGameObject("Monster" + std::to_string(id));
             actor->GetTransform().SetPosition({static_cast<float>(id - 100), 0.0f, 5.0f});
-            GfxSystem::Instance().RememberGameObject(id, actor, nullptr);
+            GfxSystem::Instance().Objects().RememberGameObject(id, actor, nullptr);
         }
     }
     void TearDown() override
@@ -124,7 +124,7 @@ TEST_F(SheildTest, TheBarStandsTwoUnitsOverItsActor)
 {
     Sheild* bar = Sheild::Create(102, 1);
     ASSERT_NE(bar, nullptr);
-    Engine::GameObject* actor = GfxSystem::Instance().GetGameObject(102);
+    Engine::GameObject* actor = GfxSystem::Instance().Objects().GetGameObject(102);
     actor->GetTransform().SetPosition({3.0f, 1.0f, 5.0f});
     RunFrames(1);
     const Engine::Vector3 lifted{3.0f, 3.0f, 5.0f};

@@ -325,13 +325,13 @@ TEST_F(StoryDlgPanelTest, TheSpeakerMarkerFollowsThePlayerOrAsksTheWorld)
     Engine::GameObject* head = Engine::CreateGameObject("ef_head");
     head->GetTransform().SetParent(&player->GetTransform());
     head->GetTransform().SetLocalPosition({0.0f, 2.0f, 0.0f});
-    GfxSystem::Instance().RememberGameObject(1, player);
-    GfxSystem::MarkPlayerSelf(1);
+    GfxSystem::Instance().Objects().RememberGameObject(1, player);
+    GfxSystem::Instance().Objects().MarkPlayerSelf(1);
     Engine::GameObject* npc = Engine::CreateGameObject("Npc");
     Engine::GameObject* npcHead = Engine::CreateGameObject("ef_head");
     npcHead->GetTransform().SetParent(&npc->GetTransform());
     npcHead->GetTransform().SetLocalPosition({5.0f, 1.0f, 0.0f});
-    GfxSystem::Instance().RememberGameObject(2, npc);
+    GfxSystem::Instance().Objects().RememberGameObject(2, npc);
     GfxSystem::Tick();
 
     Trigger(
@@ -356,7 +356,7 @@ TEST_F(StoryDlgPanelTest, TheSpeakerMarkerFollowsThePlayerOrAsksTheWorld)
     Small()->KillStoryDlgWithoutOverEvent();
     RunFrames(1);
     EXPECT_EQ(marker.Get(), nullptr) << "destroyed with the dialog's end";
-    GfxSystem::ClearPlayerSelf();
+    GfxSystem::Instance().Objects().ClearPlayerSelf();
     GfxSystem::Tick();
 }
 

@@ -30,15 +30,15 @@ protected:
         UseRows("5\tBag\tUI/Fixture/PlainToolkitWindow\t\t\t\t\t\ttrue\t\t-1\t\t\n");
         m_Player = Engine::CreateGameObject("Player");
         m_PlayerBody = m_Player->AddComponent<Engine::BoxCollider>();
-        GfxSystem::Instance().RememberGameObject(1, m_Player);
-        GfxSystem::MarkPlayerSelf(1);
+        GfxSystem::Instance().Objects().RememberGameObject(1, m_Player);
+        GfxSystem::Instance().Objects().MarkPlayerSelf(1);
         GfxSystem::Tick();
         Engine::GameObject* npc = Engine::CreateGameObject("Npc");
         m_NpcBody = npc->AddComponent<Engine::BoxCollider>();
     }
     void TearDown() override
     {
-        GfxSystem::ClearPlayerSelf();
+        GfxSystem::Instance().Objects().ClearPlayerSelf();
         GfxSystem::Tick();
         ToolkitFixture::TearDown();
     }

@@ -102,7 +102,7 @@ TEST_P(FingerHandOverSwitches, DecideWhoHearsAFingerEvent)
     EXPECT_EQ(down.selectedObjID, 0);
     EXPECT_EQ(down.startGamePosX, 0.0f);
     EXPECT_EQ(down.airWelGamePosX, 0.0f);
-    EXPECT_EQ(GfxSystem::Instance().CurTouchPos().x, kCentreX);
+    EXPECT_EQ(GfxSystem::Instance().Input().CurTouchPos().x, kCentreX);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FingerHandOverSwitches, ::testing::ValuesIn(kSwitchCases),

@@ -96,7 +96,7 @@ protected:
         info->m_ActorId = 100 + id;
         info->CampId = static_cast<int>(camp);
         info->Blood = blood;
-        GfxSystem::Instance().RememberGameObject(id, object, info);
+        GfxSystem::Instance().Objects().RememberGameObject(id, object, info);
         return object;
     }
 
@@ -111,7 +111,7 @@ TEST_F(GestureHandOverTest, EachTapHandsItsPicksAndPointsToTheLogic)
 {
     MakeGround();
     MakePlayer();
-    GfxSystem::Instance().PlayerSelfInfo()->CampId = static_cast<int>(CampIdEnum::Blue);
+    GfxSystem::Instance().Objects().PlayerSelfInfo()->CampId = static_cast<int>(CampIdEnum::Blue);
     LogicSystem::PlayerSelf()->GetTransform().SetPosition({kPlayerX, 0, 0});
     MakeCharacter("Enemy", 42, {5, 0, 0}, CampIdEnum::Red, 100);
     MakeCharacter("Dead", 43, {0, 0, 5}, CampIdEnum::Red, 0);

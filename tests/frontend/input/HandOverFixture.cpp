@@ -19,7 +19,7 @@ void HandOverFixture::SetUp()
     TouchFixture::SetUp();
     DefineProjectLayers();
     GfxSystem::SetLogicInvoker(&m_Logic);
-    GfxSystem::Instance().ListenTouch(
+    GfxSystem::Instance().Input().ListenTouch(
         0, MyAction<int, std::shared_ptr<GestureArgs>>([this](int, std::shared_ptr<GestureArgs> record) {
             if (record)
                 m_Records.push_back(*record);
@@ -59,8 +59,8 @@ void HandOverFixture::MakePlayer()
     auto info = std::make_shared<SharedGameObjectInfo>();
     info->X = kPlayerX;
     info->Z = 0.0f;
-    GfxSystem::Instance().RememberGameObject(kPlayerId, player, info);
-    GfxSystem::MarkPlayerSelf(kPlayerId);
+    GfxSystem::Instance().Objects().RememberGameObject(kPlayerId, player, info);
+    GfxSystem::Instance().Objects().MarkPlayerSelf(kPlayerId);
     GfxSystem::Tick();
 }
 

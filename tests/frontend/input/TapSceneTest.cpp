@@ -122,7 +122,7 @@ protected:
         info->m_ActorId = 100 + c.Id;
         info->CampId = static_cast<int>(c.Camp);
         info->Blood = c.Blood;
-        GfxSystem::Instance().RememberGameObject(c.Id, object, info);
+        GfxSystem::Instance().Objects().RememberGameObject(c.Id, object, info);
     }
 
     std::shared_ptr<Engine::ObjectTemplate> m_Template;
@@ -147,7 +147,7 @@ TEST_F(TapSceneTest, EachTapOfTheTemplateSceneHandsItsRecordAndTopics)
     ASSERT_TRUE(MakeScene());
     WorldSystem::Instance().Scenes().SetCurSceneId(kSceneId);
     MakePlayer();
-    GfxSystem::Instance().PlayerSelfInfo()->CampId = static_cast<int>(CampIdEnum::Blue);
+    GfxSystem::Instance().Objects().PlayerSelfInfo()->CampId = static_cast<int>(CampIdEnum::Blue);
     LogicSystem::PlayerSelf()->GetTransform().SetPosition({kPlayerX, 0, 0});
     const Character characters[] = {
         {"Enemy", 42, CampIdEnum::Red, 100},

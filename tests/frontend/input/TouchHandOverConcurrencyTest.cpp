@@ -72,7 +72,7 @@ TEST_F(TouchHandOverConcurrencyTest, TheLogicThreadReadsRecordsWhileTheMainThrea
     int received = 0;
     double checksum = 0.0;
     std::shared_ptr<GestureArgs> kept;
-    GfxSystem::Instance().ListenTouch(
+    GfxSystem::Instance().Input().ListenTouch(
         0, MyAction<int, std::shared_ptr<GestureArgs>>([&](int, std::shared_ptr<GestureArgs> record) {
             ++received;
             checksum += record->positionX + record->positionY + record->gamePosX + record->gamePosZ + record->towards +
@@ -93,8 +93,8 @@ TEST_F(TouchHandOverConcurrencyTest, TheLogicThreadReadsRecordsWhileTheMainThrea
     terrain->SetLayer(Engine::LayerMask::NameToLayer("Terrains"));
     terrain->AddComponent<Engine::BoxCollider>()->SetSize({1000, 1, 1000});
     auto player = std::make_shared<SharedGameObjectInfo>();
-    GfxSystem::Instance().RememberGameObject(3, Engine::CreateGameObject("Player"), player);
-    GfxSystem::MarkPlayerSelf(3);
+    GfxSystem::Instance().Objects().RememberGameObject(3, Engine::CreateGameObject("Player"), player);
+    GfxSystem::Instance().Objects().MarkPlayerSelf(3);
     WorldSystem::Instance().Scenes().SetCurSceneId(1001);
 
     int events = 0;

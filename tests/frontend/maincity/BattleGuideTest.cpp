@@ -131,7 +131,7 @@ protected:
     // What a story's "sendgfxmessage" does: the message to the guide's object.
     void Story(const std::string& operation, std::any arg = ObjectArray{})
     {
-        GfxSystem::SendMessage("NewbieGuide", operation, std::move(arg));
+        GfxSystem::Instance().Objects().SendMessage("NewbieGuide", operation, std::move(arg));
         GfxSystem::Tick();
     }
     static std::any Ints(std::vector<std::int32_t> values)

@@ -136,8 +136,8 @@ protected:
         Engine::GameObject* player = Engine::CreateGameObject("Player");
         m_Player = std::make_shared<SharedGameObjectInfo>();
         m_Player->m_ActorId = c_PlayerId;
-        GfxSystem::Instance().RememberGameObject(c_PlayerId, player, m_Player);
-        GfxSystem::MarkPlayerSelf(c_PlayerId);
+        GfxSystem::Instance().Objects().RememberGameObject(c_PlayerId, player, m_Player);
+        GfxSystem::Instance().Objects().MarkPlayerSelf(c_PlayerId);
         GfxSystem::Tick();
     }
     void TearDown() override
@@ -164,7 +164,7 @@ protected:
         info->LinkId = linkId;
         info->X = x;
         info->Z = z;
-        GfxSystem::Instance().RememberGameObject(actorId, object, info);
+        GfxSystem::Instance().Objects().RememberGameObject(actorId, object, info);
         return actorId;
     }
     // The player at (x, 0, z), as the logic and the scene know it.

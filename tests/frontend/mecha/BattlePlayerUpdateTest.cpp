@@ -61,7 +61,7 @@ protected:
     // Marks the actor as the player's own, through the bridge's queue.
     static void MarkSelf(int actor)
     {
-        GfxSystem::MarkPlayerSelf(actor);
+        GfxSystem::Instance().Objects().MarkPlayerSelf(actor);
         GfxSystem::Tick();
         ASSERT_NE(LogicSystem::PlayerSelfInfo(), nullptr);
     }
@@ -106,7 +106,7 @@ TEST_F(BattlePlayerUpdateTest, CreatePlayerGivesTheViewItsMotionWithCampAndSpeed
 {
     Engine::GameObject* enemy = AddMechaWithSpeeds(4, 6.0f, 120.0f, 45.0f);
     Engine::GameObject* bare = Engine::CreateGameObject("Bare");
-    Gfx().RememberGameObject(6, bare);
+    Gfx().Objects().RememberGameObject(6, bare);
 
     CreatePlayer(4, kEnemyCamp);
     CreatePlayer(6, kOwnCamp);
@@ -261,7 +261,7 @@ TEST_F(BattlePlayerUpdateTest, ADestroyedDriverIsNoLongerCalled)
     Engine::DestroyNow(&m_Update->GetGameObject());
     EXPECT_EQ(BattlePlayerUpdate::instance(), nullptr);
     CreatePlayer(4, kEnemyCamp);
-    EXPECT_EQ(Gfx().GetGameObject(4)->GetComponent<PlayerViewAction>(), nullptr);
+    EXPECT_EQ(Gfx().Objects().GetGameObject(4)->GetComponent<PlayerViewAction>(), nullptr);
 }
 
 TEST_F(BattlePlayerUpdateTest, TheOwnMechaGetsTheThirdPersonCameraAndItsAnnouncement)

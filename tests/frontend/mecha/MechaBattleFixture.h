@@ -37,8 +37,8 @@ protected:
         m_Own = std::make_shared<SharedGameObjectInfo>();
         m_Own->m_ActorId = 1;
         m_Own->m_LogicObjectId = 1001;
-        GfxSystem::Instance().RememberGameObject(1, own, m_Own);
-        GfxSystem::MarkPlayerSelf(1);
+        GfxSystem::Instance().Objects().RememberGameObject(1, own, m_Own);
+        GfxSystem::Instance().Objects().MarkPlayerSelf(1);
         GfxSystem::Tick();
         m_Logic.Posted.clear();
         Environment& env = Environment::Instance();

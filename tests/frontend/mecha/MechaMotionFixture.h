@@ -87,7 +87,7 @@ protected:
         info->m_ActorId = actor;
         info->m_LogicObjectId = actor + 1000;
         info->IsPlayer = true;
-        Gfx().RememberGameObject(actor, obj, info);
+        Gfx().Objects().RememberGameObject(actor, obj, info);
         return obj;
     }
 

@@ -74,10 +74,10 @@ protected:
         info->CampId = camp;
         Engine::GameObject* character = Engine::CreateGameObject("Fighter" + std::to_string(actorId));
         character->GetTransform().SetPosition(position);
-        GfxSystem::Instance().RememberGameObject(actorId, character, info);
+        GfxSystem::Instance().Objects().RememberGameObject(actorId, character, info);
         m_Characters[actorId] = character;
         if (self) {
-            GfxSystem::MarkPlayerSelf(actorId);
+            GfxSystem::Instance().Objects().MarkPlayerSelf(actorId);
             GfxSystem::Tick();
         }
         return *info;
@@ -85,7 +85,7 @@ protected:
     Engine::GameObject* Character(int actorId) { return m_Characters[actorId]; }
     void Forget(int actorId)
     {
-        GfxSystem::Instance().ForgetGameObject(actorId, m_Characters[actorId]);
+        GfxSystem::Instance().Objects().ForgetGameObject(actorId, m_Characters[actorId]);
         GfxSystem::Tick();
     }
     static GfxUserInfo User(int actorId, const std::string& nick = "P", int level = 1, int heroId = 1)

@@ -141,7 +141,7 @@ TEST_F(BattleTeamBarTest, EachHeadFollowsItsOwnMateFullUntilItsBattleUserAppears
     cid->Blood = 50.0f;
     cid->MaxBlood = 200.0f;
     Engine::GameObject* cidObject = Engine::CreateGameObject("Cid");
-    GfxSystem::Instance().RememberGameObject(30, cidObject, cid);
+    GfxSystem::Instance().Objects().RememberGameObject(30, cidObject, cid);
     QORUiRoot::GfxUserInfoListForUI.push_back(User(30, "Cid"));
     RunFrames(1);
     EXPECT_FLOAT_EQ(Health(*bar, 0), 1.0f);
@@ -152,7 +152,7 @@ TEST_F(BattleTeamBarTest, EachHeadFollowsItsOwnMateFullUntilItsBattleUserAppears
     auto bob = std::make_shared<SharedGameObjectInfo>();
     bob->Blood = 0.0f;
     bob->MaxBlood = 100.0f;
-    GfxSystem::Instance().RememberGameObject(20, Engine::CreateGameObject("Bob"), bob);
+    GfxSystem::Instance().Objects().RememberGameObject(20, Engine::CreateGameObject("Bob"), bob);
     QORUiRoot::GfxUserInfoListForUI.push_back(User(20, "[ff0000]Bob"));
     RunFrames(1);
     EXPECT_FLOAT_EQ(Health(*bar, 0), 0.0f);

@@ -64,8 +64,8 @@ TEST_F(MapsTest, TheFlagFollowsThePlayerOnTheFieldMap)
     }
     Engine::GameObject* player = Engine::CreateGameObject("Player");
     player->GetTransform().SetPosition(Engine::Vector3(64.0f, 0.0f, 64.0f));
-    GfxSystem::Instance().RememberGameObject(1, player);
-    GfxSystem::MarkPlayerSelf(1);
+    GfxSystem::Instance().Objects().RememberGameObject(1, player);
+    GfxSystem::Instance().Objects().MarkPlayerSelf(1);
     GfxSystem::Tick();
     auto* field = Show<FieldMapManager>("FieldMapUI");
     ASSERT_NE(field, nullptr);
@@ -79,7 +79,7 @@ TEST_F(MapsTest, TheFlagFollowsThePlayerOnTheFieldMap)
     ASSERT_EQ(grid->ChildCount(), 1);
     field->GuideItemClick(&grid->GetChild(0)->GetGameObject());
     EXPECT_FALSE(Windows().IsWindowVisible("FieldMapUI"));
-    GfxSystem::ClearPlayerSelf();
+    GfxSystem::Instance().Objects().ClearPlayerSelf();
 }
 
 TEST_F(MapsTest, TheWorldMapMarksTheCurrentCityAndOpensTheTipOfAClickedOne)

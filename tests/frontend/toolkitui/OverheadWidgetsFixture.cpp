@@ -96,7 +96,7 @@ void OverheadWidgetsFixture::SetUp()
     eye->GetTransform().SetPosition(Engine::Vector3(0.0f, 10.0f, -20.0f));
 
     Character(c_PlayerActor, false, c_PlayerCamp, Engine::Vector3(0.0f, 0.0f, 0.0f));
-    GfxSystem::MarkPlayerSelf(c_PlayerActor);
+    GfxSystem::Instance().Objects().MarkPlayerSelf(c_PlayerActor);
     GfxSystem::Tick();
 
     auto original = Engine::Resources::Load<Engine::ObjectTemplate>("UI/QORUiRoot");
@@ -140,13 +140,13 @@ Engine::GameObject& OverheadWidgetsFixture::Character(int actorId, bool npc, int
     info->CampId = camp;
     info->Blood = 50.0f;
     info->MaxBlood = 100.0f;
-    GfxSystem::Instance().RememberGameObject(actorId, object, info);
+    GfxSystem::Instance().Objects().RememberGameObject(actorId, object, info);
     return *object;
 }
 
 std::shared_ptr<SharedGameObjectInfo> OverheadWidgetsFixture::Record(int actorId) const
 {
-    return GfxSystem::Instance().GetSharedGameObjectInfo(actorId);
+    return GfxSystem::Instance().Objects().GetSharedGameObjectInfo(actorId);
 }
 
 GfxUserInfo OverheadWidgetsFixture::User(int actorId, const std::string& nick, int heroId, int camp)

@@ -284,8 +284,8 @@ TEST_F(OverheadWidgetsTest, TavernExperienceByKind)
         ASSERT_NE(words, nullptr);
         EXPECT_EQ(words->PrintedText(), "Cheers [b]all[/b]");
     }
-    EXPECT_EQ(bubbles[0]->GetComponent<BubbleDialog>()->Character(), GfxSystem::Instance().GetGameObject(11));
-    EXPECT_EQ(bubbles[1]->GetComponent<BubbleDialog>()->Character(), GfxSystem::Instance().GetGameObject(1));
+    EXPECT_EQ(bubbles[0]->GetComponent<BubbleDialog>()->Character(), GfxSystem::Instance().Objects().GetGameObject(11));
+    EXPECT_EQ(bubbles[1]->GetComponent<BubbleDialog>()->Character(), GfxSystem::Instance().Objects().GetGameObject(1));
     // Two seconds of game time, then they are gone.
     RunFrames(130);
     EXPECT_TRUE(Widgets("BubbleDialog").empty());

@@ -204,8 +204,8 @@ TEST_F(RootInputFlowTest, TheChangeInputKeyTogglesTheModeAndAReloadKeepsIt)
     Engine::GameObject* player = Engine::CreateGameObject("Player");
     auto info = std::make_shared<SharedGameObjectInfo>();
     info->m_ActorId = 1;
-    GfxSystem::Instance().RememberGameObject(1, player, info);
-    GfxSystem::MarkPlayerSelf(1);
+    GfxSystem::Instance().Objects().RememberGameObject(1, player, info);
+    GfxSystem::Instance().Objects().MarkPlayerSelf(1);
     GfxSystem::Tick();
     auto* keys = player->AddComponent<TestSkillInput>();
     QORUiRoot::SetInputMode(InputType::Joystick);

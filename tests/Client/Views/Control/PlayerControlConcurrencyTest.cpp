@@ -54,7 +54,7 @@ TEST(PlayerControlConcurrency, TheViewsReportsAndTheStartHandlerCrossThroughTheB
     for (int actor : {11, 12}) {
         auto record = std::make_shared<SharedGameObjectInfo>();
         record->m_LogicObjectId = 30000 + actor;
-        GfxSystem::Instance().RememberGameObject(actor, Engine::CreateGameObject("Target"), record);
+        GfxSystem::Instance().Objects().RememberGameObject(actor, Engine::CreateGameObject("Target"), record);
     }
 
     const std::thread::id mainThread = std::this_thread::get_id();

@@ -159,7 +159,7 @@ TEST_F(PlayerControlTest, TheViewsReportCrossesToTheLogicThreadWithTheTargetsLog
     Engine::GameObject* target = Engine::CreateGameObject("Target");
     auto record = std::make_shared<SharedGameObjectInfo>();
     record->m_LogicObjectId = 30000;
-    GfxSystem::Instance().RememberGameObject(12, target, record);
+    GfxSystem::Instance().Objects().RememberGameObject(12, target, record);
     // Main thread: the report is only queued.
     Control().onInputTick(ScriptRuntime::Vector2(1, 0), ScriptRuntime::Vector3(4, 0, 4), 0, 180, 12, false);
     Control().onInputTick(ScriptRuntime::Vector2(1, 0), ScriptRuntime::Vector3(4, 0, 5), 0, 180, 99, false);
@@ -253,7 +253,7 @@ protected:
     // touch manager and the battle input binding hand theirs.
     void Fire(const GestureArgs& record)
     {
-        GfxSystem::Instance().OnGesture(std::make_shared<GestureArgs>(record));
+        GfxSystem::Instance().Input().OnGesture(std::make_shared<GestureArgs>(record));
         RunLogic();
         RunMain();
     }

@@ -31,7 +31,7 @@ protected:
         m_Hero = Engine::CreateGameObject("Hero");
         m_Record = std::make_shared<SharedGameObjectInfo>();
         m_Record->m_LogicObjectId = c_Player;
-        GfxSystem::Instance().RememberGameObject(view.Actor, m_Hero, m_Record);
+        GfxSystem::Instance().Objects().RememberGameObject(view.Actor, m_Hero, m_Record);
         GiveSkill(m_Player, 1001, SkillCategory::kSkillA, 0.2f);
         GiveSkill(m_Player, 1002, SkillCategory::kSkillB);
         m_Player.SetSkillController(&m_Controller);

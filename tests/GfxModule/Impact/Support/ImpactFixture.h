@@ -147,11 +147,11 @@ protected:
         info->Blood = 100.0f;
         info->AnimConfigId = kModelId;
         info->IsNpc = true;
-        Gfx().RememberGameObject(id, obj, info);
+        Gfx().Objects().RememberGameObject(id, obj, info);
         return obj;
     }
 
-    std::shared_ptr<SharedGameObjectInfo> Info(int id) { return Gfx().GetSharedGameObjectInfo(id); }
+    std::shared_ptr<SharedGameObjectInfo> Info(int id) { return Gfx().Objects().GetSharedGameObjectInfo(id); }
     int Flags(int id) { return Info(id)->GfxStateFlag.load(); }
 
     // A flat terrain quad over [-size, size] at height y.

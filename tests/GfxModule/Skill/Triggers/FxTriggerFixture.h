@@ -60,7 +60,7 @@ protected:
         head->GetTransform().SetLocalPosition({0.0f, 0.5f, 0.0f});
         m_Info = std::make_shared<SharedGameObjectInfo>();
         m_Info->m_LogicObjectId = 7;
-        Gfx().RememberGameObject(1, m_Caster, m_Info);
+        Gfx().Objects().RememberGameObject(1, m_Caster, m_Info);
         InstallLogic();
     }
 

@@ -146,8 +146,8 @@ protected:
         Engine::GameObject* player = Engine::CreateGameObject("Player");
         auto info = std::make_shared<SharedGameObjectInfo>();
         info->X = c_PlayerX;
-        GfxSystem::Instance().RememberGameObject(c_PlayerId, player, info);
-        GfxSystem::MarkPlayerSelf(c_PlayerId);
+        GfxSystem::Instance().Objects().RememberGameObject(c_PlayerId, player, info);
+        GfxSystem::Instance().Objects().MarkPlayerSelf(c_PlayerId);
         GfxSystem::Tick();
     }
     // The screen point over the ground's origin, clear of every widget.
@@ -224,17 +224,17 @@ TEST_F(InputChainFlowTest, AJoystickDragSetsTheFacingAndTheReleaseStops)
     m_Driver.Press(stick);
     m_Driver.MoveBy({0.0f, 40.0f}, 8);
     m_Driver.Then([] {
-        const float towards = GfxSystem::Instance().CurJoyDir();
+        const float towards = GfxSystem::Instance().Input().CurJoyDir();
         if (std::fabs(towards) > 1e-4f)
             return "pulled up: the facing is " + std::to_string(towards) + ", not 0";
-        const Engine::Vector3 target = GfxSystem::Instance().CurJoyTargetPos();
+        const Engine::Vector3 target = GfxSystem::Instance().Input().CurJoyTargetPos();
         if (std::fabs(target.x - c_PlayerX) > 1e-3f || std::fabs(target.z - 40.0f) > 1e-2f)
             return "the target is " + std::to_string(target.x) + "," + std::to_string(target.z);
         return std::string();
     });
     m_Driver.MoveBy({40.0f, -40.0f}, 8);
     m_Driver.Then([] {
-        const float towards = GfxSystem::Instance().CurJoyDir();
+        const float towards = GfxSystem::Instance().Input().CurJoyDir();
         if (std::fabs(towards - std::numbers::pi_v<float> / 2.0f) > 1e-3f)
             return "pulled right: the facing is " + std::to_string(towards);
         return std::string();
@@ -242,8 +242,8 @@ TEST_F(InputChainFlowTest, AJoystickDragSetsTheFacingAndTheReleaseStops)
     m_Driver.Release();
     m_Driver.Frames(1);
     ASSERT_TRUE(RunPlan(m_Driver, 1000, c_Dt));
-    EXPECT_EQ(GfxSystem::Instance().CurJoyDir(), -1.0f) << "the stop record";
-    const Engine::Vector3 stop = GfxSystem::Instance().CurJoyTargetPos();
+    EXPECT_EQ(GfxSystem::Instance().Input().CurJoyDir(), -1.0f) << "the stop record";
+    const Engine::Vector3 stop = GfxSystem::Instance().Input().CurJoyTargetPos();
     EXPECT_EQ(stop.x, 0.0f);
     EXPECT_EQ(stop.z, 0.0f);
     EXPECT_TRUE(m_Skills.Pushes.empty());

@@ -274,7 +274,7 @@ TEST_F(ReceiveInputTest, JoystickMovesNeedAFingerAndTheReleaseAlwaysStops)
     // No finger down: the move is ignored.
     ScreenJoyStick::OnJoystickMoveEnd(0.0f, 0.0f);
     ScreenJoyStick::OnJoystickMove(0.0f, 30.0f);
-    EXPECT_EQ(GfxSystem::Instance().CurJoyDir(), -1.0f);
+    EXPECT_EQ(GfxSystem::Instance().Input().CurJoyDir(), -1.0f);
     Touch(0, Engine::TouchPhase::Began, 100.0f, 100.0f);
     Frame();
     ASSERT_GT(TouchManager::Touches().Count(), 0);
@@ -289,17 +289,17 @@ TEST_F(ReceiveInputTest, JoystickMovesNeedAFingerAndTheReleaseAlwaysStops)
     };
     for (const auto& m : moves) {
         ScreenJoyStick::OnJoystickMove(m.X, m.Y);
-        EXPECT_NEAR(GfxSystem::Instance().CurJoyDir(), m.Towards, 1e-4f);
-        const Engine::Vector3 t = GfxSystem::Instance().CurJoyTargetPos();
+        EXPECT_NEAR(GfxSystem::Instance().Input().CurJoyDir(), m.Towards, 1e-4f);
+        const Engine::Vector3 t = GfxSystem::Instance().Input().CurJoyTargetPos();
         EXPECT_NEAR(t.x, m.Target.x, 1e-4f);
         EXPECT_NEAR(t.z, m.Target.z, 1e-4f);
     }
     // Held exactly at the centre: nothing is sent.
     ScreenJoyStick::OnJoystickMove(0.0f, 0.0f);
-    EXPECT_NEAR(GfxSystem::Instance().CurJoyDir(), -2.3561945f, 1e-4f);
+    EXPECT_NEAR(GfxSystem::Instance().Input().CurJoyDir(), -2.3561945f, 1e-4f);
     ScreenJoyStick::OnJoystickMoveEnd(0.0f, 0.0f);
-    EXPECT_EQ(GfxSystem::Instance().CurJoyDir(), -1.0f);
-    const Engine::Vector3 stop = GfxSystem::Instance().CurJoyTargetPos();
+    EXPECT_EQ(GfxSystem::Instance().Input().CurJoyDir(), -1.0f);
+    const Engine::Vector3 stop = GfxSystem::Instance().Input().CurJoyTargetPos();
     EXPECT_EQ(stop.x, 0.0f);
     EXPECT_EQ(stop.z, 0.0f);
 }
@@ -401,7 +401,7 @@ TEST_F(ReceiveInputTest, ADestroyedBindingHearsNothing)
     LogicSystem::EventChannelForGfx().Publish(GfxTopics::AiInputAttackCmd, 3, 1.0f, 2.0f, 3.0f);
     ScreenJoyStick::OnJoystickMoveEnd.InvokeIfAny(0.0f, 0.0f);
     EXPECT_TRUE(m_Skills.Calls.empty());
-    EXPECT_EQ(GfxSystem::Instance().CurJoyDir(), 5.0f) << "no stop record from a destroyed binding";
+    EXPECT_EQ(GfxSystem::Instance().Input().CurJoyDir(), 5.0f) << "no stop record from a destroyed binding";
 }
 
 }

@@ -69,9 +69,9 @@ protected:
         GlobalVariables::Instance().SetIsDebug(true);
         m_Player = Character(1, "Player");
         m_Other = Character(2, "Other");
-        GfxSystem::MarkPlayerSelf(1);
+        GfxSystem::Instance().Objects().MarkPlayerSelf(1);
         GfxSystem::Tick();
-        ASSERT_EQ(GfxSystem::Instance().PlayerSelf(), m_Player);
+        ASSERT_EQ(GfxSystem::Instance().Objects().PlayerSelf(), m_Player);
         m_Input = m_Player->AddComponent<TestSkillInput>();
         m_Other->AddComponent<TestSkillInput>();
         m_SavedMode = QORUiRoot::InputMode();
@@ -93,7 +93,7 @@ protected:
         auto info = std::make_shared<SharedGameObjectInfo>();
         info->m_ActorId = id;
         info->m_LogicObjectId = 100 + id;
-        GfxSystem::Instance().RememberGameObject(id, obj, info);
+        GfxSystem::Instance().Objects().RememberGameObject(id, obj, info);
         return obj;
     }
     // One frame with the keys going down and then one with them going up.

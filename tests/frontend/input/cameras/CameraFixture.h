@@ -62,14 +62,14 @@ protected:
             box->SetCenter({0.0f, centerHeight, 0.0f});
             box->SetSize({1.0f, 2.0f * centerHeight, 1.0f});
         }
-        Gfx().RememberGameObject(id, obj);
+        Gfx().Objects().RememberGameObject(id, obj);
         return obj;
     }
 
     // A message as the logic sends it: queued, delivered at the bridge's tick.
     static void Send(const std::string& message, std::any argument)
     {
-        GfxSystem::SendMessage("GfxGameRoot", message, std::move(argument));
+        GfxSystem::Instance().Objects().SendMessage("GfxGameRoot", message, std::move(argument));
     }
     static std::any Floats(std::vector<float> values) { return std::any(std::move(values)); }
 

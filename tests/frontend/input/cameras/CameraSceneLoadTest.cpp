@@ -33,7 +33,7 @@ protected:
     void SceneLoaded()
     {
         // As the bridge does after a load.
-        const AfterLoadSceneDelegation handlers = Gfx().OnAfterLoadScene();
+        const AfterLoadSceneDelegation handlers = Gfx().Loading().OnAfterLoadScene();
         if (!handlers.IsEmpty())
             handlers("Battle", 1001);
     }
@@ -116,10 +116,10 @@ TEST_F(CameraSceneLoadTest, TheLogicsLookAtPointTurnsTheCameraToYawZero)
 
 TEST_F(CameraSceneLoadTest, ADestroyedCameraHearsNoLaterSceneLoad)
 {
-    EXPECT_FALSE(Gfx().OnAfterLoadScene().IsEmpty());
+    EXPECT_FALSE(Gfx().Loading().OnAfterLoadScene().IsEmpty());
     Engine::Destroy(m_Follow);
     Frame();
-    EXPECT_TRUE(Gfx().OnAfterLoadScene().IsEmpty());
+    EXPECT_TRUE(Gfx().Loading().OnAfterLoadScene().IsEmpty());
     SceneLoaded();
     RunLogic();
     Frame();

@@ -1,7 +1,12 @@
 // Animation, sound and material commands: what a scene object plays and how
 // it is drawn, and the engine's time scale.
 
-#include "GfxLogicBridge/GfxSystem.h"
+#include "GfxLogicBridge/GfxAnimation.h"
+
+#include "GfxLogicBridge/GfxActionQueue.h"
+#include "GfxLogicBridge/GfxLogRouter.h"
+#include "GfxLogicBridge/GfxObjectRegistry.h"
+#include "GfxLogicBridge/GfxPostedCall.h"
 #include "GfxLogicBridge/ResourceManager.h"
 #include "Platform/Engine/Animation/Animation.h"
 #include "Platform/Engine/Audio/AudioClip.h"
@@ -15,7 +20,7 @@
 #include "Platform/Engine/Rendering/SkinnedMeshRenderer.h"
 
 namespace {
-using CrossFadeImpl = void (GfxSystem::*)(int, std::string, float, bool);
+using CrossFadeImpl = void (GfxAnimation::*)(int, std::string, float, bool);
 
 const char* const c_BlockedShader = "QOR/Blocked";
 const char* const c_NotBlockedShader = "QOR/NotBlocked";
@@ -54,92 +59,97 @@ void AddBlockedMaterial(Engine::Renderer& renderer, const std::shared_ptr<Engine
 
 // ---- Public commands ----
 
-void GfxSystem::StopAnimation(int id, const std::string& animationName)
+void GfxAnimation::StopAnimation(int id, const std::string& animationName)
 {
-    Post<&GfxSystem::StopAnimationImpl>("StopAnimationImpl", id, animationName);
+    GfxPostedCall::Post<&GfxAnimation::StopAnimationImpl>(m_Actions, this, "StopAnimationImpl", id, animationName);
 }
 
-void GfxSystem::CrossFadeAnimation(int id, const std::string& animationName, float fadeLength, bool isStopAll)
+void GfxAnimation::CrossFadeAnimation(int id, const std::string& animationName, float fadeLength, bool isStopAll)
 {
-    Post<static_cast<CrossFadeImpl>(&GfxSystem::CrossFadeAnimationImpl)>("CrossFadeAnimationImpl", id, animationName,
-                                                                         fadeLength, isStopAll);
+    GfxPostedCall::Post<static_cast<CrossFadeImpl>(&GfxAnimation::CrossFadeAnimationImpl)>(
+        m_Actions, this, "CrossFadeAnimationImpl", id, animationName, fadeLength, isStopAll);
 }
 
-void GfxSystem::CrossFadeQueuedAnimation(int id, const std::string& animationName, float fadeLength, bool isPlayNow,
-                                         bool isStopAll)
+void GfxAnimation::CrossFadeQueuedAnimation(int id, const std::string& animationName, float fadeLength, bool isPlayNow,
+                                            bool isStopAll)
 {
-    Post<&GfxSystem::CrossFadeQueuedAnimationImpl>("CrossFadeQueuedAnimationImpl", id, animationName, fadeLength,
-                                                   isPlayNow, isStopAll);
+    GfxPostedCall::Post<&GfxAnimation::CrossFadeQueuedAnimationImpl>(
+        m_Actions, this, "CrossFadeQueuedAnimationImpl", id, animationName, fadeLength, isPlayNow, isStopAll);
 }
 
-void GfxSystem::SetAnimationSpeed(int id, const std::string& animationName, float speed)
+void GfxAnimation::SetAnimationSpeed(int id, const std::string& animationName, float speed)
 {
-    Post<&GfxSystem::SetAnimationSpeedImpl>("SetAnimationSpeedImpl", id, animationName, speed);
+    GfxPostedCall::Post<&GfxAnimation::SetAnimationSpeedImpl>(m_Actions, this, "SetAnimationSpeedImpl", id,
+                                                              animationName, speed);
 }
 
-void GfxSystem::PlaySound(int id, const std::string& name, float pitch)
+void GfxAnimation::PlaySound(int id, const std::string& name, float pitch)
 {
-    Post<&GfxSystem::PlaySoundImpl>("PlaySoundImpl", id, name, pitch);
+    GfxPostedCall::Post<&GfxAnimation::PlaySoundImpl>(m_Actions, this, "PlaySoundImpl", id, name, pitch);
 }
 
-void GfxSystem::SetShader(int id, const std::string& shaderPath)
+void GfxAnimation::SetShader(int id, const std::string& shaderPath)
 {
-    Post<&GfxSystem::SetShaderImpl>("SetShaderImpl", id, shaderPath);
+    GfxPostedCall::Post<&GfxAnimation::SetShaderImpl>(m_Actions, this, "SetShaderImpl", id, shaderPath);
 }
 
-void GfxSystem::SetBlockedShader(int id, std::uint32_t rimColor, float rimPower, float cutValue)
+void GfxAnimation::SetBlockedShader(int id, std::uint32_t rimColor, float rimPower, float cutValue)
 {
-    Post<&GfxSystem::SetBlockedShaderImpl>("SetBlockedShaderImpl", id, rimColor, rimPower, cutValue);
+    GfxPostedCall::Post<&GfxAnimation::SetBlockedShaderImpl>(m_Actions, this, "SetBlockedShaderImpl", id, rimColor,
+                                                             rimPower, cutValue);
 }
 
-void GfxSystem::SetTimeScale(float scale) { Post<&GfxSystem::SetTimeScaleImpl>("SetTimeScaleImpl", scale); }
+void GfxAnimation::SetTimeScale(float scale)
+{
+    GfxPostedCall::Post<&GfxAnimation::SetTimeScaleImpl>(m_Actions, this, "SetTimeScaleImpl", scale);
+}
 
 // ---- Main-thread operations ----
 
-void GfxSystem::StopAnimationImpl(int id, std::string animationName)
+void GfxAnimation::StopAnimationImpl(int id, std::string animationName)
 {
     try {
-        Engine::GameObject* obj = GetGameObject(id);
+        Engine::GameObject* obj = m_Objects.GetGameObject(id);
         auto* animation = obj ? obj->GetComponent<Engine::Animation>() : nullptr;
         if (!animation)
             return;
         if (animation->GetState(animationName))
             animation->Stop(animationName);
         else
-            CallLogicErrorLog("Obj {0} StopAnimation {1} AnimationState is null, clipcount {2}",
-                              MakeArgs(id, animationName, animation->GetClipCount()));
+            m_Log.ToLogic(true, "Obj {0} StopAnimation {1} AnimationState is null, clipcount {2}",
+                          MakeArgs(id, animationName, animation->GetClipCount()));
     } catch (...) {
         // The animation commands fail silently.
     }
 }
 
-void GfxSystem::CrossFadeAnimationImpl(int id, std::string animationName, float fadeLength, bool isStopAll)
+void GfxAnimation::CrossFadeAnimationImpl(int id, std::string animationName, float fadeLength, bool isStopAll)
 {
     try {
-        Engine::GameObject* obj = GetGameObject(id);
+        Engine::GameObject* obj = m_Objects.GetGameObject(id);
         auto* animation = obj ? obj->GetComponent<Engine::Animation>() : nullptr;
         if (!animation)
             return;
         Engine::AnimationState* state = ResourceManager::Instance().PrepareAnimation(obj, animationName);
-        std::shared_ptr<SharedGameObjectInfo> info = GetSharedGameObjectInfo(id);
+        std::shared_ptr<SharedGameObjectInfo> info = m_Objects.GetSharedInfo(id);
         if (info && state && !info->IsSkillGfxAnimation && !info->IsImpactGfxAnimation) {
             animation->CrossFade(animationName, fadeLength, StopModeOf(isStopAll));
             return;
         }
         if (!state)
-            CallLogicErrorLog("Obj {0} CrossFadeAnimation {1} AnimationState is null, clipcount {2}",
-                              MakeArgs(id, animationName, animation->GetClipCount()));
+            m_Log.ToLogic(true, "Obj {0} CrossFadeAnimation {1} AnimationState is null, clipcount {2}",
+                          MakeArgs(id, animationName, animation->GetClipCount()));
         if (!info)
-            CallLogicErrorLog("Obj {0} CrossFadeAnimation {1} obj_info is null, obj name {2}",
-                              MakeArgs(id, animationName, obj->Name()));
+            m_Log.ToLogic(true, "Obj {0} CrossFadeAnimation {1} obj_info is null, obj name {2}",
+                          MakeArgs(id, animationName, obj->Name()));
     } catch (...) { }
 }
 
-void GfxSystem::CrossFadeQueuedAnimationImpl(int id, std::string animationName, float fadeLength, bool isPlayNow,
-                                             bool isStopAll)
+void GfxAnimation::CrossFadeQueuedAnimationImpl(int id, std::string animationName, float fadeLength, bool isPlayNow,
+                                                bool isStopAll)
 {
     try {
-        Engine::GameObject* obj = GetGameObject(id);
+        Engine::GameObject* obj = m_Objects.GetGameObject(id);
         auto* animation = obj ? obj->GetComponent<Engine::Animation>() : nullptr;
         if (!animation)
             return;
@@ -148,41 +158,41 @@ void GfxSystem::CrossFadeQueuedAnimationImpl(int id, std::string animationName, 
                                        isPlayNow ? Engine::QueueMode::PlayNow : Engine::QueueMode::CompleteOthers,
                                        StopModeOf(isStopAll));
         else
-            CallLogicErrorLog("Obj {0} CrossFadeQueuedAnimation {1} AnimationState is null, clipcount {2}",
-                              MakeArgs(id, animationName, animation->GetClipCount()));
+            m_Log.ToLogic(true, "Obj {0} CrossFadeQueuedAnimation {1} AnimationState is null, clipcount {2}",
+                          MakeArgs(id, animationName, animation->GetClipCount()));
     } catch (...) { }
 }
 
-void GfxSystem::SetAnimationSpeedImpl(int id, std::string animationName, float speed)
+void GfxAnimation::SetAnimationSpeedImpl(int id, std::string animationName, float speed)
 {
     try {
-        Engine::GameObject* obj = GetGameObject(id);
+        Engine::GameObject* obj = m_Objects.GetGameObject(id);
         auto* animation = obj ? obj->GetComponent<Engine::Animation>() : nullptr;
         if (!animation)
             return;
         if (Engine::AnimationState* state = ResourceManager::Instance().PrepareAnimation(obj, animationName))
             state->SetSpeed(speed);
         else
-            CallLogicErrorLog("Obj {0} SetAnimationSpeed {1} AnimationState is null, clipcount {2}",
-                              MakeArgs(id, animationName, animation->GetClipCount()));
+            m_Log.ToLogic(true, "Obj {0} SetAnimationSpeed {1} AnimationState is null, clipcount {2}",
+                          MakeArgs(id, animationName, animation->GetClipCount()));
     } catch (...) { }
 }
 
-void GfxSystem::PlaySoundImpl(int id, std::string name, float pitch)
+void GfxAnimation::PlaySoundImpl(int id, std::string name, float pitch)
 {
-    Engine::GameObject* obj = GetGameObject(id);
+    Engine::GameObject* obj = m_Objects.GetGameObject(id);
     if (!obj)
         return;
     auto* source = obj->GetComponent<Engine::AudioSource>();
     if (!source) {
-        CallLogicErrorLog("id={0} obj name {1} can't find audiosource {2}! can't play sound!",
-                          MakeArgs(id, obj->Name(), name));
+        m_Log.ToLogic(true, "id={0} obj name {1} can't find audiosource {2}! can't play sound!",
+                      MakeArgs(id, obj->Name(), name));
         return;
     }
     auto clip = std::dynamic_pointer_cast<Engine::AudioClip>(ResourceSystem::GetSharedResource(name, true));
     if (!clip) {
-        CallLogicErrorLog("id={0} obj name {1} can't find audioclip {2}! can't play sound!",
-                          MakeArgs(id, obj->Name(), name));
+        m_Log.ToLogic(true, "id={0} obj name {1} can't find audioclip {2}! can't play sound!",
+                      MakeArgs(id, obj->Name(), name));
         return;
     }
     source->SetClip(std::move(clip));
@@ -193,14 +203,14 @@ void GfxSystem::PlaySoundImpl(int id, std::string name, float pitch)
     source->Play();
 }
 
-void GfxSystem::SetShaderImpl(int id, std::string shaderPath)
+void GfxAnimation::SetShaderImpl(int id, std::string shaderPath)
 {
-    Engine::GameObject* obj = GetGameObject(id);
+    Engine::GameObject* obj = m_Objects.GetGameObject(id);
     if (!obj)
         return;
     std::shared_ptr<Engine::Shader> shader = Engine::Shader::Find(shaderPath);
     if (!shader) {
-        CallLogicErrorLog("id={0} obj can't find shader {1}!", MakeArgs(id, shaderPath));
+        m_Log.ToLogic(true, "id={0} obj can't find shader {1}!", MakeArgs(id, shaderPath));
         return;
     }
     for (auto* renderer : obj->GetComponentsInChildren<Engine::SkinnedMeshRenderer>(false)) {
@@ -212,9 +222,9 @@ void GfxSystem::SetShaderImpl(int id, std::string shaderPath)
     }
 }
 
-void GfxSystem::SetBlockedShaderImpl(int id, std::uint32_t rimColor, float rimPower, float cutValue)
+void GfxAnimation::SetBlockedShaderImpl(int id, std::uint32_t rimColor, float rimPower, float cutValue)
 {
-    std::shared_ptr<GameObjectInfo> entry = GetGameObjectInfo(id);
+    std::shared_ptr<GfxObjectRegistry::GameObjectInfo> entry = m_Objects.GetEntry(id);
     Engine::GameObject* obj = entry ? entry->Object() : nullptr;
     SharedGameObjectInfo* info = entry ? entry->ObjectInfo.get() : nullptr;
     if (!obj || !info)
@@ -229,11 +239,11 @@ void GfxSystem::SetBlockedShaderImpl(int id, std::uint32_t rimColor, float rimPo
             return;
     std::shared_ptr<Engine::Shader> blocked = Engine::Shader::Find(c_BlockedShader);
     if (!blocked) {
-        CallLogicLog("id={0} obj can't find shader QOR/Blocked !", MakeArgs(id));
+        m_Log.ToLogic(false, "id={0} obj can't find shader QOR/Blocked !", MakeArgs(id));
         return;
     }
     if (!Engine::Shader::Find(c_NotBlockedShader)) {
-        CallLogicLog("id={0} obj can't find shader QOR/NotBlocked !", MakeArgs(id));
+        m_Log.ToLogic(false, "id={0} obj can't find shader QOR/NotBlocked !", MakeArgs(id));
         return;
     }
     auto byte = [rimColor](int shift) { return static_cast<float>((rimColor >> shift) & 0xFFu) / 255.0f; };
@@ -248,4 +258,4 @@ void GfxSystem::SetBlockedShaderImpl(int id, std::uint32_t rimColor, float rimPo
     }
 }
 
-void GfxSystem::SetTimeScaleImpl(float scale) { Engine::Time::SetTimeScale(scale); }
+void GfxAnimation::SetTimeScaleImpl(float scale) { Engine::Time::SetTimeScale(scale); }

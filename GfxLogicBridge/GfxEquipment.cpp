@@ -1,8 +1,12 @@
 // Equipment commands and helpers: slot and mount point names, weapon
 // reload, and the equipment-skill notifications of robots.
 
+#include "GfxLogicBridge/GfxEquipment.h"
+
 #include <cmath>
 
+#include "GfxLogicBridge/GfxActionQueue.h"
+#include "GfxLogicBridge/GfxPostedCall.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxLogicBridge/RobotLogicSystem.h"
@@ -11,14 +15,14 @@
 #include "Platform/Engine/Core/Time.h"
 #include "Platform/Engine/Core/Transform.h"
 
-std::string GfxSystem::GetWeaponSoltName(int solt)
+std::string GfxEquipment::GetWeaponSoltName(int solt)
 {
     if (solt >= 0 && solt < static_cast<int>(WeaponSoltNames.size()))
         return WeaponSoltNames[static_cast<std::size_t>(solt)];
     return {};
 }
 
-std::string GfxSystem::GetWeaponSoltPosName(int soltPos)
+std::string GfxEquipment::GetWeaponSoltPosName(int soltPos)
 {
     if (soltPos >= 0 && soltPos < static_cast<int>(SlotPosNames.size()))
         return SlotPosNames[static_cast<std::size_t>(soltPos)];
@@ -40,14 +44,14 @@ Engine::Transform* FindActiveNode(Engine::Transform& node, std::string_view name
 }
 }
 
-Engine::Transform* GfxSystem::GetChildNodeByName(Engine::GameObject* gameobj, std::string_view name)
+Engine::Transform* GfxEquipment::GetChildNodeByName(Engine::GameObject* gameobj, std::string_view name)
 {
     if (!gameobj || gameobj->IsDestroyed() || name.empty())
         return nullptr;
     return FindActiveNode(gameobj->GetTransform(), name);
 }
 
-float GfxSystem::GetStepedDestAngle(float dest, float src)
+float GfxEquipment::GetStepedDestAngle(float dest, float src)
 {
     const float d = dest - src;
     if (std::fabs(d) < 0.05f)
@@ -58,21 +62,25 @@ float GfxSystem::GetStepedDestAngle(float dest, float src)
     return src + step;
 }
 
-void GfxSystem::BindEquipmentObject(int robortActorId, int objId, int solt, int slotPos)
+void GfxEquipment::BindEquipmentObject(int robortActorId, int objId, int solt, int slotPos)
 {
-    Post<&GfxSystem::BindEquipmentObjectImp>("BindEquipmentObjectImp", robortActorId, objId, solt, slotPos);
+    GfxPostedCall::Post<&GfxEquipment::BindEquipmentObjectImp>(m_Actions, this, "BindEquipmentObjectImp", robortActorId,
+                                                               objId, solt, slotPos);
 }
 
-void GfxSystem::BindEquipmentObjectImp(int robortActorId, int objId, int solt, int slotPos)
+void GfxEquipment::BindEquipmentObjectImp(int robortActorId, int objId, int solt, int slotPos)
 {
-    m_Equipment.Bind(GetGameObject(objId), GetGameObject(robortActorId), solt, slotPos);
+    m_Binding.Bind(m_Objects.GetGameObject(objId), m_Objects.GetGameObject(robortActorId), solt, slotPos);
 }
 
-void GfxSystem::WeaponReLoad(int equipActorID) { Post<&GfxSystem::WeaponReLoadImp>("WeaponReLoadImp", equipActorID); }
-
-void GfxSystem::WeaponReLoadImp(int equipActorID)
+void GfxEquipment::WeaponReLoad(int equipActorID)
 {
-    Engine::GameObject* obj = GetGameObject(equipActorID);
+    GfxPostedCall::Post<&GfxEquipment::WeaponReLoadImp>(m_Actions, this, "WeaponReLoadImp", equipActorID);
+}
+
+void GfxEquipment::WeaponReLoadImp(int equipActorID)
+{
+    Engine::GameObject* obj = m_Objects.GetGameObject(equipActorID);
     if (!obj)
         return;
     if (auto* animation = obj->GetComponent<Engine::Animation>())
@@ -99,7 +107,7 @@ void RobotLogicSystem::NotifyGfxStartEquipSkill(Engine::GameObject* robot, int s
 {
     if (!robot || robot->IsDestroyed())
         return;
-    auto info = GfxSystem::Instance().GetGameObjectInfoByObj(robot);
+    auto info = GfxSystem::Instance().Objects().GetGameObjectInfoByObj(robot);
     if (!info) {
         LogicSystem::GfxLog("NotifyGfxStartSkill:{0} {1}, can't find object !", robot->Name(), solt);
         return;
@@ -115,7 +123,7 @@ void RobotLogicSystem::NotifyGfxBreakEquipSkill(Engine::GameObject* robot, int s
 {
     if (!robot || robot->IsDestroyed())
         return;
-    auto info = GfxSystem::Instance().GetGameObjectInfoByObj(robot);
+    auto info = GfxSystem::Instance().Objects().GetGameObjectInfoByObj(robot);
     if (!info) {
         LogicSystem::GfxLog("NotifyGfxBreakEquipSkill:{0} {1}, can't find object !", robot->Name(), solt);
         return;

@@ -4,7 +4,10 @@
 #include <array>
 #include <cmath>
 
-#include "GfxLogicBridge/GfxSystem.h"
+#include "Common/Foundation/Format.h"
+#include "GfxLogicBridge/GfxLogRouter.h"
+#include "GfxLogicBridge/GfxSceneObjects.h"
+#include "GfxLogicBridge/GfxTerrainSampler.h"
 #include "GfxLogicBridge/ResourceManager.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Engine.h"
@@ -36,9 +39,9 @@ std::string MeshDataFault(const std::vector<float>& vertices, std::size_t vertex
 }
 }
 
-void GfxSystem::CreateGameObjectWithMeshDataImpl(int id, std::shared_ptr<const std::vector<float>> vertices,
-                                                 std::shared_ptr<const std::vector<int>> triangles, std::string matRes,
-                                                 bool attachTerrain)
+void GfxSceneObjects::CreateGameObjectWithMeshDataImpl(int id, std::shared_ptr<const std::vector<float>> vertices,
+                                                       std::shared_ptr<const std::vector<int>> triangles,
+                                                       std::string matRes, bool attachTerrain)
 {
     if (!vertices || vertices->size() < 3)
         return;
@@ -47,13 +50,13 @@ void GfxSystem::CreateGameObjectWithMeshDataImpl(int id, std::shared_ptr<const s
     // A trailing incomplete vertex is ignored.
     const std::size_t vertexCount = vertices->size() / 3;
     if (const std::string fault = MeshDataFault(*vertices, vertexCount, indices); !fault.empty()) {
-        CallGfxErrorLog("CreateGameObjectWithMeshData {0} bad mesh data: {1}", id, fault);
+        GfxLogRouter::ToErrorConsole(StringFormat("CreateGameObjectWithMeshData {0} bad mesh data: {1}", id, fault));
         return;
     }
     auto material =
         std::dynamic_pointer_cast<Engine::Material>(ResourceManager::Instance().GetSharedResource(matRes, true));
     if (!material) {
-        CallLogicErrorLog("CreateGameObjectWithMeshData {0} can't load resource", MakeArgs(matRes));
+        m_Log.ToLogic(true, "CreateGameObjectWithMeshData {0} can't load resource", MakeArgs(matRes));
         return;
     }
     static const std::array<Engine::Vector2, 4> s_UvCycle = {Engine::Vector2(0.0f, 0.0f), Engine::Vector2(0.0f, 1.0f),
@@ -66,7 +69,7 @@ void GfxSystem::CreateGameObjectWithMeshDataImpl(int id, std::shared_ptr<const s
         const float x = (*vertices)[i * 3];
         const float z = (*vertices)[i * 3 + 2];
         // Slightly above the ground, so that the surface does not flicker into it.
-        const float y = attachTerrain ? SampleTerrainHeight(x, z) + 0.01f : (*vertices)[i * 3 + 1];
+        const float y = attachTerrain ? m_Terrain.SampleTerrainHeight(x, z) + 0.01f : (*vertices)[i * 3 + 1];
         positions.emplace_back(x, y, z);
         uvs.push_back(s_UvCycle[i % s_UvCycle.size()]);
     }
@@ -83,7 +86,7 @@ void GfxSystem::CreateGameObjectWithMeshDataImpl(int id, std::shared_ptr<const s
     ResourceManager::SetActiveOptim(obj, true);
 }
 
-void GfxSystem::SetGameObjectVisibleImpl(int id, bool visible)
+void GfxSceneObjects::SetGameObjectVisibleImpl(int id, bool visible)
 {
     Engine::GameObject* obj = GetGameObject(id);
     if (!obj)
@@ -92,7 +95,7 @@ void GfxSystem::SetGameObjectVisibleImpl(int id, bool visible)
         renderer->SetEnabled(visible);
 }
 
-bool GfxSystem::MoveByController(GameObjectInfo& entry, const Engine::Vector3& motion, bool* sidesOnly)
+bool GfxSceneObjects::MoveByController(GameObjectInfo& entry, const Engine::Vector3& motion, bool* sidesOnly)
 {
     Engine::CharacterController* controller = entry.CharacterController.Get();
     if (!controller || !controller->Enabled())
@@ -103,7 +106,7 @@ bool GfxSystem::MoveByController(GameObjectInfo& entry, const Engine::Vector3& m
     return true;
 }
 
-void GfxSystem::SetLayerWithSkinnedMesh(Engine::GameObject& obj, int layer)
+void GfxSceneObjects::SetLayerWithSkinnedMesh(Engine::GameObject& obj, int layer)
 {
     obj.SetLayer(layer);
     if (auto* skinned = obj.GetComponentInChildren<Engine::SkinnedMeshRenderer>(false))
