@@ -132,17 +132,19 @@ TEST_F(GfxSystemTest, TheTickRunsSyncInputLoadingResourcesThenActions)
                                                "actions sync=True input=True resources=True"}));
 }
 
+// The clock stands still between the steps: a slow first frame on a loaded
+// machine must not move the report's window.
 TEST_F(GfxSystemTest, TheTenSecondReportNamesAWaitingQueue)
 {
-    TimeUtility::SetLocalMillisecondsForTest(100000);
+    TimeUtility::FreezeLocalMilliseconds(100000);
     Frame();
     for (int i = 0; i < 5000; ++i)
         GfxSystem::QueueGfxAction(MyAction<>([] {}));
     ConsoleRecorder::Lines().clear();
-    TimeUtility::SetLocalMillisecondsForTest(105000);
+    TimeUtility::FreezeLocalMilliseconds(110000);
     Frame();
     EXPECT_TRUE(Console().empty());
-    TimeUtility::SetLocalMillisecondsForTest(110001);
+    TimeUtility::FreezeLocalMilliseconds(110001);
     Frame();
     ASSERT_FALSE(Console().empty());
     EXPECT_EQ(Console()[0], "GfxSystem.Tick actionNum:904");

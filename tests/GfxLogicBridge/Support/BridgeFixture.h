@@ -199,6 +199,7 @@ protected:
     void TearDown() override
     {
         LogSystem::SetOnOutput({});
+        TimeUtility::FreezeLocalMilliseconds(-1);
         TimeUtility::SetLocalMillisecondsForTest(0);
         GfxSystem::Instance().ResetForTests();
         ResourceManager::Instance().CleanupResourcePool();
