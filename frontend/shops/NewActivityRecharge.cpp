@@ -76,7 +76,7 @@ void NewActivityRecharge::FillProgress()
     int total = 0;
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
         vip = role.m_Vip;
-        total = role.m_RechargeInfo.TotalRecharge;
+        total = role.Progress().m_RechargeInfo.TotalRecharge;
     });
     RechargeActivityKit::FillVipProgress({CurrentVipLabel.Resolve(*this), CurrentProgressVipLabel.Resolve(*this),
                                           NextProgressVipLabel.Resolve(*this), ProgressBar.Resolve(*this),

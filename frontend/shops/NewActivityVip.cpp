@@ -82,7 +82,7 @@ void NewActivityVip::Fill()
     int total = 0;
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
         vip = role.m_Vip;
-        total = role.m_RechargeInfo.TotalRecharge;
+        total = role.Progress().m_RechargeInfo.TotalRecharge;
     });
     RechargeActivityKit::FillVipProgress({CurrentVipLabel.Resolve(*this), CurrentProgressVipLabel.Resolve(*this),
                                           NextProgressVipLabel.Resolve(*this), ProgressBar.Resolve(*this),
@@ -103,8 +103,8 @@ void NewActivityVip::RefreshBtn()
     bool claimed = false;
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
         vip = role.m_Vip;
-        hasRecord = role.m_GrowRewardInfo.VipRewardRecord.has_value();
-        claimed = RechargeActivityKit::BitOf(role.m_GrowRewardInfo.VipRewardRecord, m_SelectedVipLevel);
+        hasRecord = role.Progress().m_GrowRewardInfo.VipRewardRecord.has_value();
+        claimed = RechargeActivityKit::BitOf(role.Progress().m_GrowRewardInfo.VipRewardRecord, m_SelectedVipLevel);
     });
     if (!hasRecord)
         return;

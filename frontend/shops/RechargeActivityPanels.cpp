@@ -127,7 +127,7 @@ void NewRechargeItem::InitRechargeItem()
     m_price = row->Price;
     std::optional<int> bonus;
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-        bonus = role.m_RechargeInfo.FirstRechargeRewardState ? row->UnFirstReward : row->FirstReward;
+        bonus = role.Progress().m_RechargeInfo.FirstRechargeRewardState ? row->UnFirstReward : row->FirstReward;
     });
     if (bonus)
         SetText(bonusLabel.Resolve(*this), Texts().Format(c_BonusText, MakeArgs(*bonus)));

@@ -186,11 +186,11 @@ void DynamicFriend::Team()
     bool member = false;
     std::string ownNickname;
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-        count = role.m_Group.Count;
+        count = role.Social().m_Group.Count;
         own = role.m_Guid;
-        leader = role.m_Group.CreatorGuid;
+        leader = role.Social().m_Group.CreatorGuid;
         ownNickname = role.m_Nickname;
-        for (const GroupMemberInfo& mate : role.m_Group.Members)
+        for (const GroupMemberInfo& mate : role.Social().m_Group.Members)
             member = member || mate.Nick == name;
     });
     if (count != 0 && own != leader) {

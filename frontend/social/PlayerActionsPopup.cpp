@@ -100,11 +100,11 @@ void PlayerActionsPopup::InviteToTeam(const std::string& nickname, std::uint64_t
     bool member = false;
     std::string ownNickname;
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-        count = role.m_Group.Count;
+        count = role.Social().m_Group.Count;
         own = role.m_Guid;
-        leader = role.m_Group.CreatorGuid;
+        leader = role.Social().m_Group.CreatorGuid;
         ownNickname = role.m_Nickname;
-        for (const GroupMemberInfo& mate : role.m_Group.Members)
+        for (const GroupMemberInfo& mate : role.Social().m_Group.Members)
             member = member || mate.Guid == guid;
     });
     const std::string shown = Ui::Markup::Escape(nickname);
