@@ -173,8 +173,8 @@ bool StageResultRelay::PublishResult()
         std::optional<std::vector<bool>> oldStars;
         LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
             heroId = role.m_HeroId;
-            first = role.m_SceneInfo.find(sceneId) == role.m_SceneInfo.end();
-            oldStars = role.GetSceneGrade(sceneId);
+            first = role.Progress().m_SceneInfo.find(sceneId) == role.Progress().m_SceneInfo.end();
+            oldStars = role.Progress().GetSceneGrade(sceneId);
         });
         std::int32_t deaths = 0;
         std::int32_t seconds = 0;

@@ -494,7 +494,7 @@ int main(int argc, char** argv)
             role->m_Level = hero->Level;
             role->m_CitySceneId = s_OfflineLobby.CitySceneId();
             for (const auto& [skillId, level] : hero->Skills)
-                role->m_SkillInfos.push_back(std::make_shared<SkillInfo>(skillId, level));
+                role->Skills().m_SkillInfos.push_back(std::make_shared<SkillInfo>(skillId, level));
             LobbyClient::Instance().SetCurrentRole(std::move(role));
         }
     }

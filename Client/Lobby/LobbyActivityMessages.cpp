@@ -167,7 +167,7 @@ void LobbyActivityMessages::HandleSignInAndGetRewardResult(const JsonMessage& ms
         if (code == 0) {
             success = true;
             if (RoleInfo* role = LobbyClient::Instance().CurrentRole())
-                role->SignedIn();
+                role->Progress().SignedIn();
         }
     }
     // The sign-in window waits for its answer even when the body is lost.
@@ -181,7 +181,7 @@ void LobbyActivityMessages::HandleSyncSignInCount(const JsonMessage& msg)
         return;
     LobbyClient& client = LobbyClient::Instance();
     if (RoleInfo* role = client.CurrentRole()) {
-        role->SignInCountSynced(body->m_RestSignInCountCurDay(), body->m_SignInCountCurMonth());
+        role->Progress().SignInCountSynced(body->m_RestSignInCountCurDay(), body->m_SignInCountCurMonth());
         GfxSystem::PublishGfxEvent(GfxTopics::GeSyncSignCount);
     }
     LogSystem::Debug("Sync SignIn Count, count = {0}, cur SignInCountCurMonth = {1}", body->m_RestSignInCountCurDay(),
@@ -207,7 +207,7 @@ void LobbyActivityMessages::HandleGetWeeklyRewardResult(const JsonMessage& msg)
     }
     RoleInfo* role = LobbyClient::Instance().CurrentRole();
     if (body->m_ResultCode() == 0 && role)
-        role->WeeklyLoginRewardTaken();
+        role->Progress().WeeklyLoginRewardTaken();
     GfxSystem::PublishGfxEvent(GfxTopics::GeGetWeeklyReward, body->m_ResultCode());
 }
 
@@ -216,13 +216,13 @@ void LobbyActivityMessages::HandleResetWeeklyRewardData(const JsonMessage& msg)
     RoleInfo* role = LobbyClient::Instance().CurrentRole();
     if (msg.m_JsonData.is_null() || !role)
         return;
-    role->WeeklyLoginRewardReset();
+    role->Progress().WeeklyLoginRewardReset();
 }
 
 void LobbyActivityMessages::HandleResetDailyOnlineDurationData(const JsonMessage&)
 {
     if (RoleInfo* role = LobbyClient::Instance().CurrentRole())
-        role->DailyOnlineDurationReset();
+        role->Progress().DailyOnlineDurationReset();
 }
 
 void LobbyActivityMessages::HandleGetOnlineTimeRewardResult(const JsonMessage& msg)
@@ -233,7 +233,7 @@ void LobbyActivityMessages::HandleGetOnlineTimeRewardResult(const JsonMessage& m
     const std::int32_t code = body->m_ResultCode();
     if (code == 0) {
         RoleInfo* role = LobbyClient::Instance().CurrentRole();
-        if (role && role->OnlineTimeRewardTaken(body->m_Index()))
+        if (role && role->Progress().OnlineTimeRewardTaken(body->m_Index()))
             LogSystem::Debug("GetOnlineTimeRewardResult succed");
         return;
     }
@@ -261,7 +261,7 @@ void LobbyActivityMessages::HandleUpdateAchievement(const JsonMessage& msg)
     if (!role)
         return;
     const std::int32_t id = body->m_AchievementId();
-    if (role->AchievementUpdated(id, body->m_AchievementState(), body->m_Progress(), body->m_AchievementStep()))
+    if (role->Progress().AchievementUpdated(id, body->m_AchievementState(), body->m_Progress(), body->m_AchievementStep()))
         GfxSystem::PublishGfxEvent(GfxTopics::GeUpdateAchievementState, id);
 }
 
@@ -274,7 +274,7 @@ void LobbyActivityMessages::HandleGetActivityReward(const JsonMessage& msg)
     if (!role)
         return;
     if (body->m_Result() == 0) {
-        if (!role->ActivityRewardTaken(body->m_Type(), body->m_Arg0())) {
+        if (!role->Progress().ActivityRewardTaken(body->m_Type(), body->m_Arg0())) {
             LogSystem::Error("HandleGetActivityReward: reward {0} of type {1} lies outside the role's record",
                              body->m_Arg0(), body->m_Type());
             return;
@@ -305,7 +305,7 @@ void LobbyActivityMessages::HandleRequestLuckyDrawInfo(const JsonMessage& msg)
         return;
     const auto& data = *body->m_LuckyDrawData();
     if (RoleInfo* role = LobbyClient::Instance().CurrentRole())
-        role->LuckyDrawSynced(data.NextFreeDiamondLuckyDrawRemainTime(), data.NextFreeMoneyLuckyDrawRemainTime(),
+        role->Progress().LuckyDrawSynced(data.NextFreeDiamondLuckyDrawRemainTime(), data.NextFreeMoneyLuckyDrawRemainTime(),
                               data.TodayFreeMoneyLuckyDrawTimes());
     GfxSystem::PublishGfxEvent(GfxTopics::GeSyncLuckyDrawInfo);
 }
@@ -319,7 +319,7 @@ void LobbyActivityMessages::HandleRequestRecharge(const JsonMessage& msg)
         RoleInfo* role = LobbyClient::Instance().CurrentRole();
         if (!role)
             return;
-        role->Recharged(static_cast<RechargeType>(body->m_Type()));
+        role->Progress().Recharged(static_cast<RechargeType>(body->m_Type()));
     }
     GfxSystem::PublishGfxEvent(GfxTopics::GeRequestRechargeResult, body->m_Result(), body->m_Type(), body->m_Money(),
                                body->m_Diamond());
@@ -349,8 +349,8 @@ void LobbyActivityMessages::HandleRequestUserBaseInfo(const JsonMessage& msg)
         SetIfSent(role->m_Money, body->has_m_Money(), body->m_Money());
         SetIfSent(role->m_CurStamina, body->has_m_Stamina(), body->m_Stamina());
         SetIfSent(role->m_Vip, body->has_m_Vip(), body->m_Vip());
-        SetIfSent(role->m_RechargeInfo.TotalRecharge, body->has_m_TotalRecharge(), body->m_TotalRecharge());
-        SetIfSent(role->m_RechargeInfo.TodayRecharge, body->has_m_DailyRecharge(), body->m_DailyRecharge());
+        SetIfSent(role->Progress().m_RechargeInfo.TotalRecharge, body->has_m_TotalRecharge(), body->m_TotalRecharge());
+        SetIfSent(role->Progress().m_RechargeInfo.TodayRecharge, body->has_m_DailyRecharge(), body->m_DailyRecharge());
     }
     if (raisedTo)
         GfxSystem::PublishGfxEvent(GfxTopics::GeUserLevelup, *raisedTo);

@@ -372,8 +372,8 @@ void LobbyCorpsInfoMessages::HandleSyncCorpsInfo(const JsonMessage& msg)
     RoleInfo* role = client.CurrentRole();
     if (!body || !role)
         return;
-    role->ApplyCorpsInfo(*body);
-    const CorpsInfo& corps = role->m_Corps;
+    role->Social().ApplyCorpsInfo(*body);
+    const CorpsInfo& corps = role->Social().m_Corps;
     // The corps level shown over the character changes only with the asylum's level-up.
     if (MechaInfo* mecha = role->GetPlayerSelfInfo()) {
         mecha->SetCorpsName(corps.Name);
@@ -390,8 +390,8 @@ void LobbyCorpsInfoMessages::HandleQueryCorpsBasementInfo(const JsonMessage& msg
     RoleInfo* role = client.CurrentRole();
     if (!body || !role)
         return;
-    role->ApplyCorpsBasementInfo(*body);
-    GfxSystem::PublishGfxEvent(GfxTopics::GeSyncCorpsBasementInfo, role->m_Corps);
+    role->Social().ApplyCorpsBasementInfo(*body);
+    GfxSystem::PublishGfxEvent(GfxTopics::GeSyncCorpsBasementInfo, role->Social().m_Corps);
 }
 
 void LobbyCorpsInfoMessages::HandleQueryCorpsMemberInfo(const JsonMessage& msg)
@@ -419,12 +419,12 @@ void LobbyCorpsInfoMessages::HandleQueryCorpsMemberInfo(const JsonMessage& msg)
             return;
         }
     }
-    role->CorpsMembersSynced(std::move(members));
+    role->Social().CorpsMembersSynced(std::move(members));
     const std::int32_t window = body->m_UiType();
     if (window == 0)
-        GfxSystem::PublishGfxEvent(GfxTopics::GeSyncCorpsMemberInfo, role->m_Corps);
+        GfxSystem::PublishGfxEvent(GfxTopics::GeSyncCorpsMemberInfo, role->Social().m_Corps);
     else if (window == 1)
-        GfxSystem::PublishGfxEvent(GfxTopics::GeSyncCorpsMemberInfoTeam, role->m_Corps);
+        GfxSystem::PublishGfxEvent(GfxTopics::GeSyncCorpsMemberInfoTeam, role->Social().m_Corps);
 }
 
 void LobbyCorpsInfoMessages::HandleQueryCorpsClaimerInfo(const JsonMessage& msg)
@@ -458,8 +458,8 @@ void LobbyCorpsInfoMessages::HandleQueryCorpsClaimerInfo(const JsonMessage& msg)
         claimer.Vip = entry.m_VipLevel();
         claimers.push_back(std::move(claimer));
     }
-    role->CorpsClaimersSynced(std::move(claimers));
-    GfxSystem::PublishGfxEvent(GfxTopics::GeSyncCorpsClaimerInfo, role->m_Corps, automatic);
+    role->Social().CorpsClaimersSynced(std::move(claimers));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeSyncCorpsClaimerInfo, role->Social().m_Corps, automatic);
 }
 
 void LobbyCorpsInfoMessages::UpdateCorpsNoticeAndDeclarationResult(const JsonMessage& msg)
@@ -473,7 +473,7 @@ void LobbyCorpsInfoMessages::UpdateCorpsNoticeAndDeclarationResult(const JsonMes
         RoleInfo* role = LobbyClient::Instance().CurrentRole();
         // A refused change leaves the texts the corps has.
         if (role && body->m_Result() == 0)
-            role->CorpsNoticeChanged(notice, declaration);
+            role->Social().CorpsNoticeChanged(notice, declaration);
         GfxSystem::PublishGfxEvent(GfxTopics::GeUpdateCorpsNoticeAndDeclarationResult, body->m_Result(),
                                    body->m_CorpsGuid(), notice, declaration);
     });
@@ -531,7 +531,7 @@ void LobbyCorpsInfoMessages::HandleRequestGodAsylumInfoResult(const JsonMessage&
     if (!body)
         return;
     if (RoleInfo* role = LobbyClient::Instance().CurrentRole())
-        role->CorpsAsylumSynced(body->m_CorpsExp(), body->m_CorpsLevel(), body->m_Contribution());
+        role->Social().CorpsAsylumSynced(body->m_CorpsExp(), body->m_CorpsLevel(), body->m_Contribution());
     GfxSystem::PublishGfxEvent(GfxTopics::GeRequestGodAsylumInfoResult, body->m_AsylumedNum(), body->m_AsylumLimit(),
                                body->m_AsylumList());
 }

@@ -42,7 +42,7 @@ void LeaveCorps()
         return;
     if (MechaInfo* mecha = role->GetPlayerSelfInfo())
         ClearCorpsMarks(*mecha);
-    role->CorpsLeft();
+    role->Social().CorpsLeft();
 }
 
 }  // namespace
@@ -227,7 +227,7 @@ void LobbyCorpsMessages::HandleUserCorps(const JsonMessage& msg)
     if (!body)
         return;
     if (RoleInfo* role = LobbyClient::Instance().CurrentRole())
-        role->AppliedCorpsSynced(body->m_AppliedCorpsGuid());
+        role->Social().AppliedCorpsSynced(body->m_AppliedCorpsGuid());
 }
 
 void LobbyCorpsMessages::HandleCheckCorpsName(const JsonMessage& msg)
@@ -349,7 +349,7 @@ void LobbyCorpsMessages::HandleUserJoinCorps(const JsonMessage& msg)
     RoleInfo* role = LobbyClient::Instance().CurrentRole();
     if (!role)
         return;
-    role->CorpsJoined(body->m_CorpsGuid());
+    role->Social().CorpsJoined(body->m_CorpsGuid());
     MechaInfo* mecha = role->GetPlayerSelfInfo();
     if (!mecha)
         return;
@@ -368,12 +368,12 @@ void LobbyCorpsMessages::HandleUserLeaveCorps(const JsonMessage& msg)
         return;
     RoleInfo* role = LobbyClient::Instance().CurrentRole();
     // A notice about another corps than the player's is stale.
-    if (!role || role->m_Corps.Guid != body->m_CorpsGuid())
+    if (!role || role->Social().m_Corps.Guid != body->m_CorpsGuid())
         return;
     MechaInfo* mecha = role->GetPlayerSelfInfo();
     if (mecha)
         ClearCorpsMarks(*mecha);
-    role->CorpsLeft();
+    role->Social().CorpsLeft();
     if (mecha)
         GfxSystem::PublishGfxEvent(GfxTopics::GePlayerLeaveCoprsResult);
 }

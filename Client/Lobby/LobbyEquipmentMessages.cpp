@@ -81,7 +81,7 @@ void LobbyEquipmentMessages::HandleMountEquipmentResult(const JsonMessage& msg)
     if (code == GeneralOperationResult::LC_Succeed) {
         RoleInfo* role = LobbyClient::Instance().CurrentRole();
         const std::optional<int> worn =
-            role ? role->HeroEquipmentMounted(*itemId, *propertyId, *position) : std::nullopt;
+            role ? role->Bag().HeroEquipmentMounted(*itemId, *propertyId, *position) : std::nullopt;
         if (worn) {
             level = *worn;
         } else {

@@ -174,7 +174,7 @@ void LobbyFriendMessages::ConfirmFriend(std::uint64_t targetGuid, bool isAgreed)
         return;
     // A refused request leaves the list at once; the lobby sends no answer to it.
     if (RoleInfo* role = LobbyClient::Instance().CurrentRole()) {
-        role->FriendRemoved(targetGuid);
+        role->Social().FriendRemoved(targetGuid);
         GfxSystem::PublishGfxEvent(GfxTopics::GeRejectFriendRequest, std::int32_t{0});
     }
 }
@@ -204,7 +204,7 @@ void LobbyFriendMessages::RequestClientFriends()
     if (!role)
         return;
     // The windows get their own copy: the logic thread goes on changing the role's list.
-    GfxSystem::PublishGfxEvent(GfxTopics::GeClientFriends, FriendMap(role->m_Friends));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeClientFriends, FriendMap(role->Social().m_Friends));
 }
 
 void LobbyFriendMessages::PresentFriendVigor(std::uint64_t guid, PresentOrReceiveVigorType type)
@@ -245,13 +245,13 @@ void LobbyFriendMessages::HandleAddFriendResult(const JsonMessage& msg)
         PublishFriendEvent(GfxTopics::GeAddFriend, std::uint64_t{0}, nick, code);
         return;
     }
-    if (!body->m_FriendInfo() || current->m_Friends.Size() >= static_cast<std::size_t>(FriendInfo::c_Friend_Max))
+    if (!body->m_FriendInfo() || current->Social().m_Friends.Size() >= static_cast<std::size_t>(FriendInfo::c_Friend_Max))
         return;
     FriendInfo added = FriendOf(*body->m_FriendInfo());
     added.FriendType = static_cast<::FriendType>(body->m_FriendInfo()->FriendType());
     const std::uint64_t guid = added.Guid;
     const std::string addedNick = added.Nickname;
-    current->FriendAdded(std::move(added));
+    current->Social().FriendAdded(std::move(added));
     PublishFriendEvent(GfxTopics::GeAddFriend, guid, addedNick, AddFriendResult::ADD_SUCCESS);
 }
 
@@ -263,7 +263,7 @@ void LobbyFriendMessages::HandleDelFriendResult(const JsonMessage& msg)
     const std::uint64_t guid = body->m_TargetGuid();
     RoleInfo* role = LobbyClient::Instance().CurrentRole();
     if (body->m_Result() == 0 && role)
-        role->FriendRemoved(guid);
+        role->Social().FriendRemoved(guid);
     PublishFriendEvent(GfxTopics::GeDelFriend, guid, body->m_Result());
 }
 
@@ -292,7 +292,7 @@ void LobbyFriendMessages::HandleSyncFriendList(const JsonMessage& msg)
                 return;
             }
         }
-        role->FriendsSynced(std::move(rebuilt));
+        role->Social().FriendsSynced(std::move(rebuilt));
     }
     PublishFriendEvent(GfxTopics::GeSyncFriendList);
 }
@@ -314,7 +314,7 @@ namespace {
 bool SetOnline(std::uint64_t guid, bool online)
 {
     RoleInfo* role = LobbyClient::Instance().CurrentRole();
-    return role && role->FriendOnlineChanged(guid, online);
+    return role && role->Social().FriendOnlineChanged(guid, online);
 }
 
 }  // namespace
@@ -342,7 +342,7 @@ void LobbyFriendMessages::HandlePresentFriendVigor(const JsonMessage& msg)
     const std::uint64_t guid = body->m_FriendGuid();
     RoleInfo* role = LobbyClient::Instance().CurrentRole();
     if (body->m_Result() == 0 && role)
-        role->FriendVigorPresented(guid, type);
+        role->Social().FriendVigorPresented(guid, type);
     PublishFriendEvent(GfxTopics::GePresentFriendVigorResult, body->m_Result(), type, guid);
 }
 

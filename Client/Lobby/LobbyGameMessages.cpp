@@ -581,7 +581,7 @@ void LobbyGameMessages::HandleReceiveMailResult(const JsonMessage& msg)
     const auto mailGuid = mail->get<std::uint64_t>();
     if (code == 0)
         if (RoleInfo* role = Role())
-            role->MailReceived(mailGuid);
+            role->Social().MailReceived(mailGuid);
     GfxSystem::PublishGfxEvent(GfxTopics::GeReceiveMailResult, code, mailGuid);
 }
 
@@ -697,7 +697,7 @@ void LobbyGameMessages::PublishMissionReplay()
     const RoleInfo* role = Role();
     if (role == nullptr)
         return;
-    const MissionStateInfo* missions = role->GetMissionStateInfo();
+    const MissionStateInfo* missions = role->Progress().GetMissionStateInfo();
     for (const auto& [id, mission] : missions->CompletedMissions)
         PublishAboutTask(id, FinishOperation(id), mission.Progress);
     for (const auto& [id, mission] : missions->UnCompletedMissions)
@@ -903,7 +903,7 @@ void LobbyGameMessages::HandleMissionCompleted(const JsonMessage& msg)
         return;
     const std::int32_t id = body->m_MissionId();
     const std::string progress = body->m_Progress().value_or("");
-    role->MissionCompleted(id, progress);
+    role->Progress().MissionCompleted(id, progress);
     PublishAboutTask(id, FinishOperation(id), progress);
 }
 
@@ -916,7 +916,7 @@ void LobbyGameMessages::HandleReceiveMissionResult(const JsonMessage& msg)
     const std::int32_t id = body->m_MissionId();
     const auto state = static_cast<MissionStateType>(body->m_MissionState());
     const std::string progress = body->m_Progress().value_or("");
-    role->MissionReceived(id, state, progress);
+    role->Progress().MissionReceived(id, state, progress);
     PublishAboutTask(id, MissionOperationType::ADD, progress);
 }
 
@@ -928,7 +928,7 @@ namespace {
 std::optional<int> AddPendingGuides(RoleInfo& role, const std::vector<int>& guides)
 {
     auto lock = LobbyClient::Instance().LockForWrite();
-    std::vector<int>& pending = role.m_NewbieGuides;
+    std::vector<int>& pending = role.Progress().m_NewbieGuides;
     const bool idle = pending.empty();
     for (int guide : guides)
         if (guide > 0 && std::find(pending.begin(), pending.end(), guide) == pending.end())
@@ -1020,7 +1020,7 @@ void LobbyGameMessages::HandleMpveAwardResult(const JsonMessage& msg)
                                    static_cast<MpveAwardResult>(body->m_Result()));
         return;
     }
-    if (!role->MpveAwardTaken(scene, body->m_DareCount()))
+    if (!role->Progress().MpveAwardTaken(scene, body->m_DareCount()))
         return;
     std::vector<int> ids;
     std::vector<int> counts;
@@ -1112,7 +1112,7 @@ void LobbyGameMessages::HandleSyncNewbieFlag(const JsonMessage& msg)
     RoleInfo* role = Role();
     if (body == nullptr || role == nullptr)
         return;
-    role->NewbieFlagSynced(body->m_NewbieFlag().value_or(std::vector<std::uint8_t>()));
+    role->Progress().NewbieFlagSynced(body->m_NewbieFlag().value_or(std::vector<std::uint8_t>()));
 }
 
 void LobbyGameMessages::HandleSyncNewbieActionFlag(const JsonMessage& msg)
@@ -1121,7 +1121,7 @@ void LobbyGameMessages::HandleSyncNewbieActionFlag(const JsonMessage& msg)
     RoleInfo* role = Role();
     if (body == nullptr || role == nullptr)
         return;
-    role->NewbieActionFlagSynced(body->m_NewbieFlag().value_or(std::vector<std::uint8_t>()));
+    role->Progress().NewbieActionFlagSynced(body->m_NewbieFlag().value_or(std::vector<std::uint8_t>()));
 }
 
 void LobbyGameMessages::HandleSyncGuideFlag(const JsonMessage& msg)
@@ -1130,7 +1130,7 @@ void LobbyGameMessages::HandleSyncGuideFlag(const JsonMessage& msg)
     RoleInfo* role = Role();
     if (body == nullptr || role == nullptr)
         return;
-    role->GuideFlagSynced(body->m_GuideFlag());
+    role->Progress().GuideFlagSynced(body->m_GuideFlag());
 }
 
 void LobbyGameMessages::HandleSyncGoldTollgateInfo(const JsonMessage& msg)
@@ -1149,7 +1149,7 @@ void LobbyGameMessages::HandleSyncMpveInfo(const JsonMessage& msg)
     RoleInfo* role = Role();
     if (body == nullptr || role == nullptr)
         return;
-    role->MpveAwardSynced(
+    role->Progress().MpveAwardSynced(
         MpveAwardInfo{body->m_SceneType(), body->m_DareCount(), body->m_AwardIndex(), body->m_IsGet()});
     GfxSystem::PublishGfxEvent(GfxTopics::GeSyncMpveInfo);
 }
@@ -1190,7 +1190,7 @@ void LobbyGameMessages::HandleSyncGowStarList(const JsonMessage& msg)
     WorldSystem& world = WorldSystem::Instance();
     if (body == nullptr || role == nullptr || world.Characters().GetPlayerSelf() == nullptr)
         return;
-    std::vector<GowDataForMsg> top = role->GowStarsSynced(*body);
+    std::vector<GowDataForMsg> top = role->Progress().GowStarsSynced(*body);
     // The windows get a copy: the role's list is the logic thread's.
     if (!top.empty() && world.Scenes().IsPureClientScene())
         GfxSystem::PublishGfxEvent(GfxTopics::GeSyncGowstarList, std::move(top));

@@ -304,7 +304,7 @@ void LobbyGroupMessages::HandleSyncLeaveGroup(const JsonMessage& msg)
     const TeamOperateResult code = AsTeamResult(body->m_Result());
     if (code == TeamOperateResult::OR_Succeed || code == TeamOperateResult::OR_Kickout ||
         code == TeamOperateResult::OR_Dismiss)
-        role->GroupLeft();
+        role->Social().GroupLeft();
     GfxSystem::PublishGfxEvent(GfxTopics::GeLeaveGroupResult, TextOf(body->m_GroupNick()), code);
 }
 
@@ -320,7 +320,7 @@ void LobbyGroupMessages::HandleSyncGroupUsers(const JsonMessage& msg)
     auto confirms = members ? MembersOf(body->m_Confirms(), "the applicants") : std::nullopt;
     if (!members || !confirms)
         return;
-    GroupInfo team = role->GroupSynced(*body, std::move(*members), std::move(*confirms));
+    GroupInfo team = role->Social().GroupSynced(*body, std::move(*members), std::move(*confirms));
     GfxSystem::PublishGfxEvent(GfxTopics::GeSyncGroupInfo, std::move(team));
 }
 
@@ -370,7 +370,7 @@ void LobbyGroupMessages::HandleRequestGroupList(const JsonMessage& msg)
     }
     std::stable_sort(teams.begin(), teams.end(),
                      [](const GroupInfo& a, const GroupInfo& b) { return a.Count < b.Count; });
-    role->GroupListSynced(std::move(teams));
+    role->Social().GroupListSynced(std::move(teams));
     GfxSystem::PublishGfxEvent(GfxTopics::GeSyncGroupList, body->m_GroupType());
 }
 
@@ -381,7 +381,7 @@ void LobbyGroupMessages::HandleSyncGroupEnterBattleState(const JsonMessage& msg)
     RoleInfo* role = client.CurrentRole();
     if (!body || !role)
         return;
-    role->GroupPrepareStateSynced(*body);
+    role->Social().GroupPrepareStateSynced(*body);
     GfxSystem::PublishGfxEvent(GfxTopics::GeSyncGroupPrepareState);
 }
 

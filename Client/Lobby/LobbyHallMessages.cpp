@@ -393,7 +393,7 @@ GeneralOperationResult ResultCode(std::int32_t code) { return static_cast<Genera
 void PublishMoneyChanged(const RoleInfo& role, int currencyItemId)
 {
     GfxSystem::PublishGfxEvent(GfxTopics::GeMoneyChanged, static_cast<MoneyItemId>(currencyItemId),
-                               role.GetItemNumByItemId(currencyItemId));
+                               role.Bag().GetItemNumByItemId(currencyItemId));
 }
 
 // Published skill lists are copies: the windows read them on the main thread
@@ -429,24 +429,24 @@ bool LobbyHallMessages::SaveSkillPreset(std::int32_t presetIndex)
     if (!HasPlayerSelf())
         return false;
     if (RoleInfo* role = Role())
-        role->SkillPresetSelected(presetIndex);
+        role->Skills().SkillPresetSelected(presetIndex);
     return SendHallMessage(BuildSaveSkillPreset(presetIndex));
 }
 
 void LobbyHallMessages::RequestEquipedSkills()
 {
     const RoleInfo* role = Role();
-    if (!role || role->m_AllSkillInfos.empty())
+    if (!role || role->Skills().m_AllSkillInfos.empty())
         return;
-    GfxSystem::PublishGfxEvent(GfxTopics::GeEquipedSkills, CopySkills(role->m_AllSkillInfos));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeEquipedSkills, CopySkills(role->Skills().m_AllSkillInfos));
 }
 
 void LobbyHallMessages::RequestSkillInfo()
 {
     const RoleInfo* role = Role();
-    if (!role || role->m_SkillInfos.empty())
+    if (!role || role->Skills().m_SkillInfos.empty())
         return;
-    GfxSystem::PublishGfxEvent(GfxTopics::GeInitSkills, CopySkills(role->m_SkillInfos));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeInitSkills, CopySkills(role->Skills().m_SkillInfos));
 }
 
 void LobbyHallMessages::RequestRoleProperty()
@@ -464,7 +464,7 @@ void LobbyHallMessages::OnNewbieEnd()
     RoleInfo* role = Role();
     if (!role)
         return;
-    const std::optional<int> next = role->NewbieGuideEnded();
+    const std::optional<int> next = role->Progress().NewbieGuideEnded();
     if (!next)
         return;
     const SystemGuideConfig* guide = SystemGuideConfigProvider::Instance().GetDataById(*next);
@@ -492,9 +492,9 @@ void AddGoods(RoleInfo& role, const Msg::RobotDataMessage* robot, const Msg::Ite
     const int count = std::max(item->Num(), 1);
     const ItemConfig* row = ItemConfigProvider::Instance().GetDataById(item->ItemId());
     if (row && row->m_ItemCategory == ItemCategory::kEquipment)
-        role.AddItemData(std::make_unique<RoleEquipInfo>(item->ItemId(), item->Guid(), count));
+        role.Bag().AddItemData(std::make_unique<RoleEquipInfo>(item->ItemId(), item->Guid(), count));
     else
-        role.AddItemData(std::make_unique<ItemDataInfo>(item->ItemId(), item->Guid(), count));
+        role.Bag().AddItemData(std::make_unique<ItemDataInfo>(item->ItemId(), item->Guid(), count));
 }
 
 // What a purchase the lobby granted changes in the role; answers the
@@ -575,7 +575,7 @@ void LobbyHallMessages::HandleAddItemResult(const JsonMessage& msg)
         added.SetType(static_cast<ItemAttrType>(attr.Type()));
         added.SetValue(attr.Value());
     }
-    role->ItemAdded(std::move(item));
+    role->Bag().ItemAdded(std::move(item));
     if (WorldSystem::Instance().Scenes().IsPureClientScene())
         GfxSystem::PublishGfxEvent(GfxTopics::GeAddItem, std::vector<std::int32_t>{body->m_ItemId()},
                                    std::vector<std::int32_t>{body->m_ItemCount()},
@@ -675,7 +675,7 @@ void LobbyHallMessages::HandleSyncMailList(const JsonMessage& msg)
         }
         list.push_back(MailFromJson(entry));
     }
-    role->MailsSynced(list);
+    role->Social().MailsSynced(list);
     if (!list.empty() && WorldSystem::Instance().Scenes().IsPureClientScene())
         GfxSystem::PublishGfxEvent(GfxTopics::GeSyncMailList, std::move(list));
 }
@@ -731,10 +731,10 @@ void LobbyHallMessages::HandleItemUseResult(const JsonMessage& msg)
         return;
     }
     if (const auto& cost = body->m_CostItem(); cost && cost->m_ItemCount() > 0)
-        role->RemoveItems(cost->m_ItemId(), cost->m_ItemCount());
+        role->Bag().RemoveItems(cost->m_ItemId(), cost->m_ItemCount());
     for (const auto& gain : body->m_GainItems())
         if (gain.m_ItemCount() > 0)
-            role->ItemAdded(std::make_unique<ItemDataInfo>(gain.m_ItemId(), 0, gain.m_ItemCount()));
+            role->Bag().ItemAdded(std::make_unique<ItemDataInfo>(gain.m_ItemId(), 0, gain.m_ItemCount()));
 }
 
 void LobbyHallMessages::HandleDiscardItemResult(const JsonMessage& msg)
@@ -816,7 +816,7 @@ void LobbyHallMessages::HandleMountSkillResult(const JsonMessage& msg)
         publish();
         return;
     }
-    if (role->PlaceHallSkill(preset, skillId, slot, subPos))
+    if (role->Skills().PlaceHallSkill(preset, skillId, slot, subPos))
         publish();
 }
 
@@ -837,7 +837,7 @@ void LobbyHallMessages::HandleUnmountSkillResult(const JsonMessage& msg)
         publish();
         return;
     }
-    if (role->UnplaceHallSkill(preset, slot, subPos))
+    if (role->Skills().UnplaceHallSkill(preset, slot, subPos))
         publish();
 }
 
@@ -858,7 +858,7 @@ void LobbyHallMessages::HandleSwapSkillResult(const JsonMessage& msg)
         publish();
         return;
     }
-    if (role->SwapHallSkills(preset, body->m_SourceSkillID(), body->m_TargetSkillID(),
+    if (role->Skills().SwapHallSkills(preset, body->m_SourceSkillID(), body->m_TargetSkillID(),
                              static_cast<SlotPosition>(source.m_SkillPos()), source.m_SubPos(),
                              static_cast<SlotPosition>(target.m_SkillPos()), target.m_SubPos()))
         publish();
@@ -871,7 +871,7 @@ void LobbyHallMessages::HandleUnlockSkillResult(const JsonMessage& msg)
     if (!body || !role)
         return;
     if (body->m_Result() == 0) {
-        role->SkillUnlocked(body->m_SkillID());
+        role->Skills().SkillUnlocked(body->m_SkillID());
         GfxSystem::PublishGfxEvent(GfxTopics::GeHasNewSkill, body->m_SkillID());
     }
     // The older skill panel waits for every answer, failures included.
@@ -889,7 +889,7 @@ void LobbyHallMessages::HandleUpgradeSkillResult(const JsonMessage& msg)
     // The wallet values are what is left after the upgrade; a failure costs nothing.
     const int level = body->m_Result() == 0
                           ? role->SkillUpgraded(skillId, body->m_Money(), body->m_Gold(), body->m_Vigor())
-                          : role->SkillLevelOf(skillId);
+                          : role->Skills().SkillLevelOf(skillId);
     const GeneralOperationResult result = ResultCode(body->m_Result());
     GfxSystem::PublishGfxEvent(GfxTopics::GeUpgradeSkillUi, body->m_PresetIndex(), skillId, level, result, 0, 0);
     GfxSystem::PublishGfxEvent(GfxTopics::GeUpgradeSkill, body->m_PresetIndex(), skillId, level, result);
@@ -911,7 +911,7 @@ void LobbyHallMessages::HandleUnlockSkillSlotResult(const JsonMessage& msg)
     RoleInfo* role = Role();
     if (!body || !role || body->m_Result() != 0)
         return;
-    role->SkillSlotUnlocked(body->m_SkillSlot());
+    role->Skills().SkillSlotUnlocked(body->m_SkillSlot());
     GfxSystem::PublishGfxEvent(GfxTopics::GeUnlockSkillResult);
 }
 

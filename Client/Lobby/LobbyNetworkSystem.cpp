@@ -151,7 +151,7 @@ void LobbyNetworkSystem::SetRoleWaitMatchSceneId(int sceneId)
 bool LobbyNetworkSystem::GetBattleRobotsByIndex(int index, LobbyBattleRobot& robot) const
 {
     const RoleInfo* role = LobbyClient::Instance().CurrentRole();
-    const RobotInfo* info = role ? role->GetBattleRobotsByIndex(index) : nullptr;
+    const RobotInfo* info = role ? role->Bag().GetBattleRobotsByIndex(index) : nullptr;
     if (!info)
         return false;
     robot = LobbyBattleRobot{};
@@ -177,14 +177,14 @@ bool LobbyNetworkSystem::GetCurrentRole(LobbyRoleInfo& info) const
     info.Guid = role->m_Guid;
     info.NickName = role->m_Nickname;
     info.MatchKey = role->m_MatchKey;
-    info.BattleRobotSlotCount = RoleInfo::GetBattleRobotsSlotMaxCount();
+    info.BattleRobotSlotCount = RoleBag::GetBattleRobotsSlotMaxCount();
     return true;
 }
 
 bool LobbyNetworkSystem::CompletedMissionProgress(int missionId, std::string& progress) const
 {
     const RoleInfo* role = LobbyClient::Instance().CurrentRole();
-    const MissionInfo* mission = role ? role->GetMissionStateInfo()->CompletedMissions.Find(missionId) : nullptr;
+    const MissionInfo* mission = role ? role->Progress().GetMissionStateInfo()->CompletedMissions.Find(missionId) : nullptr;
     if (!mission)
         return false;
     progress = mission->Progress;

@@ -92,18 +92,18 @@ void LobbyRankMessages::HandleRequestRankResult(const JsonMessage& msg)
     case RankListType::FightScoreRank: {
         std::vector<FightScoreRankInfo> rows = FightScoreRows(*body);
         const std::size_t count = rows.size();
-        role->FightScoreRankSynced(std::move(rows));
+        role->Social().FightScoreRankSynced(std::move(rows));
         LogSystem::Info("FightScoreRank Count {0}", count);
         topic = &GfxTopics::QueryFightscoreRankResult;
         break;
     }
     case RankListType::LevelRank: {
-        role->LevelRankSynced(LevelRows(*body));
+        role->Social().LevelRankSynced(LevelRows(*body));
         topic = &GfxTopics::QueryLevelRankResult;
         break;
     }
     case RankListType::CorpsRank: {
-        role->CorpsRankSynced(CorpsRows(*body));
+        role->Social().CorpsRankSynced(CorpsRows(*body));
         topic = &GfxTopics::QueryCorpsRankResult;
         break;
     }

@@ -391,7 +391,7 @@ void LobbyShopMessages::HandleMountBattleRobotResult(const JsonMessage& msg)
     LobbyClient& client = LobbyClient::Instance();
     RoleInfo* role = client.CurrentRole();
     if (body->m_Result() == 0 && role)
-        role->MountBattleRobot(static_cast<std::uint64_t>(body->m_RobotGuid()), body->m_BattleSlot());
+        role->Bag().MountBattleRobot(static_cast<std::uint64_t>(body->m_RobotGuid()), body->m_BattleSlot());
     GfxSystem::PublishGfxEvent(GfxTopics::GeMountBattleRobotResult, body->m_Result(), body->m_BattleSlot());
 }
 

@@ -51,8 +51,8 @@ std::unique_ptr<RobotInfo> MakeRobot(const MerrowgateMessage::RobotDataMessage& 
 
 void LoadSkills(RoleInfo& role, const std::vector<MerrowgateMessage::SkillDataInfo>& skills)
 {
-    role.m_AllSkillInfos.clear();
-    role.m_SkillInfos.clear();
+    role.Skills().m_AllSkillInfos.clear();
+    role.Skills().m_SkillInfos.clear();
     for (const auto& msg : skills) {
         auto skill = std::make_shared<SkillInfo>(msg.ID(), msg.Level());
         skill->Evolution = msg.Evolution();
@@ -60,10 +60,10 @@ void LoadSkills(RoleInfo& role, const std::vector<MerrowgateMessage::SkillDataIn
             skill->Postions.Presets[0] = static_cast<SlotPosition>(pos->m_SkillPos());
             skill->Postions.SubPos[0] = pos->m_SubPos();
         }
-        role.m_AllSkillInfos.push_back(skill);
+        role.Skills().m_AllSkillInfos.push_back(skill);
         // The mounted skills: a slot, sub-position 1.
         if (skill->Postions.Presets[0] != SlotPosition::SP_None && skill->Postions.SubPos[0] == 1)
-            role.m_SkillInfos.push_back(skill);
+            role.Skills().m_SkillInfos.push_back(skill);
     }
 }
 
@@ -82,7 +82,7 @@ void LoadTalents(RoleInfo& role, const std::vector<MerrowgateMessage::TalentData
 
 void LoadMissions(RoleInfo& role, const std::vector<Msg_LC_RoleEnterResult::MissionInfoForSync>& missions)
 {
-    MissionStateInfo& state = role.m_MissionStateInfo;
+    MissionStateInfo& state = role.Progress().m_MissionStateInfo;
     state.CompletedMissions.Clear();
     state.UnCompletedMissions.Clear();
     for (const auto& msg : missions) {
@@ -103,7 +103,7 @@ FlagBytes BytesOf(const std::optional<std::vector<std::uint8_t>>& bytes) { retur
 void LoadActivity(RoleInfo& role, const Msg_LC_RoleEnterResult& msg)
 {
     if (const auto& grow = msg.m_GrowReward()) {
-        GrowReward& r = role.m_GrowRewardInfo;
+        GrowReward& r = role.Progress().m_GrowRewardInfo;
         r.WeekCardRemainTimes = grow->WeekCardRemainTimes();
         r.MonthCardRemainTimes = grow->MonthCardRemainTimes();
         r.LifeCardRemainTimes = grow->LifeCardRemainTimes();
@@ -115,7 +115,7 @@ void LoadActivity(RoleInfo& role, const Msg_LC_RoleEnterResult& msg)
         r.VipRewardRecord = BytesOf(grow->VipRewardRecord());
     }
     if (const auto& login = msg.m_LoginAndOnlineReward()) {
-        LoginAndOnlineReward& r = role.m_LoginAndOnlineRewardInfo;
+        LoginAndOnlineReward& r = role.Progress().m_LoginAndOnlineRewardInfo;
         r.TodaySignInState = login->TodaySignInState();
         r.MonthSignInCount = login->MonthSignInCount();
         r.WeeklyLoginCount = login->WeeklyLoginCount();
@@ -125,7 +125,7 @@ void LoadActivity(RoleInfo& role, const Msg_LC_RoleEnterResult& msg)
         r.DailyFoodRewardRecord = BytesOf(login->DailyFoodRewardRecord());
     }
     if (const auto& recharge = msg.m_RechargeData()) {
-        RechargeData& r = role.m_RechargeInfo;
+        RechargeData& r = role.Progress().m_RechargeInfo;
         r.TotalRecharge = recharge->TotalRecharge();
         r.TodayRecharge = recharge->TodayRecharge();
         r.FirstRechargeRewardState = recharge->FirstRechargeRewardState();
@@ -134,16 +134,16 @@ void LoadActivity(RoleInfo& role, const Msg_LC_RoleEnterResult& msg)
         r.RechargeRecord = BytesOf(recharge->RechargeRecord());
     }
     if (const auto& draw = msg.m_LuckyDraw()) {
-        role.m_LuckyDrawInfo.TodayFreeMoneyLuckyDrawTimes = draw->TodayFreeMoneyLuckyDrawTimes();
-        role.m_LuckyDrawInfo.NextFreeMoneyLuckyDrawRemainTime = draw->NextFreeMoneyLuckyDrawRemainTime();
-        role.m_LuckyDrawInfo.NextFreeDiamondLuckyDrawRemainTime = draw->NextFreeDiamondLuckyDrawRemainTime();
+        role.Progress().m_LuckyDrawInfo.TodayFreeMoneyLuckyDrawTimes = draw->TodayFreeMoneyLuckyDrawTimes();
+        role.Progress().m_LuckyDrawInfo.NextFreeMoneyLuckyDrawRemainTime = draw->NextFreeMoneyLuckyDrawRemainTime();
+        role.Progress().m_LuckyDrawInfo.NextFreeDiamondLuckyDrawRemainTime = draw->NextFreeDiamondLuckyDrawRemainTime();
     }
-    role.m_SignInCountCurMonth = msg.m_SignInCountCurMonth();
-    role.m_RestSignInCount = msg.m_RestSignInCount();
-    role.m_IsGetLoginReward = msg.m_IsGetLoginReward();
-    role.m_WeeklyLoginRewardRecord = msg.m_WeeklyLoginRewardRecord();
-    role.m_DailyOnLineDuration = msg.m_DailyOnLineDuration();
-    role.m_OnLineDurationRewardedIndex = msg.m_OnLineDurationRewardedIndex();
+    role.Progress().m_SignInCountCurMonth = msg.m_SignInCountCurMonth();
+    role.Progress().m_RestSignInCount = msg.m_RestSignInCount();
+    role.Progress().m_IsGetLoginReward = msg.m_IsGetLoginReward();
+    role.Progress().m_WeeklyLoginRewardRecord = msg.m_WeeklyLoginRewardRecord();
+    role.Progress().m_DailyOnLineDuration = msg.m_DailyOnLineDuration();
+    role.Progress().m_OnLineDurationRewardedIndex = msg.m_OnLineDurationRewardedIndex();
 }
 
 TableDateTime RebateTime(const std::optional<std::string>& text, int id, const char* what)
@@ -159,7 +159,7 @@ TableDateTime RebateTime(const std::optional<std::string>& text, int id, const c
 
 void LoadPaymentRebates(RoleInfo& role, const std::vector<MerrowgateMessage::PaymentRebateDataMsg>& rebates)
 {
-    auto& configs = role.m_PaymentRebate.m_Configs;
+    auto& configs = role.Progress().m_PaymentRebate.m_Configs;
     configs.clear();
     for (const auto& msg : rebates) {
         PaymentRebateConfig& row = configs.emplace_back();
@@ -202,27 +202,27 @@ void RoleInfo::LoadFromRoleEnterResult(const Msg_LC_RoleEnterResult& msg)
     m_TodayReceiveVigorTimes = msg.m_TodayReceiveVigorTimes();
     m_BuyMoneyCount = msg.m_BuyMoneyCount();
     m_BuyStaminaCount = msg.m_BuyStaminaCount();
-    m_SkillSlotLevel = msg.m_SkillSlotLevel();
-    m_GuideFlag = msg.m_GuideFlag();
+    m_Skills.m_SkillSlotLevel = msg.m_SkillSlotLevel();
+    m_Progress.m_GuideFlag = msg.m_GuideFlag();
     m_WatchAdsTimes = msg.m_WatchAdsTimes();
     m_GoldCurAcceptedCount = msg.m_GoldCurAcceptedCount();
-    m_NewbieFlag = msg.m_NewbieFlag();
-    m_NewbieActionFlag = msg.m_NewbieActionFlag();
+    m_Progress.m_NewbieFlag = msg.m_NewbieFlag();
+    m_Progress.m_NewbieActionFlag = msg.m_NewbieActionFlag();
     m_LoginTimestamp = static_cast<std::int64_t>(std::trunc(TimeUtility::CurTimestamp()));
 
-    m_Items.clear();
+    m_Bag.m_Items.clear();
     for (const auto& itemMsg : msg.m_BagItems())
-        m_Items.push_back(MakeBagItem(itemMsg));
+        m_Bag.m_Items.push_back(MakeBagItem(itemMsg));
 
     m_UpGradeInfo = nullptr;
-    m_BattleRobots.m_Robots.clear();
-    m_BattleRobots.m_SlotCount = 0;
+    m_Bag.m_BattleRobots.m_Robots.clear();
+    m_Bag.m_BattleRobots.m_SlotCount = 0;
     if (const auto& battle = msg.m_BattleRobots()) {
-        m_BattleRobots.m_SlotCount = battle->m_SlotCount();
+        m_Bag.m_BattleRobots.m_SlotCount = battle->m_SlotCount();
         for (const auto& robotMsg : battle->m_Robots())
-            m_BattleRobots.m_Robots.push_back(MakeRobot(robotMsg));
+            m_Bag.m_BattleRobots.m_Robots.push_back(MakeRobot(robotMsg));
     }
-    m_DepotRobots.clear();
+    m_Bag.m_DepotRobots.clear();
     if (const auto& depot = msg.m_DepotRobots())
         for (const auto& robotMsg : depot->m_Robots())
             RoleInfoMessageHelperx::AddNewRobot(*this, robotMsg);
@@ -235,9 +235,9 @@ void RoleInfo::LoadFromRoleEnterResult(const Msg_LC_RoleEnterResult& msg)
     LoadTalents(*this, msg.m_EquipTalents());
     LoadMissions(*this, msg.m_Missions());
 
-    m_AchievementInfo.clear();
+    m_Progress.m_AchievementInfo.clear();
     for (const auto& a : msg.m_Achievements())
-        m_AchievementInfo[a.m_AchievementId()] =
+        m_Progress.m_AchievementInfo[a.m_AchievementId()] =
             AchievementInfo{a.m_AchievementId(), a.m_AchievementState(), a.m_Progress(), a.m_AchievementStep()};
 
     m_PartnerStateInfo.Reset();
@@ -246,23 +246,23 @@ void RoleInfo::LoadFromRoleEnterResult(const Msg_LC_RoleEnterResult& msg)
     if (msg.m_ActivePartnerId() > 0)
         m_PartnerStateInfo.SetActivePartner(msg.m_ActivePartnerId());
 
-    m_SceneInfo.clear();
+    m_Progress.m_SceneInfo.clear();
     for (const auto& scene : msg.m_SceneData())
-        SetSceneGrade(scene.m_SceneId(), scene.m_Grade());
-    m_ScenesCompletedCount.clear();
+        m_Progress.SetSceneGrade(scene.m_SceneId(), scene.m_Grade());
+    m_Progress.m_ScenesCompletedCount.clear();
     for (const auto& count : msg.m_ScenesCompletedCount())
-        m_ScenesCompletedCount[count.m_SceneId()] = count.m_Count();
-    m_MpveAward.clear();
+        m_Progress.m_ScenesCompletedCount[count.m_SceneId()] = count.m_Count();
+    m_Progress.m_MpveAward.clear();
     for (const auto& mpve : msg.m_MpveInfo())
-        m_MpveAward[mpve.m_SceneType()] =
+        m_Progress.m_MpveAward[mpve.m_SceneType()] =
             MpveAwardInfo{mpve.m_SceneType(), mpve.m_DareCount(), mpve.m_AwardIndex(), mpve.m_IsGet()};
     if (const auto& gow = msg.m_GowData()) {
-        m_Gow.GowElo = gow->m_GowElo();
-        m_Gow.RankId = gow->m_RankId();
+        m_Progress.m_Gow.GowElo = gow->m_GowElo();
+        m_Progress.m_Gow.RankId = gow->m_RankId();
     }
 
     // Cleared, never replaced: windows keep reading the same table.
-    m_Friends.Clear();
+    m_Social.m_Friends.Clear();
     for (const auto& f : msg.m_Friends()) {
         FriendInfo info;
         info.Guid = f.Guid();
@@ -274,16 +274,16 @@ void RoleInfo::LoadFromRoleEnterResult(const Msg_LC_RoleEnterResult& msg)
         info.FriendType = static_cast<::FriendType>(f.FriendType());
         info.TodayPresentState = f.ToDayPresentState();
         const auto guid = info.Guid;
-        if (!m_Friends.TryAdd(guid, std::move(info)))
+        if (!m_Social.m_Friends.TryAdd(guid, std::move(info)))
             LogSystem::Warn("role enter: friend {0} listed twice, the first kept", f.Guid());
     }
 
     m_Reputation = msg.m_CorpsPopularity();
     if (const auto& corps = msg.m_CorpsInfo()) {
-        m_Corps.IconIndex = corps->m_CorpsIconIndex();
-        m_Corps.Name = TextOf(corps->m_CorpsName());
-        m_Corps.Guid = corps->m_CorpsId();
-        m_Corps.Level = corps->m_CorpsLevel();
+        m_Social.m_Corps.IconIndex = corps->m_CorpsIconIndex();
+        m_Social.m_Corps.Name = TextOf(corps->m_CorpsName());
+        m_Social.m_Corps.Guid = corps->m_CorpsId();
+        m_Social.m_Corps.Level = corps->m_CorpsLevel();
     }
 
     LoadActivity(*this, msg);
@@ -309,9 +309,9 @@ bool AccountInfo::LoadRoleList(const MerrowgateMessage::Msg_LC_RoleListResult& m
 RobotInfo* RoleInfoMessageHelperx::AddNewRobot(RoleInfo& roleInfo, const MerrowgateMessage::RobotDataMessage& robotMsg)
 {
     const auto guid = static_cast<std::uint64_t>(robotMsg.RobotGuid());
-    for (const auto& robot : roleInfo.m_DepotRobots)
+    for (const auto& robot : roleInfo.Bag().m_DepotRobots)
         if (robot->guId == guid)
             return robot.get();
-    roleInfo.m_DepotRobots.push_back(MakeRobot(robotMsg));
-    return roleInfo.m_DepotRobots.back().get();
+    roleInfo.Bag().m_DepotRobots.push_back(MakeRobot(robotMsg));
+    return roleInfo.Bag().m_DepotRobots.back().get();
 }

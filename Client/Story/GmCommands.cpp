@@ -43,7 +43,7 @@ void PublishToLobby(const LogicTopic<A...>& topic, P&&... values)
 // The role's skill in the first preset's slot, or null.
 const SkillInfo* SkillAtSlot(const RoleInfo& role, SlotPosition slot)
 {
-    for (const auto& skill : role.m_SkillInfos) {
+    for (const auto& skill : role.Skills().m_SkillInfos) {
         if (skill && skill->Postions.Presets[c_PresetIndex] == slot)
             return skill.get();
     }
@@ -52,7 +52,7 @@ const SkillInfo* SkillAtSlot(const RoleInfo& role, SlotPosition slot)
 
 const SkillInfo* RoleSkill(const RoleInfo& role, int skillId)
 {
-    for (const auto& skill : role.m_SkillInfos) {
+    for (const auto& skill : role.Skills().m_SkillInfos) {
         if (skill && skill->SkillId == skillId)
             return skill.get();
     }
@@ -209,7 +209,7 @@ void ClearSkillsCommand::Run(StoryInstance&, StoryValueParam<>&)
 {
     {
         auto lock = LobbyClient::Instance().LockForWrite();
-        CurrentRole()->m_SkillInfos.clear();
+        CurrentRole()->Skills().m_SkillInfos.clear();
     }
     if (MechaInfo* self = PlayerSelf())
         self->GetSkillStateInfo().RemoveAllSkill();
@@ -221,7 +221,7 @@ void AddSkillCommand::Run(StoryInstance&, StoryValueParam<int>& params)
     const int skillId = params.Param1Value();
     {
         auto lock = LobbyClient::Instance().LockForWrite();
-        CurrentRole()->m_SkillInfos.push_back(std::make_shared<SkillInfo>(skillId, 0));
+        CurrentRole()->Skills().m_SkillInfos.push_back(std::make_shared<SkillInfo>(skillId, 0));
     }
     if (MechaInfo* self = PlayerSelf())
         self->GetSkillStateInfo().AddSkill(std::make_unique<SkillInfo>(skillId, 0));

@@ -42,7 +42,7 @@ public:
         role->m_HeroId = 1;
         for (int id = 1; id <= c_Achievements; ++id) {
             rows += std::to_string(id) + "\t1\tAchievement " + std::to_string(id) + "\tReach {0}\t1,5,10\t0,0,0\n";
-            AchievementInfo& record = role->m_AchievementInfo[id];
+            AchievementInfo& record = role->Progress().m_AchievementInfo[id];
             record.id = id;
             record.state = 1;
             record.step = id % 3;

@@ -70,7 +70,7 @@ public:
         for (int i = 0; i < c_Cells; ++i) {
             auto item = std::make_unique<ItemDataInfo>(i % 2 ? 105 : 104, 1000 + static_cast<std::uint64_t>(i), 2);
             item->SetRandomProperty(i);
-            role->m_Items.push_back(std::move(item));
+            role->Bag().m_Items.push_back(std::move(item));
         }
         LobbyClient::Instance().SetCurrentRole(std::move(role));
 

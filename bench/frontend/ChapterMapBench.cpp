@@ -54,7 +54,7 @@ public:
                 const int id = chapter * 100 + order;
                 rows += std::to_string(id) + "\tChapter\t1\t0\t" + std::to_string(chapter) + "\t" +
                         std::to_string(order) + "\t1\n";
-                role->m_SceneInfo[id] = 3;
+                role->Progress().m_SceneInfo[id] = 3;
             }
         std::istringstream stream(rows);
         SceneConfigProvider::Instance().Load(&stream);

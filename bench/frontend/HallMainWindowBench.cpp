@@ -45,7 +45,7 @@ public:
         RegisterHallComponents();
         auto role = std::make_unique<RoleInfo>();
         role->m_Nickname = "Ann";
-        role->m_Items.push_back(std::make_unique<RoleEquipInfo>(601, c_EquipGuid, 1));
+        role->Bag().m_Items.push_back(std::make_unique<RoleEquipInfo>(601, c_EquipGuid, 1));
         LobbyClient::Instance().SetCurrentRole(std::move(role));
         Restart(std::chrono::hours(1));
         m_Main = &UIController::Instance().getUI<MainWindow>();

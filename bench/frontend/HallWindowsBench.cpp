@@ -50,14 +50,14 @@ public:
             "3001\t3001\tPulse\t1\t60000\t103\t300\t0\n");
         EquipConfigProvider::Instance().Load(&equips);
         auto role = std::make_unique<RoleInfo>();
-        role->m_Items.push_back(std::make_unique<RoleEquipInfo>(3001, c_PieceGuid, 1));
+        role->Bag().m_Items.push_back(std::make_unique<RoleEquipInfo>(3001, c_PieceGuid, 1));
         RoleInfo& current = LobbyClient::Instance().SetCurrentRole(std::move(role));
         {
             auto lock = LobbyClient::Instance().LockForWrite();
             current.SetUpGradeInfo(OperationItemType::equip, c_PieceGuid, 3'600'000, false, 0);
         }
         EquipLevelUpWindow& window = UIController::Instance().getUI<EquipLevelUpWindow>();
-        window.OpenRobotLevelUpWindow(*current.GetRoleEquipByGuid(c_PieceGuid), false);
+        window.OpenRobotLevelUpWindow(*current.Bag().GetRoleEquipByGuid(c_PieceGuid), false);
         Engine::RunFrame(c_FrameSeconds);
     }
     ~LevelUpScene()

@@ -68,7 +68,7 @@ public:
                 equip->slot = piece;
                 robot->equips.push_back(std::move(equip));
             }
-            role->m_BattleRobots.m_Robots.push_back(std::move(robot));
+            role->Bag().m_BattleRobots.m_Robots.push_back(std::move(robot));
         }
         LobbyClient::Instance().SetCurrentRole(std::move(role));
         ModelShowManager::ResetForTests();

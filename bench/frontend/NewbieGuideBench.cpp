@@ -107,8 +107,8 @@ struct Choice {
         std::vector<std::uint8_t> flags(c_ChoiceIds / 8 + 1, 0);
         for (int id = UIBeginnerGuideManager::c_TriggerNum; id + 1 < c_ChoiceIds; ++id)
             flags[static_cast<std::size_t>(id / 8)] |= static_cast<std::uint8_t>(1 << (id % 8));
-        role->m_NewbieFlag = flags;
-        role->m_NewbieActionFlag = flags;
+        role->Progress().m_NewbieFlag = flags;
+        role->Progress().m_NewbieActionFlag = flags;
         LobbyClient::Instance().SetCurrentRole(std::move(role));
     }
 };

@@ -64,7 +64,7 @@ public:
         // The other half's fragments, then other items, filling 500 entries.
         for (int i = 0; i < c_BagEntries; ++i) {
             const int itemId = i < c_Partners / 2 ? 50000 + c_Partners / 2 + 1 + i : 60000 + i;
-            role->m_Items.push_back(std::make_unique<ItemDataInfo>(itemId, static_cast<std::uint64_t>(i + 1), 3));
+            role->Bag().m_Items.push_back(std::make_unique<ItemDataInfo>(itemId, static_cast<std::uint64_t>(i + 1), 3));
         }
         LobbyClient::Instance().SetCurrentRole(std::move(role));
         auto original = Engine::Resources::Load<Engine::ObjectTemplate>("UI/Partner/Partner");

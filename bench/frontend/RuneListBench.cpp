@@ -47,7 +47,7 @@ public:
         for (int i = 0; i < c_Entries; ++i) {
             auto rune = std::make_unique<ItemDataInfo>(40011 + i % 3, 1000 + static_cast<std::uint64_t>(i), 1 + i % 4);
             rune->SetRandomProperty(i);
-            role->m_Items.push_back(std::move(rune));
+            role->Bag().m_Items.push_back(std::move(rune));
         }
         LobbyClient::Instance().SetCurrentRole(std::move(role));
         auto original = Engine::Resources::Load<Engine::ObjectTemplate>("UI/Bag/GodEquipUI");

@@ -178,7 +178,7 @@ std::optional<ItemDataInfo> ArtifactOperation::GetItemDataInfoById(int itemId)
 {
     std::optional<ItemDataInfo> found;
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-        for (const auto& item : role.m_Items) {
+        for (const auto& item : role.Bag().m_Items) {
             if (item && item->ItemId() == itemId) {
                 found = *item;
                 return;

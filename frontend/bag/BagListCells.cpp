@@ -89,7 +89,7 @@ void ChipItem::SetItemInformation(int itemId, int chipProperty, int itemNum)
 void ChipItem::UpdateView(int)
 {
     LobbyClient::Instance().ReadRole([this](const RoleInfo& role) {
-        if (auto item = role.GetItemData(id, property))
+        if (auto item = role.Bag().GetItemData(id, property))
             hasNum = item->ItemNum();
     });
     ShowCount();

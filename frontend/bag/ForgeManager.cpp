@@ -396,7 +396,7 @@ void ForgeManager::FillMaterialGrid()
         return;
     std::vector<std::shared_ptr<ItemDataInfo>> materials;
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-        for (const auto& item : role.m_Items) {
+        for (const auto& item : role.Bag().m_Items) {
             if (!item || item->ItemNum() <= 0)
                 continue;
             const ItemConfig* row = item->GetItemConfig();

@@ -56,10 +56,10 @@ void ForgeUpgradeRules::SetForTests(const ForgeUpgradeRules* rules) { s_TestRule
 std::optional<WornPiece> WornAt(int position)
 {
     std::optional<WornPiece> piece;
-    if (position < 0 || position >= RoleInfo::c_HeroEquipmentCount)
+    if (position < 0 || position >= RoleBag::c_HeroEquipmentCount)
         return piece;
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-        const HeroEquipment& worn = role.m_HeroEquipments[static_cast<std::size_t>(position)];
+        const HeroEquipment& worn = role.Bag().m_HeroEquipments[static_cast<std::size_t>(position)];
         if (worn.m_ItemId > 0)
             piece = WornPiece{worn.m_ItemId, worn.m_Level, worn.m_RandomProperty};
     });

@@ -124,11 +124,11 @@ void GamePokeyManager::RefreshItems()
     std::vector<int> partners;
     std::array<HeroEquipment, CanUpgradeCount> worn{};
     if (!LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-            entries.reserve(role.m_Items.size());
-            for (const auto& item : role.m_Items)
+            entries.reserve(role.Bag().m_Items.size());
+            for (const auto& item : role.Bag().m_Items)
                 entries.push_back(
                     {item->ItemId(), item->RandomProperty(), item->ItemNum(), item->GetLevel(), item->ItemGuid()});
-            worn = role.m_HeroEquipments;
+            worn = role.Bag().m_HeroEquipments;
             partners = GetPartner(role);
         }))
         return;

@@ -86,7 +86,7 @@ void GamePokeyManager::CompoundResult(GeneralOperationResult result)
     const bool hasRole = LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
         for (std::size_t i = 0; i < chipItemList.size(); ++i)
             if (const ChipItem* chip = chipItemList[i].Get())
-                if (auto item = role.GetItemData(chip->Id(), chip->Property()))
+                if (auto item = role.Bag().GetItemData(chip->Id(), chip->Property()))
                     held[i] = {true, item->ItemNum()};
     });
     if (hasRole) {

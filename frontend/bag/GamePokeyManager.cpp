@@ -622,7 +622,7 @@ void GamePokeyManager::BulksaleButton()
             continue;
         int count = 0;
         LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-            if (auto item = role.GetItemData(click->ID, click->PropertyId))
+            if (auto item = role.Bag().GetItemData(click->ID, click->PropertyId))
                 count = item->ItemNum();
         });
         ids.push_back(click->ID);

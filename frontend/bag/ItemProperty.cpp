@@ -318,10 +318,10 @@ int ItemProperty::CurrencyHeld() const
                 held = role.m_Gold;
                 break;
             case ShopType::StoryShop:
-                held = role.GetItemCount(c_StoryCurrencyItem, 0);
+                held = role.Bag().GetItemCount(c_StoryCurrencyItem, 0);
                 break;
             case ShopType::HonorShop:
-                held = role.GetItemCount(c_HonorCurrencyItem, 0);
+                held = role.Bag().GetItemCount(c_HonorCurrencyItem, 0);
                 break;
             case ShopType::Legion:
                 held = role.m_Reputation;

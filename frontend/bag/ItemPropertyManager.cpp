@@ -66,7 +66,7 @@ void ItemPropertyManager::OpenFor(int itemId, int propertyId, int count)
     if (!row)
         return;
     std::unique_ptr<ItemDataInfo> data;
-    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { data = role.GetItemDataInAll(itemId, propertyId); });
+    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { data = role.Bag().GetItemDataInAll(itemId, propertyId); });
     // The role's copy leaves the property out; it is the one the entry was found by.
     if (data)
         data->SetRandomProperty(propertyId);
@@ -106,7 +106,7 @@ void ItemPropertyManager::SetItemInfo(const ItemConfig* config, const ItemDataIn
     const int property = itemData->RandomProperty();
     int held = 0;
     if (LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-            for (const auto& item : role.m_Items)
+            for (const auto& item : role.Bag().m_Items)
                 if (item && item->ItemId() == id && item->RandomProperty() == property)
                     held += item->ItemNum();
         }))

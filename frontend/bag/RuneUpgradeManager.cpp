@@ -108,7 +108,7 @@ std::vector<ItemDataInfo> RuneUpgradeManager::RolesRunes()
 {
     std::vector<ItemDataInfo> runes;
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-        for (const auto& item : role.m_Items)
+        for (const auto& item : role.Bag().m_Items)
             if (item && IsRuneId(item->ItemId()))
                 runes.push_back(*item);
     });
@@ -281,7 +281,7 @@ void RuneUpgradeManager::RuneItemClick(Engine::GameObject* go)
     SetShown(maxHintLabel.Resolve(*this), false);
     int held = -1;
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-        if (auto entry = role.GetItemDataInAll(record->info->ItemId(), record->info->RandomProperty()))
+        if (auto entry = role.Bag().GetItemDataInAll(record->info->ItemId(), record->info->RandomProperty()))
             held = entry->ItemNum();
     });
     if (held < 0)

@@ -56,7 +56,7 @@ void UIItemSourceItem::OnClick()
 {
     bool entered = false;
     if (!LobbyClient::Instance().ReadRole(
-            [&](const RoleInfo& role) { entered = role.m_SceneInfo.count(m_SceneId) != 0; }))
+            [&](const RoleInfo& role) { entered = role.Progress().m_SceneInfo.count(m_SceneId) != 0; }))
         return;
     if (!entered) {
         ScreenTipCenter(40);
@@ -132,7 +132,7 @@ int UIItemSourceTips::GetItemNum(int itemId)
             return;
         }
         // Every stack counts: an item held as 5 and 3 is 8.
-        for (const auto& item : role.m_Items)
+        for (const auto& item : role.Bag().m_Items)
             if (item && item->ItemId() == itemId)
                 count += item->ItemNum();
     });

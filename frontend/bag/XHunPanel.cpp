@@ -44,7 +44,7 @@ std::optional<ItemDataInfo> XHunBagItem(int itemid)
 {
     std::optional<ItemDataInfo> found;
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-        for (const auto& item : role.m_Items) {
+        for (const auto& item : role.Bag().m_Items) {
             if (item && item->ItemId() == itemid) {
                 found = *item;
                 return;

@@ -32,8 +32,8 @@ void CorpsClaimerUI::OnInit()
     Subscribe(GfxTopics::GeCorpsClaimerDelete, [this](std::uint64_t guid) { removeClaimer(guid); });
     std::vector<CorpsClaimerInfo> applicants;
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-        if (role.m_Corps.Guid != 0)
-            applicants = role.m_Corps.Confirms;
+        if (role.Social().m_Corps.Guid != 0)
+            applicants = role.Social().m_Corps.Confirms;
     });
     for (const CorpsClaimerInfo& info : applicants)
         AddRow(info);

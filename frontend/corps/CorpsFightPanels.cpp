@@ -174,8 +174,8 @@ void CorpsFightUI::ShowLastBattleResult()
     std::string ownName;
     bool inCorps = false;
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-        inCorps = role.m_Corps.Guid != 0;
-        ownName = role.m_Corps.Name;
+        inCorps = role.Social().m_Corps.Guid != 0;
+        ownName = role.Social().m_Corps.Name;
     });
     if (inCorps)
         SetLabel(lastLeftCorpsName, Ui::Markup::Escape(ownName));

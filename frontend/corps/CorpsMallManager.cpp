@@ -95,8 +95,8 @@ void CorpsMallManager::OnShow()
     m_storeDic.clear();
     m_corpsInfo.reset();
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-        if (role.m_Corps.Guid != 0)
-            m_corpsInfo = role.m_Corps;
+        if (role.Social().m_Corps.Guid != 0)
+            m_corpsInfo = role.Social().m_Corps;
     });
     // Asked in the first frame shown: a page loaded hidden passes through a
     // showing that no player saw.
@@ -120,8 +120,8 @@ void CorpsMallManager::InitUI()
         gold = role.m_Gold;
         reputation = role.m_Reputation;
         // Every bag entry of the currency counts.
-        story = role.GetItemNumByItemId(c_StoryCurrency);
-        honor = role.GetItemNumByItemId(c_HonorCurrency);
+        story = role.Bag().GetItemNumByItemId(c_StoryCurrency);
+        honor = role.Bag().GetItemNumByItemId(c_HonorCurrency);
     });
     const auto show = [](Ui::WidgetRef<Ui::UILabel>& ref, WindowBase& window, int value) {
         if (Ui::UILabel* label = ref.Resolve(window))

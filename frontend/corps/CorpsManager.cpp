@@ -323,7 +323,7 @@ void CorpsManager::HandleSyncMyCorpsInfo(const CorpsInfo& info)
     std::uint64_t applied = 0;
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
         self = role.m_Guid;
-        applied = role.m_AppliedCorpsId;
+        applied = role.Social().m_AppliedCorpsId;
     });
     LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeSystemNewTipStateChange, SystemNewTipType::Corps,
                                               !info.Confirms.empty() || applied != 0);

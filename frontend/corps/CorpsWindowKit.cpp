@@ -67,14 +67,14 @@ float Ratio(double value, double total)
 std::optional<CorpsInfo> RoleCorps()
 {
     std::optional<CorpsInfo> corps;
-    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { corps = role.m_Corps; });
+    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { corps = role.Social().m_Corps; });
     return corps;
 }
 
 const CorpsMemberConfig* TitleRights()
 {
     int title = 0;
-    if (!LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { title = role.m_Corps.MyTitle; }))
+    if (!LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { title = role.Social().m_Corps.MyTitle; }))
         return nullptr;
     return CorpsMemberConfigProvider::Instance().GetConfigById(title);
 }

@@ -136,7 +136,7 @@ void NewCorpsApplyManager::AutoChanged(bool automatic)
     if (m_SettingBoxes)
         return;
     std::uint64_t corps = 0;
-    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { corps = role.m_Corps.Guid; });
+    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { corps = role.Social().m_Corps.Guid; });
     LogicSystem::PublishLogicEvent(LogicTopics::GeCorpsAutoAcceptClaimer, corps, automatic);
 }
 
@@ -154,7 +154,7 @@ void NewCorpsApplyManager::HandleClaimer(const CorpsInfo& info, bool automatic)
         box->SetValue(true);
     m_SettingBoxes = false;
     std::uint64_t corps = 0;
-    if (!LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { corps = role.m_Corps.Guid; }))
+    if (!LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { corps = role.Social().m_Corps.Guid; }))
         return;
     // An answer replaces the rows: two answers give one set.
     ClearApplyList();

@@ -27,7 +27,7 @@ void ShowButton(Ui::UIButton* button, bool shown)
 std::uint64_t RoleCorps()
 {
     std::uint64_t corps = 0;
-    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { corps = role.m_Corps.Guid; });
+    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { corps = role.Social().m_Corps.Guid; });
     return corps;
 }
 
@@ -140,7 +140,7 @@ Engine::Vector3 NewCorpsMemberOptionManager::GetWindowPosition(const Engine::Vec
 
 void NewCorpsMemberOptionManager::SetJurisdiction(const CorpsMemberInfo& info, const RoleInfo& role)
 {
-    const int mine = role.m_Corps.MyTitle;
+    const int mine = role.Social().m_Corps.MyTitle;
     const int theirs = static_cast<int>(info.Title);
     const CorpsMemberConfig* rights = CorpsMemberConfigProvider::Instance().GetConfigById(mine);
     if (!rights)

@@ -72,7 +72,7 @@ void NewCorpsTrainingManager::OnShow() { LayOut(); }
 void NewCorpsTrainingManager::LayOut()
 {
     int level = 0;
-    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { level = role.m_Corps.TrainLevel; });
+    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { level = role.Social().m_Corps.TrainLevel; });
     for (int i = 0; i < c_Tabs; ++i) {
         const int n = i + 1;
         const std::string hint = CorpsTrainingLevelHint(n);

@@ -190,7 +190,7 @@ bool UIVerification::CheckIsFriend(const std::string& name) const
     bool friendAlready = false;
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
         own = role.m_Nickname == name;
-        for (const auto& [guid, info] : role.m_Friends)
+        for (const auto& [guid, info] : role.Social().m_Friends)
             if (info.Nickname == name)
                 friendAlready = true;
     });
@@ -208,7 +208,7 @@ bool UIVerification::CheckIsFriend(const std::string& name) const
 std::uint64_t UIVerification::RoleCorps() const
 {
     std::uint64_t corps = 0;
-    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { corps = role.m_Corps.Guid; });
+    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { corps = role.Social().m_Corps.Guid; });
     if (corps == 0)
         LogSystem::Warn("UIVerification: the role has no corps; nothing is sent");
     return corps;

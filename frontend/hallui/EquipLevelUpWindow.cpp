@@ -109,9 +109,9 @@ int EquipLevelUpWindow::CurrentItemId() const
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
         const ItemDataInfo* held = nullptr;
         if (shown.Kind == EquipKind::Robot)
-            held = role.GetRobotEquipByGuid(shown.Guid, shown.RobotId);
+            held = role.Bag().GetRobotEquipByGuid(shown.Guid, shown.RobotId);
         else if (shown.Kind == EquipKind::Role)
-            held = role.GetRoleEquipByGuid(shown.Guid);
+            held = role.Bag().GetRoleEquipByGuid(shown.Guid);
         if (held)
             itemId = held->ItemId();
     });
@@ -201,7 +201,7 @@ void EquipLevelUpWindow::OnClickLevelUpBtn()
     }
     int held = 0;
     LobbyClient::Instance().ReadRole(
-        [&](const RoleInfo& role) { held = role.GetItemNumByItemId(row->m_UpgradeCurrency); });
+        [&](const RoleInfo& role) { held = role.Bag().GetItemNumByItemId(row->m_UpgradeCurrency); });
     if (held >= row->m_UpgradePrice)
         Publish(false);
     else

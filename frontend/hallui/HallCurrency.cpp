@@ -9,7 +9,7 @@ std::int32_t HallCurrency::Count(MoneyItemId currency) { return CountOfItem(Item
 std::int32_t HallCurrency::CountOfItem(int itemId)
 {
     std::int32_t count = 0;
-    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { count = role.GetItemNumByItemId(itemId); });
+    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { count = role.Bag().GetItemNumByItemId(itemId); });
     return count;
 }
 

@@ -105,8 +105,8 @@ void ModelShowManager::SetSlotShow()
     SetCameras(true);
     std::vector<std::optional<ShowcaseRobot>> robots;
     const bool hasRole = LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-        for (int k = 0; k < RoleInfo::GetBattleRobotsSlotMaxCount(); ++k) {
-            const ::RobotInfo* robot = role.GetBattleRobotsByIndex(k);
+        for (int k = 0; k < RoleBag::GetBattleRobotsSlotMaxCount(); ++k) {
+            const ::RobotInfo* robot = role.Bag().GetBattleRobotsByIndex(k);
             robots.push_back(robot != nullptr ? std::optional(ShowcaseRobot::Of(*robot)) : std::nullopt);
         }
     });
@@ -129,8 +129,8 @@ void ModelShowManager::SetWarehouseShow()
     SetCameras(false);
     std::vector<std::optional<ShowcaseRobot>> robots;
     const bool hasRole = LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-        for (int k = 0; k < role.GetDepotRobotsCount(); ++k) {
-            const ::RobotInfo* robot = role.GetDepotRobotByIndex(k);
+        for (int k = 0; k < role.Bag().GetDepotRobotsCount(); ++k) {
+            const ::RobotInfo* robot = role.Bag().GetDepotRobotByIndex(k);
             robots.push_back(robot != nullptr ? std::optional(ShowcaseRobot::Of(*robot)) : std::nullopt);
         }
     });
@@ -276,7 +276,7 @@ std::string ModelShowManager::LiveKey(const RobotBgModel& bay) const
     // The robot as the role holds it now: a changed equipment changes it.
     std::string key = shown->Key;
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-        if (const ::RobotInfo* robot = role.GetRobotByGuid(shown->Guid))
+        if (const ::RobotInfo* robot = role.Bag().GetRobotByGuid(shown->Guid))
             key = GetRobotKey(robot);
     });
     return key;

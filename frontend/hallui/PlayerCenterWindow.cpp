@@ -189,7 +189,7 @@ void PlayerCenterWindow::OnOpened()
         level = role.m_Level;
         nickName = role.m_Nickname;
         for (int i = 0; i < MAX_ROBOT_NUM; ++i) {
-            const ::RobotInfo* robot = role.GetBattleRobotsByIndex(i);
+            const ::RobotInfo* robot = role.Bag().GetBattleRobotsByIndex(i);
             if (!robot)
                 continue;
             RobotView view{robot->GetName(), {}};
@@ -327,7 +327,7 @@ void PlayerCenterWindow::NameEditPanel::OnClickSureBtn()
         }
         int held = 0;
         LobbyClient::Instance().ReadRole(
-            [&](const RoleInfo& role) { held = role.GetItemNumByItemId(price->m_Currency); });
+            [&](const RoleInfo& role) { held = role.Bag().GetItemNumByItemId(price->m_Currency); });
         if (held < price->m_Price) {
             HallShortfall::Show(price->m_Currency);
             return;

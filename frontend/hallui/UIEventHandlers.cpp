@@ -194,13 +194,13 @@ void UpGradeEventHandler::OnEquipUpGradeSuccess(std::int64_t guid, bool robotEqu
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
         const auto id = static_cast<std::uint64_t>(guid);
         if (robotEquip) {
-            if (const RobotEquipInfo* held = role.GetRobotEquipByGuid(id, static_cast<std::uint64_t>(robotGuid))) {
+            if (const RobotEquipInfo* held = role.Bag().GetRobotEquipByGuid(id, static_cast<std::uint64_t>(robotGuid))) {
                 auto copy = std::make_unique<RobotEquipInfo>(held->ItemId(), held->ItemGuid(), held->ItemNum());
                 copy->robotId = held->robotId;
                 copy->slot = held->slot;
                 piece = std::move(copy);
             }
-        } else if (const RoleEquipInfo* held = role.GetRoleEquipByGuid(id)) {
+        } else if (const RoleEquipInfo* held = role.Bag().GetRoleEquipByGuid(id)) {
             piece = std::make_unique<RoleEquipInfo>(held->ItemId(), held->ItemGuid(), held->ItemNum());
         }
     });

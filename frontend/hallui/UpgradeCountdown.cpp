@@ -47,7 +47,7 @@ bool UpgradeCountdown::GoldCoversFinish()
     const double price = RoleInfo::GetUpgradeNeedMoney(static_cast<double>(left));
     constexpr int gold = static_cast<int>(MoneyItemId::gold);
     int held = 0;
-    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { held = role.GetItemNumByItemId(gold); });
+    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { held = role.Bag().GetItemNumByItemId(gold); });
     if (static_cast<double>(held) >= price)
         return true;
     HallShortfall::Show(gold);

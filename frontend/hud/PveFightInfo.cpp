@@ -348,7 +348,7 @@ void PveFightInfo::ShowStars()
 {
     const std::int32_t sceneId = QORUiRoot::NowSceneID;
     std::optional<std::vector<bool>> grades;
-    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { grades = role.GetSceneGrade(sceneId); });
+    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { grades = role.Progress().GetSceneGrade(sceneId); });
     const Data_SceneConfig* row = SceneConfigProvider::Instance().GetSceneConfigById(sceneId);
     for (int index = 0; index < 3; ++index) {
         const bool completed =

@@ -294,7 +294,7 @@ void SkillBar::GetExSkillID()
 {
     std::int32_t id = EXSkillId;
     LobbyClient::Instance().ReadRole([&id](const RoleInfo& role) {
-        for (const auto& skill : role.m_AllSkillInfos)
+        for (const auto& skill : role.Skills().m_AllSkillInfos)
             if (skill && skill->Category == SkillCategory::kEx)
                 id = skill->SkillId;
     });
@@ -594,7 +594,7 @@ void SkillBar::ChangeCategorySkillIcon(SkillCategory category, std::int32_t curr
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
         const SkillInfo* current = nullptr;
         const SkillInfo* next = nullptr;
-        for (const auto& skill : role.m_AllSkillInfos) {
+        for (const auto& skill : role.Skills().m_AllSkillInfos) {
             if (!skill)
                 continue;
             if (skill->SkillId == currentSkillId)
@@ -620,7 +620,7 @@ void SkillBar::InitCategorySkillIcon(SkillCategory category)
         return;
     std::int32_t first = 0;
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-        for (const auto& skill : role.m_AllSkillInfos)
+        for (const auto& skill : role.Skills().m_AllSkillInfos)
             if (skill && static_cast<int>(skill->Postions.Presets[0]) + 1 == static_cast<int>(category) &&
                 skill->Postions.SubPos[0] == 1) {
                 first = skill->SkillId;
@@ -677,7 +677,7 @@ void SkillBar::OnHide()
 bool SkillBar::IsSceneFinished(int sceneId)
 {
     bool finished = false;
-    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { finished = role.m_SceneInfo.contains(sceneId); });
+    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { finished = role.Progress().m_SceneInfo.contains(sceneId); });
     return finished;
 }
 

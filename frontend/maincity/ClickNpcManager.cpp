@@ -197,7 +197,7 @@ const MissionConfig* ClickNpcManager::FindClickNpcMission(std::int32_t npcId) co
     const std::int32_t sceneId = WorldSystem::Instance().Scenes().LoadedSceneId();
     const MissionConfig* found = nullptr;
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-        const MissionStateInfo* missions = role.GetMissionStateInfo();
+        const MissionStateInfo* missions = role.Progress().GetMissionStateInfo();
         if (!missions)
             return;
         for (const auto& [id, mission] : missions->CompletedMissions) {

@@ -173,7 +173,7 @@ void NewbieGuide::Run(std::string_view operation, const std::any& arg, Shape sha
 void NewbieGuide::OnStart()
 {
     bool played = true;
-    if (!LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { played = !role.m_SceneInfo.empty(); })) {
+    if (!LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { played = !role.Progress().m_SceneInfo.empty(); })) {
         // A battle without a role in play (an offline one) is no first battle.
         LogicSystem::LogicLog("NewbieGuide: no current role at start; the guide stays inert");
         return;

@@ -186,9 +186,9 @@ void UIBeginnerGuide::TransHandInSkill(const std::string& skillp, int skillNum)
         infos.clear();
         LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
             const std::size_t count = skillNum < 0
-                                          ? role.m_SkillInfos.size()
-                                          : std::min(role.m_SkillInfos.size(), static_cast<std::size_t>(skillNum));
-            infos.assign(role.m_SkillInfos.begin(), role.m_SkillInfos.begin() + static_cast<std::ptrdiff_t>(count));
+                                          ? role.Skills().m_SkillInfos.size()
+                                          : std::min(role.Skills().m_SkillInfos.size(), static_cast<std::size_t>(skillNum));
+            infos.assign(role.Skills().m_SkillInfos.begin(), role.Skills().m_SkillInfos.begin() + static_cast<std::ptrdiff_t>(count));
         });
         bar->InitSkillBar(&infos);
         if (Engine::Transform* button = SkillButtonAt(bar, skillp))

@@ -117,7 +117,7 @@ bool UIBeginnerGuideManager::IsGuideFinished(int guideId) const
     if (guideId < 0)
         return false;
     bool done = false;
-    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { done = FlagBit(role.m_NewbieFlag, guideId); });
+    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { done = FlagBit(role.Progress().m_NewbieFlag, guideId); });
     return done;
 }
 
@@ -139,7 +139,7 @@ bool UIBeginnerGuideManager::IsGuideAppeared(int guideId) const
         return false;
     bool appeared = false;
     LobbyClient::Instance().ReadRole(
-        [&](const RoleInfo& role) { appeared = FlagBit(role.m_NewbieActionFlag, guideId); });
+        [&](const RoleInfo& role) { appeared = FlagBit(role.Progress().m_NewbieActionFlag, guideId); });
     return appeared;
 }
 
@@ -172,13 +172,13 @@ int UIBeginnerGuideManager::ChooseGuide(int trigger) const
         for (int id : list->second) {
             const bool local =
                 id >= 0 && id < c_TriggerNum && TriggerStateArr[static_cast<std::size_t>(id)] == c_GuideFinished;
-            if (local || FlagBit(role.m_NewbieFlag, id))
+            if (local || FlagBit(role.Progress().m_NewbieFlag, id))
                 continue;
             const NewbieGuideConfig* row = Row(id);
             if (!row)
                 continue;
             const int scene = row->m_TriggerSceneId;
-            if (scene != -1 && scene != sceneId && role.m_SceneInfo.count(scene) == 0)
+            if (scene != -1 && scene != sceneId && role.Progress().m_SceneInfo.count(scene) == 0)
                 continue;
             if (role.m_Level >= row->m_TriggerLevelMini && role.m_Level <= row->m_TriggerLevelMax) {
                 chosen = id;

@@ -751,7 +751,7 @@ void UIEntrancePanel::QueryCorpsInfoResult()
     m_CorpsWait = 0.0f;
     GfxSystem::Instance().EventChannelForGfx().Publish(GfxTopics::GeWaitHint, false);
     std::optional<bool> inCorps;
-    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { inCorps = role.m_Corps.Guid != 0; });
+    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { inCorps = role.Social().m_Corps.Guid != 0; });
     if (!inCorps)
         return;
     UIManager& windows = UIManager::Instance();

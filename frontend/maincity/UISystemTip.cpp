@@ -31,7 +31,7 @@ bool HasUnread(const std::vector<MailInfo>& mails)
 int ItemCount(const RoleInfo& role, int itemId)
 {
     int count = 0;
-    for (const auto& item : role.m_Items)
+    for (const auto& item : role.Bag().m_Items)
         if (item && item->ItemId() == itemId)
             count += item->ItemNum();
     return count;
@@ -133,7 +133,7 @@ void UISystemTip::CheckAchievement(int)
 {
     bool ready = false;
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-        for (const auto& [id, achievement] : role.m_AchievementInfo)
+        for (const auto& [id, achievement] : role.Progress().m_AchievementInfo)
             ready = ready || achievement.state == 2;
     });
     SetTipsState(TipType::Achievement, ready);
@@ -142,7 +142,7 @@ void UISystemTip::CheckAchievement(int)
 void UISystemTip::CheckMailNew()
 {
     bool unread = false;
-    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { unread = HasUnread(role.m_MailInfos); });
+    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { unread = HasUnread(role.Social().m_MailInfos); });
     SetTipsState(TipType::Mail, unread);
 }
 
@@ -150,7 +150,7 @@ void UISystemTip::CheckFriends()
 {
     int requests = 0;
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-        for (const auto& [guid, entry] : role.m_Friends)
+        for (const auto& [guid, entry] : role.Social().m_Friends)
             if (entry.FriendType == FriendType::REQUEST)
                 ++requests;
     });
@@ -170,7 +170,7 @@ bool UISystemTip::CheckRunneSlotByType(int kind) const
 {
     bool found = false;
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-        for (const auto& item : role.m_Items) {
+        for (const auto& item : role.Bag().m_Items) {
             if (!item || std::to_string(item->ItemId()).front() != '4')
                 continue;
             const ItemConfig* row = ItemConfigProvider::Instance().GetDataById(item->ItemId());
@@ -257,8 +257,8 @@ void UISystemTip::CheckPvPEntrance()
 {
     bool show = false;
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-        show = (role.m_Level >= LockLevel(17) && !role.IsDoneAction(2)) ||
-               (role.m_Level >= LockLevel(18) && !role.IsDoneAction(1));
+        show = (role.m_Level >= LockLevel(17) && !role.Progress().IsDoneAction(2)) ||
+               (role.m_Level >= LockLevel(18) && !role.Progress().IsDoneAction(1));
     });
     PublishTip(SystemNewTipType::pvp, show);
 }
@@ -267,9 +267,9 @@ void UISystemTip::CheckActivity()
 {
     bool show = false;
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-        show = (!role.IsDoneAction(5) && role.m_Level >= LockLevel(15)) ||
-               (!role.IsDoneAction(4) && role.m_Level >= LockLevel(14)) ||
-               (!role.IsDoneAction(3) && role.m_Level >= LockLevel(13));
+        show = (!role.Progress().IsDoneAction(5) && role.m_Level >= LockLevel(15)) ||
+               (!role.Progress().IsDoneAction(4) && role.m_Level >= LockLevel(14)) ||
+               (!role.Progress().IsDoneAction(3) && role.m_Level >= LockLevel(13));
     });
     PublishTip(SystemNewTipType::Activity, show);
 }

@@ -134,7 +134,7 @@ void MechaWindows::OnRobotUpGradeSuccess(std::int64_t robotGuid)
 {
     std::optional<::RobotInfo> robot;
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-        if (const ::RobotInfo* held = role.GetRobotByGuid(static_cast<std::uint64_t>(robotGuid)))
+        if (const ::RobotInfo* held = role.Bag().GetRobotByGuid(static_cast<std::uint64_t>(robotGuid)))
             robot.emplace(held->guId, held->robotId, held->slotPosition);
     });
     if (robot)

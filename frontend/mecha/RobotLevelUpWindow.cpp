@@ -138,7 +138,7 @@ void RobotLevelUpWindow::Refresh()
     // The robot moves to its next row with each upgrade: its id of now.
     const std::uint64_t guid = m_Robot->Guid;
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-        if (const ::RobotInfo* held = role.GetRobotByGuid(guid)) {
+        if (const ::RobotInfo* held = role.Bag().GetRobotByGuid(guid)) {
             m_Robot->RobotId = held->robotId;
             m_Robot->SlotPosition = held->slotPosition;
         }
@@ -224,7 +224,7 @@ void RobotLevelUpWindow::OnClickLevelUpBtn()
     }
     int held = 0;
     LobbyClient::Instance().ReadRole(
-        [&](const RoleInfo& role) { held = role.GetItemNumByItemId(row->m_UpgradeCurrency); });
+        [&](const RoleInfo& role) { held = role.Bag().GetItemNumByItemId(row->m_UpgradeCurrency); });
     if (held < row->m_UpgradePrice) {
         HallShortfall::Show(row->m_UpgradeCurrency);
         return;

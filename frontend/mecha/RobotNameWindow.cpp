@@ -20,7 +20,7 @@ bool RobotLabel(std::int64_t guid, int& level, std::string& name)
 {
     bool found = false;
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-        const RobotInfo* robot = role.GetRobotByGuid(static_cast<std::uint64_t>(guid));
+        const RobotInfo* robot = role.Bag().GetRobotByGuid(static_cast<std::uint64_t>(guid));
         if (robot == nullptr)
             return;
         found = true;

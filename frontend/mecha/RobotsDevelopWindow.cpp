@@ -231,10 +231,10 @@ int RobotsDevelopWindow::maxRobotsIndex() const
     const DevelopRobotsType type = m_Type;
     if (!LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
             if (type == DevelopRobotsType::warehouse) {
-                count = role.GetDepotRobotsCount();
+                count = role.Bag().GetDepotRobotsCount();
             } else if (type == DevelopRobotsType::battle) {
-                for (int slot = 0; slot < RoleInfo::GetBattleRobotsSlotMaxCount(); ++slot)
-                    if (role.GetBattleRobotsByIndex(slot) != nullptr)
+                for (int slot = 0; slot < RoleBag::GetBattleRobotsSlotMaxCount(); ++slot)
+                    if (role.Bag().GetBattleRobotsByIndex(slot) != nullptr)
                         ++count;
             }
         }))
@@ -248,8 +248,8 @@ void RobotsDevelopWindow::SetCurCheckedRobotIndex(int index)
     std::optional<ShownRobot> robot;
     const DevelopRobotsType type = m_Type;
     const bool hasRole = LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-        const ::RobotInfo* held = type == DevelopRobotsType::battle      ? role.GetBattleRobotsByIndex(index)
-                                  : type == DevelopRobotsType::warehouse ? role.GetDepotRobotByIndex(index)
+        const ::RobotInfo* held = type == DevelopRobotsType::battle      ? role.Bag().GetBattleRobotsByIndex(index)
+                                  : type == DevelopRobotsType::warehouse ? role.Bag().GetDepotRobotByIndex(index)
                                                                          : nullptr;
         if (held != nullptr)
             robot = ShownRobot{held->guId, held->robotId, held->slotPosition};
@@ -294,7 +294,7 @@ void RobotsDevelopWindow::RefreshRobotEquipPanel()
             view.Shown = true;
             view.Slot = k;
             LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-                const ::RobotInfo* robot = role.GetRobotByGuid(guid);
+                const ::RobotInfo* robot = role.Bag().GetRobotByGuid(guid);
                 const RobotEquipInfo* equip = robot != nullptr ? robot->GetEquipBySlot(k) : nullptr;
                 if (equip != nullptr)
                     view.Equip = Piece{equip->ItemGuid(), equip->ItemId(), true};
@@ -365,10 +365,10 @@ std::vector<RobotsDevelopWindow::Piece> RobotsDevelopWindow::curCheckedEquipList
     const int slot = m_EquipSlot;
     const int type = m_EquipType;
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-        if (const ::RobotInfo* robot = role.GetRobotByGuid(guid))
+        if (const ::RobotInfo* robot = role.Bag().GetRobotByGuid(guid))
             if (const RobotEquipInfo* mounted = robot->GetEquipBySlot(slot))
                 pieces.push_back(Piece{mounted->ItemGuid(), mounted->ItemId(), true});
-        for (const RoleEquipInfo* piece : role.GetEquipItemsByEquipType(type))
+        for (const RoleEquipInfo* piece : role.Bag().GetEquipItemsByEquipType(type))
             if (piece != nullptr)
                 pieces.push_back(Piece{piece->ItemGuid(), piece->ItemId(), false});
     });
@@ -433,7 +433,7 @@ void RobotsDevelopWindow::OnClickRobotLevelUpBtn()
     const std::uint64_t guid = m_Robot->Guid;
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
         busy = role.GetCurIsHaveUpGradeItem();
-        if (const ::RobotInfo* held = role.GetRobotByGuid(guid)) {
+        if (const ::RobotInfo* held = role.Bag().GetRobotByGuid(guid)) {
             top = held->level() >= held->GetMaxLevel();
             robot.emplace(held->guId, held->robotId, held->slotPosition);
         }
@@ -462,7 +462,7 @@ void RobotsDevelopWindow::OnClickEquipLevelUpBtn()
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
         const RoleEquipInfo* held = nullptr;
         if (chosen.Mounted) {
-            if (const ::RobotInfo* robot = role.GetRobotByGuid(robotGuid))
+            if (const ::RobotInfo* robot = role.Bag().GetRobotByGuid(robotGuid))
                 if (const RobotEquipInfo* mounted = robot->GetEquipBySlot(slot);
                     mounted != nullptr && mounted->ItemGuid() == chosen.Guid) {
                     auto copy = std::make_unique<RobotEquipInfo>(mounted->ItemId(), mounted->ItemGuid(), 1);
@@ -471,7 +471,7 @@ void RobotsDevelopWindow::OnClickEquipLevelUpBtn()
                     piece = std::move(copy);
                     held = mounted;
                 }
-        } else if (const RoleEquipInfo* own = role.GetRoleEquipByGuid(chosen.Guid)) {
+        } else if (const RoleEquipInfo* own = role.Bag().GetRoleEquipByGuid(chosen.Guid)) {
             piece = std::make_unique<RoleEquipInfo>(own->ItemId(), own->ItemGuid(), own->ItemNum());
             held = own;
         }

@@ -315,7 +315,7 @@ void RobotsShopWindow::OnBuySure()
 bool RobotsShopWindow::CheckMoney(int currency, int price)
 {
     int stock = 0;
-    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { stock = role.GetItemNumByItemId(currency); });
+    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { stock = role.Bag().GetItemNumByItemId(currency); });
     if (stock >= price)
         return true;
     HallShortfall::Show(currency);
@@ -336,9 +336,9 @@ void RobotsShopWindow::OnBuyItemResoult(std::int32_t result, std::int32_t type, 
     // The first open battle slot without a robot takes the new one.
     std::optional<int> freeSlot;
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-        const int open = std::min(role.BattleCount(), RoleInfo::GetBattleRobotsSlotMaxCount());
+        const int open = std::min(role.Bag().BattleCount(), RoleBag::GetBattleRobotsSlotMaxCount());
         for (int slot = 0; slot < open && !freeSlot; ++slot)
-            if (role.GetBattleRobotsByIndex(slot) == nullptr)
+            if (role.Bag().GetBattleRobotsByIndex(slot) == nullptr)
                 freeSlot = slot;
     });
     if (!freeSlot) {

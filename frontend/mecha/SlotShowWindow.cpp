@@ -51,8 +51,8 @@ std::optional<SlotCounts> ReadSlotCounts()
 {
     SlotCounts counts;
     const bool hasRole = LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-        counts.Open = role.BattleCount();
-        counts.Depot = role.GetDepotRobotsCount();
+        counts.Open = role.Bag().BattleCount();
+        counts.Depot = role.Bag().GetDepotRobotsCount();
     });
     if (!hasRole)
         return std::nullopt;
@@ -197,7 +197,7 @@ void SlotShowWindow::Refresh()
     Engine::GameObject* rig = hangar.cameraObj();
     if (rig != nullptr)
         rig->GetTransform().SetPosition(Engine::Vector3(c_RigStartX, 0.0f, 0.0f));
-    const int slotCount = RoleInfo::GetBattleRobotsSlotMaxCount();
+    const int slotCount = RoleBag::GetBattleRobotsSlotMaxCount();
     if (SlotSliding* slide = m_Sliding.Get()) {
         slide->target = rig != nullptr ? &rig->GetTransform() : nullptr;
         slide->speed = c_SlideSpeed;
@@ -294,7 +294,7 @@ void SlotShowWindow::SetRobotItem(Engine::GameObject& bayObject, int slot)
 
 void SlotShowWindow::SetBuySlotPanel()
 {
-    if (m_OpenSlots >= RoleInfo::GetBattleRobotsSlotMaxCount())
+    if (m_OpenSlots >= RoleBag::GetBattleRobotsSlotMaxCount())
         return;
     const SlotShopConfig* row = SlotForSaleRow(m_OpenSlots);
     Ui::Text* price = moneyNum.Resolve(*this);

@@ -138,7 +138,7 @@ void WareHouseWindow::OnInitMenu()
             const std::uint64_t guid = m_Item->Guid;
             LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
                 busy = role.GetCurIsHaveUpGradeItem();
-                if (const RoleEquipInfo* held = role.GetRoleEquipByGuid(guid)) {
+                if (const RoleEquipInfo* held = role.Bag().GetRoleEquipByGuid(guid)) {
                     top = held->GetLevel() >= held->GetMaxLevel();
                     piece = std::make_unique<RoleEquipInfo>(held->ItemId(), held->ItemGuid(), held->ItemNum());
                 }
@@ -219,7 +219,7 @@ void WareHouseWindow::OnOpened()
 int WareHouseWindow::maxRobotsIndex() const
 {
     int count = 0;
-    if (!LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { count = role.GetDepotRobotsCount(); }))
+    if (!LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { count = role.Bag().GetDepotRobotsCount(); }))
         return 0;
     return count - 1;
 }
@@ -229,7 +229,7 @@ void WareHouseWindow::SetCurCheckedRobotIndex(int index)
     m_RobotIndex = index;
     std::optional<DepotRobot> robot;
     const bool hasRole = LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-        if (const ::RobotInfo* held = role.GetDepotRobotByIndex(index))
+        if (const ::RobotInfo* held = role.Bag().GetDepotRobotByIndex(index))
             robot = DepotRobot{held->guId, held->robotId};
     });
     if (!hasRole)
@@ -241,7 +241,7 @@ void WareHouseWindow::SetCurCheckedRobotIndex(int index)
 void WareHouseWindow::RefreshRobotWarehousePanel()
 {
     int depot = 0;
-    if (!LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { depot = role.GetDepotRobotsCount(); }))
+    if (!LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { depot = role.Bag().GetDepotRobotsCount(); }))
         return;
     ModelShowManager& hangar = ModelShowManager::Instance();
     hangar.SetWarehouseShow();
@@ -285,7 +285,7 @@ void WareHouseWindow::OnRobotTab(bool isOn)
     ShowPanel(equipInfoPanel, false);
     ShowPanel(robotsPanel, true);
     int depot = 0;
-    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { depot = role.GetDepotRobotsCount(); });
+    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { depot = role.Bag().GetDepotRobotsCount(); });
     ShowPanel(robotInfoPanel, depot > 0);
     if (depot > 0)
         RefreshRobotInfoPanel();
@@ -342,7 +342,7 @@ void WareHouseWindow::OnClickReplaceBtn()
 {
     std::optional<std::uint64_t> guid;
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-        if (const ::RobotInfo* robot = role.GetDepotRobotByIndex(m_RobotIndex))
+        if (const ::RobotInfo* robot = role.Bag().GetDepotRobotByIndex(m_RobotIndex))
             guid = robot->guId;
     });
     if (!guid)
@@ -369,7 +369,7 @@ std::vector<WareHouseWindow::BagPiece> WareHouseWindow::curCheckedEquipList() co
     const int type = m_EquipType;
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
         const std::vector<RoleEquipInfo*> held =
-            type == 0 ? role.GetAllEquipItemInfo() : role.GetEquipItemsByEquipType(type);
+            type == 0 ? role.Bag().GetAllEquipItemInfo() : role.Bag().GetEquipItemsByEquipType(type);
         for (const RoleEquipInfo* piece : held)
             if (piece != nullptr)
                 pieces.push_back(BagPiece{piece->ItemGuid(), piece->ItemId(), piece->GetLevel()});

@@ -136,10 +136,10 @@ void MarsMatchWindow::SetAwardProperty()
     int rankId = 0;
     int place = 0;
     if (!LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-            elo = role.m_Gow.GowElo;
-            rankId = role.m_Gow.RankId;
-            for (std::size_t i = 0; i < role.m_Gow.GowTop.size(); ++i) {
-                if (role.m_Gow.GowTop[i].m_Guid == role.m_Guid) {
+            elo = role.Progress().m_Gow.GowElo;
+            rankId = role.Progress().m_Gow.RankId;
+            for (std::size_t i = 0; i < role.Progress().m_Gow.GowTop.size(); ++i) {
+                if (role.Progress().m_Gow.GowTop[i].m_Guid == role.m_Guid) {
                     place = static_cast<int>(i) + 1;
                     break;
                 }

@@ -144,7 +144,7 @@ void UIPvPEntrance::RefreshEntries()
     const bool hasRole = LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
         for (int i = 0; i < EntryCount; ++i) {
             open[i] = role.m_Level >= m_UnlockLevel[i];
-            done[i] = role.IsDoneAction(c_Entries[i].ActionBit);
+            done[i] = role.Progress().IsDoneAction(c_Entries[i].ActionBit);
         }
     });
     if (!hasRole)
@@ -164,7 +164,7 @@ void UIPvPEntrance::RefreshCoins()
 {
     std::optional<int> coins;
     // Every bag entry of the item counts, whatever its random property.
-    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { coins = role.GetItemNumByItemId(c_CurrencyId); });
+    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { coins = role.Bag().GetItemNumByItemId(c_CurrencyId); });
     if (!coins)
         return;
     if (Ui::UILabel* label = coinNumUl.Resolve(*this))

@@ -98,7 +98,7 @@ void ActivityRechargePanel::OnInit()
 void ActivityRechargePanel::Build()
 {
     std::vector<PaymentRebateConfig> records;
-    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { records = role.m_PaymentRebate.GetAllConfig(); });
+    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { records = role.Progress().m_PaymentRebate.GetAllConfig(); });
     // A group number must start at 1 and be at most one above the highest
     // seen so far; records of an earlier group may come later.
     std::vector<std::vector<PaymentRebateConfig>> groups;

@@ -103,7 +103,7 @@ void ZaiXianItemManager::SetClaimButton(ZaiXianItemStatus status)
             std::int32_t index = 0;
             // The index at the click: the lobby may have moved it since.
             if (!LobbyClient::Instance().ReadRole(
-                    [&](const RoleInfo& role) { index = role.m_LoginAndOnlineRewardInfo.OnlineTimeRewardIndex; }))
+                    [&](const RoleInfo& role) { index = role.Progress().m_LoginAndOnlineRewardInfo.OnlineTimeRewardIndex; }))
                 return;
             LogicSystem::PublishLogicEvent(LogicTopics::GeGetActivityReward, c_ClaimType, index);
         };

@@ -68,7 +68,7 @@ void NewActivityGrowFundItem::InitUI()
     const bool hasRole = LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
         roleLevel = role.m_Level;
         if (row && m_index >= 0 && m_index < static_cast<int>(row->LevelConditionList.size()))
-            claimed = Kit::BitOf(role.m_GrowRewardInfo.GrowFundRewardRecord, m_index);
+            claimed = Kit::BitOf(role.Progress().m_GrowRewardInfo.GrowFundRewardRecord, m_index);
     });
     if (!hasRole || !row)
         return;

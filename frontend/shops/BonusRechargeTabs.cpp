@@ -63,16 +63,16 @@ const TotalRechargeRewardConfig* TotalRechargeReward::Row(int id)
     return TotalRechargeRewardConfigProvider::Instacne().GetDataById(id);
 }
 int TotalRechargeReward::RowCount() { return TotalRechargeRewardConfigProvider::Instacne().GetCount(); }
-int TotalRechargeReward::Amount(const RoleInfo& role) { return role.m_RechargeInfo.TotalRecharge; }
-FlagBytes TotalRechargeReward::Record(const RoleInfo& role) { return role.m_RechargeInfo.TotalRechargeRewardRecord; }
+int TotalRechargeReward::Amount(const RoleInfo& role) { return role.Progress().m_RechargeInfo.TotalRecharge; }
+FlagBytes TotalRechargeReward::Record(const RoleInfo& role) { return role.Progress().m_RechargeInfo.TotalRechargeRewardRecord; }
 
 const DailyRechargeRewardConfig* DailyRechargeReward::Row(int id)
 {
     return DailyRechargeRewardConfigProvider::Instacne().GetDataById(id);
 }
 int DailyRechargeReward::RowCount() { return DailyRechargeRewardConfigProvider::Instacne().GetCount(); }
-int DailyRechargeReward::Amount(const RoleInfo& role) { return role.m_RechargeInfo.TodayRecharge; }
-FlagBytes DailyRechargeReward::Record(const RoleInfo& role) { return role.m_RechargeInfo.TodayRechargeRewardRecord; }
+int DailyRechargeReward::Amount(const RoleInfo& role) { return role.Progress().m_RechargeInfo.TodayRecharge; }
+FlagBytes DailyRechargeReward::Record(const RoleInfo& role) { return role.Progress().m_RechargeInfo.TodayRechargeRewardRecord; }
 
 template <class Reward>
 void RechargeRewardRow<Reward>::Init(int key)
@@ -110,8 +110,8 @@ void QiRiItemManager::Init(int key)
     FlagBytes record;
     if (!LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
             hero = role.m_HeroId;
-            count = role.m_LoginAndOnlineRewardInfo.WeeklyLoginCount;
-            record = role.m_LoginAndOnlineRewardInfo.WeeklyLoginRewardRecord;
+            count = role.Progress().m_LoginAndOnlineRewardInfo.WeeklyLoginCount;
+            record = role.Progress().m_LoginAndOnlineRewardInfo.WeeklyLoginRewardRecord;
         }))
         return;
     const WeeklyLoginConfig* config = WeeklyLoginConfigProvider::Instance().GetDataByDay(key);

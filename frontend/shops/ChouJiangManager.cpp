@@ -100,7 +100,7 @@ void ChouJiangManager::OnFrame()
 void ChouJiangManager::HandleSyncInfo()
 {
     LuckyDraw draw;
-    if (!LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { draw = role.m_LuckyDrawInfo; }))
+    if (!LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { draw = role.Progress().m_LuckyDrawInfo; }))
         return;
     const std::int64_t now = ActivityClock::Now();
     moneyTimeOfFree = now + draw.NextFreeMoneyLuckyDrawRemainTime;
@@ -115,7 +115,7 @@ void ChouJiangManager::RefreshUI()
 {
     int freeTimes = 0;
     if (!LobbyClient::Instance().ReadRole(
-            [&](const RoleInfo& role) { freeTimes = role.m_LuckyDrawInfo.TodayFreeMoneyLuckyDrawTimes; }))
+            [&](const RoleInfo& role) { freeTimes = role.Progress().m_LuckyDrawInfo.TodayFreeMoneyLuckyDrawTimes; }))
         return;
     const StrDictionaryProvider& texts = StrDictionaryProvider::Instance();
     // Each single draw reads its side's flag at the click, not at this build.

@@ -62,7 +62,7 @@ void MallButtonEvents::OnInit()
 void MallButtonEvents::OnShow()
 {
     bool inCorps = false;
-    if (!LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { inCorps = role.m_Corps.Guid != 0; }))
+    if (!LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { inCorps = role.Social().m_Corps.Guid != 0; }))
         return;
     if (Ui::UIToggle* toggle = corpsToggle.Resolve(*this))
         toggle->GetGameObject().SetActive(inCorps);

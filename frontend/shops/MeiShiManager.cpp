@@ -65,7 +65,7 @@ void MeiShiManager::InitUI()
 {
     std::optional<std::vector<std::uint8_t>> taken;
     if (!LobbyClient::Instance().ReadRole(
-            [&](const RoleInfo& role) { taken = role.m_LoginAndOnlineRewardInfo.DailyFoodRewardRecord; }))
+            [&](const RoleInfo& role) { taken = role.Progress().m_LoginAndOnlineRewardInfo.DailyFoodRewardRecord; }))
         return;
     const FoodTimeConfig* config = FoodTimeConfigProvider::Instacne().GetDataById(1);
     if (!config)

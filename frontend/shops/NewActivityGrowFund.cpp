@@ -69,7 +69,7 @@ void NewActivityGrowFund::Buy() const
 void NewActivityGrowFund::Fill()
 {
     bool bought = false;
-    if (!LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { bought = role.m_GrowRewardInfo.HasGrowFund; }))
+    if (!LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { bought = role.Progress().m_GrowRewardInfo.HasGrowFund; }))
         return;
     if (bought)
         Kit::Grey(BuyButton.Resolve(*this));

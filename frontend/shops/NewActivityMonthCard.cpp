@@ -69,7 +69,7 @@ void NewActivityMonthCard::Claim(int card)
 void NewActivityMonthCard::Fill()
 {
     GrowReward cards;
-    if (!LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { cards = role.m_GrowRewardInfo; }))
+    if (!LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { cards = role.Progress().m_GrowRewardInfo; }))
         return;
     const std::array<int, c_CardCount> daysLeft{cards.WeekCardRemainTimes, cards.MonthCardRemainTimes,
                                                 cards.LifeCardRemainTimes};

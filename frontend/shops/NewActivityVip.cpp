@@ -85,8 +85,8 @@ void NewActivityVip::RefreshBtn()
     bool claimed = false;
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
         vip = role.m_Vip;
-        hasRecord = role.m_GrowRewardInfo.VipRewardRecord.has_value();
-        claimed = RechargeActivityKit::BitOf(role.m_GrowRewardInfo.VipRewardRecord, m_SelectedVipLevel);
+        hasRecord = role.Progress().m_GrowRewardInfo.VipRewardRecord.has_value();
+        claimed = RechargeActivityKit::BitOf(role.Progress().m_GrowRewardInfo.VipRewardRecord, m_SelectedVipLevel);
     });
     if (!hasRecord)
         return;

@@ -82,8 +82,8 @@ void QianDaoManager::ShowCounts()
     int count = 0;
     bool signedToday = false;
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-        count = role.m_LoginAndOnlineRewardInfo.MonthSignInCount;
-        signedToday = role.m_LoginAndOnlineRewardInfo.TodaySignInState;
+        count = role.Progress().m_LoginAndOnlineRewardInfo.MonthSignInCount;
+        signedToday = role.Progress().m_LoginAndOnlineRewardInfo.TodaySignInState;
     });
     if (Ui::UILabel* label = signedHint.Resolve(*this))
         label->SetText(Texts().Format(c_SignedText, MakeArgs(count)));

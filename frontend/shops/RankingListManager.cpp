@@ -332,11 +332,11 @@ void RankingListManager::RefreshBoard(RankListType board)
     bool inCorps = false;
     if (!LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
             ownGuid = role.m_Guid;
-            inCorps = role.m_Corps.Guid != 0;
+            inCorps = role.Social().m_Corps.Guid != 0;
             // Names are other players' text: escaped before any label.
             switch (board) {
             case RankListType::FightScoreRank:
-                for (const FightScoreRankInfo& e : role.m_FightScoreRankInfo)
+                for (const FightScoreRankInfo& e : role.Social().m_FightScoreRankInfo)
                     list.push_back({{std::to_string(e.m_Rank), Ui::Markup::Escape(e.m_NickName), HeroName(e.m_HeroId),
                                      std::to_string(e.m_FightScore)},
                                     e.m_Rank,
@@ -344,7 +344,7 @@ void RankingListManager::RefreshBoard(RankListType board)
                                     e.m_NickName});
                 break;
             case RankListType::LevelRank:
-                for (const LevelRankInfo& e : role.m_LevelRankInfo)
+                for (const LevelRankInfo& e : role.Social().m_LevelRankInfo)
                     list.push_back({{std::to_string(e.m_Rank), Ui::Markup::Escape(e.m_NickName), HeroName(e.m_HeroId),
                                      std::to_string(e.m_Level)},
                                     e.m_Rank,
@@ -352,7 +352,7 @@ void RankingListManager::RefreshBoard(RankListType board)
                                     e.m_NickName});
                 break;
             case RankListType::CorpsRank:
-                for (const CorpsRankInfo& e : role.m_CorpsRankInfo)
+                for (const CorpsRankInfo& e : role.Social().m_CorpsRankInfo)
                     list.push_back({{std::to_string(e.m_Rank), Ui::Markup::Escape(e.m_CorpsName),
                                      std::to_string(e.m_Level), std::to_string(e.m_FightScore)},
                                     e.m_Rank,

@@ -115,7 +115,7 @@ void RechargeActivityKit::FillRoleVipProgress(const VipProgress& widgets)
     int total = 0;
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
         vip = role.m_Vip;
-        total = role.m_RechargeInfo.TotalRecharge;
+        total = role.Progress().m_RechargeInfo.TotalRecharge;
     });
     FillVipProgress(widgets, vip, total);
 }
@@ -148,7 +148,7 @@ void NewRechargeItem::InitRechargeItem()
     m_price = row->Price;
     std::optional<int> bonus;
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-        bonus = role.m_RechargeInfo.FirstRechargeRewardState ? row->UnFirstReward : row->FirstReward;
+        bonus = role.Progress().m_RechargeInfo.FirstRechargeRewardState ? row->UnFirstReward : row->FirstReward;
     });
     if (bonus)
         SetText(bonusLabel.Resolve(*this), Texts().Format(c_BonusText, MakeArgs(*bonus)));

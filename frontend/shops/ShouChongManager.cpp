@@ -57,8 +57,8 @@ void ShouChongManager::InitUI()
     bool taken = false;
     if (!LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
             hero = role.m_HeroId;
-            total = role.m_RechargeInfo.TotalRecharge;
-            taken = role.m_RechargeInfo.FirstRechargeRewardState;
+            total = role.Progress().m_RechargeInfo.TotalRecharge;
+            taken = role.Progress().m_RechargeInfo.FirstRechargeRewardState;
         }))
         return;
     const FirstRechargeRewardConfig* row = FirstRechargeRewardConfigProvider::Instacne().GetDataById(1);
@@ -100,8 +100,8 @@ void ShouChongManager::HandleFirstRecharge(std::int32_t result, std::int32_t typ
     int total = 0;
     bool taken = false;
     if (!LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-            total = role.m_RechargeInfo.TotalRecharge;
-            taken = role.m_RechargeInfo.FirstRechargeRewardState;
+            total = role.Progress().m_RechargeInfo.TotalRecharge;
+            taken = role.Progress().m_RechargeInfo.FirstRechargeRewardState;
         }))
         return;
     Ui::UIButton* button = vipButton.Resolve(*this);

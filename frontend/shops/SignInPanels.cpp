@@ -47,8 +47,8 @@ bool QianDaoCellManager::Init(int month, int day)
     int count = 0;
     bool signedToday = false;
     if (!LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-            count = role.m_LoginAndOnlineRewardInfo.MonthSignInCount;
-            signedToday = role.m_LoginAndOnlineRewardInfo.TodaySignInState;
+            count = role.Progress().m_LoginAndOnlineRewardInfo.MonthSignInCount;
+            signedToday = role.Progress().m_LoginAndOnlineRewardInfo.TodaySignInState;
         }))
         return false;
     int itemId = 0;

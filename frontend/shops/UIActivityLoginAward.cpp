@@ -136,7 +136,7 @@ bool UIActivityLoginAward::IsGetReward(int index)
 {
     bool taken = false;
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-        const std::vector<int>& record = role.m_WeeklyLoginRewardRecord;
+        const std::vector<int>& record = role.Progress().m_WeeklyLoginRewardRecord;
         taken = std::find(record.begin(), record.end(), index) != record.end();
     });
     return taken;
@@ -148,7 +148,7 @@ void UIActivityLoginAward::InitLoginAward()
     int loginCount = 0;
     if (!LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
             hero = role.m_HeroId;
-            loginCount = role.m_LoginAndOnlineRewardInfo.WeeklyLoginCount;
+            loginCount = role.Progress().m_LoginAndOnlineRewardInfo.WeeklyLoginCount;
         }))
         return;
     m_TodayIndex = loginCount - 1;

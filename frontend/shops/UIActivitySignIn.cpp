@@ -73,8 +73,8 @@ std::optional<WelfareSignInCounts> WelfareClock::ReadCounts()
 {
     WelfareSignInCounts counts;
     if (!LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-            counts.SignInCountCurMonth = role.m_SignInCountCurMonth;
-            counts.RestSignInCount = role.m_RestSignInCount;
+            counts.SignInCountCurMonth = role.Progress().m_SignInCountCurMonth;
+            counts.RestSignInCount = role.Progress().m_RestSignInCount;
         }))
         return std::nullopt;
     return counts;

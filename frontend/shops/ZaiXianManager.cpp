@@ -117,9 +117,9 @@ std::string ZaiXianManager::GetLeftTime()
     std::int64_t login = 0;
     int next = 0;
     if (!LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-            online = role.m_LoginAndOnlineRewardInfo.OnlineTime;
+            online = role.Progress().m_LoginAndOnlineRewardInfo.OnlineTime;
             login = role.m_LoginTimestamp;
-            next = role.m_LoginAndOnlineRewardInfo.OnlineTimeRewardIndex;
+            next = role.Progress().m_LoginAndOnlineRewardInfo.OnlineTimeRewardIndex;
         }))
         return {};
     const OnlineDurationRewardConfig* today = Config();

@@ -160,9 +160,9 @@ NewSkillManager::RoleView NewSkillManager::ReadRoleView()
     RoleView view;
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
         view.HasRole = true;
-        view.SkillSlotLevel = role.m_SkillSlotLevel;
+        view.SkillSlotLevel = role.Skills().m_SkillSlotLevel;
         view.Level = role.m_Level;
-        for (const auto& skill : role.m_AllSkillInfos) {
+        for (const auto& skill : role.Skills().m_AllSkillInfos) {
             if (skill)
                 view.Skills.push_back(Skills::SkillRecord::CopyOf(*skill));
         }

@@ -71,8 +71,8 @@ RoleView ReadRoleView()
             record.StageUpItemId = partner->StageUpItemId();
             view.Owned.push_back(record);
         }
-        view.Held.reserve(role.m_Items.size());
-        for (const auto& item : role.m_Items)
+        view.Held.reserve(role.Bag().m_Items.size());
+        for (const auto& item : role.Bag().m_Items)
             if (item)
                 view.Held.emplace_back(item->ItemId(), item->ItemNum());
     });

@@ -22,8 +22,8 @@ std::vector<SkillRecord> CopyRoleSkills()
 {
     std::vector<SkillRecord> skills;
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-        skills.reserve(role.m_AllSkillInfos.size());
-        for (const auto& skill : role.m_AllSkillInfos) {
+        skills.reserve(role.Skills().m_AllSkillInfos.size());
+        for (const auto& skill : role.Skills().m_AllSkillInfos) {
             if (skill)
                 skills.push_back(SkillRecord::CopyOf(*skill));
         }
@@ -35,7 +35,7 @@ std::optional<SkillRecord> CopyRoleSkill(int skillId)
 {
     std::optional<SkillRecord> found;
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-        for (const auto& skill : role.m_AllSkillInfos) {
+        for (const auto& skill : role.Skills().m_AllSkillInfos) {
             if (skill && skill->SkillId == skillId) {
                 found = SkillRecord::CopyOf(*skill);
                 return;

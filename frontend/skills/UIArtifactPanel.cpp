@@ -100,7 +100,7 @@ std::optional<ArtifactItemCopy> UIArtifactPanel::GetItemDataInfoById(int itemId)
 {
     std::optional<ArtifactItemCopy> found;
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-        for (const auto& item : role.m_Items) {
+        for (const auto& item : role.Bag().m_Items) {
             if (item && item->ItemId() == itemId) {
                 found = ArtifactItemCopy{item->ItemId(), item->IsUnlock()};
                 return;

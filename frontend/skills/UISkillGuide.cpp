@@ -36,7 +36,7 @@ int UISkillGuide::FindCouldEquipSkill()
 {
     int found = -1;
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-        for (const auto& skill : role.m_AllSkillInfos) {
+        for (const auto& skill : role.Skills().m_AllSkillInfos) {
             if (skill && CouldEquip(*skill)) {
                 found = skill->SkillId;
                 return;
@@ -63,7 +63,7 @@ void UISkillGuide::OnUnlockSlotClick(int skillId)
         return;
     bool clickedCouldEquip = false;
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-        for (const auto& skill : role.m_AllSkillInfos) {
+        for (const auto& skill : role.Skills().m_AllSkillInfos) {
             if (skill && skill->SkillId == skillId && CouldEquip(*skill)) {
                 clickedCouldEquip = true;
                 return;

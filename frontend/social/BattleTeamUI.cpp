@@ -71,7 +71,7 @@ void BattleTeamUI::OnInit()
     GroupInfo group;
     std::uint64_t ownGuid = 0;
     if (LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-            group = role.m_Group;
+            group = role.Social().m_Group;
             ownGuid = role.m_Guid;
         }))
         SetMemberShow(group, ownGuid);
@@ -94,7 +94,7 @@ void BattleTeamUI::LeaveTeamResult(const std::string& nick, TeamOperateResult re
     GroupInfo group;
     std::uint64_t ownGuid = 0;
     if (LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-            group = role.m_Group;
+            group = role.Social().m_Group;
             ownGuid = role.m_Guid;
         }))
         SetMemberShow(group, ownGuid);

@@ -40,7 +40,7 @@ std::span<const WidgetPath> ChangeTeamTypeManager::WidgetPaths() const
 void ChangeTeamTypeManager::OnInit()
 {
     if (!grid.Resolve(*this) ||
-        !LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { currentType = role.m_Group.GroupType; }))
+        !LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { currentType = role.Social().m_Group.GroupType; }))
         return;
     if (Ui::UIButton* ok = okButton.Resolve(*this))
         ok->onClick.Add([this] { Guarded("OnConfirm", [this] { OnConfirm(); }); });

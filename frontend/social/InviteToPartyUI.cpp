@@ -138,7 +138,7 @@ std::vector<std::uint64_t> InviteToPartyUI::OnlineFriends()
 {
     std::vector<std::uint64_t> online;
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-        for (const auto& [guid, info] : role.m_Friends)
+        for (const auto& [guid, info] : role.Social().m_Friends)
             if (info.IsOnline)
                 online.push_back(guid);
     });
@@ -212,8 +212,8 @@ void InviteToPartyUI::AddFriendListdItem()
     std::vector<FriendInfo> online;
     bool any = false;
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-        any = !role.m_Friends.Empty();
-        for (const auto& [guid, info] : role.m_Friends)
+        any = !role.Social().m_Friends.Empty();
+        for (const auto& [guid, info] : role.Social().m_Friends)
             if (info.IsOnline)
                 online.push_back(info);
     });

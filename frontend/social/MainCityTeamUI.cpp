@@ -107,8 +107,8 @@ void MainCityTeamUI::RefreshTeamUI()
     bool autoMatch = false;
     int count = 0;
     if (!LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-            autoMatch = role.m_Group.AutoMatch;
-            count = role.m_Group.Count;
+            autoMatch = role.Social().m_Group.AutoMatch;
+            count = role.Social().m_Group.Count;
         }))
         return;
     SetShown(searchTeamHint.Resolve(*this), autoMatch);
@@ -124,7 +124,7 @@ void MainCityTeamUI::RefreshTeamList()
     GroupInfo group;
     std::uint64_t ownGuid = 0;
     if (!rows || !LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-            group = role.m_Group;
+            group = role.Social().m_Group;
             ownGuid = role.m_Guid;
         }))
         return;
@@ -192,7 +192,7 @@ void MainCityTeamUI::CheckConfirms()
 {
     Ui::UIButton* hint = requestHint.Resolve(*this);
     std::vector<GroupMemberInfo> confirms;
-    if (!hint || !LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { confirms = role.m_Group.Confirms; }))
+    if (!hint || !LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { confirms = role.Social().m_Group.Confirms; }))
         return;
     if (confirms.empty()) {
         hint->GetGameObject().SetActive(false);
@@ -208,7 +208,7 @@ void MainCityTeamUI::CheckConfirms()
 
 void MainCityTeamUI::HideRequestHint()
 {
-    if (!LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { oldConfirms = role.m_Group.Confirms; }))
+    if (!LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { oldConfirms = role.Social().m_Group.Confirms; }))
         return;
     if (Ui::UIButton* hint = requestHint.Resolve(*this))
         hint->GetGameObject().SetActive(false);

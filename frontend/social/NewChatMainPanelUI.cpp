@@ -223,8 +223,8 @@ void NewChatMainPanelUI::SwitchChannel(int channel, bool keepPartner)
         std::uint64_t corps = 0;
         std::uint64_t leader = 0;
         LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-            corps = role.m_Corps.Guid;
-            leader = role.m_Group.CreatorGuid;
+            corps = role.Social().m_Corps.Guid;
+            leader = role.Social().m_Group.CreatorGuid;
         });
         if (channel == ChatChannel::c_Corps && corps == 0) {
             PlayerNameClickInfoUI::Dialog(c_TipNoCorps, "");
@@ -265,9 +265,9 @@ void NewChatMainPanelUI::ContactMan()
 {
     std::optional<FriendInfo> partner;
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-        if (role.m_RecentChatGuid.empty())
+        if (role.Social().m_RecentChatGuid.empty())
             return;
-        if (const FriendInfo* info = role.m_Friends.Find(role.m_RecentChatGuid.front()))
+        if (const FriendInfo* info = role.Social().m_Friends.Find(role.Social().m_RecentChatGuid.front()))
             partner = *info;
     });
     if (!partner)
@@ -416,9 +416,9 @@ void NewChatMainPanelUI::OnChannelButtonClick()
     bool anyRecent = false;
     std::vector<FriendInfo> partners;
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-        anyRecent = !role.m_RecentChatGuid.empty();
-        for (std::uint64_t guid : role.m_RecentChatGuid)
-            if (const FriendInfo* info = role.m_Friends.Find(guid))
+        anyRecent = !role.Social().m_RecentChatGuid.empty();
+        for (std::uint64_t guid : role.Social().m_RecentChatGuid)
+            if (const FriendInfo* info = role.Social().m_Friends.Find(guid))
                 partners.push_back(*info);
     });
     if (!anyRecent) {

@@ -254,8 +254,8 @@ NewFriendUI::RoleCopy NewFriendUI::ReadRoleCopy()
         copy.Guid = role.m_Guid;
         copy.Nickname = role.m_Nickname;
         copy.TodayReceiveVigorTimes = role.m_TodayReceiveVigorTimes;
-        copy.Friends = role.m_Friends;
-        copy.RecentChatGuid.assign(role.m_RecentChatGuid.begin(), role.m_RecentChatGuid.end());
+        copy.Friends = role.Social().m_Friends;
+        copy.RecentChatGuid.assign(role.Social().m_RecentChatGuid.begin(), role.Social().m_RecentChatGuid.end());
     });
     return copy;
 }
@@ -550,9 +550,9 @@ void NewFriendUI::ChatHistoryList(std::uint64_t pid)
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
         own = role.m_Guid;
         ownName = role.m_Nickname;
-        friends = role.m_Friends;
-        auto it = role.m_ChatRecord.find(pid);
-        if (it != role.m_ChatRecord.end()) {
+        friends = role.Social().m_Friends;
+        auto it = role.Social().m_ChatRecord.find(pid);
+        if (it != role.Social().m_ChatRecord.end()) {
             record = it->second;
             found = true;
         }

@@ -32,7 +32,7 @@ void TeamApplyItemManager::Answer(bool accept)
 {
     if (accept) {
         std::string groupName;
-        if (!LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { groupName = role.m_Group.GroupName; }))
+        if (!LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { groupName = role.Social().m_Group.GroupName; }))
             return;
         LogicSystem::PublishLogicEvent(LogicTopics::GeConfirmJoinGroup, groupName, m_Info.Guid);
     } else {
@@ -61,7 +61,7 @@ void TeamApplyListManager::RefreshList()
 {
     Ui::UIGrid* rows = grid.Resolve(*this);
     std::vector<GroupMemberInfo> confirms;
-    if (!rows || !LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { confirms = role.m_Group.Confirms; }))
+    if (!rows || !LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { confirms = role.Social().m_Group.Confirms; }))
         return;
     for (const GroupMemberInfo& request : confirms) {
         Engine::GameObject* row = TeamWidgets::AddRow(WindowName(), c_RowTemplate, rows->GetTransform());

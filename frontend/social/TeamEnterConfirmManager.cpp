@@ -97,7 +97,7 @@ void TeamEnterConfirmManager::HandlePrepareState()
 {
     std::optional<std::string> refused;
     const bool hasRole = LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-        for (const GroupMemberInfo& member : role.m_Group.Members) {
+        for (const GroupMemberInfo& member : role.Social().m_Group.Members) {
             if (member.PrepareStatus == UserPrepareState::REFUSE) {
                 refused = member.Nick;
                 return;
@@ -120,7 +120,7 @@ void TeamEnterConfirmManager::RefreshUI()
     GroupInfo group;
     if (!LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
             ownGuid = role.m_Guid;
-            group = role.m_Group;
+            group = role.Social().m_Group;
         }))
         return;
     const Data_SceneConfig* scene =

@@ -47,7 +47,7 @@ void HallTeamItemManager::RequestJoin()
     bool inTeam = false;
     std::uint64_t guid = 0;
     if (!LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-            inTeam = InTeam(role.m_Group);
+            inTeam = InTeam(role.Social().m_Group);
             guid = role.m_Guid;
         }))
         return;
@@ -135,7 +135,7 @@ TeamHallManager::RoleView TeamHallManager::ReadRoleView()
     view.HasRole = LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
         view.Guid = role.m_Guid;
         view.Nickname = role.m_Nickname;
-        view.Group = role.m_Group;
+        view.Group = role.Social().m_Group;
     });
     return view;
 }
@@ -353,8 +353,8 @@ void TeamHallManager::RefreshTeamList()
     std::vector<GroupInfo> teams;
     if (!target || !LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
             ownGuid = role.m_Guid;
-            ownCaptain = role.m_Group.CreatorGuid;
-            teams = role.m_GroupList;
+            ownCaptain = role.Social().m_Group.CreatorGuid;
+            teams = role.Social().m_GroupList;
         }))
         return;
     for (const auto& row : itemList)

@@ -60,7 +60,7 @@ TeamManager::RoleView TeamManager::ReadRoleView()
     view.HasRole = LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
         view.Guid = role.m_Guid;
         view.Nickname = role.m_Nickname;
-        view.Group = role.m_Group;
+        view.Group = role.Social().m_Group;
     });
     return view;
 }

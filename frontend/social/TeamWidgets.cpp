@@ -88,11 +88,11 @@ InviteStanding ReadInviteStanding(const std::function<bool(const GroupMemberInfo
 {
     InviteStanding team;
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-        team.Count = role.m_Group.Count;
+        team.Count = role.Social().m_Group.Count;
         team.Own = role.m_Guid;
-        team.Leader = role.m_Group.CreatorGuid;
+        team.Leader = role.Social().m_Group.CreatorGuid;
         team.OwnNickname = role.m_Nickname;
-        for (const GroupMemberInfo& mate : role.m_Group.Members)
+        for (const GroupMemberInfo& mate : role.Social().m_Group.Members)
             team.Member = team.Member || isInvitee(mate);
     });
     return team;

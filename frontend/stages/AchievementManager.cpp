@@ -54,7 +54,7 @@ std::string ProgressOf(const RoleInfo& role, int type, float& share)
 {
     int finished = 0;
     int total = 0;
-    std::string text = role.GetAchievementProgress(type, finished, total);
+    std::string text = role.Progress().GetAchievementProgress(type, finished, total);
     share = total > 0 ? static_cast<float>(finished) / static_cast<float>(total) : 0.0f;
     return text;
 }
@@ -63,8 +63,8 @@ std::string ProgressOf(const RoleInfo& role, int type, float& share)
 
 AchievementInfo AchievementRecordOf(const RoleInfo& role, int id)
 {
-    auto it = role.m_AchievementInfo.find(id);
-    if (it != role.m_AchievementInfo.end())
+    auto it = role.Progress().m_AchievementInfo.find(id);
+    if (it != role.Progress().m_AchievementInfo.end())
         return it->second;
     AchievementInfo open;
     open.id = id;

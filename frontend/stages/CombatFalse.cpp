@@ -79,7 +79,7 @@ void CombatFalse::Died(bool mpve)
     ShowRemaining();
     UIManager::Instance().ShowWindowByName(c_WindowName);
     LobbyClient::Instance().ReadRole([this](const RoleInfo& role) {
-        auto stone = role.GetItemData(ItemConfigProvider::GetReliveStoneId(), 0);
+        auto stone = role.Bag().GetItemData(ItemConfigProvider::GetReliveStoneId(), 0);
         const int stones = stone ? stone->ItemNum() : 0;
         SetDiamondActive(stones < 1);
         SetReliveStoneActive(stones >= 1);
@@ -138,7 +138,7 @@ void CombatFalse::HeroRelive()
     int stones = 0;
     int diamonds = 0;
     if (!LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-            auto stone = role.GetItemData(ItemConfigProvider::GetReliveStoneId(), 0);
+            auto stone = role.Bag().GetItemData(ItemConfigProvider::GetReliveStoneId(), 0);
             stones = stone ? stone->ItemNum() : 0;
             diamonds = role.m_Gold;
         }))

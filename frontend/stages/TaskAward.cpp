@@ -100,7 +100,7 @@ void TaskAward::SetAwardProperty(int id)
     int exp = 0;
     std::vector<int> items;
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-        hasRole = role.GetMissionStateInfo() != nullptr;
+        hasRole = role.Progress().GetMissionStateInfo() != nullptr;
         exp = MissionStateInfo::GetMissionsExpReward(id, role.m_Level);
         if (const std::vector<int>* list = drop->GetRewardItemByHeroId(role.m_HeroId))
             items = *list;

@@ -57,7 +57,7 @@ std::optional<std::string> TaskProgress::TransProgress(int key, bool isFormat, U
     MissionStateType state = MissionStateType::NONE;
     std::string progress;
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-        const MissionStateInfo* missions = role.GetMissionStateInfo();
+        const MissionStateInfo* missions = role.Progress().GetMissionStateInfo();
         if (!missions)
             return;
         hasRole = true;

@@ -249,8 +249,8 @@ void TrialIntro::OnClickStart()
     std::optional<int> count;
     bool captain = false;
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-        count = role.m_Group.Count;
-        captain = role.m_Group.CreatorGuid == role.m_Guid;
+        count = role.Social().m_Group.Count;
+        captain = role.Social().m_Group.CreatorGuid == role.m_Guid;
     });
     if (!count) {
         LogicSystem::LogicErrorLog("TrialIntro: no role to start scene {0}", sceneId);
@@ -340,8 +340,8 @@ void TrialIntro::UpdateBoxState()
 {
     std::optional<MpveAwardInfo> award;
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-        auto it = role.m_MpveAward.find(sceneId);
-        if (it != role.m_MpveAward.end())
+        auto it = role.Progress().m_MpveAward.find(sceneId);
+        if (it != role.Progress().m_MpveAward.end())
             award = it->second;
     });
     if (!award)
@@ -391,8 +391,8 @@ void TrialIntro::OnClickBox(Engine::GameObject* box)
     (void)box;
     int index = 0;
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-        auto it = role.m_MpveAward.find(sceneId);
-        if (it != role.m_MpveAward.end())
+        auto it = role.Progress().m_MpveAward.find(sceneId);
+        if (it != role.Progress().m_MpveAward.end())
             index = it->second.AwardIndex;
     });
     if (index > 0)

@@ -132,7 +132,7 @@ void TrialLobby::Refresh()
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
         level = role.m_Level;
         for (int bit = 0; bit < 64; ++bit)
-            if (role.IsDoneAction(bit))
+            if (role.Progress().IsDoneAction(bit))
                 done |= std::uint64_t(1) << bit;
     });
     for (const auto& ref : buttons) {
@@ -237,7 +237,7 @@ int TrialLobby::GetItemNum(int itemId) const
             count = role.m_Money;
         else
             // Every bag entry of the item counts.
-            count = role.GetItemNumByItemId(itemId);
+            count = role.Bag().GetItemNumByItemId(itemId);
     });
     return count;
 }

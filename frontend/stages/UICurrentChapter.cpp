@@ -98,8 +98,8 @@ bool UICurrentChapter::InitChapterById(int chapterId, const Slots* chapterInfo, 
         bool locked = true;
         int grade = 0;
         const bool hasRole = LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-            auto recorded = role.m_SceneInfo.find(id);
-            if (recorded != role.m_SceneInfo.end()) {
+            auto recorded = role.Progress().m_SceneInfo.find(id);
+            if (recorded != role.Progress().m_SceneInfo.end()) {
                 locked = false;
                 grade = recorded->second;
                 return;

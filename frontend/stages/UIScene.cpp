@@ -67,7 +67,7 @@ void UIScene::InitStarArr()
         starArr[k] = Engine::ObjectRef<Engine::GameObject>(star ? &star->GetGameObject() : nullptr);
     }
     std::optional<std::vector<bool>> stars;
-    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { stars = role.GetSceneGrade(m_SceneId); });
+    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { stars = role.Progress().GetSceneGrade(m_SceneId); });
     for (int k = 0; k < c_StarCount; ++k) {
         Engine::GameObject* star = starArr[k].Get();
         if (!star)

@@ -134,7 +134,7 @@ void UISceneIntroduce::InitSceneIntroduce(int sceneId, int grade, SubSceneType s
     std::optional<std::vector<bool>> stars;
     float fighting = 0.0f;
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-        stars = role.GetSceneGrade(sceneId);
+        stars = role.Progress().GetSceneGrade(sceneId);
         fighting = role.m_FightingScore;
     });
     SetName(row->m_SceneName);
@@ -258,7 +258,7 @@ void UISceneIntroduce::InitWipeNum()
 {
     std::optional<int> tickets;
     if (!LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-            auto item = role.GetItemData(ItemConfigProvider::GetSweepStageItemId(), 0);
+            auto item = role.Bag().GetItemData(ItemConfigProvider::GetSweepStageItemId(), 0);
             tickets = item ? item->ItemNum() : 0;
         }))
         return;
@@ -343,7 +343,7 @@ void UISceneIntroduce::Sweep(int wanted)
     int tickets = 0;
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
         stamina = role.m_CurStamina;
-        auto item = role.GetItemData(ItemConfigProvider::GetSweepStageItemId(), 0);
+        auto item = role.Bag().GetItemData(ItemConfigProvider::GetSweepStageItemId(), 0);
         tickets = item ? item->ItemNum() : 0;
     });
     if (!row || !stamina) {

@@ -470,7 +470,7 @@ void UIVictoryPanel::SetAwardItem()
     bool found = false;
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
         heroId = role.m_HeroId;
-        if (auto it = role.m_SceneInfo.find(m_SceneId); it != role.m_SceneInfo.end()) {
+        if (auto it = role.Progress().m_SceneInfo.find(m_SceneId); it != role.Progress().m_SceneInfo.end()) {
             stars = it->second;
             found = true;
         }

@@ -64,7 +64,7 @@ void GetNewAchievement::setAchievementId(int id)
     const AchievementConfig* row = AchievementConfigProvider::Instance().GetConfigById(id);
     std::optional<int> step;
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-        if (auto found = role.m_AchievementInfo.find(id); found != role.m_AchievementInfo.end())
+        if (auto found = role.Progress().m_AchievementInfo.find(id); found != role.Progress().m_AchievementInfo.end())
             step = found->second.step;
     });
     if (!row || !step)

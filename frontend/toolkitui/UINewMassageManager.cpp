@@ -76,7 +76,7 @@ void UINewMassageManager::FriendsChange()
 {
     int requests = 0;
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-        for (const auto& entry : role.m_Friends)
+        for (const auto& entry : role.Social().m_Friends)
             if (entry.second.FriendType == FriendType::REQUEST)
                 ++requests;
     });
@@ -103,7 +103,7 @@ void UINewMassageManager::AchievementStateCallBack(int id)
 {
     std::optional<int> state;
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-        if (auto found = role.m_AchievementInfo.find(id); found != role.m_AchievementInfo.end())
+        if (auto found = role.Progress().m_AchievementInfo.find(id); found != role.Progress().m_AchievementInfo.end())
             state = found->second.state;
     });
     if (state)

@@ -38,7 +38,7 @@ protected:
         role->m_Guid = 77;
         role->m_Nickname = "Ann";
         role->m_Level = 12;
-        role->m_SceneInfo = m_Record;
+        role->Progress().m_SceneInfo = m_Record;
         LobbyClient::Instance().SetCurrentRole(std::move(role));
         GfxEventChannel& channel = GfxSystem::Instance().EventChannelForGfx();
         channel.Subscribe(GfxTopics::GeTurnoverCard, MyAction<std::int32_t, std::int32_t>([this](std::int32_t id, std::int32_t n) {

@@ -208,7 +208,7 @@ void TestSkillInput::EquipTalent()
     std::uint64_t guid = 0;
     bool found = false;
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-        if (auto item = role.GetItemData(m_ItemId, 0)) {
+        if (auto item = role.Bag().GetItemData(m_ItemId, 0)) {
             guid = item->ItemGuid();
             found = true;
         }

@@ -165,8 +165,8 @@ TEST_F(ActivityResults, TheSignInResultCountsTheSignInOnlyOnSuccessAndAlwaysAnsw
         LobbyClient::Instance().Reset();
         m_Log.Clear();
         if (c.role) {
-            MakeRole().m_RestSignInCount = 3;
-            Role().m_SignInCountCurMonth = 4;
+            MakeRole().Progress().m_RestSignInCount = 3;
+            Role().Progress().m_SignInCountCurMonth = 4;
         }
         if (c.code) {
             Msg::Msg_LC_SignInAndGetRewardResult body;
@@ -178,8 +178,8 @@ TEST_F(ActivityResults, TheSignInResultCountsTheSignInOnlyOnSuccessAndAlwaysAnsw
         }
         EXPECT_EQ(Published(), std::vector<std::string>{c.published});
         if (c.role) {
-            EXPECT_EQ(Role().m_RestSignInCount, c.rest);
-            EXPECT_EQ(Role().m_SignInCountCurMonth, c.month);
+            EXPECT_EQ(Role().Progress().m_RestSignInCount, c.rest);
+            EXPECT_EQ(Role().Progress().m_SignInCountCurMonth, c.month);
         }
         // The code's own line, once, and none of the others.
         for (const char* line : {"SignIn succeed", "Do not have enough", "can not exceed", "Unknonw error."}) {
@@ -202,8 +202,8 @@ TEST_F(ActivityResults, TheSignInCountSyncSetsBothCountsAndPublishesOnlyWithARol
     RoleInfo& role = MakeRole();
     Deliver(JsonMessageID::SyncSignInCount, body);
     EXPECT_EQ(Published(), std::vector<std::string>{"ge_sync_sign_count/ui()"});
-    EXPECT_EQ(role.m_SignInCountCurMonth, 11);
-    EXPECT_EQ(role.m_RestSignInCount, 1);
+    EXPECT_EQ(role.Progress().m_SignInCountCurMonth, 11);
+    EXPECT_EQ(role.Progress().m_RestSignInCount, 1);
     EXPECT_EQ(Logged("Sync SignIn Count, count = 1, cur SignInCountCurMonth = 11"), 2u);
 }
 
@@ -236,7 +236,7 @@ TEST_F(ActivityResults, TheWeeklyRewardRecordsTodaysIndexOnceOnSuccessAndItsCode
         if (!c.role)
             LobbyClient::Instance().Reset();
         else if (std::string(c.name) != "success again")
-            MakeRole().m_LoginAndOnlineRewardInfo.WeeklyLoginCount = c.loginCount;
+            MakeRole().Progress().m_LoginAndOnlineRewardInfo.WeeklyLoginCount = c.loginCount;
         if (c.code) {
             Msg::Msg_LC_WeeklyLoginRewardResult body;
             body.set_m_ResultCode(*c.code);
@@ -246,8 +246,8 @@ TEST_F(ActivityResults, TheWeeklyRewardRecordsTodaysIndexOnceOnSuccessAndItsCode
         }
         EXPECT_EQ(Published(), std::vector<std::string>{c.published});
         if (c.role) {
-            EXPECT_EQ(Role().m_IsGetLoginReward, c.taken);
-            EXPECT_EQ(Role().m_WeeklyLoginRewardRecord, c.record);
+            EXPECT_EQ(Role().Progress().m_IsGetLoginReward, c.taken);
+            EXPECT_EQ(Role().Progress().m_WeeklyLoginRewardRecord, c.record);
         }
     }
 }
@@ -255,21 +255,21 @@ TEST_F(ActivityResults, TheWeeklyRewardRecordsTodaysIndexOnceOnSuccessAndItsCode
 TEST_F(ActivityResults, TheResetPushesClearTheWeeklyFlagAndRestartTheDaysOnlineTime)
 {
     RoleInfo& role = MakeRole();
-    role.m_IsGetLoginReward = true;
+    role.Progress().m_IsGetLoginReward = true;
     // Without a JSON part the weekly push is not taken.
     DeliverFrame("174");
-    EXPECT_TRUE(role.m_IsGetLoginReward);
+    EXPECT_TRUE(role.Progress().m_IsGetLoginReward);
     DeliverFrame("174|{}");
-    EXPECT_FALSE(role.m_IsGetLoginReward);
+    EXPECT_FALSE(role.Progress().m_IsGetLoginReward);
 
-    role.m_DailyOnLineDuration = 3600;
-    role.m_OnLineDurationRewardedIndex = {0, 1};
+    role.Progress().m_DailyOnLineDuration = 3600;
+    role.Progress().m_OnLineDurationRewardedIndex = {0, 1};
     const auto before = RoleInfo::Clock::now();
     // The daily push reads nothing of the message: a body is not decoded either.
     DeliverFrame("173|{}|CAE=");
-    EXPECT_EQ(role.m_DailyOnLineDuration, 0);
-    EXPECT_TRUE(role.m_OnLineDurationRewardedIndex.empty());
-    EXPECT_GE(role.m_OnlineDurationStartTime, before);
+    EXPECT_EQ(role.Progress().m_DailyOnLineDuration, 0);
+    EXPECT_TRUE(role.Progress().m_OnLineDurationRewardedIndex.empty());
+    EXPECT_GE(role.Progress().m_OnlineDurationStartTime, before);
     EXPECT_TRUE(Published().empty());
 
     // Without a role both are ignored.
@@ -284,7 +284,7 @@ TEST_F(ActivityResults, TheResetPushesClearTheWeeklyFlagAndRestartTheDaysOnlineT
 TEST_F(ActivityResults, AnOnlineTimeRewardIsRecordedOnceOnSuccessAndNothingIsPublished)
 {
     RoleInfo& role = MakeRole();
-    role.m_OnLineDurationRewardedIndex = {0};
+    role.Progress().m_OnLineDurationRewardedIndex = {0};
     struct Case {
         const char* name;
         std::int32_t code, index;
@@ -306,7 +306,7 @@ TEST_F(ActivityResults, AnOnlineTimeRewardIsRecordedOnceOnSuccessAndNothingIsPub
         body.set_m_OnlineTime(600);
         body.set_m_Index(c.index);
         Deliver(JsonMessageID::GetOnlineTimeRewardResult, body);
-        EXPECT_EQ(role.m_OnLineDurationRewardedIndex, c.taken);
+        EXPECT_EQ(role.Progress().m_OnLineDurationRewardedIndex, c.taken);
         EXPECT_TRUE(Published().empty());
         EXPECT_EQ(Logged(c.logged.empty() ? "GetOnlineTimeRewardResult" : c.logged), c.logged.empty() ? 0u : 1u);
     }
@@ -317,7 +317,7 @@ TEST_F(ActivityResults, AnOnlineTimeRewardIsRecordedOnceOnSuccessAndNothingIsPub
 TEST_F(ActivityResults, GiftAndAchievementRewardResultsOnlyReachTheWindows)
 {
     RoleInfo& role = MakeRole();
-    role.m_AchievementInfo[12] = AchievementInfo{12, 2, "3/3", 1};
+    role.Progress().m_AchievementInfo[12] = AchievementInfo{12, 2, "3/3", 1};
 
     Msg::Msg_LC_ExchangeGiftResult gift;
     gift.set_m_GiftId(55);
@@ -339,7 +339,7 @@ TEST_F(ActivityResults, GiftAndAchievementRewardResultsOnlyReachTheWindows)
                                "ge_get_achievement_award/ui(0,12)",
                                "ge_get_achievement_award/ui(1,12)",
                            }));
-    EXPECT_EQ(role.m_AchievementInfo[12].state, 2);
+    EXPECT_EQ(role.Progress().m_AchievementInfo[12].state, 2);
 }
 
 TEST_F(ActivityResults, AnAchievementPushUpdatesTheRecordAndPublishesOnlyTheChangesAWindowShows)
@@ -365,9 +365,9 @@ TEST_F(ActivityResults, AnAchievementPushUpdatesTheRecordAndPublishesOnlyTheChan
     RoleInfo& role = MakeRole();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        role.m_AchievementInfo.clear();
+        role.Progress().m_AchievementInfo.clear();
         if (c.old)
-            role.m_AchievementInfo[7] = AchievementInfo{7, *c.old, "0/5", 0};
+            role.Progress().m_AchievementInfo[7] = AchievementInfo{7, *c.old, "0/5", 0};
         Msg::Msg_LC_UpdateAchievementState body;
         body.set_m_AchievementId(7);
         body.set_m_AchievementStep(2);
@@ -376,8 +376,8 @@ TEST_F(ActivityResults, AnAchievementPushUpdatesTheRecordAndPublishesOnlyTheChan
         Deliver(JsonMessageID::UpdateAchievementState, body);
         EXPECT_EQ(Published(), c.publishes ? std::vector<std::string>{"ge_update_achievement_state/ui(7)"}
                                            : std::vector<std::string>{});
-        ASSERT_EQ(role.m_AchievementInfo.count(7), 1u);
-        const AchievementInfo& record = role.m_AchievementInfo[7];
+        ASSERT_EQ(role.Progress().m_AchievementInfo.count(7), 1u);
+        const AchievementInfo& record = role.Progress().m_AchievementInfo[7];
         EXPECT_EQ(record.id, 7);
         EXPECT_EQ(record.state, c.state);
         EXPECT_EQ(record.progress, std::optional<std::string>("4/5"));
@@ -404,9 +404,9 @@ std::string Rewards(const RoleInfo& role)
             text += std::to_string(v) + ".";
         return text;
     };
-    const GrowReward& g = role.m_GrowRewardInfo;
-    const LoginAndOnlineReward& l = role.m_LoginAndOnlineRewardInfo;
-    const RechargeData& r = role.m_RechargeInfo;
+    const GrowReward& g = role.Progress().m_GrowRewardInfo;
+    const LoginAndOnlineReward& l = role.Progress().m_LoginAndOnlineRewardInfo;
+    const RechargeData& r = role.Progress().m_RechargeInfo;
     std::ostringstream out;
     out << "week " << g.WeekCardRemainTimes << g.WeekCardRewardState << " month " << g.MonthCardRemainTimes
         << g.MonthCardRewardState << " life " << g.LifeCardRemainTimes << g.LifeCardRewardState << " vip "
@@ -420,18 +420,18 @@ std::string Rewards(const RoleInfo& role)
 
 void FillRewardRecords(RoleInfo& role)
 {
-    GrowReward& g = role.m_GrowRewardInfo;
+    GrowReward& g = role.Progress().m_GrowRewardInfo;
     g.WeekCardRemainTimes = 7;
     g.MonthCardRemainTimes = 30;
     g.LifeCardRemainTimes = 10;
     g.VipRewardRecord = std::vector<std::uint8_t>{0, 0};
     g.GrowFundRewardRecord = std::vector<std::uint8_t>{0};
-    role.m_LoginAndOnlineRewardInfo.WeeklyLoginRewardRecord = std::vector<std::uint8_t>{0};
-    role.m_LoginAndOnlineRewardInfo.MonthSignInCount = 3;
-    role.m_LoginAndOnlineRewardInfo.OnlineTimeRewardIndex = 1;
-    role.m_LoginAndOnlineRewardInfo.DailyFoodRewardRecord = std::vector<std::uint8_t>{0};
-    role.m_RechargeInfo.TotalRechargeRewardRecord = std::vector<std::uint8_t>{0};
-    role.m_RechargeInfo.TodayRechargeRewardRecord = std::vector<std::uint8_t>{0};
+    role.Progress().m_LoginAndOnlineRewardInfo.WeeklyLoginRewardRecord = std::vector<std::uint8_t>{0};
+    role.Progress().m_LoginAndOnlineRewardInfo.MonthSignInCount = 3;
+    role.Progress().m_LoginAndOnlineRewardInfo.OnlineTimeRewardIndex = 1;
+    role.Progress().m_LoginAndOnlineRewardInfo.DailyFoodRewardRecord = std::vector<std::uint8_t>{0};
+    role.Progress().m_RechargeInfo.TotalRechargeRewardRecord = std::vector<std::uint8_t>{0};
+    role.Progress().m_RechargeInfo.TodayRechargeRewardRecord = std::vector<std::uint8_t>{0};
 }
 
 TEST_F(ActivityResults, AClaimedActivityRewardChangesItsRecordOnlyOnSuccess)
@@ -505,7 +505,7 @@ TEST_F(ActivityResults, AnActivityRewardWithoutARoleOrOutsideItsRecordPublishesN
         std::int32_t type, arg;
     };
     // The VIP record holds 16 bits; the daily food record was never filled.
-    role.m_LoginAndOnlineRewardInfo.DailyFoodRewardRecord.reset();
+    role.Progress().m_LoginAndOnlineRewardInfo.DailyFoodRewardRecord.reset();
     for (const Case& c : {Case{"past the end", 4, 16}, Case{"negative", 5, -1}, Case{"record not filled", 12, 0}}) {
         SCOPED_TRACE(c.name);
         m_Log.Clear();
@@ -515,7 +515,7 @@ TEST_F(ActivityResults, AnActivityRewardWithoutARoleOrOutsideItsRecordPublishesN
         EXPECT_TRUE(Published().empty());
         EXPECT_EQ(m_Log.CountContaining("lies outside the role's record"), 1u);
     }
-    role.m_LoginAndOnlineRewardInfo.DailyFoodRewardRecord = std::vector<std::uint8_t>{0};
+    role.Progress().m_LoginAndOnlineRewardInfo.DailyFoodRewardRecord = std::vector<std::uint8_t>{0};
     EXPECT_EQ(Rewards(role), before);
 }
 
@@ -565,9 +565,9 @@ TEST_F(ActivityResults, TheLuckyDrawInfoCopiesTheTimersAndPublishesWithOrWithout
     RoleInfo& role = MakeRole();
     Deliver(JsonMessageID::SyncLuckyDrawInfoResult, info);
     EXPECT_EQ(Published(), std::vector<std::string>{"ge_sync_lucky_draw_info/ui()"});
-    EXPECT_EQ(role.m_LuckyDrawInfo.TodayFreeMoneyLuckyDrawTimes, 2);
-    EXPECT_EQ(role.m_LuckyDrawInfo.NextFreeMoneyLuckyDrawRemainTime, 300);
-    EXPECT_EQ(role.m_LuckyDrawInfo.NextFreeDiamondLuckyDrawRemainTime, 7200);
+    EXPECT_EQ(role.Progress().m_LuckyDrawInfo.TodayFreeMoneyLuckyDrawTimes, 2);
+    EXPECT_EQ(role.Progress().m_LuckyDrawInfo.NextFreeMoneyLuckyDrawRemainTime, 300);
+    EXPECT_EQ(role.Progress().m_LuckyDrawInfo.NextFreeDiamondLuckyDrawRemainTime, 7200);
 }
 
 // ---- recharge and base values
@@ -596,7 +596,7 @@ TEST_F(ActivityResults, ASuccessfulRechargeAddsTheCardsDaysOrTheGrowFund)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         LobbyClient::Instance().Reset();
-        GrowReward& grow = MakeRole().m_GrowRewardInfo;
+        GrowReward& grow = MakeRole().Progress().m_GrowRewardInfo;
         grow.WeekCardRemainTimes = 1;
         grow.MonthCardRemainTimes = 2;
         grow.LifeCardRemainTimes = 3;
@@ -630,7 +630,7 @@ TEST_F(ActivityResults, ASuccessfulRechargeAddsTheCardsDaysOrTheGrowFund)
 
 TEST_F(ActivityResults, WithoutItsCardRowARechargeAddsNoDays)
 {
-    GrowReward& grow = MakeRole().m_GrowRewardInfo;
+    GrowReward& grow = MakeRole().Progress().m_GrowRewardInfo;
     Msg::Msg_LC_RechargeResult body;
     body.set_m_Type(3);
     Deliver(JsonMessageID::RechargeResult, body);
@@ -653,8 +653,8 @@ TEST_F(ActivityResults, TheBaseValueSyncSetsTheValuesItCarriesAndKeepsTheOthers)
                                 role.m_Level,
                                 role.m_BagLevel,
                                 role.m_Vip,
-                                role.m_RechargeInfo.TotalRecharge,
-                                role.m_RechargeInfo.TodayRecharge};
+                                role.Progress().m_RechargeInfo.TotalRecharge,
+                                role.Progress().m_RechargeInfo.TodayRecharge};
     };
     Msg::Msg_LC_SyncUserBaseInfo full;
     full.set_m_Money(100);
@@ -753,7 +753,7 @@ TEST_F(ActivityResults, ABaseValueSentAtZeroIsShownAsZero)
     role.m_Gold = 20;
     role.m_CurStamina = 50;
     role.m_Level = 12;
-    role.m_RechargeInfo.TodayRecharge = 6;
+    role.Progress().m_RechargeInfo.TodayRecharge = 6;
     // The gold and the stamina really ran out; the lobby sends them at 0.
     Msg::Msg_LC_SyncUserBaseInfo spent;
     spent.set_m_Gold(0);
@@ -762,7 +762,7 @@ TEST_F(ActivityResults, ABaseValueSentAtZeroIsShownAsZero)
     Deliver(JsonMessageID::SyncUserBaseInfo, spent);
     EXPECT_EQ(role.m_Gold, 0);
     EXPECT_EQ(role.m_CurStamina, 0);
-    EXPECT_EQ(role.m_RechargeInfo.TodayRecharge, 0);
+    EXPECT_EQ(role.Progress().m_RechargeInfo.TodayRecharge, 0);
     EXPECT_EQ(role.m_Money, 100) << "a value left out is kept";
     EXPECT_EQ(role.m_Level, 12);
     EXPECT_EQ(Published(), std::vector<std::string>{"ge_request_user_base_info_result/ui()"});
@@ -771,7 +771,7 @@ TEST_F(ActivityResults, ABaseValueSentAtZeroIsShownAsZero)
 TEST_F(ActivityResults, ResultsOfAnotherBodyClassChangeNothingAndPublishNothing)
 {
     RoleInfo& role = MakeRole();
-    role.m_RestSignInCount = 2;
+    role.Progress().m_RestSignInCount = 2;
     // A body that decodes as nothing of its id's class (a wire type no field has).
     const std::string junk = "|{}|" + Base64::Encode(Bytes{0x0F});
     for (JsonMessageID id :
@@ -783,8 +783,8 @@ TEST_F(ActivityResults, ResultsOfAnotherBodyClassChangeNothingAndPublishNothing)
         DeliverFrame(std::to_string(static_cast<int>(id)) + junk);
         EXPECT_TRUE(Published().empty());
     }
-    EXPECT_EQ(role.m_RestSignInCount, 2);
-    EXPECT_TRUE(role.m_AchievementInfo.empty());
+    EXPECT_EQ(role.Progress().m_RestSignInCount, 2);
+    EXPECT_TRUE(role.Progress().m_AchievementInfo.empty());
 }
 
 }  // namespace

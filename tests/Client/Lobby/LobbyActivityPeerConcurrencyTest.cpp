@@ -202,7 +202,7 @@ TEST_F(LobbyActivityPeerTest, TheLuckyDrawStateFollowsTheControlAndAFreeDrawTake
         return published;
     };
     auto state = [] {
-        const LuckyDraw& draw = LobbyClient::Instance().CurrentRole()->m_LuckyDrawInfo;
+        const LuckyDraw& draw = LobbyClient::Instance().CurrentRole()->Progress().m_LuckyDrawInfo;
         return std::to_string(draw.NextFreeMoneyLuckyDrawRemainTime) + " " +
                std::to_string(draw.TodayFreeMoneyLuckyDrawTimes) + " " +
                std::to_string(draw.NextFreeDiamondLuckyDrawRemainTime);

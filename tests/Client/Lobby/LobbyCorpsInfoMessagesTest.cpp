@@ -213,7 +213,7 @@ TEST_F(CorpsInformation, TheOwnCorpsDataFillsTheRecordAndTheCharactersNameAndIco
     Deliver(JsonMessageID::SyncCorpsInfo, r);
     EXPECT_EQ(Published(),
               (std::vector<std::string>{"ge_sync_my_corps_info(corps(5u,'Iron',members=[],claimers=[]))"}));
-    const CorpsInfo& c = role.m_Corps;
+    const CorpsInfo& c = role.Social().m_Corps;
     EXPECT_EQ(c.LeaderName, "Bo");
     EXPECT_EQ(c.Level, 4);
     EXPECT_EQ(c.Experience, 50);
@@ -232,7 +232,7 @@ TEST_F(CorpsInformation, TheOwnCorpsDataFillsTheRecordAndTheCharactersNameAndIco
 TEST_F(CorpsInformation, TheGeneralDataFillsTheRecordButNotItsGuid)
 {
     RoleInfo& role = MakeRole();
-    role.m_Corps.Guid = 5;
+    role.Social().m_Corps.Guid = 5;
     Msg::Msg_LC_RequestCorpsGeneralInfoResult r;
     r.set_m_CorpsGuid(6);
     r.set_m_Name("Iron");
@@ -249,7 +249,7 @@ TEST_F(CorpsInformation, TheGeneralDataFillsTheRecordButNotItsGuid)
     Deliver(JsonMessageID::RequestCorpsGeneralInfoResult, r);
     EXPECT_EQ(Published(),
               (std::vector<std::string>{"ge_sync_corps_basement_info(corps(5u,'Iron',members=[],claimers=[]))"}));
-    const CorpsInfo& c = role.m_Corps;
+    const CorpsInfo& c = role.Social().m_Corps;
     EXPECT_EQ(c.Level, 4);
     EXPECT_EQ(c.Experience, 50);
     EXPECT_EQ(c.Score, 60);
@@ -265,8 +265,8 @@ TEST_F(CorpsInformation, TheGeneralDataFillsTheRecordButNotItsGuid)
 TEST_F(CorpsInformation, AMemberListReplacesTheMembersWholeOrNotAtAll)
 {
     RoleInfo& role = MakeRole();
-    role.m_Corps.Guid = 5;
-    role.m_Corps.Members.TryAdd(1, CorpsMemberInfo{1, "old"});
+    role.Social().m_Corps.Guid = 5;
+    role.Social().m_Corps.Members.TryAdd(1, CorpsMemberInfo{1, "old"});
     struct Case {
         const char* name;
         std::int32_t window;
@@ -295,7 +295,7 @@ TEST_F(CorpsInformation, AMemberListReplacesTheMembersWholeOrNotAtAll)
         Deliver(JsonMessageID::RequestCorpsMemberInfoResult, r);
         EXPECT_EQ(Published(), c.published);
         std::vector<std::uint64_t> members;
-        for (const auto& [guid, member] : role.m_Corps.Members)
+        for (const auto& [guid, member] : role.Social().m_Corps.Members)
             members.push_back(guid);
         EXPECT_EQ(members, c.members);
     }
@@ -320,8 +320,8 @@ TEST_F(CorpsInformation, AMemberListReplacesTheMembersWholeOrNotAtAll)
 TEST_F(CorpsInformation, AClaimerListReplacesTheClaimersWholeOrNotAtAll)
 {
     RoleInfo& role = MakeRole();
-    role.m_Corps.Guid = 5;
-    role.m_Corps.Confirms.emplace_back().Guid = 1;
+    role.Social().m_Corps.Guid = 5;
+    role.Social().m_Corps.Confirms.emplace_back().Guid = 1;
     struct Case {
         const char* name;
         std::vector<std::pair<std::uint64_t, std::string>> claimers;
@@ -350,7 +350,7 @@ TEST_F(CorpsInformation, AClaimerListReplacesTheClaimersWholeOrNotAtAll)
         Deliver(JsonMessageID::RequestCorpsRequestInfoResult, r);
         EXPECT_EQ(Published(), c.published);
         std::vector<std::uint64_t> kept;
-        for (const CorpsClaimerInfo& claimer : role.m_Corps.Confirms)
+        for (const CorpsClaimerInfo& claimer : role.Social().m_Corps.Confirms)
             kept.push_back(claimer.Guid);
         EXPECT_EQ(kept, c.kept);
     }
@@ -359,8 +359,8 @@ TEST_F(CorpsInformation, AClaimerListReplacesTheClaimersWholeOrNotAtAll)
     Msg::Msg_LC_RequestCorpsRequestInfoResult r;
     r.m_Confirms().push_back(Claimer(2, "3/5/2024 14:07:09"));
     Deliver(JsonMessageID::RequestCorpsRequestInfoResult, r);
-    ASSERT_EQ(role.m_Corps.Confirms.size(), 1u);
-    const CorpsClaimerInfo& claimer = role.m_Corps.Confirms[0];
+    ASSERT_EQ(role.Social().m_Corps.Confirms.size(), 1u);
+    const CorpsClaimerInfo& claimer = role.Social().m_Corps.Confirms[0];
     EXPECT_EQ(claimer.Time, (TableDateTime{2024, 3, 5, 14, 7, 9}));
     EXPECT_EQ(claimer.HeroId, 1);
     EXPECT_EQ(claimer.Nickname, "c2");
@@ -373,8 +373,8 @@ TEST_F(CorpsInformation, AClaimerListReplacesTheClaimersWholeOrNotAtAll)
 TEST_F(CorpsInformation, ANoticeChangeIsKeptOnlyWhenTheLobbyAcceptedIt)
 {
     RoleInfo& role = MakeRole();
-    role.m_Corps.Notice = "old notice";
-    role.m_Corps.Declaration = "old declaration";
+    role.Social().m_Corps.Notice = "old notice";
+    role.Social().m_Corps.Declaration = "old declaration";
     struct Case {
         std::int32_t result;
         std::string notice;
@@ -393,9 +393,9 @@ TEST_F(CorpsInformation, ANoticeChangeIsKeptOnlyWhenTheLobbyAcceptedIt)
         r.set_m_Declaration("vow");
         Deliver(JsonMessageID::CorpsUpdateNoticeResult, r);
         EXPECT_EQ(Published(), (std::vector<std::string>{c.published}));
-        EXPECT_EQ(role.m_Corps.Notice, c.notice);
+        EXPECT_EQ(role.Social().m_Corps.Notice, c.notice);
     }
-    EXPECT_EQ(role.m_Corps.Declaration, "vow");
+    EXPECT_EQ(role.Social().m_Corps.Declaration, "vow");
 }
 
 TEST_F(CorpsInformation, TheCorpsListAndTheOperationNoticesGoOutAsFreshRecords)
@@ -511,15 +511,15 @@ TEST_F(CorpsBuildings, TheAsylumInfoSetsTheCorpsValuesAndPassesTheCountsOn)
     r.set_m_CorpsLevel(3);
     Deliver(JsonMessageID::RequestGodAsylumInfoResult, r);
     RoleInfo& role = MakeRole();
-    role.m_Corps.MagicLevel = 1;
+    role.Social().m_Corps.MagicLevel = 1;
     Deliver(JsonMessageID::RequestGodAsylumInfoResult, r);
     EXPECT_EQ(Published(), (std::vector<std::string>{"ge_request_god_asylum_info_result(2,5,[1,0,1])",
                                                      "ge_request_god_asylum_info_result(2,5,[1,0,1])"}));
-    EXPECT_EQ(role.m_Corps.Experience, 400);
-    EXPECT_EQ(role.m_Corps.Level, 3);
-    EXPECT_EQ(role.m_Corps.MyContribution, 30);
+    EXPECT_EQ(role.Social().m_Corps.Experience, 400);
+    EXPECT_EQ(role.Social().m_Corps.Level, 3);
+    EXPECT_EQ(role.Social().m_Corps.MyContribution, 30);
     // The buildings follow the level only after an offering.
-    EXPECT_EQ(role.m_Corps.MagicLevel, 1);
+    EXPECT_EQ(role.Social().m_Corps.MagicLevel, 1);
 }
 
 TEST_F(CorpsBuildings, AnAcceptedOfferingCostsTheRoleAndRaisesTheCorpsARefusedOneChangesNothing)
@@ -554,7 +554,7 @@ TEST_F(CorpsBuildings, AnAcceptedOfferingCostsTheRoleAndRaisesTheCorpsARefusedOn
             role.m_Gold = 100;
             role.m_BindDiamond = 50;
             role.m_Reputation = 10;
-            CorpsInfo& corps = role.m_Corps;
+            CorpsInfo& corps = role.Social().m_Corps;
             corps.Level = 3;
             corps.Experience = 100;
             corps.MyContribution = 10;
@@ -576,7 +576,7 @@ TEST_F(CorpsBuildings, AnAcceptedOfferingCostsTheRoleAndRaisesTheCorpsARefusedOn
         if (!c.role)
             continue;
         const RoleInfo& role = Role();
-        const CorpsInfo& corps = role.m_Corps;
+        const CorpsInfo& corps = role.Social().m_Corps;
         EXPECT_EQ((std::vector<int>{corps.Level, corps.Experience, corps.MyContribution, corps.MagicLevel,
                                     corps.AltarLevel, corps.TrainLevel, corps.ShopLevel}),
                   c.corps);
@@ -697,12 +697,12 @@ TEST_F(CorpsShop, APurchaseTakesItsCostsOnlyWhenItSucceededAndRecordsTheSlotsPur
         RoleInfo& role = MakeRole();
         role.m_Money = 100;
         role.m_Gold = 20;
-        role.m_GrowRewardInfo.VipRewardRecord = std::vector<std::uint8_t>{};
+        role.Progress().m_GrowRewardInfo.VipRewardRecord = std::vector<std::uint8_t>{};
         Deliver(JsonMessageID::ExchangeItemInShopResult, Purchase(c.result, c.shop, c.position));
         EXPECT_EQ(Published(), (std::vector<std::string>{"ge_ui_connect_hint(false,false)", c.published}));
         EXPECT_EQ(role.m_Money, c.money);
         EXPECT_EQ(role.m_Gold, c.gold);
-        EXPECT_EQ(*role.m_GrowRewardInfo.VipRewardRecord, std::vector<std::uint8_t>{});
+        EXPECT_EQ(*role.Progress().m_GrowRewardInfo.VipRewardRecord, std::vector<std::uint8_t>{});
         EXPECT_EQ(role.m_BuyTimes, c.buyTimes);
     }
     // Without a body only the connection hint closes.
@@ -874,9 +874,9 @@ TEST_F(CorpsTraining, CorpsBattleResultsArriveInTheCorpsGroupOnly)
 TEST_F(CorpsTraining, AResultWithoutItsBodyChangesNothingAndPublishesNothing)
 {
     RoleInfo& role = MakeRole();
-    role.m_Corps.Guid = 5;
-    role.m_Corps.Name = "Iron";
-    role.m_Corps.Members.TryAdd(1, CorpsMemberInfo{1, "old"});
+    role.Social().m_Corps.Guid = 5;
+    role.Social().m_Corps.Name = "Iron";
+    role.Social().m_Corps.Members.TryAdd(1, CorpsMemberInfo{1, "old"});
     role.m_Money = 100;
     role.m_GoodsId[0] = 11;
     WorldSystem::Instance().SceneContext().SetBossIdList({1});
@@ -905,8 +905,8 @@ TEST_F(CorpsTraining, AResultWithoutItsBodyChangesNothingAndPublishesNothing)
         DeliverEmpty(id);
         EXPECT_TRUE(Published().empty());
     }
-    EXPECT_EQ(role.m_Corps.Name, "Iron");
-    EXPECT_EQ(role.m_Corps.Members.Size(), 1u);
+    EXPECT_EQ(role.Social().m_Corps.Name, "Iron");
+    EXPECT_EQ(role.Social().m_Corps.Members.Size(), 1u);
     EXPECT_EQ(role.m_Money, 100);
     EXPECT_EQ(role.m_GoodsId, (std::map<int, int>{{0, 11}}));
     EXPECT_EQ(WorldSystem::Instance().SceneContext().BossIdList(), (std::vector<int>{1}));

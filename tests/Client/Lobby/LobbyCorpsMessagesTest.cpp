@@ -294,7 +294,7 @@ TEST_F(CorpsMembership, ResultsWithoutAnEffectPublishTheirCodeAndIds)
         SCOPED_TRACE(c.name);
         c.deliver(*this);
         EXPECT_EQ(Published(), (std::vector<std::string>{c.published}));
-        EXPECT_EQ(Role().m_Corps.Guid, 0u);
+        EXPECT_EQ(Role().Social().m_Corps.Guid, 0u);
     }
 }
 
@@ -333,7 +333,7 @@ TEST_F(CorpsMembership, ACreatedCorpsCostsItsDiamondsAndARefusedOneCostsNothing)
         if (c.role) {
             EXPECT_EQ(Role().m_Gold, c.gold);
             EXPECT_EQ(Role().m_BindDiamond, c.bound);
-            EXPECT_EQ(Role().m_Corps.Guid, c.corps);
+            EXPECT_EQ(Role().Social().m_Corps.Guid, c.corps);
         }
     }
 }
@@ -362,7 +362,7 @@ TEST_F(CorpsMembership, ADissolveOrQuitLeavesTheCorpsOnlyWhenItSucceeded)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         WorldSystem::Instance().ResetForTests();
-        MakeRole().m_Corps.Guid = 5;
+        MakeRole().Social().m_Corps.Guid = 5;
         MechaInfo* self = c.mecha ? &MarkedPlayerSelf() : nullptr;
         if (c.id == JsonMessageID::CorpsDissolveResult) {
             Msg::Msg_LC_CorpsDissolveResult r;
@@ -374,7 +374,7 @@ TEST_F(CorpsMembership, ADissolveOrQuitLeavesTheCorpsOnlyWhenItSucceeded)
             Deliver(c.id, r);
         }
         EXPECT_EQ(Published(), (std::vector<std::string>{c.published}));
-        EXPECT_EQ(Role().m_Corps.Guid, c.corps);
+        EXPECT_EQ(Role().Social().m_Corps.Guid, c.corps);
         if (self) {
             EXPECT_EQ(Marks(*self), c.marks);
             EXPECT_EQ(self->CorpsLevelChanged(), c.result == 0);
@@ -411,7 +411,7 @@ TEST_F(CorpsMembership, TheJoinPushEntersTheCorpsAndShowsItOverTheCharacter)
         Deliver(JsonMessageID::UserJoinCorps, r);
         EXPECT_EQ(Published(), c.published);
         if (c.role) {
-            EXPECT_EQ(Role().m_Corps.Guid, 5u);
+            EXPECT_EQ(Role().Social().m_Corps.Guid, 5u);
         }
         if (self) {
             EXPECT_EQ(Marks(*self), c.marks);
@@ -437,13 +437,13 @@ TEST_F(CorpsMembership, TheLeavePushLeavesOnlyThePlayersOwnCorps)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         WorldSystem::Instance().ResetForTests();
-        MakeRole().m_Corps.Guid = 5;
+        MakeRole().Social().m_Corps.Guid = 5;
         MechaInfo* self = c.mecha ? &MarkedPlayerSelf() : nullptr;
         Msg::Msg_LC_UserLeaveCorps r;
         r.set_m_CorpsGuid(c.pushed);
         Deliver(JsonMessageID::UserLeaveCorps, r);
         EXPECT_EQ(Published(), c.published);
-        EXPECT_EQ(Role().m_Corps.Guid, c.corps);
+        EXPECT_EQ(Role().Social().m_Corps.Guid, c.corps);
         if (self) {
             EXPECT_EQ(Marks(*self), c.marks);
         }
@@ -505,17 +505,17 @@ TEST_F(CorpsMembership, TheAppliedCorpsComesFromTheUserCorpsPushAndTheLevelPushC
     // Without a role there is nothing to change.
     Deliver(JsonMessageID::UserCorps, user);
     RoleInfo& role = MakeRole();
-    EXPECT_EQ(role.m_AppliedCorpsId, 0u);
+    EXPECT_EQ(role.Social().m_AppliedCorpsId, 0u);
     Deliver(JsonMessageID::UserCorps, user);
-    EXPECT_EQ(role.m_AppliedCorpsId, 8u);
-    EXPECT_EQ(role.m_Corps.Guid, 0u);
+    EXPECT_EQ(role.Social().m_AppliedCorpsId, 8u);
+    EXPECT_EQ(role.Social().m_Corps.Guid, 0u);
 
-    role.m_Corps.Level = 2;
+    role.Social().m_Corps.Level = 2;
     Msg::Msg_LC_SyncCorpsLevel level;
     level.set_m_CorpsGuid(5);
     level.set_m_CorpsLevel(7);
     Deliver(JsonMessageID::SyncCorpsLevel, level);
-    EXPECT_EQ(role.m_Corps.Level, 2);
+    EXPECT_EQ(role.Social().m_Corps.Level, 2);
     EXPECT_TRUE(Published().empty());
     EXPECT_TRUE(m_Log.Texts(Log_Type::LT_Error).empty());
 }
@@ -523,9 +523,9 @@ TEST_F(CorpsMembership, TheAppliedCorpsComesFromTheUserCorpsPushAndTheLevelPushC
 TEST_F(CorpsMembership, AResultWithoutItsBodyChangesNothingAndPublishesNothing)
 {
     RoleInfo& role = MakeRole();
-    role.m_Corps.Guid = 5;
+    role.Social().m_Corps.Guid = 5;
     role.m_Gold = 100;
-    role.m_AppliedCorpsId = 3;
+    role.Social().m_AppliedCorpsId = 3;
     MechaInfo& self = MarkedPlayerSelf();
     for (JsonMessageID id :
          {JsonMessageID::UserCorps, JsonMessageID::CheckCorpsNameResult, JsonMessageID::CorpsCreateResult,
@@ -538,9 +538,9 @@ TEST_F(CorpsMembership, AResultWithoutItsBodyChangesNothingAndPublishesNothing)
         DeliverEmpty(id);
         EXPECT_TRUE(Published().empty());
     }
-    EXPECT_EQ(role.m_Corps.Guid, 5u);
+    EXPECT_EQ(role.Social().m_Corps.Guid, 5u);
     EXPECT_EQ(role.m_Gold, 100);
-    EXPECT_EQ(role.m_AppliedCorpsId, 3u);
+    EXPECT_EQ(role.Social().m_AppliedCorpsId, 3u);
     EXPECT_EQ(Marks(self), "Iron/4/3");
     // The join result names what it missed.
     const std::size_t errors = m_Log.Texts(Log_Type::LT_Error).size();

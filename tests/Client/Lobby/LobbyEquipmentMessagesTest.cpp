@@ -49,7 +49,7 @@ protected:
         auto add = [&](int id, std::uint64_t guid, int num, int property) {
             auto item = std::make_unique<ItemDataInfo>(id, guid, num);
             item->SetRandomProperty(property);
-            role.m_Items.push_back(std::move(item));
+            role.Bag().m_Items.push_back(std::move(item));
         };
         add(104, 501, 3, 0);
         add(3004, 502, 1, 6);
@@ -64,7 +64,7 @@ protected:
     std::vector<std::string> Bag()
     {
         std::vector<std::string> rows;
-        for (const auto& item : Role().m_Items)
+        for (const auto& item : Role().Bag().m_Items)
             rows.push_back(std::to_string(item->ItemId()) + ":" + std::to_string(item->RandomProperty()) + ":" +
                            std::to_string(item->ItemNum()));
         return rows;
@@ -131,10 +131,10 @@ TEST_F(EquipmentResults, EveryResultIsPublishedAndOnlySuccessMovesTheItem)
         RunLogic();
         EXPECT_EQ(Published(), c.Published);
         EXPECT_EQ(Bag(), c.Bag);
-        EXPECT_EQ(Role().m_HeroEquipments[0].m_ItemId, c.WornAt0);
+        EXPECT_EQ(Role().Bag().m_HeroEquipments[0].m_ItemId, c.WornAt0);
     }
-    EXPECT_EQ(Role().m_HeroEquipments[0].m_RandomProperty, 0);
-    EXPECT_EQ(Role().m_HeroEquipments[0].m_ItemGuid, 503u);
+    EXPECT_EQ(Role().Bag().m_HeroEquipments[0].m_RandomProperty, 0);
+    EXPECT_EQ(Role().Bag().m_HeroEquipments[0].m_ItemGuid, 503u);
 }
 
 TEST_F(EquipmentResults, AResultWithoutItsFieldsIsLoggedAndDropped)
@@ -202,13 +202,13 @@ TEST_F(EquipmentResults, TheRuneInlayRequestsAndTheirResultsGoThrough)
 TEST(RoleHeroEquipment, APositionOutsideTheNineOrAnItemNotHeldChangesNothing)
 {
     RoleInfo role;
-    role.m_Items.push_back(std::make_unique<ItemDataInfo>(3004, 9, 1));
-    EXPECT_FALSE(role.HeroEquipmentMounted(3004, 0, 9).has_value());
-    EXPECT_FALSE(role.HeroEquipmentMounted(3004, 0, -1).has_value());
-    EXPECT_FALSE(role.HeroEquipmentMounted(3004, 1, 0).has_value());
-    EXPECT_FALSE(role.HeroEquipmentMounted(3005, 0, 0).has_value());
-    EXPECT_EQ(role.m_Items.size(), 1u);
-    for (const HeroEquipment& worn : role.m_HeroEquipments)
+    role.Bag().m_Items.push_back(std::make_unique<ItemDataInfo>(3004, 9, 1));
+    EXPECT_FALSE(role.Bag().HeroEquipmentMounted(3004, 0, 9).has_value());
+    EXPECT_FALSE(role.Bag().HeroEquipmentMounted(3004, 0, -1).has_value());
+    EXPECT_FALSE(role.Bag().HeroEquipmentMounted(3004, 1, 0).has_value());
+    EXPECT_FALSE(role.Bag().HeroEquipmentMounted(3005, 0, 0).has_value());
+    EXPECT_EQ(role.Bag().m_Items.size(), 1u);
+    for (const HeroEquipment& worn : role.Bag().m_HeroEquipments)
         EXPECT_EQ(worn.m_ItemId, 0);
 }
 
@@ -241,7 +241,7 @@ TEST_F(UpgradeResults, OnlySuccessSetsTheWornLevelAndCoinsAndEveryCodeIsAnswered
 {
     RoleInfo& role = MakeRole();
     role.m_Money = 5000;
-    role.m_HeroEquipments[0] = HeroEquipment{3004, 1, 0, 502};
+    role.Bag().m_HeroEquipments[0] = HeroEquipment{3004, 1, 0, 502};
     struct Case {
         const char* Name;
         int Code, Position, ItemId, Level, Money;
@@ -266,7 +266,7 @@ TEST_F(UpgradeResults, OnlySuccessSetsTheWornLevelAndCoinsAndEveryCodeIsAnswered
         Deliver(JsonMessageID::UpgradeItemResult, Body(c.Code, c.Position, c.ItemId, c.Level, c.Money));
         RunLogic();
         EXPECT_EQ(Published(), c.Published);
-        EXPECT_EQ(Role().m_HeroEquipments[0].m_Level, c.WornLevel);
+        EXPECT_EQ(Role().Bag().m_HeroEquipments[0].m_Level, c.WornLevel);
         EXPECT_EQ(Role().m_Money, c.Coins);
     }
 }

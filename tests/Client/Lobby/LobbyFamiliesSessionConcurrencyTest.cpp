@@ -122,7 +122,7 @@ protected:
     {
         std::string text;
         LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-            for (const auto& [guid, info] : role.m_Friends)
+            for (const auto& [guid, info] : role.Social().m_Friends)
                 text += (text.empty() ? "" : ",") + std::to_string(guid) + ":" + info.Nickname + ":t" +
                         std::to_string(static_cast<int>(info.FriendType));
         });
@@ -177,12 +177,12 @@ protected:
     {
         EXPECT_EQ(FriendsSeen(), "5001:Vega:t1,5002:Lyra:t1");
         LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-            EXPECT_EQ(role.m_Group.Count, 2);
-            EXPECT_EQ(role.m_Group.CreatorGuid, m_RoleGuid);
-            EXPECT_EQ(role.m_Group.GroupName, "Nova");
-            EXPECT_EQ(role.m_Group.GroupType, GroupType::Attempt);
-            ASSERT_EQ(role.m_Group.Members.size(), 2u);
-            EXPECT_EQ(role.m_Group.Members[1].Guid, c_Lyra);
+            EXPECT_EQ(role.Social().m_Group.Count, 2);
+            EXPECT_EQ(role.Social().m_Group.CreatorGuid, m_RoleGuid);
+            EXPECT_EQ(role.Social().m_Group.GroupName, "Nova");
+            EXPECT_EQ(role.Social().m_Group.GroupType, GroupType::Attempt);
+            ASSERT_EQ(role.Social().m_Group.Members.size(), 2u);
+            EXPECT_EQ(role.Social().m_Group.Members[1].Guid, c_Lyra);
         });
     }
 
@@ -224,8 +224,8 @@ TEST_F(LobbyFamiliesSessionTest, AddAndConfirmFriendsThenMakeATeamWithActivities
     int monthSignIns = 0;
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
         goldBefore = role.m_Gold;
-        restSignIns = role.m_RestSignInCount;
-        monthSignIns = role.m_SignInCountCurMonth;
+        restSignIns = role.Progress().m_RestSignInCount;
+        monthSignIns = role.Progress().m_SignInCountCurMonth;
     });
 
     // Sign in, and the weekly login reward.
@@ -280,9 +280,9 @@ TEST_F(LobbyFamiliesSessionTest, AddAndConfirmFriendsThenMakeATeamWithActivities
 
     CheckFriendsAndTeam();
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-        EXPECT_EQ(role.m_RestSignInCount, restSignIns - 1);
-        EXPECT_EQ(role.m_SignInCountCurMonth, monthSignIns + 1);
-        EXPECT_EQ(role.m_Corps.Guid, c_Corps);
+        EXPECT_EQ(role.Progress().m_RestSignInCount, restSignIns - 1);
+        EXPECT_EQ(role.Progress().m_SignInCountCurMonth, monthSignIns + 1);
+        EXPECT_EQ(role.Social().m_Corps.Guid, c_Corps);
         EXPECT_EQ(role.m_Gold, goldBefore - 200 - 50);
     });
     EXPECT_EQ(peer.Rejected(), 0);

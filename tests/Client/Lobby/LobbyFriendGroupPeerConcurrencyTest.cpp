@@ -188,7 +188,7 @@ TEST_F(LobbyFriendGroupPeerTest, TheLobbysAnswersReachTheRoleAndTheWindows)
     EXPECT_EQ(published, std::vector<std::string>{"ge_sync_friend_list/friend()"});
     std::vector<std::uint64_t> friends;
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-        for (const auto& [guid, info] : role.m_Friends)
+        for (const auto& [guid, info] : role.Social().m_Friends)
             friends.push_back(guid);
     });
     EXPECT_EQ(friends, std::vector<std::uint64_t>{4242});
@@ -218,8 +218,8 @@ TEST_F(LobbyFriendGroupPeerTest, APeerTeamNamesThePlayerCaptainAndARoleWithoutAS
         std::vector<std::string> nicks;
         std::uint64_t captain = 0;
         LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-            captain = role.m_Group.CreatorGuid;
-            for (const GroupMemberInfo& member : role.m_Group.Members)
+            captain = role.Social().m_Group.CreatorGuid;
+            for (const GroupMemberInfo& member : role.Social().m_Group.Members)
                 nicks.push_back(member.Nick);
         });
         return std::pair{captain, nicks};

@@ -55,11 +55,11 @@ protected:
     }
     void GiveFriends(const std::vector<FriendInfo>& friends)
     {
-        Role().m_Friends.Clear();
+        Role().Social().m_Friends.Clear();
         for (const FriendInfo& info : friends)
-            Role().m_Friends.TryAdd(info.Guid, info);
+            Role().Social().m_Friends.TryAdd(info.Guid, info);
     }
-    std::string Friends() { return Show(Role().m_Friends); }
+    std::string Friends() { return Show(Role().Social().m_Friends); }
 
     static Msg::FriendInfoForMsg Entry(std::uint64_t guid, const std::string& nick, bool online, int type = 1,
                                        bool presentVigor = false, bool todayPresent = false)
@@ -198,7 +198,7 @@ TEST_F(FriendMessages, RefusingARequestRemovesItAtOnceWhileAgreeingWaitsForTheLo
 
     Lobby().Friends().ConfirmFriend(5, true);
     EXPECT_EQ(Published(), std::vector<std::string>{});
-    EXPECT_EQ(Role().m_Friends.Size(), 2u);
+    EXPECT_EQ(Role().Social().m_Friends.Size(), 2u);
 
     Lobby().Friends().ConfirmFriend(5, false);
     EXPECT_EQ(Sent().size(), 2u);
@@ -216,7 +216,7 @@ TEST_F(FriendMessages, TheClientFriendsAreACopyOfTheRolesListAndNeedNoCharacter)
     LogicSystem::PublishLogicEvent(LogicTopics::GeRequestClientFriends);
     RunLogic();
     // The role changes before the window reads the event: the window sees the list as it was.
-    Role().m_Friends.Clear();
+    Role().Social().m_Friends.Clear();
     EXPECT_EQ(Published(), std::vector<std::string>{"ge_client_friends/friend([6:Pal:1:10:0:on:t1,5:Req:1:10:0:t0])"});
     EXPECT_TRUE(Sent().empty());
 }
@@ -248,12 +248,12 @@ TEST_F(FriendMessages, AnAddResultAddsOrReplacesTheFriendUpToTheLimit)
         SCOPED_TRACE(c.name);
         MakeRole();
         for (std::size_t i = 0; i < c.friendsBefore; ++i)
-            Role().m_Friends.TryAdd(1000 + i, Friend(1000 + i, "F"));
+            Role().Social().m_Friends.TryAdd(1000 + i, Friend(1000 + i, "F"));
         if (c.holdsFive) {
             FriendInfo old = Friend(5, "Old");
             old.PresentVigor = true;
             old.TodayPresentState = true;
-            Role().m_Friends.TryAdd(5, old);
+            Role().Social().m_Friends.TryAdd(5, old);
         }
         Msg::Msg_LC_AddFriendResult result;
         result.set_m_TargetNick("Target");
@@ -262,12 +262,12 @@ TEST_F(FriendMessages, AnAddResultAddsOrReplacesTheFriendUpToTheLimit)
             result.set_m_FriendInfo(Entry(5, "Neo", true, 1, true, true));
         Deliver(JsonMessageID::AddFriendResult, result);
         EXPECT_EQ(Published(), c.published);
-        EXPECT_EQ(Role().m_Friends.Size(), c.friendsAfter);
+        EXPECT_EQ(Role().Social().m_Friends.Size(), c.friendsAfter);
         if (c.code == 0 && !c.published.empty()) {
-            const FriendInfo* added = Role().m_Friends.Find(5);
+            const FriendInfo* added = Role().Social().m_Friends.Find(5);
             ASSERT_NE(added, nullptr);
             EXPECT_EQ(Show(*added), "5:Neo:2:20:300:on:t1") << "the vigor flags start false";
-            EXPECT_EQ((Role().m_Friends.end() - 1)->first, 5u) << "the new entry comes last";
+            EXPECT_EQ((Role().Social().m_Friends.end() - 1)->first, 5u) << "the new entry comes last";
         }
     }
     // Without a role a success is reported as a failure of no one.
@@ -326,7 +326,7 @@ TEST_F(FriendMessages, TheFriendListPushRebuildsTheListOnlineFirst)
     // An empty list keeps the friends and is still reported.
     Deliver(JsonMessageID::SyncFriendList, Msg::Msg_LC_SyncFriendList{});
     EXPECT_EQ(Published(), std::vector<std::string>{"ge_sync_friend_list/friend()"});
-    EXPECT_EQ(Role().m_Friends.Size(), 4u);
+    EXPECT_EQ(Role().Social().m_Friends.Size(), 4u);
 }
 
 TEST_F(FriendMessages, AFriendListThatNamesAPlayerTwiceLeavesTheListAsItWas)
@@ -377,7 +377,7 @@ TEST_F(FriendMessages, OnlinePushesMarkListedFriendsOnly)
         EXPECT_EQ(Friends(), c.friends);
     }
     // An empty list changes nothing and publishes nothing.
-    Role().m_Friends.Clear();
+    Role().Social().m_Friends.Clear();
     Msg::Msg_LC_FriendOnline push;
     push.set_m_Guid(5);
     Deliver(JsonMessageID::FriendOnline, push);

@@ -519,7 +519,7 @@ TEST_F(LobbyGameTopics, ReloadMissionsReplaysCompletedTasksThenTheOthers)
     EXPECT_TRUE(Published().empty()) << "no role";
 
     RoleInfo& role = MakeRole();
-    MissionStateInfo& missions = *role.GetMissionStateInfo();
+    MissionStateInfo& missions = *role.Progress().GetMissionStateInfo();
     missions.UnCompletedMissions.Set(20, MissionInfo{20, MissionStateType::RECEIVE, "0/5", nullptr});
     missions.CompletedMissions.Set(10, MissionInfo{10, MissionStateType::COMPLETED, "3/3", nullptr});
     missions.CompletedMissions.Set(11, MissionInfo{11, MissionStateType::COMPLETED, "1/1", nullptr});
@@ -663,11 +663,11 @@ TEST_F(LobbyGameTopics, AMailLeavesTheRolesListOnlyWhenTheLobbyReportsItReceived
     for (std::uint64_t guid : {299u, 300u}) {
         MailInfo mail;
         mail.m_MailGuid = guid;
-        role.m_MailInfos.push_back(mail);
+        role.Social().m_MailInfos.push_back(mail);
     }
     PublishLogic(LogicTopics::GeReceiveMail, std::uint64_t{300});
     EXPECT_EQ(Sent(), std::vector<std::string>{Frame(JsonMessageID::ReceiveMail, R"({"m_Guid":0})", "08 AC 02")});
-    EXPECT_EQ(role.m_MailInfos.size(), 2u);
+    EXPECT_EQ(role.Social().m_MailInfos.size(), 2u);
 
     struct Case {
         const char* name;
@@ -684,7 +684,7 @@ TEST_F(LobbyGameTopics, AMailLeavesTheRolesListOnlyWhenTheLobbyReportsItReceived
         SCOPED_TRACE(c.name);
         Receive(JsonMessageID::ReceiveMailResult, nullptr, c.json);
         std::vector<std::uint64_t> left;
-        for (const MailInfo& mail : role.m_MailInfos)
+        for (const MailInfo& mail : role.Social().m_MailInfos)
             left.push_back(mail.m_MailGuid);
         EXPECT_EQ(left, c.left);
         EXPECT_EQ(Published(), c.published);
@@ -778,7 +778,7 @@ TEST_F(LobbyGameResults, ChapterRewardResultIsPublishedAsItCame)
 TEST_F(LobbyGameResults, MissionResultsMoveTasksAndAnnounceThem)
 {
     RoleInfo& role = MakeRole();
-    MissionStateInfo& missions = *role.GetMissionStateInfo();
+    MissionStateInfo& missions = *role.Progress().GetMissionStateInfo();
     role.m_Money = 100;
     role.m_Exp = 50;
     role.m_Gold = 10;
@@ -865,18 +865,18 @@ TEST_F(LobbyGameResults, AHandedInMissionStartsTheChainOfItsFirstSystemGuide)
     };
     handIn(16);
     EXPECT_EQ(Published(), std::vector<std::string>{"ge_about_task/task(16,2,'')"});
-    EXPECT_TRUE(role.m_NewbieGuides.empty());
+    EXPECT_TRUE(role.Progress().m_NewbieGuides.empty());
 
     handIn(13);
     EXPECT_EQ(Published(), (std::vector<std::string>{"ge_about_task/task(13,2,'')", "ge_show_newbieguide/ui([1,2,3])"}));
-    EXPECT_EQ(role.m_NewbieGuides, (std::vector<int>{4, 5}));
+    EXPECT_EQ(role.Progress().m_NewbieGuides, (std::vector<int>{4, 5}));
     // While the chain runs, a new guide waits its turn; one already pending is not added again.
     handIn(14);
     EXPECT_EQ(Published(), std::vector<std::string>{"ge_about_task/task(14,2,'')"});
-    EXPECT_EQ(role.m_NewbieGuides, (std::vector<int>{4, 5, 6}));
+    EXPECT_EQ(role.Progress().m_NewbieGuides, (std::vector<int>{4, 5, 6}));
 
     // A guide without a row: a line in the log, and no chain.
-    role.m_NewbieGuides.clear();
+    role.Progress().m_NewbieGuides.clear();
     LogCapture log;
     handIn(15);
     EXPECT_EQ(Published(), std::vector<std::string>{"ge_about_task/task(15,2,'')"});
@@ -891,7 +891,7 @@ TEST_F(LobbyGameResults, AFailedHandInKeepsTheTaskAndPaysNothing)
     role.m_Money = 100;
     role.m_Exp = 50;
     role.m_Gold = 10;
-    MissionStateInfo& missions = *role.GetMissionStateInfo();
+    MissionStateInfo& missions = *role.Progress().GetMissionStateInfo();
     missions.CompletedMissions.Set(11, MissionInfo{11, MissionStateType::COMPLETED, "1/1", nullptr});
     auto finish = std::make_unique<Msg::Msg_LC_FinishMissionResult>();
     finish->set_m_Success(false);
@@ -963,11 +963,11 @@ TEST_F(LobbyGameResults, MpveAwardResultMarksTheAwardAndPublishesIt)
     Receive(JsonMessageID::RequestMpveAwardResult, result(0));
     EXPECT_TRUE(Published().empty()) << "the role has no record of the scene";
 
-    role.m_MpveAward[4021] = MpveAwardInfo{4021, 5, 2, false};
+    role.Progress().m_MpveAward[4021] = MpveAwardInfo{4021, 5, 2, false};
     Receive(JsonMessageID::RequestMpveAwardResult, result(0));
     EXPECT_EQ(Published(), std::vector<std::string>{"ge_mpve_award/mpve(4021,2,300,[7,8],[1,5],0)"});
-    EXPECT_TRUE(role.m_MpveAward[4021].IsGet);
-    EXPECT_EQ(role.m_MpveAward[4021].DareCount, 3);
+    EXPECT_TRUE(role.Progress().m_MpveAward[4021].IsGet);
+    EXPECT_EQ(role.Progress().m_MpveAward[4021].DareCount, 3);
 }
 
 TEST_F(LobbyGameResults, CityUsersComeAndGoWithTheirResults)
@@ -1006,7 +1006,7 @@ TEST_F(LobbyGameResults, BoughtLifeSetsTheDiamondsAndTakesAStoneTheLastIncluded)
 {
     RoleInfo& role = MakeRole();
     role.m_Gold = 50;
-    role.m_Items.push_back(std::make_unique<ItemDataInfo>(104, 1, 3));
+    role.Bag().m_Items.push_back(std::make_unique<ItemDataInfo>(104, 1, 3));
     auto bought = [](bool succeed) {
         auto body = std::make_unique<Msg::Msg_LC_BuyLifeResult>();
         body->set_m_Succeed(succeed);
@@ -1015,13 +1015,13 @@ TEST_F(LobbyGameResults, BoughtLifeSetsTheDiamondsAndTakesAStoneTheLastIncluded)
     };
     Receive(JsonMessageID::BuyLifeResult, bought(true));
     EXPECT_EQ(role.m_Gold, 40);
-    EXPECT_EQ(role.m_Items[0]->ItemNum(), 2);
+    EXPECT_EQ(role.Bag().m_Items[0]->ItemNum(), 2);
     Receive(JsonMessageID::BuyLifeResult, bought(true));
-    EXPECT_EQ(role.m_Items[0]->ItemNum(), 1);
+    EXPECT_EQ(role.Bag().m_Items[0]->ItemNum(), 1);
     Receive(JsonMessageID::BuyLifeResult, bought(true));
-    EXPECT_TRUE(role.m_Items.empty()) << "the last stone paid for the life";
+    EXPECT_TRUE(role.Bag().m_Items.empty()) << "the last stone paid for the life";
     Receive(JsonMessageID::BuyLifeResult, bought(true));
-    EXPECT_TRUE(role.m_Items.empty());
+    EXPECT_TRUE(role.Bag().m_Items.empty());
 
     role.m_Gold = 50;
     Receive(JsonMessageID::BuyLifeResult, bought(false));
@@ -1304,12 +1304,12 @@ TEST_F(LobbyGameResults, StageClearResultCreditsThePlayersOwnLineToTheRole)
         RoleInfo& role = MakeRole();
         role.m_Money = 100;
         role.m_Exp = 10;
-        role.m_Items.push_back(std::make_unique<ItemDataInfo>(105, 1, 1));
+        role.Bag().m_Items.push_back(std::make_unique<ItemDataInfo>(105, 1, 1));
         Receive(JsonMessageID::StageClearResult, result(c.selfIndex));
         EXPECT_EQ(role.m_Money, c.moneyAfter);
         EXPECT_EQ(role.m_Exp, c.expAfter);
         std::vector<std::string> bag;
-        for (const auto& item : role.m_Items)
+        for (const auto& item : role.Bag().m_Items)
             bag.push_back(std::to_string(item->ItemId()) + "x" + std::to_string(item->ItemNum()));
         EXPECT_EQ(bag, c.bag);
         EXPECT_EQ(Published(), c.published);
@@ -1332,10 +1332,10 @@ TEST_F(LobbyGameResults, PushesReplaceTheRolesFlagsAndRecords)
     auto guide = std::make_unique<Msg::Msg_LC_SyncGuideFlag>();
     guide->set_m_GuideFlag(0x8000000000000006ull);
     Receive(JsonMessageID::SyncGuideFlag, std::move(guide));
-    EXPECT_EQ(role.m_NewbieFlag, (std::vector<std::uint8_t>{1, 2}));
-    EXPECT_EQ(role.m_NewbieActionFlag, (std::vector<std::uint8_t>{4}));
-    EXPECT_TRUE(role.IsDoneAction(-1));
-    EXPECT_TRUE(role.IsDoneAction(2));
+    EXPECT_EQ(role.Progress().m_NewbieFlag, (std::vector<std::uint8_t>{1, 2}));
+    EXPECT_EQ(role.Progress().m_NewbieActionFlag, (std::vector<std::uint8_t>{4}));
+    EXPECT_TRUE(role.Progress().IsDoneAction(-1));
+    EXPECT_TRUE(role.Progress().IsDoneAction(2));
     EXPECT_TRUE(Published().empty()) << "the flag pushes publish nothing";
 
     auto gold = std::make_unique<Msg::Msg_LC_SyncGoldTollgateInfo>();
@@ -1344,16 +1344,16 @@ TEST_F(LobbyGameResults, PushesReplaceTheRolesFlagsAndRecords)
     EXPECT_EQ(role.m_GoldCurAcceptedCount, 3);
     EXPECT_EQ(Published(), std::vector<std::string>{"ge_sync_gold_tollgate_info/mpve()"});
 
-    role.m_MpveAward[4021] = MpveAwardInfo{4021, 1, 1, true};
+    role.Progress().m_MpveAward[4021] = MpveAwardInfo{4021, 1, 1, true};
     auto mpve = std::make_unique<Msg::Msg_LC_SyncMpveInfo>();
     mpve->set_m_SceneType(4021);
     mpve->set_m_DareCount(2);
     mpve->set_m_AwardIndex(3);
     mpve->set_m_IsGet(false);
     Receive(JsonMessageID::SyncMpveInfo, std::move(mpve));
-    EXPECT_EQ(role.m_MpveAward[4021].DareCount, 2);
-    EXPECT_EQ(role.m_MpveAward[4021].AwardIndex, 3);
-    EXPECT_FALSE(role.m_MpveAward[4021].IsGet);
+    EXPECT_EQ(role.Progress().m_MpveAward[4021].DareCount, 2);
+    EXPECT_EQ(role.Progress().m_MpveAward[4021].AwardIndex, 3);
+    EXPECT_FALSE(role.Progress().m_MpveAward[4021].IsGet);
     EXPECT_EQ(Published(), std::vector<std::string>{"ge_sync_mpve_info/info()"});
 }
 
@@ -1377,7 +1377,7 @@ TEST_F(LobbyGameResults, SweepResultPaysAndShowsOneSweep)
         RoleInfo& role = MakeRole();
         role.m_Money = 100;
         role.m_Exp = 10;
-        role.m_Items.push_back(std::make_unique<ItemDataInfo>(105, 1, 5));
+        role.Bag().m_Items.push_back(std::make_unique<ItemDataInfo>(105, 1, 5));
         auto body = std::make_unique<Msg::Msg_LC_SweepStageResult>();
         body->set_m_Result(c.result);
         body->set_m_SceneId(c_Stage);
@@ -1392,7 +1392,7 @@ TEST_F(LobbyGameResults, SweepResultPaysAndShowsOneSweep)
         }
         Receive(JsonMessageID::SweepStageResult, std::move(body));
         EXPECT_EQ(role.m_Money, c.moneyAfter);
-        EXPECT_EQ(role.m_Items[0]->ItemNum(), c.ticketsAfter);
+        EXPECT_EQ(role.Bag().m_Items[0]->ItemNum(), c.ticketsAfter);
         EXPECT_EQ(Published(), c.published);
     }
 }
@@ -1412,14 +1412,14 @@ TEST_F(LobbyGameResults, GowStarListReplacesTheTopAndShowsItInTheCity)
     };
     RoleInfo& role = MakeRole();
     Receive(JsonMessageID::SyncGowStarList, stars({{5, "ann"}}));
-    EXPECT_TRUE(role.m_Gow.GowTop.empty()) << "no character";
+    EXPECT_TRUE(role.Progress().m_Gow.GowTop.empty()) << "no character";
 
     EnterCityWithPlayer();
     Receive(JsonMessageID::SyncGowStarList, stars({{5, "ann"}, {6, "bob"}}));
-    EXPECT_EQ(Text(role.m_Gow.GowTop), "[5:ann:3,6:bob:3]");
+    EXPECT_EQ(Text(role.Progress().m_Gow.GowTop), "[5:ann:3,6:bob:3]");
     EXPECT_EQ(Published(), std::vector<std::string>{"ge_sync_gowstar_list/gowstar([5:ann:3,6:bob:3])"});
     Receive(JsonMessageID::SyncGowStarList, stars({}));
-    EXPECT_EQ(Text(role.m_Gow.GowTop), "[5:ann:3,6:bob:3]") << "an empty answer keeps the list";
+    EXPECT_EQ(Text(role.Progress().m_Gow.GowTop), "[5:ann:3,6:bob:3]") << "an empty answer keeps the list";
     EXPECT_EQ(Published(), std::vector<std::string>{"ge_sync_gowstar_list/gowstar([5:ann:3,6:bob:3])"});
 }
 

@@ -61,7 +61,7 @@ protected:
         push.set_m_AutoMatch(true);
         return push;
     }
-    std::string Team() { return Show(Role().m_Group); }
+    std::string Team() { return Show(Role().Social().m_Group); }
 
     LogCapture m_Log;
 };
@@ -170,13 +170,13 @@ TEST_F(GroupMessages, TheStartGameTopicSendsTheCoresStartGame)
 TEST_F(GroupMessages, ATeamPushReplacesTheTeamAndNamesItAfterItsCaptain)
 {
     MakeRole();
-    Role().m_Group.MaxCount = 3;
-    Role().m_Group.CreatorLevel = 40;
-    Role().m_Group.CreatorHeroid = 9;
-    Role().m_Group.CreatorName = "Before";
-    Role().m_Group.Members.push_back({});
-    Role().m_Group.Members.back().Guid = 5;
-    Role().m_Group.Members.back().PrepareStatus = UserPrepareState::REDEAY;
+    Role().Social().m_Group.MaxCount = 3;
+    Role().Social().m_Group.CreatorLevel = 40;
+    Role().Social().m_Group.CreatorHeroid = 9;
+    Role().Social().m_Group.CreatorName = "Before";
+    Role().Social().m_Group.Members.push_back({});
+    Role().Social().m_Group.Members.back().Guid = 5;
+    Role().Social().m_Group.Members.back().PrepareStatus = UserPrepareState::REDEAY;
 
     struct Case {
         const char* name;
@@ -243,7 +243,7 @@ TEST_F(GroupMessages, AnEnterBattlePushUpdatesListedMembersOnly)
     // The next team push starts every answer afresh.
     Deliver(JsonMessageID::SyncGroupUsers, TeamPush(5, 2, {Member(5, "Cap"), Member(6, "Mate")}));
     Published();
-    EXPECT_EQ(Role().m_Group.Members[1].PrepareStatus, UserPrepareState::NONE);
+    EXPECT_EQ(Role().Social().m_Group.Members[1].PrepareStatus, UserPrepareState::NONE);
 }
 
 TEST_F(GroupMessages, ALeavePushEndsTheTeamOnlyForItsLeavingCodes)
@@ -267,8 +267,8 @@ TEST_F(GroupMessages, ALeavePushEndsTheTeamOnlyForItsLeavingCodes)
         push.set_m_GroupNick("Cap");
         Deliver(JsonMessageID::SyncLeaveGroup, push);
         EXPECT_EQ(Published(), std::vector<std::string>{"ge_leave_group_result/group('Cap', " + Show(c.code) + ")"});
-        EXPECT_EQ(Role().m_Group.Count, c.ends ? 0 : 2);
-        EXPECT_EQ(Role().m_Group.Members.size(), c.ends ? 0u : 2u);
+        EXPECT_EQ(Role().Social().m_Group.Count, c.ends ? 0 : 2);
+        EXPECT_EQ(Role().Social().m_Group.Members.size(), c.ends ? 0u : 2u);
     }
 }
 
@@ -285,7 +285,7 @@ TEST_F(GroupMessages, ACaptainPushIsReportedOnlyWhenThePlayerBecomesCaptain)
     self.set_m_CreatorGuid(c_Self);
     Deliver(JsonMessageID::ChangeCaptain, self);
     EXPECT_EQ(Published(), std::vector<std::string>{"ge_change_captain/group()"});
-    EXPECT_EQ(Role().m_Group.CreatorGuid, 5u) << "the captain changes with the next team push";
+    EXPECT_EQ(Role().Social().m_Group.CreatorGuid, 5u) << "the captain changes with the next team push";
 }
 
 TEST_F(GroupMessages, InvitationAndJoinResultsArePassedOnWithTheirCodes)
@@ -308,7 +308,7 @@ TEST_F(GroupMessages, InvitationAndJoinResultsArePassedOnWithTheirCodes)
                                "ge_request_join_group_result/group('Cap', or8)",
                                "ge_confirm_join_group_result/group('Wants', or0)",
                            }));
-    EXPECT_EQ(Role().m_Group.Count, 0);
+    EXPECT_EQ(Role().Social().m_Group.Count, 0);
 
     // Without a role the invitation, which needs a team record, is dropped; the join results are not.
     LobbyClient::Instance().Reset();
@@ -350,7 +350,7 @@ TEST_F(GroupMessages, AMultiPlayerResultSetsOrEndsTheWaitForAMatch)
 TEST_F(GroupMessages, ATeamListIsKeptFewestMembersFirst)
 {
     MakeRole();
-    Role().m_GroupList.resize(5);
+    Role().Social().m_GroupList.resize(5);
     Msg::Msg_LC_RequestGroupListResult result;
     result.set_m_GroupType(4031);
     for (int count : {3, 1, 2}) {
@@ -368,7 +368,7 @@ TEST_F(GroupMessages, ATeamListIsKeptFewestMembersFirst)
     Deliver(JsonMessageID::RequestGroupListResult, result);
     EXPECT_EQ(Published(), std::vector<std::string>{"ge_sync_group_list/group(4031)"});
     std::vector<std::string> teams;
-    for (const GroupInfo& team : Role().m_GroupList)
+    for (const GroupInfo& team : Role().Social().m_GroupList)
         teams.push_back(Show(team));
     EXPECT_EQ(teams, (std::vector<std::string>{
                          "1/3 captain(101,1,10,'C1') 'T1' type4031 members[] confirms[]",

@@ -318,7 +318,7 @@ TEST_F(LobbyHallMessagesTest, SavingAPresetSetsTheRolesPreset)
     RoleInfo& role = EnterRole();
     EnterCityWithPlayer();
     PublishLogic(LogicTopics::GeSetPreset, 3);
-    EXPECT_EQ(role.m_CurPresetIndex, 3);
+    EXPECT_EQ(role.Skills().m_CurPresetIndex, 3);
 }
 
 TEST_F(LobbyHallMessagesTest, EnteringTheMatchShowsTheMatchWindowAndWaitsForTheArena)
@@ -337,7 +337,7 @@ TEST_F(LobbyHallMessagesTest, SkillListsAreAnsweredOnlyWhenTheRoleHasSkills)
     EXPECT_TRUE(PublishLogic(LogicTopics::GeRequestEquipedSkills).empty());
     EXPECT_TRUE(PublishLogic(LogicTopics::GeRequestSkills).empty());
     auto skill = std::make_shared<SkillInfo>(101, 1);
-    role.m_AllSkillInfos.push_back(skill);
+    role.Skills().m_AllSkillInfos.push_back(skill);
     auto all = PublishLogic(LogicTopics::GeRequestEquipedSkills);
     ASSERT_EQ(Names(all), std::vector<std::string>{"ge_equiped_skills/ui"});
     // A copy of the role's skill, not the role's own record.
@@ -346,7 +346,7 @@ TEST_F(LobbyHallMessagesTest, SkillListsAreAnsweredOnlyWhenTheRoleHasSkills)
     EXPECT_NE(published[0], skill);
     EXPECT_EQ(published[0]->SkillId, 101);
     EXPECT_TRUE(PublishLogic(LogicTopics::GeRequestSkills).empty());
-    role.m_SkillInfos.push_back(skill);
+    role.Skills().m_SkillInfos.push_back(skill);
     auto mounted = PublishLogic(LogicTopics::GeRequestSkills);
     ASSERT_EQ(Names(mounted), std::vector<std::string>{"ge_init_skills/skill"});
     EXPECT_EQ(std::any_cast<std::vector<std::shared_ptr<SkillInfo>>>(mounted[0].m_Args.at(0)).size(), 1u);
@@ -368,14 +368,14 @@ TEST_F(LobbyHallMessagesTest, NewbieEndShowsTheNextPendingGuide)
     std::istringstream guides("Id\tOperation\n5\t1,2,3\n");
     SystemGuideConfigProvider::Instance().Load(&guides);
     RoleInfo& role = EnterRole();
-    role.m_NewbieGuides = {4, 5};
+    role.Progress().m_NewbieGuides = {4, 5};
     auto published = PublishLogic(LogicTopics::GeNewbieEnd);
-    EXPECT_EQ(role.m_NewbieGuides, std::vector<int>{5});
+    EXPECT_EQ(role.Progress().m_NewbieGuides, std::vector<int>{5});
     ASSERT_EQ(Names(published), std::vector<std::string>{"ge_show_newbieguide/ui"});
     EXPECT_EQ(std::any_cast<std::vector<int>>(published[0].m_Args.at(0)), (std::vector<int>{1, 2, 3}));
     // The last guide ends without a next one.
     EXPECT_TRUE(PublishLogic(LogicTopics::GeNewbieEnd).empty());
-    EXPECT_TRUE(role.m_NewbieGuides.empty());
+    EXPECT_TRUE(role.Progress().m_NewbieGuides.empty());
     EXPECT_TRUE(PublishLogic(LogicTopics::GeNewbieEnd).empty());
 }
 
@@ -568,8 +568,8 @@ TEST_F(LobbyHallResultsTest, AnAcceptedNicknameAndALotteryPrizeJoinTheRoleOnSucc
          // The bag reports the new item (a client-only scene), then the window hears the draw.
          {"ge_item_change/item", "ge_lottory_result/ui"},
          [](const auto&, const RoleInfo& role) {
-             EXPECT_NE(role.GetRobotByGuid(45), nullptr);
-             EXPECT_EQ(role.GetItemNumByItemId(40101), 3);
+             EXPECT_NE(role.Bag().GetRobotByGuid(45), nullptr);
+             EXPECT_EQ(role.Bag().GetItemNumByItemId(40101), 3);
          }},
         {"lottery failed",
          JsonMessageID::MSG_LC_LotteryResult,
@@ -582,8 +582,8 @@ TEST_F(LobbyHallResultsTest, AnAcceptedNicknameAndALotteryPrizeJoinTheRoleOnSucc
          },
          {"ge_lottory_result/ui"},
          [](const auto&, const RoleInfo& role) {
-             EXPECT_EQ(role.GetRobotByGuid(45), nullptr);
-             EXPECT_EQ(role.GetItemNumByItemId(40101), 0);
+             EXPECT_EQ(role.Bag().GetRobotByGuid(45), nullptr);
+             EXPECT_EQ(role.Bag().GetItemNumByItemId(40101), 0);
          }},
     });
 }
@@ -673,15 +673,15 @@ TEST_F(LobbyHallResultsTest, AnAddedItemJoinsTheBagAndIsReportedInTheCity)
     auto published = Deliver(JsonMessageID::AddItemResult, added(33));
     ASSERT_EQ(Names(published), std::vector<std::string>{"ge_items_error/bag"});
     EXPECT_EQ(Arg<GeneralOperationResult>(published, 0, 0), GeneralOperationResult::LC_Failuer_Bag_SpaceNotEnough);
-    EXPECT_TRUE(role.m_Items.empty());
+    EXPECT_TRUE(role.Bag().m_Items.empty());
 
     published = Deliver(JsonMessageID::AddItemResult, added(0));
     EXPECT_EQ(Names(published),
               (std::vector<std::string>{"ge_item_change/item", "ge_sort_items/bag", "ge_add_item/bag"}));
-    ASSERT_EQ(role.m_Items.size(), 1u);
-    EXPECT_EQ(role.m_Items[0]->ItemGuid(), 70u);
-    EXPECT_EQ(role.m_Items[0]->ItemNum(), 2);
-    EXPECT_EQ(role.m_Items[0]->RandomProperty(), 4);
+    ASSERT_EQ(role.Bag().m_Items.size(), 1u);
+    EXPECT_EQ(role.Bag().m_Items[0]->ItemGuid(), 70u);
+    EXPECT_EQ(role.Bag().m_Items[0]->ItemNum(), 2);
+    EXPECT_EQ(role.Bag().m_Items[0]->RandomProperty(), 4);
     ASSERT_EQ(published.size(), 3u);
     EXPECT_EQ(Arg<std::vector<std::int32_t>>(published, 2, 0), std::vector<std::int32_t>{31});
     EXPECT_EQ(Arg<std::vector<std::int32_t>>(published, 2, 1), std::vector<std::int32_t>{2});
@@ -693,7 +693,7 @@ TEST_F(LobbyHallResultsTest, AnAddedItemJoinsTheBagAndIsReportedInTheCity)
 TEST_F(LobbyHallResultsTest, AnItemUseTakesTheCostAndAddsTheGainsOnSuccessOnly)
 {
     RoleInfo& role = FreshRole();
-    role.m_Items.push_back(std::make_unique<ItemDataInfo>(31, 70, 5));
+    role.Bag().m_Items.push_back(std::make_unique<ItemDataInfo>(31, 70, 5));
     auto used = [](int result) {
         return Body<Msg::Msg_LC_ItemUseResult>([=](auto& b) {
             b.set_m_Result(result);
@@ -708,12 +708,12 @@ TEST_F(LobbyHallResultsTest, AnItemUseTakesTheCostAndAddsTheGainsOnSuccessOnly)
         });
     };
     Deliver(JsonMessageID::ItemUseResult, used(7));
-    ASSERT_EQ(role.m_Items.size(), 1u);
-    EXPECT_EQ(role.m_Items[0]->ItemNum(), 5);
+    ASSERT_EQ(role.Bag().m_Items.size(), 1u);
+    EXPECT_EQ(role.Bag().m_Items[0]->ItemNum(), 5);
 
     Deliver(JsonMessageID::ItemUseResult, used(0));
-    EXPECT_EQ(role.GetItemNumByItemId(31), 3);
-    EXPECT_EQ(role.GetItemNumByItemId(45), 3);
+    EXPECT_EQ(role.Bag().GetItemNumByItemId(31), 3);
+    EXPECT_EQ(role.Bag().GetItemNumByItemId(45), 3);
 }
 
 // A lift's answer reaches the skill panel with its code, failures included.
@@ -747,7 +747,7 @@ TEST_F(LobbyHallResultsTest, TheMailListReplacesTheRolesMailsInTheCity)
 {
     ASSERT_NE(LoadScene(c_City), nullptr);
     RoleInfo& role = FreshRole();
-    role.m_MailInfos.push_back(MailInfo{});
+    role.Social().m_MailInfos.push_back(MailInfo{});
     auto deliver = [this](nlohmann::json data) {
         JsonMessage msg(JsonMessageID::SyncMailList);
         msg.m_JsonData = std::move(data);
@@ -758,7 +758,7 @@ TEST_F(LobbyHallResultsTest, TheMailListReplacesTheRolesMailsInTheCity)
     };
     // An empty list changes nothing.
     EXPECT_TRUE(deliver({{"m_Mails", nlohmann::json::array()}}).empty());
-    EXPECT_EQ(role.m_MailInfos.size(), 1u);
+    EXPECT_EQ(role.Social().m_MailInfos.size(), 1u);
 
     auto published = deliver({{"m_Mails",
                                {{{"m_AlreadyRead", true},
@@ -773,8 +773,8 @@ TEST_F(LobbyHallResultsTest, TheMailListReplacesTheRolesMailsInTheCity)
                                  {"m_Items", {{{"m_ItemId", 104}, {"m_ItemNum", 2}}}}},
                                 {{"m_MailGuid", 2}, {"m_SendTime", "not a date"}, {"m_Gold", "many"}}}}});
     ASSERT_EQ(Names(published), std::vector<std::string>{"ge_sync_mail_list/mail"});
-    ASSERT_EQ(role.m_MailInfos.size(), 2u);
-    const MailInfo& first = role.m_MailInfos[0];
+    ASSERT_EQ(role.Social().m_MailInfos.size(), 2u);
+    const MailInfo& first = role.Social().m_MailInfos[0];
     EXPECT_TRUE(first.m_AlreadyRead);
     EXPECT_EQ(first.m_MailGuid, 0xF000'0000'0000'0001ULL);
     EXPECT_EQ(first.m_Module, ModuleMailTypeEnum::GowModule);
@@ -784,7 +784,7 @@ TEST_F(LobbyHallResultsTest, TheMailListReplacesTheRolesMailsInTheCity)
     ASSERT_TRUE(first.m_Items.has_value());
     EXPECT_EQ(first.m_Items->at(0).m_ItemNum, 2);
     // A bad field keeps its default, the rest of the mail is kept.
-    const MailInfo& second = role.m_MailInfos[1];
+    const MailInfo& second = role.Social().m_MailInfos[1];
     EXPECT_EQ(second.m_MailGuid, 2u);
     EXPECT_EQ(second.m_SendTime, TableDateTime::MinValue());
     EXPECT_EQ(second.m_Gold, 0);
@@ -824,7 +824,7 @@ TEST_F(LobbyHallResultsTest, NoticesRollOnlyWhereTheNoticeBarShows)
 TEST_F(LobbyHallResultsTest, ASaleReducesTheBagAndReportsIncomeThenTheDeletion)
 {
     RoleInfo& role = FreshRole();
-    role.m_Items.push_back(std::make_unique<ItemDataInfo>(5, 1, 4));
+    role.Bag().m_Items.push_back(std::make_unique<ItemDataInfo>(5, 1, 4));
     auto published = Deliver(JsonMessageID::DiscardItemResult, Body<Msg::Msg_LC_DiscardItemResult>([](auto& b) {
                                  b.m_ItemId() = {5};
                                  b.m_PropertyId() = {0};
@@ -836,7 +836,7 @@ TEST_F(LobbyHallResultsTest, ASaleReducesTheBagAndReportsIncomeThenTheDeletion)
                              }));
     EXPECT_EQ(Names(published), (std::vector<std::string>{"ge_sort_items/bag", "ge_sell_item_income/bag",
                                                           "ge_delete_item/bag", "ge_entrance_gold_change/ui"}));
-    EXPECT_EQ(role.m_Items.at(0)->ItemNum(), 1);
+    EXPECT_EQ(role.Bag().m_Items.at(0)->ItemNum(), 1);
     EXPECT_EQ(role.m_Money, 1060);
     EXPECT_EQ(role.m_Gold, 510);
     EXPECT_EQ(role.m_SellIncome, 60);
@@ -850,7 +850,7 @@ TEST_F(LobbyHallResultsTest, ASaleReducesTheBagAndReportsIncomeThenTheDeletion)
 TEST_F(LobbyHallResultsTest, AFailedSaleReportsOneZeroEntryAndTheCode)
 {
     RoleInfo& role = FreshRole();
-    role.m_Items.push_back(std::make_unique<ItemDataInfo>(5, 1, 4));
+    role.Bag().m_Items.push_back(std::make_unique<ItemDataInfo>(5, 1, 4));
     auto published = Deliver(JsonMessageID::DiscardItemResult, Body<Msg::Msg_LC_DiscardItemResult>([](auto& b) {
                                  b.m_ItemId() = {5};
                                  b.m_PropertyId() = {0};
@@ -862,7 +862,7 @@ TEST_F(LobbyHallResultsTest, AFailedSaleReportsOneZeroEntryAndTheCode)
     for (std::size_t i = 0; i < 3; ++i)
         EXPECT_EQ(Arg<std::vector<std::int32_t>>(published, 0, i), std::vector<std::int32_t>{0});
     EXPECT_EQ(Arg<GeneralOperationResult>(published, 0, 3), GeneralOperationResult::LC_Failuer_Bag_SpaceNotEnough);
-    EXPECT_EQ(role.m_Items.at(0)->ItemNum(), 4);
+    EXPECT_EQ(role.Bag().m_Items.at(0)->ItemNum(), 4);
     EXPECT_EQ(role.m_Money, 1000);
 }
 
@@ -872,8 +872,8 @@ TEST_F(LobbyHallResultsTest, ACurrencyPackIsPaidAndAddedAfterTheResultIsReported
                              "3\t111\t500\t0\t112\t0\t20\ttrue\n");
     CurrencyShopConfigProvider::Instance().Load(&packs);
     RoleInfo& role = FreshRole();
-    role.m_Items.push_back(std::make_unique<ItemDataInfo>(112, 0, 50));
-    role.m_Items.push_back(std::make_unique<ItemDataInfo>(111, 0, 10));
+    role.Bag().m_Items.push_back(std::make_unique<ItemDataInfo>(112, 0, 50));
+    role.Bag().m_Items.push_back(std::make_unique<ItemDataInfo>(111, 0, 10));
     auto published = Deliver(JsonMessageID::BuyItemResult, Body<Msg::Msg_LC_BuyItemResult>([](auto& b) {
                                  b.set_m_Result(0);
                                  b.set_m_Type(4);
@@ -881,8 +881,8 @@ TEST_F(LobbyHallResultsTest, ACurrencyPackIsPaidAndAddedAfterTheResultIsReported
                              }));
     EXPECT_EQ(Names(published),
               (std::vector<std::string>{"ge_buy_item_result/ui", "ge_money_changed/ui", "ge_money_changed/ui"}));
-    EXPECT_EQ(role.GetItemNumByItemId(112), 30);
-    EXPECT_EQ(role.GetItemNumByItemId(111), 510);
+    EXPECT_EQ(role.Bag().GetItemNumByItemId(112), 30);
+    EXPECT_EQ(role.Bag().GetItemNumByItemId(111), 510);
     ASSERT_EQ(published.size(), 3u);
     EXPECT_EQ(Arg<MoneyItemId>(published, 1, 0), MoneyItemId::gold);
     EXPECT_EQ(Arg<int>(published, 1, 1), 30);
@@ -897,7 +897,7 @@ TEST_F(LobbyHallResultsTest, ACurrencyPackIsPaidAndAddedAfterTheResultIsReported
                         }));
     EXPECT_EQ(Names(published), std::vector<std::string>{"ge_buy_item_result/ui"});
     EXPECT_EQ(Arg<std::int32_t>(published, 0, 0), 1);
-    EXPECT_EQ(role.GetItemNumByItemId(112), 30);
+    EXPECT_EQ(role.Bag().GetItemNumByItemId(112), 30);
 }
 
 // The hangar shop's goods join the role with the result: a robot the
@@ -918,8 +918,8 @@ TEST_F(LobbyHallResultsTest, TheHangarShopsGoodsJoinTheRoleWithTheResult)
                               "5\t105\t1\t112\t5\ttrue\n");
     EquipShopConfigProvider::Instance().Load(&equips);
     RoleInfo& role = FreshRole();
-    role.m_Items.push_back(std::make_unique<ItemDataInfo>(112, 0, 100));
-    role.m_Items.push_back(std::make_unique<ItemDataInfo>(105, 60, 5));
+    role.Bag().m_Items.push_back(std::make_unique<ItemDataInfo>(112, 0, 100));
+    role.Bag().m_Items.push_back(std::make_unique<ItemDataInfo>(105, 60, 5));
     struct Seen {
         int Depot;
         int Pieces;
@@ -969,14 +969,14 @@ TEST_F(LobbyHallResultsTest, TheHangarShopsGoodsJoinTheRoleWithTheResult)
         if (c.itemId != 0)
             names.insert(names.begin(), "ge_item_change/item");
         EXPECT_EQ(Names(published), names);
-        EXPECT_EQ(role.GetDepotRobotsCount(), c.after.Depot);
-        EXPECT_EQ(static_cast<int>(role.GetAllEquipItemInfo().size()), c.after.Pieces);
-        EXPECT_EQ(role.GetItemNumByItemId(105), c.after.Tickets);
-        EXPECT_EQ(role.GetItemNumByItemId(112), c.after.Gold);
+        EXPECT_EQ(role.Bag().GetDepotRobotsCount(), c.after.Depot);
+        EXPECT_EQ(static_cast<int>(role.Bag().GetAllEquipItemInfo().size()), c.after.Pieces);
+        EXPECT_EQ(role.Bag().GetItemNumByItemId(105), c.after.Tickets);
+        EXPECT_EQ(role.Bag().GetItemNumByItemId(112), c.after.Gold);
     }
-    ASSERT_NE(role.GetDepotRobotByIndex(0), nullptr);
-    EXPECT_EQ(role.GetDepotRobotByIndex(0)->robotId, 1002);
-    EXPECT_NE(role.GetRoleEquipByGuid(901), nullptr);
+    ASSERT_NE(role.Bag().GetDepotRobotByIndex(0), nullptr);
+    EXPECT_EQ(role.Bag().GetDepotRobotByIndex(0)->robotId, 1002);
+    EXPECT_NE(role.Bag().GetRoleEquipByGuid(901), nullptr);
 }
 
 TEST_F(LobbyHallResultsTest, AnExchangeRecordsTheCountAndTakesThatPurchasesPrice)
@@ -1090,7 +1090,7 @@ TEST_F(LobbyHallResultsTest, WatchedAdsAreCountedAndReportedFromTheConfiguredCou
     AdvertisementConfigProvider::Instance().Load(&ads);
     RoleInfo& role = EnterRole();
     auto watched = [] { return Body<Msg::MSG_CL_WatchAdvertisementResult>([](auto& b) { b.set_m_Result(0); }); };
-    role.m_DepotRobots.push_back(std::make_unique<RobotInfo>(44, 0, -1));
+    role.Bag().m_DepotRobots.push_back(std::make_unique<RobotInfo>(44, 0, -1));
     role.SetUpGradeInfo(OperationItemType::robot, 44, 600000, false, 0);
     const auto left = [&role] {
         return std::chrono::duration_cast<std::chrono::seconds>(role.GetCurUpGradeItemFinishedTime() -
@@ -1119,8 +1119,8 @@ TEST_F(LobbyHallResultsTest, AMountedSkillTakesThePlaceOfTheSkillThere)
     auto mounted = std::make_shared<SkillInfo>(102, 1);
     old->Postions.Presets[1] = SlotPosition::SP_B;
     old->Postions.SubPos[1] = 1;
-    role.m_AllSkillInfos = {old, mounted};
-    role.m_SkillInfos = {old};
+    role.Skills().m_AllSkillInfos = {old, mounted};
+    role.Skills().m_SkillInfos = {old};
     auto mount = [](int preset, int skill, int result) {
         return Body<Msg::Msg_LC_MountSkillResult>([=](auto& b) {
             b.set_m_PresetIndex(preset);
@@ -1142,7 +1142,7 @@ TEST_F(LobbyHallResultsTest, AMountedSkillTakesThePlaceOfTheSkillThere)
     EXPECT_EQ(old->Postions.Presets[1], SlotPosition::SP_None);
     EXPECT_EQ(mounted->Postions.Presets[1], SlotPosition::SP_B);
     EXPECT_EQ(mounted->Postions.SubPos[1], 1);
-    EXPECT_EQ(role.m_SkillInfos.size(), 2u);
+    EXPECT_EQ(role.Skills().m_SkillInfos.size(), 2u);
 
     // A failure is reported at once; a preset beyond the last or an unknown
     // skill changes and reports nothing.
@@ -1169,8 +1169,8 @@ TEST_F(LobbyHallResultsTest, AnUnmountedSkillLeavesItsPlaceAndTheMountedList)
     auto skill = std::make_shared<SkillInfo>(101, 1);
     skill->Postions.Presets[0] = SlotPosition::SP_A;
     skill->Postions.SubPos[0] = 1;
-    role.m_AllSkillInfos = {skill};
-    role.m_SkillInfos = {skill};
+    role.Skills().m_AllSkillInfos = {skill};
+    role.Skills().m_SkillInfos = {skill};
     auto unmount = [](int preset, SlotPosition slot, int subPos, int result) {
         return Body<Msg::Msg_LC_UnmountSkillResult>([=](auto& b) {
             b.set_m_PresetIndex(preset);
@@ -1192,7 +1192,7 @@ TEST_F(LobbyHallResultsTest, AnUnmountedSkillLeavesItsPlaceAndTheMountedList)
     EXPECT_EQ(Arg<int>(published, 0, 2), 1);
     EXPECT_EQ(skill->Postions.Presets[0], SlotPosition::SP_None);
     EXPECT_EQ(skill->Postions.SubPos[0], 0);
-    EXPECT_TRUE(role.m_SkillInfos.empty());
+    EXPECT_TRUE(role.Skills().m_SkillInfos.empty());
 }
 
 TEST_F(LobbyHallResultsTest, SwappedSkillsExchangePlacesAndTheMountedListFollows)
@@ -1204,8 +1204,8 @@ TEST_F(LobbyHallResultsTest, SwappedSkillsExchangePlacesAndTheMountedListFollows
     source->Postions.SubPos[2] = 1;
     target->Postions.Presets[2] = SlotPosition::SP_C;
     target->Postions.SubPos[2] = 2;
-    role.m_AllSkillInfos = {source, target};
-    role.m_SkillInfos = {source};
+    role.Skills().m_AllSkillInfos = {source, target};
+    role.Skills().m_SkillInfos = {source};
     auto swap = [](int preset, int result) {
         return Body<Msg::Msg_LC_SwapSkillResult>([=](auto& b) {
             b.set_m_PresetIndex(preset);
@@ -1225,7 +1225,7 @@ TEST_F(LobbyHallResultsTest, SwappedSkillsExchangePlacesAndTheMountedListFollows
     EXPECT_EQ(target->Postions.SubPos[2], 1);
     EXPECT_EQ(source->Postions.Presets[2], SlotPosition::SP_C);
     EXPECT_EQ(source->Postions.SubPos[2], 2);
-    EXPECT_EQ(role.m_SkillInfos, std::vector<std::shared_ptr<SkillInfo>>{target});
+    EXPECT_EQ(role.Skills().m_SkillInfos, std::vector<std::shared_ptr<SkillInfo>>{target});
     published = Deliver(JsonMessageID::SwapSkillResult, swap(2, 1));
     ASSERT_EQ(Names(published), std::vector<std::string>{"ge_swap_skill/skill"});
     EXPECT_EQ(Arg<GeneralOperationResult>(published, 0, 5), GeneralOperationResult::LC_Failure_CostError);
@@ -1236,7 +1236,7 @@ TEST_F(LobbyHallResultsTest, UnlockResultsChangeTheRoleOnlyOnSuccess)
 {
     RoleInfo& role = FreshRole();
     auto known = std::make_shared<SkillInfo>(101, 0);
-    role.m_AllSkillInfos = {known};
+    role.Skills().m_AllSkillInfos = {known};
     auto unlock = [](int skill, int result) {
         return Body<Msg::Msg_LC_UnlockSkillResult>([=](auto& b) {
             b.set_m_SkillID(skill);
@@ -1256,10 +1256,10 @@ TEST_F(LobbyHallResultsTest, UnlockResultsChangeTheRoleOnlyOnSuccess)
     EXPECT_EQ(Arg<GeneralOperationResult>(published, 1, 3), GeneralOperationResult::LC_Succeed);
     EXPECT_EQ(known->SkillLevel, 1);
     Deliver(JsonMessageID::UnlockSkillResult, unlock(103, 0));
-    ASSERT_EQ(role.m_AllSkillInfos.size(), 2u);
-    EXPECT_EQ(role.m_AllSkillInfos[1]->SkillId, 103);
-    EXPECT_EQ(role.m_AllSkillInfos[1]->SkillLevel, 1);
-    EXPECT_EQ(role.m_AllSkillInfos[1]->Postions.Presets[0], SlotPosition::SP_None);
+    ASSERT_EQ(role.Skills().m_AllSkillInfos.size(), 2u);
+    EXPECT_EQ(role.Skills().m_AllSkillInfos[1]->SkillId, 103);
+    EXPECT_EQ(role.Skills().m_AllSkillInfos[1]->SkillLevel, 1);
+    EXPECT_EQ(role.Skills().m_AllSkillInfos[1]->Postions.Presets[0], SlotPosition::SP_None);
 
     auto slot = [](int result) {
         return Body<Msg::Msg_LC_UnlockSkillSlotResult>([=](auto& b) {
@@ -1268,10 +1268,10 @@ TEST_F(LobbyHallResultsTest, UnlockResultsChangeTheRoleOnlyOnSuccess)
         });
     };
     EXPECT_TRUE(Deliver(JsonMessageID::UnlockSkillSlotResult, slot(7)).empty());
-    EXPECT_EQ(role.m_SkillSlotLevel, 0);
+    EXPECT_EQ(role.Skills().m_SkillSlotLevel, 0);
     EXPECT_EQ(Names(Deliver(JsonMessageID::UnlockSkillSlotResult, slot(0))),
               std::vector<std::string>{"ge_unlock_skill_result/ui"});
-    EXPECT_EQ(role.m_SkillSlotLevel, 4);
+    EXPECT_EQ(role.Skills().m_SkillSlotLevel, 4);
 }
 
 // A skill upgrade's answer: success raises the skill one level and sets the
@@ -1281,7 +1281,7 @@ TEST_F(LobbyHallResultsTest, SkillUpgradeAnswersRaiseTheLevelOnlyOnSuccess)
 {
     RoleInfo& role = FreshRole();
     auto skill = std::make_shared<SkillInfo>(1004, 1);
-    role.m_AllSkillInfos = {skill};
+    role.Skills().m_AllSkillInfos = {skill};
     role.m_Money = 5000;
     role.m_Gold = 50;
     role.m_Vigor = 30;

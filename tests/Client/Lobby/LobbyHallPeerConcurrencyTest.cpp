@@ -163,9 +163,9 @@ TEST_F(LobbyHallPeerTest, TheHallsRobotPurchaseIsAnsweredAndCredited)
     auto held = [] {
         Held now;
         LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-            now.Silver = role.GetItemNumByItemId(static_cast<int>(MoneyItemId::silver));
-            now.Gold = role.GetItemNumByItemId(static_cast<int>(MoneyItemId::gold));
-            for (const auto& robot : role.m_DepotRobots)
+            now.Silver = role.Bag().GetItemNumByItemId(static_cast<int>(MoneyItemId::silver));
+            now.Gold = role.Bag().GetItemNumByItemId(static_cast<int>(MoneyItemId::gold));
+            for (const auto& robot : role.Bag().m_DepotRobots)
                 now.Depot.push_back(robot->robotId);
         });
         return now;

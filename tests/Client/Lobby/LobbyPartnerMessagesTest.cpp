@@ -96,10 +96,10 @@ protected:
         role.m_PartnerStateInfo.AddPartner(c_Fox, 1, 2);
         role.m_Money = 1000;
         for (auto [id, count] : {std::pair{c_Scroll, 10}, std::pair{c_Gem, 5}, std::pair{c_Shard, 8}})
-            role.m_Items.push_back(std::make_unique<ItemDataInfo>(id, 0, count));
+            role.Bag().m_Items.push_back(std::make_unique<ItemDataInfo>(id, 0, count));
         return role;
     }
-    static int Count(const RoleInfo& role, int itemId) { return role.GetItemCount(itemId, 0); }
+    static int Count(const RoleInfo& role, int itemId) { return role.Bag().GetItemCount(itemId, 0); }
     static int Level(const RoleInfo& role, int id)
     {
         auto partner = role.m_PartnerStateInfo.GetPartnerInfoById(id);
@@ -299,7 +299,7 @@ const GrowthCase c_GrowthCases[] = {
      true},
     // Too few scrolls: the bag keeps them, the money is still paid.
     {"level with too few items",
-     [](RoleInfo& r) { r.m_Items[0]->SetItemNum(3); },
+     [](RoleInfo& r) { r.Bag().m_Items[0]->SetItemNum(3); },
      0,
      c_Fox,
      3,
@@ -329,7 +329,7 @@ const GrowthCase c_GrowthCases[] = {
      1000,
      false},
     {"compound success",
-     [](RoleInfo& r) { r.m_Items[2]->SetItemNum(12); },
+     [](RoleInfo& r) { r.Bag().m_Items[2]->SetItemNum(12); },
      0,
      c_Owl,
      0,

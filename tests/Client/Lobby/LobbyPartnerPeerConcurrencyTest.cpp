@@ -48,7 +48,7 @@ protected:
         Watch(GfxTopics::GePartnerCompoundResult);
         const bool entered = StepUntil([] {
             return Lobby().Guid() != 0 && LobbyClient::Instance().HasCurrentRole() &&
-                   LobbyClient::Instance().CurrentRole()->GetItemCount(40101, 0) == 3;
+                   LobbyClient::Instance().CurrentRole()->Bag().GetItemCount(40101, 0) == 3;
         });
         Published();
         return entered;
@@ -90,7 +90,7 @@ TEST_F(LobbyPartnerPeerTest, ALevelUpTakesItsCostOnSuccessOnlyAndEveryAnswerSets
     for (const Step& step : steps) {
         levelUp();
         EXPECT_EQ(Level(1), step.Level);
-        EXPECT_EQ(Role().GetItemCount(40101, 0), step.Items);
+        EXPECT_EQ(Role().Bag().GetItemCount(40101, 0), step.Items);
         EXPECT_EQ(money - Role().m_Money, step.Coins);
     }
     EXPECT_EQ(peer.Received(116).size(), 3u);

@@ -66,7 +66,7 @@ protected:
     static std::vector<std::string> FightRows(const RoleInfo& role)
     {
         std::vector<std::string> rows;
-        for (const auto& r : role.m_FightScoreRankInfo)
+        for (const auto& r : role.Social().m_FightScoreRankInfo)
             rows.push_back(std::to_string(r.m_Rank) + ":" + std::to_string(r.m_UserGuid) + ":" + r.m_NickName + ":" +
                            std::to_string(r.m_HeroId) + ":" + std::to_string(r.m_FightScore));
         return rows;
@@ -74,7 +74,7 @@ protected:
     static std::vector<std::string> LevelRows(const RoleInfo& role)
     {
         std::vector<std::string> rows;
-        for (const auto& r : role.m_LevelRankInfo)
+        for (const auto& r : role.Social().m_LevelRankInfo)
             rows.push_back(std::to_string(r.m_Rank) + ":" + std::to_string(r.m_UserGuid) + ":" + r.m_NickName + ":" +
                            std::to_string(r.m_HeroId) + ":" + std::to_string(r.m_Level));
         return rows;
@@ -82,7 +82,7 @@ protected:
     static std::vector<std::string> CorpsRows(const RoleInfo& role)
     {
         std::vector<std::string> rows;
-        for (const auto& r : role.m_CorpsRankInfo)
+        for (const auto& r : role.Social().m_CorpsRankInfo)
             rows.push_back(std::to_string(r.m_Rank) + ":" + std::to_string(r.m_CorpsGuid) + ":" + r.m_CorpsName + ":" +
                            std::to_string(r.m_Level) + ":" + std::to_string(r.m_FightScore));
         return rows;

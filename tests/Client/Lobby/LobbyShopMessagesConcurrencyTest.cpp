@@ -104,7 +104,7 @@ TEST_F(ShopAtThePeer, RequestsArriveAsBuiltWithTheEnteredRolesGuid)
 TEST_F(ShopAtThePeer, TheLobbysAnswerToASlotPurchaseReachesTheSlotWindow)
 {
     EnterRole();
-    const int slotsBefore = LobbyClient::Instance().CurrentRole()->BattleCount();
+    const int slotsBefore = LobbyClient::Instance().CurrentRole()->Bag().BattleCount();
     Msg::Msg_LC_BuySlotResult answer;
     answer.set_m_Result(0);
     answer.set_m_SlotIndex(1);
@@ -121,7 +121,7 @@ TEST_F(ShopAtThePeer, TheLobbysAnswerToASlotPurchaseReachesTheSlotWindow)
         return !published.empty();
     }));
     EXPECT_EQ(published, (std::vector<std::string>{"ge_buy_slot_result/ui(0, 1)"}));
-    EXPECT_EQ(LobbyClient::Instance().CurrentRole()->BattleCount(), slotsBefore + 1);
+    EXPECT_EQ(LobbyClient::Instance().CurrentRole()->Bag().BattleCount(), slotsBefore + 1);
 }
 
 }  // namespace

@@ -285,8 +285,8 @@ TEST_F(ShopResults, ChatLinesReachTheChatWindowAndPrivateOnesAreRecordedWithThei
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Role().m_RecentChatGuid.clear();
-        Role().m_ChatRecord.clear();
+        Role().Social().m_RecentChatGuid.clear();
+        Role().Social().m_ChatRecord.clear();
         Msg::Msg_LC_ChatResult chat;
         chat.set_m_Type(c.type);
         chat.set_m_SenderGuid(5);
@@ -296,11 +296,11 @@ TEST_F(ShopResults, ChatLinesReachTheChatWindowAndPrivateOnesAreRecordedWithThei
         Deliver(JsonMessageID::ChatResult, chat);
         EXPECT_EQ(Published(), c.published);
         // The line joins the role's records from the logic queue.
-        EXPECT_TRUE(Role().m_RecentChatGuid.empty());
+        EXPECT_TRUE(Role().Social().m_RecentChatGuid.empty());
         RunLogic();
-        EXPECT_EQ(std::vector<std::uint64_t>(Role().m_RecentChatGuid.begin(), Role().m_RecentChatGuid.end()), c.recent);
+        EXPECT_EQ(std::vector<std::uint64_t>(Role().Social().m_RecentChatGuid.begin(), Role().Social().m_RecentChatGuid.end()), c.recent);
         const std::vector<ChatMsg> record =
-            Role().m_ChatRecord.count(5) ? Role().m_ChatRecord[5] : std::vector<ChatMsg>{};
+            Role().Social().m_ChatRecord.count(5) ? Role().Social().m_ChatRecord[5] : std::vector<ChatMsg>{};
         ASSERT_EQ(record.size(), c.record.size());
         for (std::size_t i = 0; i < record.size(); ++i) {
             EXPECT_EQ(record[i].key, c.record[i].key);
@@ -316,14 +316,14 @@ TEST_F(ShopResults, APrivateLineSentIsRecordedAsTheRolesOwnAndOtherChannelsAreNo
     MakeRole();
     Lobby().Shop().OnSendChat(1, 9, "to all");
     RunLogic();
-    EXPECT_TRUE(Role().m_RecentChatGuid.empty());
+    EXPECT_TRUE(Role().Social().m_RecentChatGuid.empty());
     Lobby().Shop().OnSendChat(2, 9, "to you");
     RunLogic();
-    ASSERT_EQ(Role().m_RecentChatGuid, (std::list<std::uint64_t>{9}));
-    ASSERT_EQ(Role().m_ChatRecord[9].size(), 1u);
-    EXPECT_EQ(Role().m_ChatRecord[9][0].m_SenderGuid, c_Self);
-    EXPECT_EQ(Role().m_ChatRecord[9][0].m_ReceiverGuid, 9u);
-    EXPECT_EQ(Role().m_ChatRecord[9][0].m_Content, "to you");
+    ASSERT_EQ(Role().Social().m_RecentChatGuid, (std::list<std::uint64_t>{9}));
+    ASSERT_EQ(Role().Social().m_ChatRecord[9].size(), 1u);
+    EXPECT_EQ(Role().Social().m_ChatRecord[9][0].m_SenderGuid, c_Self);
+    EXPECT_EQ(Role().Social().m_ChatRecord[9][0].m_ReceiverGuid, 9u);
+    EXPECT_EQ(Role().Social().m_ChatRecord[9][0].m_Content, "to you");
 }
 
 // ---- duels
@@ -410,7 +410,7 @@ TEST_F(ShopResults, TavernAnswersAndWinePushesReachTheTavernWindowsForUsersInThe
 TEST_F(ShopResults, ASlotIsAddedOnlyWhenThePurchaseSucceeded)
 {
     RoleInfo& role = MakeRole();
-    role.m_BattleRobots.m_SlotCount = 2;
+    role.Bag().m_BattleRobots.m_SlotCount = 2;
     struct Case {
         std::int32_t result;
         int slots;
@@ -423,15 +423,15 @@ TEST_F(ShopResults, ASlotIsAddedOnlyWhenThePurchaseSucceeded)
         slot.set_m_SlotIndex(1);
         Deliver(JsonMessageID::BuySlotResult, slot);
         EXPECT_EQ(Published(), (std::vector<std::string>{c.published}));
-        EXPECT_EQ(role.m_BattleRobots.m_SlotCount, c.slots);
+        EXPECT_EQ(role.Bag().m_BattleRobots.m_SlotCount, c.slots);
     }
 }
 
 TEST_F(ShopResults, AMountedRobotLeavesTheWarehouseForItsSlotAndTheRobotThereGoesBack)
 {
     RoleInfo& role = MakeRole();
-    role.m_BattleRobots.m_Robots.push_back(std::make_unique<RobotInfo>(1, 10, 2));
-    role.m_DepotRobots.push_back(std::make_unique<RobotInfo>(2, 10, -1));
+    role.Bag().m_BattleRobots.m_Robots.push_back(std::make_unique<RobotInfo>(1, 10, 2));
+    role.Bag().m_DepotRobots.push_back(std::make_unique<RobotInfo>(2, 10, -1));
     struct Case {
         const char* name;
         std::int32_t result;
@@ -453,10 +453,10 @@ TEST_F(ShopResults, AMountedRobotLeavesTheWarehouseForItsSlotAndTheRobotThereGoe
         mount.set_m_BattleSlot(2);
         Deliver(JsonMessageID::MountBattleRobotResult, mount);
         EXPECT_EQ(Published(), (std::vector<std::string>{c.published}));
-        ASSERT_NE(role.GetBattleRobotsByIndex(2), nullptr);
-        EXPECT_EQ(role.GetBattleRobotsByIndex(2)->guId, c.inSlot);
+        ASSERT_NE(role.Bag().GetBattleRobotsByIndex(2), nullptr);
+        EXPECT_EQ(role.Bag().GetBattleRobotsByIndex(2)->guId, c.inSlot);
         std::vector<std::uint64_t> depot;
-        for (const auto& robot : role.m_DepotRobots) {
+        for (const auto& robot : role.Bag().m_DepotRobots) {
             depot.push_back(robot->guId);
             EXPECT_EQ(robot->slotPosition, -1);
         }
@@ -472,16 +472,16 @@ TEST_F(ShopResults, EquipmentMovesBetweenTheBagAndARobotsSlotWhenTheLobbyAgrees)
     old->robotId = 1;
     old->slot = 0;
     robot->equips.push_back(std::move(old));
-    role.m_BattleRobots.m_Robots.push_back(std::move(robot));
-    role.m_Items.push_back(std::make_unique<RoleEquipInfo>(5002, 31, 1));
+    role.Bag().m_BattleRobots.m_Robots.push_back(std::move(robot));
+    role.Bag().m_Items.push_back(std::make_unique<RoleEquipInfo>(5002, 31, 1));
     auto bagGuids = [&] {
         std::vector<std::uint64_t> guids;
-        for (const auto& item : role.m_Items)
+        for (const auto& item : role.Bag().m_Items)
             guids.push_back(item->ItemGuid());
         return guids;
     };
     auto slotGuid = [&](int slot) {
-        RobotEquipInfo* equip = role.GetRobotByGuid(1)->GetEquipBySlot(slot);
+        RobotEquipInfo* equip = role.Bag().GetRobotByGuid(1)->GetEquipBySlot(slot);
         return equip ? equip->ItemGuid() : 0;
     };
 
@@ -500,9 +500,9 @@ TEST_F(ShopResults, EquipmentMovesBetweenTheBagAndARobotsSlotWhenTheLobbyAgrees)
     Deliver(JsonMessageID::MountEquipResult, mounted);
     EXPECT_EQ(Published(), (std::vector<std::string>{"ge_mount_robot_equip_result(0,1L,0)"}));
     EXPECT_EQ(bagGuids(), (std::vector<std::uint64_t>{30}));
-    EXPECT_NE(role.GetRoleEquipByGuid(30), nullptr);
+    EXPECT_NE(role.Bag().GetRoleEquipByGuid(30), nullptr);
     EXPECT_EQ(slotGuid(0), 31u);
-    EXPECT_EQ(role.GetRobotEquipByGuid(31, 1)->robotId, 1u);
+    EXPECT_EQ(role.Bag().GetRobotEquipByGuid(31, 1)->robotId, 1u);
 
     Msg::Msg_LC_UnMountEquipResult unmount;
     unmount.set_m_Result(0);
@@ -520,8 +520,8 @@ TEST_F(ShopResults, EquipmentMovesBetweenTheBagAndARobotsSlotWhenTheLobbyAgrees)
 TEST_F(ShopResults, AnUpgradeUnderWayFollowsItsPieceOntoTheRobot)
 {
     RoleInfo& role = MakeRole();
-    role.m_BattleRobots.m_Robots.push_back(std::make_unique<RobotInfo>(1, 10, 0));
-    role.m_Items.push_back(std::make_unique<RoleEquipInfo>(5002, 31, 1));
+    role.Bag().m_BattleRobots.m_Robots.push_back(std::make_unique<RobotInfo>(1, 10, 0));
+    role.Bag().m_Items.push_back(std::make_unique<RoleEquipInfo>(5002, 31, 1));
     role.SetUpGradeInfo(OperationItemType::equip, 31, 600'000, false, 0);
     const auto finish = role.GetCurUpGradeItemFinishedTime();
 
@@ -531,7 +531,7 @@ TEST_F(ShopResults, AnUpgradeUnderWayFollowsItsPieceOntoTheRobot)
     mounted.set_m_EquipGuid(31);
     Deliver(JsonMessageID::MountEquipResult, mounted);
     ASSERT_NE(role.GetUpGradeInfo(), nullptr);
-    EXPECT_EQ(role.GetUpGradeInfo(), role.GetRobotEquipByGuid(31, 1));
+    EXPECT_EQ(role.GetUpGradeInfo(), role.Bag().GetRobotEquipByGuid(31, 1));
     EXPECT_LT(std::chrono::abs(role.GetCurUpGradeItemFinishedTime() - finish), std::chrono::seconds(1));
 }
 
@@ -545,9 +545,9 @@ TEST_F(ShopResults, ASaleTakesTheItemAndPaysItsRowsPriceInSilver)
     auto gun = std::make_unique<RobotEquipInfo>(5001, 30, 1);
     gun->robotId = 1;
     robot->equips.push_back(std::move(gun));
-    role.m_DepotRobots.push_back(std::move(robot));
-    role.m_Items.push_back(std::make_unique<RoleEquipInfo>(5001, 31, 1));
-    role.m_Items.push_back(std::make_unique<ItemDataInfo>(c_SilverItem, 0, 10));
+    role.Bag().m_DepotRobots.push_back(std::move(robot));
+    role.Bag().m_Items.push_back(std::make_unique<RoleEquipInfo>(5001, 31, 1));
+    role.Bag().m_Items.push_back(std::make_unique<ItemDataInfo>(c_SilverItem, 0, 10));
 
     struct Case {
         const char* name;
@@ -572,12 +572,12 @@ TEST_F(ShopResults, ASaleTakesTheItemAndPaysItsRowsPriceInSilver)
         sale.set_m_Id(c.guid);
         Deliver(JsonMessageID::SellItemResult, sale);
         EXPECT_EQ(Published(), (std::vector<std::string>{c.published}));
-        EXPECT_EQ(role.GetItemNumByItemId(c_SilverItem), c.silver);
-        EXPECT_EQ(role.GetDepotRobotsCount(), c.depot);
+        EXPECT_EQ(role.Bag().GetItemNumByItemId(c_SilverItem), c.silver);
+        EXPECT_EQ(role.Bag().GetDepotRobotsCount(), c.depot);
     }
     // The sold robot's gun came back to the bag; the sold bag piece is gone.
-    EXPECT_NE(role.GetRoleEquipByGuid(30), nullptr);
-    EXPECT_EQ(role.GetRoleEquipByGuid(31), nullptr);
+    EXPECT_NE(role.Bag().GetRoleEquipByGuid(30), nullptr);
+    EXPECT_EQ(role.Bag().GetRoleEquipByGuid(31), nullptr);
 }
 
 // ---- exchange store and stamina
@@ -598,8 +598,8 @@ protected:
         role.m_ExchangeGoodsDic.Set(2, 1);
         role.m_ExchangeGoodsDic.Set(1, 2);
         role.m_RefreshDic[103] = 4;
-        role.m_Items.push_back(std::make_unique<ItemDataInfo>(103, 0, 12));
-        role.m_Items.push_back(std::make_unique<ItemDataInfo>(103, 0, 3));
+        role.Bag().m_Items.push_back(std::make_unique<ItemDataInfo>(103, 0, 12));
+        role.Bag().m_Items.push_back(std::make_unique<ItemDataInfo>(103, 0, 3));
     }
     std::vector<int> Goods()
     {
@@ -717,7 +717,7 @@ TEST_F(ShopStore, TheStaminaPushCountsOnlyWithThePlayersCharacterInTheWorld)
 TEST_F(ShopResults, AResultWithoutItsBodyIsLoggedAndChangesNothing)
 {
     RoleInfo& role = MakeRole();
-    role.m_BattleRobots.m_SlotCount = 2;
+    role.Bag().m_BattleRobots.m_SlotCount = 2;
     MakePlayerSelf();
     const JsonMessageID ids[] = {
         JsonMessageID::ChatResult,
@@ -742,7 +742,7 @@ TEST_F(ShopResults, AResultWithoutItsBodyIsLoggedAndChangesNothing)
         EXPECT_EQ(m_Log.CountContaining("arrived without its body"), 1u);
         EXPECT_TRUE(Published().empty());
     }
-    EXPECT_EQ(role.m_BattleRobots.m_SlotCount, 2);
+    EXPECT_EQ(role.Bag().m_BattleRobots.m_SlotCount, 2);
 }
 
 // ---- the subscribers and their guards

@@ -61,7 +61,7 @@ protected:
     static const RoleInfo& Role() { return *LobbyClient::Instance().CurrentRole(); }
     static SlotPosition PlaceOf(int skillId)
     {
-        for (const auto& skill : Role().m_AllSkillInfos)
+        for (const auto& skill : Role().Skills().m_AllSkillInfos)
             if (skill && skill->SkillId == skillId)
                 return skill->Postions.Presets[0];
         return SlotPosition::SP_None;
@@ -77,16 +77,16 @@ TEST_F(LobbySkillPeerTest, UpgradesRaiseTheLevelAndTakeCoinsAndAQueuedFailureTak
 
     // The first answer is the peer's own: level 2, 100 coins for level 1.
     upgrade(1004);
-    EXPECT_EQ(Role().SkillLevelOf(1004), 2);
+    EXPECT_EQ(Role().Skills().SkillLevelOf(1004), 2);
     EXPECT_EQ(Role().m_Money, 4900);
     // The queued 1: the level and the coins stay.
     const std::string refused = upgrade(1004);
     EXPECT_NE(refused.find("1004, 2, "), std::string::npos) << refused;
-    EXPECT_EQ(Role().SkillLevelOf(1004), 2);
+    EXPECT_EQ(Role().Skills().SkillLevelOf(1004), 2);
     EXPECT_EQ(Role().m_Money, 4900);
     // The queue is spent: the peer's own answer again, 200 coins for level 2.
     upgrade(1004);
-    EXPECT_EQ(Role().SkillLevelOf(1004), 3);
+    EXPECT_EQ(Role().Skills().SkillLevelOf(1004), 3);
     EXPECT_EQ(Role().m_Money, 4700);
     // A skill the role does not have changes nothing.
     upgrade(9999);
@@ -131,20 +131,20 @@ TEST_F(LobbySkillPeerTest, ASlotUnlockNamesTheCurrentStateAndAStaleOneChangesNot
 {
     LobbyPeerProcess peer;
     ASSERT_TRUE(EnterRole(peer));
-    ASSERT_EQ(Role().m_SkillSlotLevel, 1);
+    ASSERT_EQ(Role().Skills().m_SkillSlotLevel, 1);
     Answer(Lobby().Hall().BuildUnlockSkillSlot(1));
-    EXPECT_EQ(Role().m_SkillSlotLevel, 2);
+    EXPECT_EQ(Role().Skills().m_SkillSlotLevel, 2);
     // A stale state is refused (no event); the current one still unlocks.
     EXPECT_TRUE(
         Lobby().Link().Send(Lobby().Hall().BuildUnlockSkillSlot(1)));
     Answer(Lobby().Hall().BuildUnlockSkillSlot(2));
-    EXPECT_EQ(Role().m_SkillSlotLevel, 3);
+    EXPECT_EQ(Role().Skills().m_SkillSlotLevel, 3);
     // A queued failure leaves the state.
     peer.QueueSkillResults(c_UnlockSkillSlot, {8});
     EXPECT_TRUE(
         Lobby().Link().Send(Lobby().Hall().BuildUnlockSkillSlot(3)));
     Answer(Lobby().Hall().BuildUnlockSkillSlot(3));
-    EXPECT_EQ(Role().m_SkillSlotLevel, 4);
+    EXPECT_EQ(Role().Skills().m_SkillSlotLevel, 4);
     EXPECT_EQ(peer.Received(c_UnlockSkillSlot).size(), 5u);
     EXPECT_EQ(peer.Rejected(), 0);
 }

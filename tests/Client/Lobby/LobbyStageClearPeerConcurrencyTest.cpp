@@ -87,7 +87,7 @@ protected:
         LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
             held.Money = role.m_Money;
             held.Exp = role.m_Exp;
-            for (const auto& item : role.m_Items)
+            for (const auto& item : role.Bag().m_Items)
                 if (item && item->ItemId() == 2001)
                     held.Kits += item->ItemNum();
         });

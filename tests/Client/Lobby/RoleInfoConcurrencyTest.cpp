@@ -19,18 +19,18 @@ namespace {
 void Change(RoleInfo& role, int step)
 {
     const auto guid = static_cast<std::uint64_t>(step);
-    if (step % 3 == 2 && !role.m_Friends.Empty()) {
-        const std::uint64_t first = role.m_Friends.begin()->first;
-        role.m_Friends.Remove(first);
-        role.m_Corps.Members.Remove(first);
-        role.m_Items.erase(role.m_Items.begin());
+    if (step % 3 == 2 && !role.Social().m_Friends.Empty()) {
+        const std::uint64_t first = role.Social().m_Friends.begin()->first;
+        role.Social().m_Friends.Remove(first);
+        role.Social().m_Corps.Members.Remove(first);
+        role.Bag().m_Items.erase(role.Bag().m_Items.begin());
     } else {
-        role.m_Friends.TryAdd(guid, FriendInfo{guid, "friend " + std::to_string(step)});
-        role.m_Corps.Members.TryAdd(guid, CorpsMemberInfo{guid, "member"});
-        role.m_Items.push_back(std::make_unique<ItemDataInfo>(500 + step % 7, guid, 1));
+        role.Social().m_Friends.TryAdd(guid, FriendInfo{guid, "friend " + std::to_string(step)});
+        role.Social().m_Corps.Members.TryAdd(guid, CorpsMemberInfo{guid, "member"});
+        role.Bag().m_Items.push_back(std::make_unique<ItemDataInfo>(500 + step % 7, guid, 1));
     }
-    role.m_Money = static_cast<int>(role.m_Friends.Size());
-    role.m_Corps.Name = "corps " + std::to_string(step);
+    role.m_Money = static_cast<int>(role.Social().m_Friends.Size());
+    role.Social().m_Corps.Name = "corps " + std::to_string(step);
 }
 
 TEST(RoleInfoConcurrencyTest, AWindowReadingFriendsBagAndCorpsNeverSeesAChangeHalfWay)
@@ -60,13 +60,13 @@ TEST(RoleInfoConcurrencyTest, AWindowReadingFriendsBagAndCorpsNeverSeesAChangeHa
         while (!done || reads == 0) {
             client.ReadRole([&](const RoleInfo& role) {
                 std::size_t names = 0;
-                for (const auto& [guid, f] : role.m_Friends)
+                for (const auto& [guid, f] : role.Social().m_Friends)
                     names += f.Nickname.empty() ? 0 : 1;
                 int bag = 0;
-                for (const auto& item : role.m_Items)
+                for (const auto& item : role.Bag().m_Items)
                     bag += item->ItemNum();
-                const std::size_t members = role.m_Corps.Members.Size();
-                const std::string corps = role.m_Corps.Name;
+                const std::size_t members = role.Social().m_Corps.Members.Size();
+                const std::string corps = role.Social().m_Corps.Name;
                 if (static_cast<int>(names) != role.m_Money || bag != role.m_Money ||
                     static_cast<int>(members) != role.m_Money)
                     ++torn;
@@ -128,12 +128,12 @@ std::unique_ptr<RoleInfo> RoleToChange()
     auto skill = std::make_shared<SkillInfo>(7, 1);
     skill->Postions.Presets[0] = SlotPosition::SP_A;
     skill->Postions.SubPos[0] = 1;
-    role->m_AllSkillInfos.push_back(skill);
-    role->m_SkillInfos.push_back(skill);
-    role->m_AllSkillInfos.push_back(std::make_shared<SkillInfo>(8, 1));
-    role->m_NewbieGuides = {1, 2};
-    role->m_MpveAward[5] = MpveAwardInfo{5, 0, 1, false};
-    role->m_Friends.TryAdd(9, FriendInfo{9, "friend"});
+    role->Skills().m_AllSkillInfos.push_back(skill);
+    role->Skills().m_SkillInfos.push_back(skill);
+    role->Skills().m_AllSkillInfos.push_back(std::make_shared<SkillInfo>(8, 1));
+    role->Progress().m_NewbieGuides = {1, 2};
+    role->Progress().m_MpveAward[5] = MpveAwardInfo{5, 0, 1, false};
+    role->Social().m_Friends.TryAdd(9, FriendInfo{9, "friend"});
     return role;
 }
 
@@ -146,74 +146,74 @@ TEST(RoleInfoConcurrencyTest, EveryChangeOfALobbyResultWaitsForAReaderOnAnotherT
         std::function<void(RoleInfo&)> change;
     };
     const std::vector<Case> cases = {
-        {"SignInCountSynced", [](RoleInfo& r) { r.SignInCountSynced(1, 2); }},
-        {"WeeklyLoginRewardReset", [](RoleInfo& r) { r.WeeklyLoginRewardReset(); }},
-        {"OnlineTimeRewardTaken", [](RoleInfo& r) { r.OnlineTimeRewardTaken(3); }},
-        {"AchievementUpdated", [](RoleInfo& r) { r.AchievementUpdated(4, 1, std::string("1/2"), 0); }},
-        {"ActivityRewardTaken", [](RoleInfo& r) { r.ActivityRewardTaken(1, 0); }},
-        {"LuckyDrawSynced", [](RoleInfo& r) { r.LuckyDrawSynced(1, 2, 3); }},
-        {"Recharged", [](RoleInfo& r) { r.Recharged(RechargeType::GrowFund); }},
+        {"SignInCountSynced", [](RoleInfo& r) { r.Progress().SignInCountSynced(1, 2); }},
+        {"WeeklyLoginRewardReset", [](RoleInfo& r) { r.Progress().WeeklyLoginRewardReset(); }},
+        {"OnlineTimeRewardTaken", [](RoleInfo& r) { r.Progress().OnlineTimeRewardTaken(3); }},
+        {"AchievementUpdated", [](RoleInfo& r) { r.Progress().AchievementUpdated(4, 1, std::string("1/2"), 0); }},
+        {"ActivityRewardTaken", [](RoleInfo& r) { r.Progress().ActivityRewardTaken(1, 0); }},
+        {"LuckyDrawSynced", [](RoleInfo& r) { r.Progress().LuckyDrawSynced(1, 2, 3); }},
+        {"Recharged", [](RoleInfo& r) { r.Progress().Recharged(RechargeType::GrowFund); }},
         {"ShopItemBought", [](RoleInfo& r) { r.ShopItemBought(RoleInfo::c_CurrencyMoney, 1, 0, 0); }},
         {"VigorSynced", [](RoleInfo& r) { r.VigorSynced(5); }},
         {"StaminaSynced", [](RoleInfo& r) { r.StaminaSynced(5); }},
-        {"MailsSynced", [](RoleInfo& r) { r.MailsSynced({MailInfo{}}); }},
-        {"MailReceived", [](RoleInfo& r) { r.MailReceived(1); }},
+        {"MailsSynced", [](RoleInfo& r) { r.Social().MailsSynced({MailInfo{}}); }},
+        {"MailReceived", [](RoleInfo& r) { r.Social().MailReceived(1); }},
         {"AdvertisementWatched", [](RoleInfo& r) { r.AdvertisementWatched(std::nullopt); }},
-        {"NewbieGuideEnded", [](RoleInfo& r) { r.NewbieGuideEnded(); }},
-        {"NewbieFlagSynced", [](RoleInfo& r) { r.NewbieFlagSynced(std::vector<std::uint8_t>{1}); }},
-        {"NewbieActionFlagSynced", [](RoleInfo& r) { r.NewbieActionFlagSynced(std::vector<std::uint8_t>{1}); }},
-        {"GuideFlagSynced", [](RoleInfo& r) { r.GuideFlagSynced(3); }},
+        {"NewbieGuideEnded", [](RoleInfo& r) { r.Progress().NewbieGuideEnded(); }},
+        {"NewbieFlagSynced", [](RoleInfo& r) { r.Progress().NewbieFlagSynced(std::vector<std::uint8_t>{1}); }},
+        {"NewbieActionFlagSynced", [](RoleInfo& r) { r.Progress().NewbieActionFlagSynced(std::vector<std::uint8_t>{1}); }},
+        {"GuideFlagSynced", [](RoleInfo& r) { r.Progress().GuideFlagSynced(3); }},
         {"ExperienceGained", [](RoleInfo& r) { r.ExperienceGained(3); }},
-        {"SkillPresetSelected", [](RoleInfo& r) { r.SkillPresetSelected(1); }},
-        {"SkillSlotUnlocked", [](RoleInfo& r) { r.SkillSlotUnlocked(2); }},
-        {"PlaceHallSkill", [](RoleInfo& r) { r.PlaceHallSkill(0, 8, SlotPosition::SP_A, 1); }},
-        {"UnplaceHallSkill", [](RoleInfo& r) { r.UnplaceHallSkill(0, SlotPosition::SP_A, 1); }},
+        {"SkillPresetSelected", [](RoleInfo& r) { r.Skills().SkillPresetSelected(1); }},
+        {"SkillSlotUnlocked", [](RoleInfo& r) { r.Skills().SkillSlotUnlocked(2); }},
+        {"PlaceHallSkill", [](RoleInfo& r) { r.Skills().PlaceHallSkill(0, 8, SlotPosition::SP_A, 1); }},
+        {"UnplaceHallSkill", [](RoleInfo& r) { r.Skills().UnplaceHallSkill(0, SlotPosition::SP_A, 1); }},
         {"SwapHallSkills",
-         [](RoleInfo& r) { r.SwapHallSkills(0, 7, 8, SlotPosition::SP_A, 1, SlotPosition::SP_B, 1); }},
-        {"MissionCompleted", [](RoleInfo& r) { r.MissionCompleted(11, "1/1"); }},
-        {"MissionReceived", [](RoleInfo& r) { r.MissionReceived(11, MissionStateType::COMPLETED, ""); }},
+         [](RoleInfo& r) { r.Skills().SwapHallSkills(0, 7, 8, SlotPosition::SP_A, 1, SlotPosition::SP_B, 1); }},
+        {"MissionCompleted", [](RoleInfo& r) { r.Progress().MissionCompleted(11, "1/1"); }},
+        {"MissionReceived", [](RoleInfo& r) { r.Progress().MissionReceived(11, MissionStateType::COMPLETED, ""); }},
         {"MissionFinished", [](RoleInfo& r) { r.MissionFinished(11, 1, 2, 3, {}); }},
         {"LifeBought", [](RoleInfo& r) { r.LifeBought(4); }},
-        {"MpveAwardTaken", [](RoleInfo& r) { r.MpveAwardTaken(5, 1); }},
+        {"MpveAwardTaken", [](RoleInfo& r) { r.Progress().MpveAwardTaken(5, 1); }},
         {"MpveAwardSynced",
          [](RoleInfo& r) {
-             r.MpveAwardSynced(MpveAwardInfo{6, 1, 1, false});
+             r.Progress().MpveAwardSynced(MpveAwardInfo{6, 1, 1, false});
          }},
         {"GoldTollgateSynced", [](RoleInfo& r) { r.GoldTollgateSynced(2); }},
         {"StageSwept", [](RoleInfo& r) { r.StageSwept(12, 105, 1, 10, 20); }},
-        {"GowStarsSynced", [](RoleInfo& r) { r.GowStarsSynced(Msg::Msg_LC_SyncGowStarList()); }},
+        {"GowStarsSynced", [](RoleInfo& r) { r.Progress().GowStarsSynced(Msg::Msg_LC_SyncGowStarList()); }},
         {"ActivePartnerSelected", [](RoleInfo& r) { r.ActivePartnerSelected(0); }},
         {"PartnerSummoned", [](RoleInfo& r) { r.PartnerSummoned(); }},
-        {"FightScoreRankSynced", [](RoleInfo& r) { r.FightScoreRankSynced({FightScoreRankInfo{}}); }},
-        {"LevelRankSynced", [](RoleInfo& r) { r.LevelRankSynced({LevelRankInfo{}}); }},
-        {"CorpsRankSynced", [](RoleInfo& r) { r.CorpsRankSynced({CorpsRankInfo{}}); }},
+        {"FightScoreRankSynced", [](RoleInfo& r) { r.Social().FightScoreRankSynced({FightScoreRankInfo{}}); }},
+        {"LevelRankSynced", [](RoleInfo& r) { r.Social().LevelRankSynced({LevelRankInfo{}}); }},
+        {"CorpsRankSynced", [](RoleInfo& r) { r.Social().CorpsRankSynced({CorpsRankInfo{}}); }},
         {"PrivateChatRecorded", [](RoleInfo& r) { r.PrivateChatRecorded(9, true, "hello"); }},
         {"ExchangeCurrencyShown", [](RoleInfo& r) { r.ExchangeCurrencyShown(RoleInfo::c_CurrencyItemFirst); }},
         {"FriendAdded",
          [](RoleInfo& r) {
-             r.FriendAdded(FriendInfo{10, "new"});
+             r.Social().FriendAdded(FriendInfo{10, "new"});
          }},
-        {"FriendRemoved", [](RoleInfo& r) { r.FriendRemoved(9); }},
-        {"FriendsSynced", [](RoleInfo& r) { r.FriendsSynced({}); }},
-        {"FriendOnlineChanged", [](RoleInfo& r) { r.FriendOnlineChanged(9, true); }},
-        {"FriendVigorPresented", [](RoleInfo& r) { r.FriendVigorPresented(9, PresentOrReceiveVigorType::ALL); }},
+        {"FriendRemoved", [](RoleInfo& r) { r.Social().FriendRemoved(9); }},
+        {"FriendsSynced", [](RoleInfo& r) { r.Social().FriendsSynced({}); }},
+        {"FriendOnlineChanged", [](RoleInfo& r) { r.Social().FriendOnlineChanged(9, true); }},
+        {"FriendVigorPresented", [](RoleInfo& r) { r.Social().FriendVigorPresented(9, PresentOrReceiveVigorType::ALL); }},
         {"FriendVigorReceived", [](RoleInfo& r) { r.FriendVigorReceived(9, PresentOrReceiveVigorType::SINGLE, 5); }},
-        {"GroupLeft", [](RoleInfo& r) { r.GroupLeft(); }},
-        {"GroupSynced", [](RoleInfo& r) { r.GroupSynced(Msg::Msg_LC_SyncGroupUsers(), {}, {}); }},
-        {"GroupListSynced", [](RoleInfo& r) { r.GroupListSynced({GroupInfo{}}); }},
+        {"GroupLeft", [](RoleInfo& r) { r.Social().GroupLeft(); }},
+        {"GroupSynced", [](RoleInfo& r) { r.Social().GroupSynced(Msg::Msg_LC_SyncGroupUsers(), {}, {}); }},
+        {"GroupListSynced", [](RoleInfo& r) { r.Social().GroupListSynced({GroupInfo{}}); }},
         {"GroupPrepareStateSynced",
-         [](RoleInfo& r) { r.GroupPrepareStateSynced(Msg::Msg_LC_SyncGroupEnterBattleState()); }},
-        {"AppliedCorpsSynced", [](RoleInfo& r) { r.AppliedCorpsSynced(3); }},
+         [](RoleInfo& r) { r.Social().GroupPrepareStateSynced(Msg::Msg_LC_SyncGroupEnterBattleState()); }},
+        {"AppliedCorpsSynced", [](RoleInfo& r) { r.Social().AppliedCorpsSynced(3); }},
         {"CorpsCreated", [](RoleInfo& r) { r.CorpsCreated(3, 1, 2); }},
-        {"CorpsJoined", [](RoleInfo& r) { r.CorpsJoined(3); }},
-        {"CorpsLeft", [](RoleInfo& r) { r.CorpsLeft(); }},
-        {"ApplyCorpsInfo", [](RoleInfo& r) { r.ApplyCorpsInfo(Msg::Msg_LC_SyncCorpsInfo()); }},
+        {"CorpsJoined", [](RoleInfo& r) { r.Social().CorpsJoined(3); }},
+        {"CorpsLeft", [](RoleInfo& r) { r.Social().CorpsLeft(); }},
+        {"ApplyCorpsInfo", [](RoleInfo& r) { r.Social().ApplyCorpsInfo(Msg::Msg_LC_SyncCorpsInfo()); }},
         {"ApplyCorpsBasementInfo",
-         [](RoleInfo& r) { r.ApplyCorpsBasementInfo(Msg::Msg_LC_RequestCorpsGeneralInfoResult()); }},
-        {"CorpsMembersSynced", [](RoleInfo& r) { r.CorpsMembersSynced({}); }},
-        {"CorpsClaimersSynced", [](RoleInfo& r) { r.CorpsClaimersSynced({}); }},
-        {"CorpsNoticeChanged", [](RoleInfo& r) { r.CorpsNoticeChanged("notice", "declaration"); }},
-        {"CorpsAsylumSynced", [](RoleInfo& r) { r.CorpsAsylumSynced(1, 2, 3); }},
+         [](RoleInfo& r) { r.Social().ApplyCorpsBasementInfo(Msg::Msg_LC_RequestCorpsGeneralInfoResult()); }},
+        {"CorpsMembersSynced", [](RoleInfo& r) { r.Social().CorpsMembersSynced({}); }},
+        {"CorpsClaimersSynced", [](RoleInfo& r) { r.Social().CorpsClaimersSynced({}); }},
+        {"CorpsNoticeChanged", [](RoleInfo& r) { r.Social().CorpsNoticeChanged("notice", "declaration"); }},
+        {"CorpsAsylumSynced", [](RoleInfo& r) { r.Social().CorpsAsylumSynced(1, 2, 3); }},
         {"GodAsylumOffered", [](RoleInfo& r) { r.GodAsylumOffered(Msg::Msg_LC_RequestGodAsylumResult()); }},
         {"CorpsShopSynced", [](RoleInfo& r) { r.CorpsShopSynced(Msg::Msg_LC_RequestShopInfoResult()); }},
         {"CorpsShopItemBought",

@@ -231,7 +231,7 @@ TEST_F(RoleInfoFromMessagesTest, ARoleEnterResultFillsEveryFieldOfTheRole)
 {
     LogCapture log;
     RoleInfo& r = m_Role;
-    r.m_Friends.TryAdd(1, FriendInfo{1, "left over"});
+    r.Social().m_Friends.TryAdd(1, FriendInfo{1, "left over"});
     r.LoadFromRoleEnterResult(FullResult());
 
     using Check = std::function<bool()>;
@@ -247,37 +247,37 @@ TEST_F(RoleInfoFromMessagesTest, ARoleEnterResultFillsEveryFieldOfTheRole)
         {"vigor and today's receipts", [&] { return r.m_Vigor == 17 && r.m_TodayReceiveVigorTimes == 3; }},
         {"purchase counters", [&] { return r.m_BuyMoneyCount == 5 && r.m_BuyStaminaCount == 6; }},
         {"skill slot level, ads, gold trials",
-         [&] { return r.m_SkillSlotLevel == 2 && r.m_WatchAdsTimes == 1 && r.m_GoldCurAcceptedCount == 9; }},
-        {"guide flag", [&] { return r.IsDoneAction(1) && r.IsDoneAction(-1) && !r.IsDoneAction(0); }},
-        {"newbie flag bytes 38", [&] { return r.IsDoneGuide(0) && r.IsDoneGuide(9) && !r.IsDoneGuide(1); }},
-        {"newbie action flag bytes 42", [&] { return r.IsDoneGuideAction(2) && !r.IsDoneGuideAction(0); }},
+         [&] { return r.Skills().m_SkillSlotLevel == 2 && r.m_WatchAdsTimes == 1 && r.m_GoldCurAcceptedCount == 9; }},
+        {"guide flag", [&] { return r.Progress().IsDoneAction(1) && r.Progress().IsDoneAction(-1) && !r.Progress().IsDoneAction(0); }},
+        {"newbie flag bytes 38", [&] { return r.Progress().IsDoneGuide(0) && r.Progress().IsDoneGuide(9) && !r.Progress().IsDoneGuide(1); }},
+        {"newbie action flag bytes 42", [&] { return r.Progress().IsDoneGuideAction(2) && !r.Progress().IsDoneGuideAction(0); }},
         {"bag in message order",
          [&] {
-             return r.m_Items.size() == 2 && r.m_Items[0]->ItemId() == c_Stacking && r.m_Items[1]->ItemId() == c_Equip;
+             return r.Bag().m_Items.size() == 2 && r.Bag().m_Items[0]->ItemId() == c_Stacking && r.Bag().m_Items[1]->ItemId() == c_Equip;
          }},
         {"item guid, count, random property and attributes",
          [&] {
-             const ItemDataInfo& p = *r.m_Items[0];
+             const ItemDataInfo& p = *r.Bag().m_Items[0];
              return p.ItemGuid() == 70 && p.ItemNum() == 12 && p.RandomProperty() == 4 && p.RandomAttrs().size() == 1 &&
                     p.RandomAttrs()[0].Value() == 25;
          }},
         {"equipment items are equipment records",
-         [&] { return r.GetRoleEquipByGuid(71) != nullptr && r.GetRoleEquipByGuid(70) == nullptr; }},
+         [&] { return r.Bag().GetRoleEquipByGuid(71) != nullptr && r.Bag().GetRoleEquipByGuid(70) == nullptr; }},
         {"battle line-up",
          [&] {
-             return r.BattleCount() == 3 && r.GetBattleRobotsByIndex(0) && r.GetBattleRobotsByIndex(0)->guId == 11;
+             return r.Bag().BattleCount() == 3 && r.Bag().GetBattleRobotsByIndex(0) && r.Bag().GetBattleRobotsByIndex(0)->guId == 11;
          }},
         {"robot equipment",
-         [&] { return r.GetRobotEquipByGuid(110, 11) && r.GetRobotEquipByGuid(110, 11)->slot == 1; }},
+         [&] { return r.Bag().GetRobotEquipByGuid(110, 11) && r.Bag().GetRobotEquipByGuid(110, 11)->slot == 1; }},
         {"warehouse, a repeated robot once",
-         [&] { return r.GetDepotRobotsCount() == 1 && r.GetDepotRobotByIndex(0)->robotId == 12; }},
+         [&] { return r.Bag().GetDepotRobotsCount() == 1 && r.Bag().GetDepotRobotByIndex(0)->robotId == 12; }},
         {"the upgrade under way",
-         [&] { return r.GetUpGradeInfo() == r.GetRobotByGuid(21) && r.GetCurIsHaveUpGradeItem(); }},
-        {"every skill", [&] { return r.m_AllSkillInfos.size() == 2 && r.m_AllSkillInfos[1]->SkillId == 3102; }},
+         [&] { return r.GetUpGradeInfo() == r.Bag().GetRobotByGuid(21) && r.GetCurIsHaveUpGradeItem(); }},
+        {"every skill", [&] { return r.Skills().m_AllSkillInfos.size() == 2 && r.Skills().m_AllSkillInfos[1]->SkillId == 3102; }},
         {"mounted skills: a slot at sub-position 1",
          [&] {
-             return r.m_SkillInfos.size() == 1 && r.m_SkillInfos[0]->SkillId == 3101 &&
-                    r.m_SkillInfos[0]->SkillLevel == 4;
+             return r.Skills().m_SkillInfos.size() == 1 && r.Skills().m_SkillInfos[0]->SkillId == 3101 &&
+                    r.Skills().m_SkillInfos[0]->SkillLevel == 4;
          }},
         {"talents in their slots, a bad slot refused",
          [&] {
@@ -286,17 +286,17 @@ TEST_F(RoleInfoFromMessagesTest, ARoleEnterResultFillsEveryFieldOfTheRole)
          }},
         {"completed missions",
          [&] {
-             const MissionInfo* m = r.GetMissionStateInfo()->CompletedMissions.Find(1);
-             return m && m->Progress == "3/3" && m->Config && r.GetMissionStateInfo()->CompletedMissions.Size() == 1;
+             const MissionInfo* m = r.Progress().GetMissionStateInfo()->CompletedMissions.Find(1);
+             return m && m->Progress == "3/3" && m->Config && r.Progress().GetMissionStateInfo()->CompletedMissions.Size() == 1;
          }},
         {"missions under way",
          [&] {
-             const MissionInfo* m = r.GetMissionStateInfo()->UnCompletedMissions.Find(2);
+             const MissionInfo* m = r.Progress().GetMissionStateInfo()->UnCompletedMissions.Find(2);
              return m && m->MissionState == MissionStateType::RECEIVE && m->Progress == "1/5";
          }},
         {"achievements",
          [&] {
-             const AchievementInfo& a = r.m_AchievementInfo.at(40);
+             const AchievementInfo& a = r.Progress().m_AchievementInfo.at(40);
              return a.id == 40 && a.step == 2 && a.state == 2 && a.progress == "7/10";
          }},
         {"partners and the chosen one",
@@ -306,56 +306,56 @@ TEST_F(RoleInfoFromMessagesTest, ARoleEnterResultFillsEveryFieldOfTheRole)
                     r.m_PartnerStateInfo.GetActivePartnerId() == 5;
          }},
         {"scene grades and completions",
-         [&] { return r.m_SceneInfo.at(2001) == 2 && r.m_ScenesCompletedCount.at(2001) == 6; }},
+         [&] { return r.Progress().m_SceneInfo.at(2001) == 2 && r.Progress().m_ScenesCompletedCount.at(2001) == 6; }},
         {"multi-player awards",
          [&] {
-             const MpveAwardInfo& a = r.m_MpveAward.at(5001);
+             const MpveAwardInfo& a = r.Progress().m_MpveAward.at(5001);
              return a.SceneType == 5001 && a.DareCount == 2 && a.AwardIndex == 1 && a.IsGet;
          }},
-        {"ranked record", [&] { return r.m_Gow.GowElo == 1500 && r.m_Gow.RankId == 4; }},
+        {"ranked record", [&] { return r.Progress().m_Gow.GowElo == 1500 && r.Progress().m_Gow.RankId == 4; }},
         {"friends: cleared, in order, a repeated guid skipped",
          [&] {
              std::vector<std::uint64_t> order;
-             for (const auto& [guid, f] : r.m_Friends)
+             for (const auto& [guid, f] : r.Social().m_Friends)
                  order.push_back(guid);
-             return order == std::vector<std::uint64_t>{9002, 9001} && r.m_Friends.Find(9002)->Nickname == "Bea";
+             return order == std::vector<std::uint64_t>{9002, 9001} && r.Social().m_Friends.Find(9002)->Nickname == "Bea";
          }},
         {"friend fields, online left false",
          [&] {
-             const FriendInfo& f = *r.m_Friends.Find(9002);
+             const FriendInfo& f = *r.Social().m_Friends.Find(9002);
              return f.HeroId == 2 && f.Level == 30 && f.FightingScore == 4500 && f.PresentVigor &&
                     f.FriendType == FriendType::FRIEND && f.TodayPresentState && !f.IsOnline &&
-                    r.m_Friends.Find(9001)->FriendType == FriendType::BLACK;
+                    r.Social().m_Friends.Find(9001)->FriendType == FriendType::BLACK;
          }},
         {"reputation from the corps popularity", [&] { return r.m_Reputation == 660; }},
         {"corps",
          [&] {
-             return r.m_Corps.Guid == 0xABCDEFull && r.m_Corps.Name == "Iron" && r.m_Corps.IconIndex == 7 &&
-                    r.m_Corps.Level == 3;
+             return r.Social().m_Corps.Guid == 0xABCDEFull && r.Social().m_Corps.Name == "Iron" && r.Social().m_Corps.IconIndex == 7 &&
+                    r.Social().m_Corps.Level == 3;
          }},
         {"grow reward",
          [&] {
-             const GrowReward& g = r.m_GrowRewardInfo;
+             const GrowReward& g = r.Progress().m_GrowRewardInfo;
              return g.WeekCardRemainTimes == 6 && g.MonthCardRemainTimes == 20 && g.LifeCardRemainTimes == 1 &&
                     g.MonthCardRewardState && !g.WeekCardRewardState && g.HasGrowFund &&
                     g.VipRewardRecord == std::vector<std::uint8_t>{0x03} && !g.GrowFundRewardRecord;
          }},
         {"login and online reward",
          [&] {
-             const LoginAndOnlineReward& l = r.m_LoginAndOnlineRewardInfo;
+             const LoginAndOnlineReward& l = r.Progress().m_LoginAndOnlineRewardInfo;
              return l.TodaySignInState && l.MonthSignInCount == 11 && l.WeeklyLoginCount == 4 &&
                     l.OnlineTimeRewardIndex == 2 && l.OnlineTime == 3600 &&
                     l.DailyFoodRewardRecord == std::vector<std::uint8_t>{0x01};
          }},
         {"recharge",
          [&] {
-             const RechargeData& d = r.m_RechargeInfo;
+             const RechargeData& d = r.Progress().m_RechargeInfo;
              return d.TotalRecharge == 600 && d.TodayRecharge == 60 && d.FirstRechargeRewardState &&
                     d.TotalRechargeRewardRecord == std::vector<std::uint8_t>{0x0F} && !d.TodayRechargeRewardRecord;
          }},
         {"lucky draw",
          [&] {
-             const LuckyDraw& d = r.m_LuckyDrawInfo;
+             const LuckyDraw& d = r.Progress().m_LuckyDrawInfo;
              return d.TodayFreeMoneyLuckyDrawTimes == 2 && d.NextFreeMoneyLuckyDrawRemainTime == 300 &&
                     d.NextFreeDiamondLuckyDrawRemainTime == 86400;
          }},
@@ -366,7 +366,7 @@ TEST_F(RoleInfoFromMessagesTest, ARoleEnterResultFillsEveryFieldOfTheRole)
          }},
         {"payment rebates with their times",
          [&] {
-             const auto& all = r.m_PaymentRebate.GetAllConfig();
+             const auto& all = r.Progress().m_PaymentRebate.GetAllConfig();
              if (all.size() != 1)
                  return false;
              const PaymentRebateConfig& p = all[0];
@@ -377,9 +377,9 @@ TEST_F(RoleInfoFromMessagesTest, ARoleEnterResultFillsEveryFieldOfTheRole)
          }},
         {"sign-in and online fields",
          [&] {
-             return r.m_SignInCountCurMonth == 12 && r.m_RestSignInCount == 1 && r.m_IsGetLoginReward &&
-                    r.m_WeeklyLoginRewardRecord == std::vector<int>{0, 2} && r.m_DailyOnLineDuration == 1800 &&
-                    r.m_OnLineDurationRewardedIndex == std::vector<int>{1};
+             return r.Progress().m_SignInCountCurMonth == 12 && r.Progress().m_RestSignInCount == 1 && r.Progress().m_IsGetLoginReward &&
+                    r.Progress().m_WeeklyLoginRewardRecord == std::vector<int>{0, 2} && r.Progress().m_DailyOnLineDuration == 1800 &&
+                    r.Progress().m_OnLineDurationRewardedIndex == std::vector<int>{1};
          }},
         {"login timestamp taken", [&] { return r.m_LoginTimestamp > 0; }},
     };
@@ -394,13 +394,13 @@ TEST_F(RoleInfoFromMessagesTest, AResultWithoutOptionalPartsLeavesTheirRecordsEm
     m_Role.LoadFromRoleEnterResult(bare);
     EXPECT_EQ(m_Role.m_Guid, 5u);
     EXPECT_TRUE(m_Role.m_Nickname.empty());
-    EXPECT_FALSE(m_Role.m_NewbieFlag.has_value());
-    EXPECT_FALSE(m_Role.IsDoneGuide(0));
-    EXPECT_EQ(m_Role.BattleCount(), 0);
+    EXPECT_FALSE(m_Role.Progress().m_NewbieFlag.has_value());
+    EXPECT_FALSE(m_Role.Progress().IsDoneGuide(0));
+    EXPECT_EQ(m_Role.Bag().BattleCount(), 0);
     EXPECT_FALSE(m_Role.GetCurIsHaveUpGradeItem());
-    EXPECT_EQ(m_Role.m_Corps.Guid, 0u);
-    EXPECT_TRUE(m_Role.m_Friends.Empty());
-    EXPECT_FALSE(m_Role.m_RechargeInfo.RechargeRecord.has_value());
+    EXPECT_EQ(m_Role.Social().m_Corps.Guid, 0u);
+    EXPECT_TRUE(m_Role.Social().m_Friends.Empty());
+    EXPECT_FALSE(m_Role.Progress().m_RechargeInfo.RechargeRecord.has_value());
 }
 
 TEST_F(RoleInfoFromMessagesTest, TheRoleListReplacesTheAccountsRolesOnlyOnSuccess)
@@ -447,7 +447,7 @@ TEST_F(RoleInfoFromMessagesTest, EnteringARoleMakesItCurrentForReaders)
     std::size_t friends = 0;
     EXPECT_TRUE(client.ReadRole([&](const RoleInfo& r) {
         nick = r.m_Nickname;
-        friends = r.m_Friends.Size();
+        friends = r.Social().m_Friends.Size();
     }));
     EXPECT_EQ(nick, "Rook");
     EXPECT_EQ(friends, 2u);

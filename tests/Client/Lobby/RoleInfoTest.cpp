@@ -45,12 +45,12 @@ TEST_F(RoleInfoTest, ReduceItemDataLowersTheLastMatchingEntryOnlyWhenItHoldsEnou
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        m_Role.m_Items.clear();
+        m_Role.Bag().m_Items.clear();
         AddItem(c_Stacking, 5);
         AddItem(c_Stacking, 2, 7);
         AddItem(c_Stacking, 3);
         AddItem(c_Single, 1);
-        m_Role.ReduceItemData(c.itemId, c.property, c.count);
+        m_Role.Bag().ReduceItemData(c.itemId, c.property, c.count);
         EXPECT_EQ(Bag(), c.bag);
     }
 }
@@ -69,48 +69,48 @@ TEST_F(RoleInfoTest, CostCurrencyTakesMoneyGoldReputationOrItemsByType)
         role.m_Money = 100;
         role.m_Gold = 50;
         role.m_Reputation = 40;
-        role.m_Items.push_back(std::make_unique<ItemDataInfo>(200001, 1, 3));
-        role.m_Items.push_back(std::make_unique<ItemDataInfo>(200001, 2, 2));
-        role.m_Items.push_back(std::make_unique<ItemDataInfo>(200007, 3, 6));
-        role.m_Items.push_back(std::make_unique<ItemDataInfo>(111, 4, 9));
+        role.Bag().m_Items.push_back(std::make_unique<ItemDataInfo>(200001, 1, 3));
+        role.Bag().m_Items.push_back(std::make_unique<ItemDataInfo>(200001, 2, 2));
+        role.Bag().m_Items.push_back(std::make_unique<ItemDataInfo>(200007, 3, 6));
+        role.Bag().m_Items.push_back(std::make_unique<ItemDataInfo>(111, 4, 9));
         // 6 of items 200007, and a five of 200001 spread over two entries.
         role.CostCurrency(c.type, c.type == 200007 ? 6 : c.type == 200001 ? 5 : 30);
         EXPECT_EQ(role.m_Money, c.money);
         EXPECT_EQ(role.m_Gold, c.gold);
         EXPECT_EQ(role.m_Reputation, c.reputation);
-        EXPECT_EQ(role.GetItemNumByItemId(200001), c.tokens);
-        EXPECT_EQ(role.GetItemNumByItemId(200007), c.medals);
-        EXPECT_EQ(role.GetItemNumByItemId(111), 9) << "silver is not a currency of CostCurrency";
+        EXPECT_EQ(role.Bag().GetItemNumByItemId(200001), c.tokens);
+        EXPECT_EQ(role.Bag().GetItemNumByItemId(200007), c.medals);
+        EXPECT_EQ(role.Bag().GetItemNumByItemId(111), 9) << "silver is not a currency of CostCurrency";
     }
 }
 
 TEST_F(RoleInfoTest, GuideAndActionFlagsReadTheirBitsAndRefuseWhatIsOutside)
 {
-    m_Role.m_GuideFlag = (1ull << 63) | (1ull << 2) | 1ull;
+    m_Role.Progress().m_GuideFlag = (1ull << 63) | (1ull << 2) | 1ull;
     for (auto [n, set] : std::vector<std::pair<int, bool>>{
              {0, true}, {1, false}, {2, true}, {63, true}, {-1, true}, {64, true}, {66, true}, {65, false}})
-        EXPECT_EQ(m_Role.IsDoneAction(n), set) << n;
+        EXPECT_EQ(m_Role.Progress().IsDoneAction(n), set) << n;
 
     LogCapture log;
-    EXPECT_FALSE(m_Role.IsDoneGuide(0)) << "no bytes yet";
-    EXPECT_FALSE(m_Role.IsDoneGuideAction(0)) << "no bytes yet";
+    EXPECT_FALSE(m_Role.Progress().IsDoneGuide(0)) << "no bytes yet";
+    EXPECT_FALSE(m_Role.Progress().IsDoneGuideAction(0)) << "no bytes yet";
     EXPECT_EQ(log.CountContaining("refused: the flag bytes are not filled yet"), 2u);
 
-    m_Role.m_NewbieFlag = std::vector<std::uint8_t>{0x05, 0x80};
-    m_Role.m_NewbieActionFlag = std::vector<std::uint8_t>{0x02};
+    m_Role.Progress().m_NewbieFlag = std::vector<std::uint8_t>{0x05, 0x80};
+    m_Role.Progress().m_NewbieActionFlag = std::vector<std::uint8_t>{0x02};
     struct Case {
         int id;
         bool guide, action;
     };
     for (Case c : {Case{0, true, false}, Case{1, false, true}, Case{2, true, false}, Case{15, true, false},
                    Case{14, false, false}}) {
-        EXPECT_EQ(m_Role.IsDoneGuide(c.id), c.guide) << c.id;
-        EXPECT_EQ(m_Role.IsDoneGuideAction(c.id), c.action) << c.id;
+        EXPECT_EQ(m_Role.Progress().IsDoneGuide(c.id), c.guide) << c.id;
+        EXPECT_EQ(m_Role.Progress().IsDoneGuideAction(c.id), c.action) << c.id;
     }
     log.Clear();
-    EXPECT_FALSE(m_Role.IsDoneGuide(16));
-    EXPECT_FALSE(m_Role.IsDoneGuide(-1));
-    EXPECT_FALSE(m_Role.IsDoneGuideAction(8));
+    EXPECT_FALSE(m_Role.Progress().IsDoneGuide(16));
+    EXPECT_FALSE(m_Role.Progress().IsDoneGuide(-1));
+    EXPECT_FALSE(m_Role.Progress().IsDoneGuideAction(8));
     EXPECT_EQ(log.CountContaining("refused: bit outside the"), 3u);
     EXPECT_EQ(log.CountContaining("IsDoneGuide(16)"), 1u);
 }
@@ -124,7 +124,7 @@ TEST_F(RoleInfoTest, SortItemsOrdersByCategoryRankIdAndCountAndTellsTheBag)
     AddItem(c_Single, 1);
     AddItem(c_Stacking, 2);
     AddItem(200001, 4);
-    m_Role.SortItems();
+    m_Role.Bag().SortItems();
     // Category 2, then category 3 by rank 2, 1, 0, then category 4.
     EXPECT_EQ(Bag(), (std::vector<std::pair<int, int>>{{601, 1}, {502, 1}, {501, 2}, {501, 9}, {503, 1}, {200001, 4}}));
     EXPECT_EQ(RunGfx(), std::vector<std::string>{"ge_sort_items/bag"});
@@ -137,36 +137,36 @@ TEST_F(RoleInfoTest, BagLookUpsCopyTheFirstEntryAndSumEveryEntry)
     AddItem(c_Stacking, 4, 0, 79);
     AddItem(999, 1);  // no item row
 
-    auto copy = m_Role.GetItemData(c_Stacking, 0);
+    auto copy = m_Role.Bag().GetItemData(c_Stacking, 0);
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->ItemGuid(), 77u);
     EXPECT_EQ(copy->ItemNum(), 5);
     copy->SetItemNum(1);
-    EXPECT_EQ(m_Role.GetItemCount(c_Stacking, 0), 5) << "a copy, not the entry";
-    EXPECT_EQ(m_Role.GetItemDataInAll(c_Stacking, 3)->ItemGuid(), 78u);
-    EXPECT_EQ(m_Role.GetItemData(c_Stacking, 9), nullptr);
-    EXPECT_EQ(m_Role.GetItemData(999, 0), nullptr) << "no item row";
-    EXPECT_EQ(m_Role.GetItemCount(c_Stacking, 3), 2);
-    EXPECT_EQ(m_Role.GetItemCount(c_Single, 0), 0);
-    EXPECT_EQ(m_Role.GetItemNumByItemId(c_Stacking), 11);
-    EXPECT_EQ(m_Role.GetItemNumByItemId(c_Single), 0);
+    EXPECT_EQ(m_Role.Bag().GetItemCount(c_Stacking, 0), 5) << "a copy, not the entry";
+    EXPECT_EQ(m_Role.Bag().GetItemDataInAll(c_Stacking, 3)->ItemGuid(), 78u);
+    EXPECT_EQ(m_Role.Bag().GetItemData(c_Stacking, 9), nullptr);
+    EXPECT_EQ(m_Role.Bag().GetItemData(999, 0), nullptr) << "no item row";
+    EXPECT_EQ(m_Role.Bag().GetItemCount(c_Stacking, 3), 2);
+    EXPECT_EQ(m_Role.Bag().GetItemCount(c_Single, 0), 0);
+    EXPECT_EQ(m_Role.Bag().GetItemNumByItemId(c_Stacking), 11);
+    EXPECT_EQ(m_Role.Bag().GetItemNumByItemId(c_Single), 0);
 }
 
 TEST_F(RoleInfoTest, AddItemDataStacksWhereTheRowAllowsAndTellsPureClientScenes)
 {
     Watch(GfxTopics::GeItemChange);
-    m_Role.AddItemData(std::make_unique<ItemDataInfo>(c_Stacking, 1, 5));
-    m_Role.AddItemData(std::make_unique<ItemDataInfo>(c_Stacking, 2, 5));
-    m_Role.AddItemData(std::make_unique<ItemDataInfo>(c_Single, 3, 1));
-    m_Role.AddItemData(std::make_unique<ItemDataInfo>(c_Single, 4, 1));
-    m_Role.AddItemData(std::make_unique<ItemDataInfo>(999, 5, 1));
+    m_Role.Bag().AddItemData(std::make_unique<ItemDataInfo>(c_Stacking, 1, 5));
+    m_Role.Bag().AddItemData(std::make_unique<ItemDataInfo>(c_Stacking, 2, 5));
+    m_Role.Bag().AddItemData(std::make_unique<ItemDataInfo>(c_Single, 3, 1));
+    m_Role.Bag().AddItemData(std::make_unique<ItemDataInfo>(c_Single, 4, 1));
+    m_Role.Bag().AddItemData(std::make_unique<ItemDataInfo>(999, 5, 1));
     // A stacking record grows by the added record's count.
     EXPECT_EQ(Bag(), (std::vector<std::pair<int, int>>{{501, 10}, {502, 1}, {502, 1}, {999, 1}}));
     EXPECT_EQ(RunGfx().size(), 5u) << "no scene counts as a pure-client scene";
 
     ASSERT_TRUE(World().Scenes().ChangeScene(c_Stage));
-    m_Role.AddItemData(std::make_unique<ItemDataInfo>(c_Stacking, 6, 1));
-    EXPECT_EQ(m_Role.GetItemNumByItemId(c_Stacking), 11);
+    m_Role.Bag().AddItemData(std::make_unique<ItemDataInfo>(c_Stacking, 6, 1));
+    EXPECT_EQ(m_Role.Bag().GetItemNumByItemId(c_Stacking), 11);
     EXPECT_TRUE(RunGfx().empty()) << "a battle scene hears nothing";
 }
 
@@ -219,8 +219,8 @@ TEST_F(RoleInfoTest, UpgradeNeedMoneyFollowsThePriceSteps)
 
 TEST_F(RoleInfoTest, AWorkshopUpgradeRunsUntilItSucceedsAndMovesTheRobotUpItsChain)
 {
-    m_Role.m_DepotRobots.push_back(std::make_unique<RobotInfo>(900, 11, -1));
-    RobotInfo& robot = *m_Role.m_DepotRobots.back();
+    m_Role.Bag().m_DepotRobots.push_back(std::make_unique<RobotInfo>(900, 11, -1));
+    RobotInfo& robot = *m_Role.Bag().m_DepotRobots.back();
     EXPECT_FALSE(m_Role.GetCurIsHaveUpGradeItem());
     EXPECT_EQ(robot.level(), 1);
     EXPECT_EQ(robot.GetMaxLevel(), 3);
@@ -242,7 +242,7 @@ TEST_F(RoleInfoTest, AWorkshopUpgradeRunsUntilItSucceedsAndMovesTheRobotUpItsCha
     // A new upgrade costs the row's price in silver (its own bag item).
     AddItem(static_cast<int>(MoneyItemId::silver), 500);
     m_Role.UpGradeEquipAndRobot(OperationItemType::robot, 900, false, 0, false);
-    EXPECT_EQ(m_Role.GetItemNumByItemId(static_cast<int>(MoneyItemId::silver)), 300);
+    EXPECT_EQ(m_Role.Bag().GetItemNumByItemId(static_cast<int>(MoneyItemId::silver)), 300);
     EXPECT_EQ(m_Role.GetUpGradeInfo(), &robot);
 
     LogCapture log;
@@ -271,10 +271,10 @@ TEST_F(RoleInfoTest, EquipmentReadsItsRowsThroughTheItemRow)
 
 TEST_F(RoleInfoTest, RobotsAreFoundBySlotAndGuidAndAddedToTheWarehouseOnce)
 {
-    EXPECT_EQ(RoleInfo::GetBattleRobotsSlotMaxCount(), 5);
-    m_Role.m_BattleRobots.m_Robots.push_back(std::make_unique<RobotInfo>(1, 11, 2));
-    EXPECT_EQ(m_Role.GetBattleRobotsByIndex(2)->guId, 1u);
-    EXPECT_EQ(m_Role.GetBattleRobotsByIndex(0), nullptr);
+    EXPECT_EQ(RoleBag::GetBattleRobotsSlotMaxCount(), 5);
+    m_Role.Bag().m_BattleRobots.m_Robots.push_back(std::make_unique<RobotInfo>(1, 11, 2));
+    EXPECT_EQ(m_Role.Bag().GetBattleRobotsByIndex(2)->guId, 1u);
+    EXPECT_EQ(m_Role.Bag().GetBattleRobotsByIndex(0), nullptr);
 
     MerrowgateMessage::RobotDataMessage msg;
     msg.set_RobotGuid(44);
@@ -287,74 +287,74 @@ TEST_F(RoleInfoTest, RobotsAreFoundBySlotAndGuidAndAddedToTheWarehouseOnce)
     RobotInfo* added = RoleInfoMessageHelperx::AddNewRobot(m_Role, msg);
     ASSERT_NE(added, nullptr);
     EXPECT_EQ(RoleInfoMessageHelperx::AddNewRobot(m_Role, msg), added) << "already in the warehouse";
-    EXPECT_EQ(m_Role.GetDepotRobotsCount(), 1);
-    EXPECT_EQ(m_Role.GetDepotRobotByIndex(0), added);
-    EXPECT_EQ(m_Role.GetDepotRobotByIndex(1), nullptr);
+    EXPECT_EQ(m_Role.Bag().GetDepotRobotsCount(), 1);
+    EXPECT_EQ(m_Role.Bag().GetDepotRobotByIndex(0), added);
+    EXPECT_EQ(m_Role.Bag().GetDepotRobotByIndex(1), nullptr);
     EXPECT_EQ(added->robotId, 12);
     ASSERT_EQ(added->equips.size(), 1u);
     EXPECT_EQ(added->equips[0]->robotId, 44u);
     EXPECT_EQ(added->equips[0]->slot, 3);
-    EXPECT_EQ(m_Role.GetRobotByGuid(44), added);
-    EXPECT_EQ(m_Role.GetRobotByGuid(1), m_Role.GetBattleRobotsByIndex(2));
-    EXPECT_EQ(m_Role.GetRobotEquipByGuid(4401, 44), added->equips[0].get());
-    EXPECT_EQ(m_Role.GetRobotEquipByGuid(4401, 1), nullptr);
+    EXPECT_EQ(m_Role.Bag().GetRobotByGuid(44), added);
+    EXPECT_EQ(m_Role.Bag().GetRobotByGuid(1), m_Role.Bag().GetBattleRobotsByIndex(2));
+    EXPECT_EQ(m_Role.Bag().GetRobotEquipByGuid(4401, 44), added->equips[0].get());
+    EXPECT_EQ(m_Role.Bag().GetRobotEquipByGuid(4401, 1), nullptr);
 }
 
 TEST_F(RoleInfoTest, SceneGradesOnlyRiseAndGiveTheirStars)
 {
-    EXPECT_FALSE(m_Role.GetSceneGrade(2001).has_value());
-    m_Role.SetSceneGrade(2001, 2);
-    m_Role.SetSceneGrade(2001, 1);
-    EXPECT_EQ(m_Role.m_SceneInfo.at(2001), 2);
-    EXPECT_EQ(m_Role.GetSceneGrade(2001), (std::vector<bool>{true, true, false}));
-    m_Role.SetSceneGrade(2001, 3);
-    EXPECT_EQ(m_Role.GetSceneGrade(2001), (std::vector<bool>{true, true, true}));
+    EXPECT_FALSE(m_Role.Progress().GetSceneGrade(2001).has_value());
+    m_Role.Progress().SetSceneGrade(2001, 2);
+    m_Role.Progress().SetSceneGrade(2001, 1);
+    EXPECT_EQ(m_Role.Progress().m_SceneInfo.at(2001), 2);
+    EXPECT_EQ(m_Role.Progress().GetSceneGrade(2001), (std::vector<bool>{true, true, false}));
+    m_Role.Progress().SetSceneGrade(2001, 3);
+    EXPECT_EQ(m_Role.Progress().GetSceneGrade(2001), (std::vector<bool>{true, true, true}));
 }
 
 TEST_F(RoleInfoTest, CorpsMailAndChatRecords)
 {
     m_Role.m_Guid = 7;
     EXPECT_EQ(m_Role.getMyCorpsInfo(), nullptr);
-    m_Role.m_Corps.Members.TryAdd(8, CorpsMemberInfo{8, "other"});
+    m_Role.Social().m_Corps.Members.TryAdd(8, CorpsMemberInfo{8, "other"});
     EXPECT_EQ(m_Role.getMyCorpsInfo(), nullptr);
-    m_Role.m_Corps.Members.TryAdd(7, CorpsMemberInfo{7, "me"});
+    m_Role.Social().m_Corps.Members.TryAdd(7, CorpsMemberInfo{7, "me"});
     ASSERT_NE(m_Role.getMyCorpsInfo(), nullptr);
     EXPECT_EQ(m_Role.getMyCorpsInfo()->Nickname, "me");
 
     for (std::uint64_t guid : {1u, 2u, 3u})
-        m_Role.m_MailInfos.emplace_back().m_MailGuid = guid;
-    m_Role.RemoveMailByGuid(2);
-    m_Role.RemoveMailByGuid(99);
-    ASSERT_EQ(m_Role.m_MailInfos.size(), 2u);
-    EXPECT_EQ(m_Role.m_MailInfos[1].m_MailGuid, 3u);
+        m_Role.Social().m_MailInfos.emplace_back().m_MailGuid = guid;
+    m_Role.Social().RemoveMailByGuid(2);
+    m_Role.Social().RemoveMailByGuid(99);
+    ASSERT_EQ(m_Role.Social().m_MailInfos.size(), 2u);
+    EXPECT_EQ(m_Role.Social().m_MailInfos[1].m_MailGuid, 3u);
 
     for (std::uint64_t guid : {5u, 6u, 7u, 5u})
         m_Role.AddRecentChat(guid);
-    EXPECT_EQ(m_Role.m_RecentChatGuid, (std::list<std::uint64_t>{5, 6})) << "most recent first, never the player";
-    m_Role.AddRecentChatContent(5, 7, 5, "hi");
-    m_Role.AddRecentChatContent(5, 5, 7, "hello");
-    ASSERT_EQ(m_Role.m_ChatRecord[5].size(), 2u);
-    EXPECT_EQ(m_Role.m_ChatRecord[5][1].m_Content, "hello");
-    EXPECT_EQ(m_Role.m_ChatRecord[5][1].key, 5u);
+    EXPECT_EQ(m_Role.Social().m_RecentChatGuid, (std::list<std::uint64_t>{5, 6})) << "most recent first, never the player";
+    m_Role.Social().AddRecentChatContent(5, 7, 5, "hi");
+    m_Role.Social().AddRecentChatContent(5, 5, 7, "hello");
+    ASSERT_EQ(m_Role.Social().m_ChatRecord[5].size(), 2u);
+    EXPECT_EQ(m_Role.Social().m_ChatRecord[5][1].m_Content, "hello");
+    EXPECT_EQ(m_Role.Social().m_ChatRecord[5][1].key, 5u);
 }
 
 TEST_F(RoleInfoTest, TeamResetEmptiesTheRecord)
 {
-    m_Role.m_Group.Count = 2;
-    m_Role.m_Group.CreatorGuid = 3;
-    m_Role.m_Group.GroupName = "team";
-    m_Role.m_Group.AutoMatch = true;
-    m_Role.m_Group.Members.emplace_back().Guid = 3;
-    m_Role.m_Group.Confirms.emplace_back().Guid = 4;
-    GroupInfo* before = &m_Role.m_Group;
-    m_Role.m_Group.Reset();
-    EXPECT_EQ(&m_Role.m_Group, before);
-    EXPECT_EQ(m_Role.m_Group.Count, 0);
-    EXPECT_EQ(m_Role.m_Group.CreatorGuid, 0u);
-    EXPECT_TRUE(m_Role.m_Group.GroupName.empty());
-    EXPECT_FALSE(m_Role.m_Group.AutoMatch);
-    EXPECT_TRUE(m_Role.m_Group.Members.empty());
-    EXPECT_TRUE(m_Role.m_Group.Confirms.empty());
+    m_Role.Social().m_Group.Count = 2;
+    m_Role.Social().m_Group.CreatorGuid = 3;
+    m_Role.Social().m_Group.GroupName = "team";
+    m_Role.Social().m_Group.AutoMatch = true;
+    m_Role.Social().m_Group.Members.emplace_back().Guid = 3;
+    m_Role.Social().m_Group.Confirms.emplace_back().Guid = 4;
+    GroupInfo* before = &m_Role.Social().m_Group;
+    m_Role.Social().m_Group.Reset();
+    EXPECT_EQ(&m_Role.Social().m_Group, before);
+    EXPECT_EQ(m_Role.Social().m_Group.Count, 0);
+    EXPECT_EQ(m_Role.Social().m_Group.CreatorGuid, 0u);
+    EXPECT_TRUE(m_Role.Social().m_Group.GroupName.empty());
+    EXPECT_FALSE(m_Role.Social().m_Group.AutoMatch);
+    EXPECT_TRUE(m_Role.Social().m_Group.Members.empty());
+    EXPECT_TRUE(m_Role.Social().m_Group.Confirms.empty());
 }
 
 TEST_F(RoleInfoTest, ANewRoleHoldsTheStartingValues)
@@ -363,10 +363,10 @@ TEST_F(RoleInfoTest, ANewRoleHoldsTheStartingValues)
     EXPECT_EQ(role.m_WaitMatchSceneId, -1);
     EXPECT_EQ(role.m_StaminaMax, 120);
     EXPECT_EQ(role.m_VigorMax, 2000);
-    EXPECT_EQ(role.m_AppliedCorpsId, 0u);
-    EXPECT_EQ(role.m_Corps.Guid, 0u);
-    EXPECT_EQ(role.m_OnlineDurationStartTime, RoleInfo::Clock::time_point{});
-    EXPECT_FALSE(role.m_GrowRewardInfo.VipRewardRecord.has_value());
+    EXPECT_EQ(role.Social().m_AppliedCorpsId, 0u);
+    EXPECT_EQ(role.Social().m_Corps.Guid, 0u);
+    EXPECT_EQ(role.Progress().m_OnlineDurationStartTime, RoleInfo::Clock::time_point{});
+    EXPECT_FALSE(role.Progress().m_GrowRewardInfo.VipRewardRecord.has_value());
     const AchievementInfo fresh;
     EXPECT_EQ(fresh.id, 0);
     EXPECT_EQ(fresh.state, 0);
@@ -417,55 +417,55 @@ TEST_F(RoleInfoTest, LobbyChangesRefuseWhatTheRoleDoesNotHold)
         auto info = std::make_shared<SkillInfo>(id, 1);
         info->Postions.Presets[0] = slot;
         info->Postions.SubPos[0] = 1;
-        r.m_AllSkillInfos.push_back(info);
+        r.Skills().m_AllSkillInfos.push_back(info);
         return info;
     };
     const std::vector<Case> cases = {
         {"an award of a scene the role has no record of",
          [](RoleInfo& r) {
-             r.m_MpveAward[5] = MpveAwardInfo{5, 2, 1, false};
+             r.Progress().m_MpveAward[5] = MpveAwardInfo{5, 2, 1, false};
          },
-         [](RoleInfo& r) { return r.MpveAwardTaken(6, 9); }, false,
+         [](RoleInfo& r) { return r.Progress().MpveAwardTaken(6, 9); }, false,
          "HandleMpveAwardResult: the role has no award record of scene 6",
          [](const RoleInfo& r) {
-             EXPECT_EQ(r.m_MpveAward.size(), 1u);
-             EXPECT_FALSE(r.m_MpveAward.at(5).IsGet);
+             EXPECT_EQ(r.Progress().m_MpveAward.size(), 1u);
+             EXPECT_FALSE(r.Progress().m_MpveAward.at(5).IsGet);
          }},
         {"a skill placed in a preset beyond the last", [&](RoleInfo& r) { skill(r, 7, SlotPosition::SP_None); },
-         [](RoleInfo& r) { return r.PlaceHallSkill(PresetInfo::PresetNum, 7, SlotPosition::SP_A, 1); }, false, nullptr,
-         [](const RoleInfo& r) { EXPECT_TRUE(r.m_SkillInfos.empty()); }},
+         [](RoleInfo& r) { return r.Skills().PlaceHallSkill(PresetInfo::PresetNum, 7, SlotPosition::SP_A, 1); }, false, nullptr,
+         [](const RoleInfo& r) { EXPECT_TRUE(r.Skills().m_SkillInfos.empty()); }},
         {"a skill the role has not learnt", [](RoleInfo&) {},
-         [](RoleInfo& r) { return r.PlaceHallSkill(0, 7, SlotPosition::SP_A, 1); }, false, nullptr,
-         [](const RoleInfo& r) { EXPECT_TRUE(r.m_SkillInfos.empty()); }},
+         [](RoleInfo& r) { return r.Skills().PlaceHallSkill(0, 7, SlotPosition::SP_A, 1); }, false, nullptr,
+         [](const RoleInfo& r) { EXPECT_TRUE(r.Skills().m_SkillInfos.empty()); }},
         {"an empty place unplaced", [&](RoleInfo& r) { skill(r, 7, SlotPosition::SP_A); },
-         [](RoleInfo& r) { return r.UnplaceHallSkill(0, SlotPosition::SP_B, 1); }, false, nullptr,
-         [](const RoleInfo& r) { EXPECT_EQ(r.m_AllSkillInfos[0]->Postions.Presets[0], SlotPosition::SP_A); }},
+         [](RoleInfo& r) { return r.Skills().UnplaceHallSkill(0, SlotPosition::SP_B, 1); }, false, nullptr,
+         [](const RoleInfo& r) { EXPECT_EQ(r.Skills().m_AllSkillInfos[0]->Postions.Presets[0], SlotPosition::SP_A); }},
         {"a swap in a negative preset", [&](RoleInfo& r) { skill(r, 7, SlotPosition::SP_A); },
-         [](RoleInfo& r) { return r.SwapHallSkills(-1, 7, 8, SlotPosition::SP_A, 1, SlotPosition::SP_B, 1); }, false,
-         nullptr, [](const RoleInfo& r) { EXPECT_EQ(r.m_AllSkillInfos[0]->Postions.Presets[0], SlotPosition::SP_A); }},
+         [](RoleInfo& r) { return r.Skills().SwapHallSkills(-1, 7, 8, SlotPosition::SP_A, 1, SlotPosition::SP_B, 1); }, false,
+         nullptr, [](const RoleInfo& r) { EXPECT_EQ(r.Skills().m_AllSkillInfos[0]->Postions.Presets[0], SlotPosition::SP_A); }},
         {"a swap with a skill the role lacks moves the one it has",
          [&](RoleInfo& r) { skill(r, 7, SlotPosition::SP_A); },
-         [](RoleInfo& r) { return r.SwapHallSkills(0, 7, 8, SlotPosition::SP_A, 1, SlotPosition::SP_B, 1); }, true,
+         [](RoleInfo& r) { return r.Skills().SwapHallSkills(0, 7, 8, SlotPosition::SP_A, 1, SlotPosition::SP_B, 1); }, true,
          nullptr,
          [](const RoleInfo& r) {
-             EXPECT_EQ(r.m_AllSkillInfos[0]->Postions.Presets[0], SlotPosition::SP_B);
-             EXPECT_EQ(r.m_SkillInfos.size(), 1u);
+             EXPECT_EQ(r.Skills().m_AllSkillInfos[0]->Postions.Presets[0], SlotPosition::SP_B);
+             EXPECT_EQ(r.Skills().m_SkillInfos.size(), 1u);
          }},
         {"a friend the role does not list goes online",
          [](RoleInfo& r) {
-             r.m_Friends.TryAdd(9, FriendInfo{9, "friend"});
+             r.Social().m_Friends.TryAdd(9, FriendInfo{9, "friend"});
          },
-         [](RoleInfo& r) { return r.FriendOnlineChanged(10, true); }, false, nullptr,
-         [](const RoleInfo& r) { EXPECT_FALSE(r.m_Friends.Find(9)->IsOnline); }},
-        {"an online reward taken twice", [](RoleInfo& r) { r.m_OnLineDurationRewardedIndex = {2}; },
-         [](RoleInfo& r) { return r.OnlineTimeRewardTaken(2); }, false, nullptr,
-         [](const RoleInfo& r) { EXPECT_EQ(r.m_OnLineDurationRewardedIndex, std::vector<int>{2}); }},
-        {"the last pending guide ends", [](RoleInfo& r) { r.m_NewbieGuides = {4}; },
-         [](RoleInfo& r) { return r.NewbieGuideEnded().has_value(); }, false, nullptr,
-         [](const RoleInfo& r) { EXPECT_TRUE(r.m_NewbieGuides.empty()); }},
+         [](RoleInfo& r) { return r.Social().FriendOnlineChanged(10, true); }, false, nullptr,
+         [](const RoleInfo& r) { EXPECT_FALSE(r.Social().m_Friends.Find(9)->IsOnline); }},
+        {"an online reward taken twice", [](RoleInfo& r) { r.Progress().m_OnLineDurationRewardedIndex = {2}; },
+         [](RoleInfo& r) { return r.Progress().OnlineTimeRewardTaken(2); }, false, nullptr,
+         [](const RoleInfo& r) { EXPECT_EQ(r.Progress().m_OnLineDurationRewardedIndex, std::vector<int>{2}); }},
+        {"the last pending guide ends", [](RoleInfo& r) { r.Progress().m_NewbieGuides = {4}; },
+         [](RoleInfo& r) { return r.Progress().NewbieGuideEnded().has_value(); }, false, nullptr,
+         [](const RoleInfo& r) { EXPECT_TRUE(r.Progress().m_NewbieGuides.empty()); }},
         {"a guide ends with none pending", [](RoleInfo&) {},
-         [](RoleInfo& r) { return r.NewbieGuideEnded().has_value(); }, false, nullptr,
-         [](const RoleInfo& r) { EXPECT_TRUE(r.m_NewbieGuides.empty()); }},
+         [](RoleInfo& r) { return r.Progress().NewbieGuideEnded().has_value(); }, false, nullptr,
+         [](const RoleInfo& r) { EXPECT_TRUE(r.Progress().m_NewbieGuides.empty()); }},
         {"a VIP shop position that is no position still pays", [](RoleInfo& r) { r.m_Money = 100; },
          [](RoleInfo& r) {
              r.CorpsShopItemBought({{RoleInfo::c_CurrencyMoney, 30}}, -1);
@@ -474,7 +474,7 @@ TEST_F(RoleInfoTest, LobbyChangesRefuseWhatTheRoleDoesNotHold)
          true, "HandleBuyShopItem: VIP shop position -1 is not a position",
          [](const RoleInfo& r) {
              EXPECT_EQ(r.m_Money, 70);
-             EXPECT_FALSE(r.m_GrowRewardInfo.VipRewardRecord.has_value());
+             EXPECT_FALSE(r.Progress().m_GrowRewardInfo.VipRewardRecord.has_value());
          }},
         {"a VIP shop position beyond the record grows it", [](RoleInfo&) {},
          [](RoleInfo& r) {
@@ -483,11 +483,11 @@ TEST_F(RoleInfoTest, LobbyChangesRefuseWhatTheRoleDoesNotHold)
          },
          true, nullptr,
          [](const RoleInfo& r) {
-             EXPECT_EQ(r.m_GrowRewardInfo.VipRewardRecord, (std::vector<std::uint8_t>{0, 2}));
+             EXPECT_EQ(r.Progress().m_GrowRewardInfo.VipRewardRecord, (std::vector<std::uint8_t>{0, 2}));
          }},
         {"a sold item without its property or count",
          [](RoleInfo& r) {
-             r.m_Items.push_back(std::make_unique<ItemDataInfo>(c_Stacking, 0, 5));
+             r.Bag().m_Items.push_back(std::make_unique<ItemDataInfo>(c_Stacking, 0, 5));
              r.m_Money = 10;
          },
          [](RoleInfo& r) {
@@ -495,15 +495,15 @@ TEST_F(RoleInfoTest, LobbyChangesRefuseWhatTheRoleDoesNotHold)
          },
          true, "HandleDiscardItemResult: item 502 sold without its property or count",
          [](const RoleInfo& r) {
-             EXPECT_EQ(r.GetItemCount(c_Stacking, 0), 3);
+             EXPECT_EQ(r.Bag().GetItemCount(c_Stacking, 0), 3);
              EXPECT_EQ(r.m_Money, 40);
              EXPECT_EQ(r.m_Gold, 7);
              EXPECT_EQ(r.m_SellIncome, 30);
          }},
         {"a corps level without its row keeps the building levels",
          [](RoleInfo& r) {
-             r.m_Corps.Level = 1;
-             r.m_Corps.ShopLevel = 4;
+             r.Social().m_Corps.Level = 1;
+             r.Social().m_Corps.ShopLevel = 4;
          },
          [](RoleInfo& r) {
              MerrowgateMessage::Msg_LC_RequestGodAsylumResult offered;
@@ -513,8 +513,8 @@ TEST_F(RoleInfoTest, LobbyChangesRefuseWhatTheRoleDoesNotHold)
          },
          true, "HandleGodAsylumResult: corps level 77 has no row; building levels kept",
          [](const RoleInfo& r) {
-             EXPECT_EQ(r.m_Corps.Level, 77);
-             EXPECT_EQ(r.m_Corps.ShopLevel, 4);
+             EXPECT_EQ(r.Social().m_Corps.Level, 77);
+             EXPECT_EQ(r.Social().m_Corps.ShopLevel, 4);
              EXPECT_EQ(r.m_Money, -5);
          }},
     };

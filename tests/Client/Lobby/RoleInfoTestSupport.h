@@ -53,12 +53,12 @@ protected:
     {
         auto item = std::make_unique<ItemDataInfo>(itemId, guid, num);
         item->SetRandomProperty(property);
-        m_Role.m_Items.push_back(std::move(item));
+        m_Role.Bag().m_Items.push_back(std::move(item));
     }
     std::vector<std::pair<int, int>> Bag() const
     {
         std::vector<std::pair<int, int>> bag;
-        for (const auto& item : m_Role.m_Items)
+        for (const auto& item : m_Role.Bag().m_Items)
             bag.emplace_back(item->ItemId(), item->ItemNum());
         return bag;
     }

@@ -150,11 +150,11 @@ TEST_F(GmCommands, LocalChangesToTheRoleAndTheCharacter)
     EXPECT_EQ(self->GetLevel(), 12);
 
     Gm("clearskills(); addskill(1001); addskill(1001);");
-    ASSERT_EQ(role.m_SkillInfos.size(), 2u);
-    EXPECT_EQ(role.m_SkillInfos[1]->SkillId, 1001);
+    ASSERT_EQ(role.Skills().m_SkillInfos.size(), 2u);
+    EXPECT_EQ(role.Skills().m_SkillInfos[1]->SkillId, 1001);
     EXPECT_NE(self->GetSkillStateInfo().GetSkillInfoById(1001), nullptr);
     Gm("clearskills();");
-    EXPECT_TRUE(role.m_SkillInfos.empty());
+    EXPECT_TRUE(role.Skills().m_SkillInfos.empty());
     EXPECT_EQ(self->GetSkillStateInfo().GetSkillInfoById(1001), nullptr);
 
     self->Vitals().SetHp(OT_Absolute, 1);

@@ -75,7 +75,7 @@ protected:
     }
     static void Give(RoleInfo& role, int itemId, int count)
     {
-        role.m_Items.push_back(std::make_unique<ItemDataInfo>(itemId, 900 + role.m_Items.size(), count));
+        role.Bag().m_Items.push_back(std::make_unique<ItemDataInfo>(itemId, 900 + role.Bag().m_Items.size(), count));
     }
     template <class W>
     W* Load()
@@ -264,7 +264,7 @@ TEST_F(BagPopupsTest, ASourceRowNamesItsStageAndOpensItOnlyOnceEntered)
     EXPECT_EQ(CentredTips(), std::vector<std::string>{"Not reached yet"});
     EXPECT_TRUE(Visible(UIItemSourceTips::c_WindowName));
     // Entered: the tips close (the stage selection has no row here).
-    role.m_SceneInfo[1001] = 3;
+    role.Progress().m_SceneInfo[1001] = 3;
     ASSERT_TRUE(Click("ItemSourceTips(Clone)/Sources/Source0"));
     EXPECT_FALSE(Visible(UIItemSourceTips::c_WindowName));
     EXPECT_EQ(CentredTips().size(), 1u);

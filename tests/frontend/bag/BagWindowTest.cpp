@@ -107,7 +107,7 @@ protected:
     {
         auto item = std::make_unique<ItemDataInfo>(itemId, 700 + static_cast<std::uint64_t>(itemId), count);
         item->SetRandomProperty(property);
-        role.m_Items.push_back(std::move(item));
+        role.Bag().m_Items.push_back(std::move(item));
     }
     // Loads (hidden) and shows the bag, as the window manager does.
     GamePokeyManager* Open()
@@ -302,7 +302,7 @@ TEST_F(BagWindowTest, OnlyLaterShowingsAskForTheItems)
 TEST_F(BagWindowTest, SlotRecordsAndPutOnResults)
 {
     RoleInfo& role = Role();
-    role.m_HeroEquipments[0] = {3004, 2, 6, 9001};
+    role.Bag().m_HeroEquipments[0] = {3004, 2, 6, 9001};
     GamePokeyManager* bag = Open();
     ASSERT_NE(bag, nullptr);
     EXPECT_EQ(GamePokeyManager::GetEquipmentInfo(9), nullptr);
@@ -339,7 +339,7 @@ TEST_F(BagWindowTest, SlotRecordsAndPutOnResults)
     }
     // A success repaints the slots from the role and hides the tips.
     bag->m_Slot3.Resolve(*bag)->GetGameObject().GetTransform().Find("UpgradeTip")->GetGameObject().SetActive(true);
-    role.m_HeroEquipments[3] = {3001, 1, 0, 9002};
+    role.Bag().m_HeroEquipments[3] = {3001, 1, 0, 9002};
     channel.Publish(GfxTopics::GeFitonEquipment, 3001, 3, 1, 0, GeneralOperationResult::LC_Succeed);
     EXPECT_EQ(GamePokeyManager::GetEquipmentInfo(3)->id, 3001);
     EXPECT_FALSE(
@@ -361,7 +361,7 @@ struct ChosenForgeRules final : ForgeUpgradeRules {
 TEST_F(BagWindowTest, TheUpgradeTipsShowWhereAnyOfTheForgesThreeChecksSaysYes)
 {
     RoleInfo& role = Role();
-    role.m_HeroEquipments[0] = {3004, 2, 6, 9001};
+    role.Bag().m_HeroEquipments[0] = {3004, 2, 6, 9001};
     GamePokeyManager* bag = Open();
     ASSERT_NE(bag, nullptr);
     auto shownTips = [&] {
@@ -543,7 +543,7 @@ TEST_F(BagWindowTest, TheBagsItemsFillTheKnapsackAndTheList)
     const Engine::GameObject* first = bag->KnapsackItems()[0].Get();
     {
         auto lock = LobbyClient::Instance().LockForWrite();
-        role.SortItems();
+        role.Bag().SortItems();
     }
     LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeSortItems);
     EXPECT_EQ(items(), (std::vector<std::string>{"3004:Cell0", "3001:Cell1", "104:Cell2"}));
@@ -610,7 +610,7 @@ TEST_F(BagWindowTest, ThePartnersTakeEmptyMarkedCellsAfterTheItemsInTheTablesOrd
                                                  "partner:Cell4"}));
     {
         auto lock = LobbyClient::Instance().LockForWrite();
-        role.m_Items.pop_back();
+        role.Bag().m_Items.pop_back();
     }
     LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeSortItems);
     EXPECT_EQ(cells(), (std::vector<std::string>{"104+row:Cell0", "partner:Cell1", "partner:Cell2", "partner:Cell3"}));
@@ -666,7 +666,7 @@ TEST_F(BagWindowTest, AnOverfullBagIsToldOnceAShowingWhileThePlayerHasItOpen)
          [&] {
              {
                  auto lock = LobbyClient::Instance().LockForWrite();
-                 role.m_Items.resize(20);
+                 role.Bag().m_Items.resize(20);
              }
              publish(GfxTopics::GeSortItems);
          },
@@ -695,8 +695,8 @@ TEST_F(BagWindowTest, AnOverfullBagIsToldOnceAShowingWhileThePlayerHasItOpen)
 TEST_F(BagWindowTest, TheDetailSwitchAndTheSlotClicks)
 {
     RoleInfo& role = Role();
-    role.m_HeroEquipments[0] = {3004, 2, 6, 9001};
-    role.m_HeroEquipments[5] = {3001, 1, 0, 9002};
+    role.Bag().m_HeroEquipments[0] = {3004, 2, 6, 9001};
+    role.Bag().m_HeroEquipments[5] = {3001, 1, 0, 9002};
     GamePokeyButtonEvent::type = GamePokeyPage::roleInfo;
     GamePokeyManager* bag = Open();
     ASSERT_NE(bag, nullptr);
@@ -878,7 +878,7 @@ TEST_F(BagWindowTest, TwentyShowingsLeaveWhatOneLeaves)
     Give(role, 104, 3);
     Give(role, 3004, 1);
     Give(role, 105, 5);
-    role.m_HeroEquipments[0] = {3004, 2, 6, 9001};
+    role.Bag().m_HeroEquipments[0] = {3004, 2, 6, 9001};
     GamePokeyManager* bag = Open();
     ASSERT_NE(bag, nullptr);
     // Each showing re-fills the knapsack, the list and the slots, and a
@@ -917,7 +917,7 @@ TEST_F(BagWindowTest, TheBagTakesItsDropsAndClicksOverTheCityWindowsBeneathIt)
             "1\tDialog\tUI/Common/Dialog\t\t\t\t\t\ttrue\t\t-1\t\t\n");
     RoleInfo& role = Role();
     Give(role, 3004, 1, 6);
-    role.m_HeroEquipments[0] = {3004, 2, 6, 9001};
+    role.Bag().m_HeroEquipments[0] = {3004, 2, 6, 9001};
     ASSERT_NE(Windows().TryGetWindowGameObject("MainCityTeamUI"), nullptr);
     Windows().ShowWindowByName("MainCityTeamUI");
     GamePokeyManager* bag = Open();
@@ -1074,7 +1074,7 @@ TEST_F(BagWindowTest, ACompoundResultRefreshesTheChipsAndTheirTabTip)
     // No chip ready: no tip.
     {
         auto lock = LobbyClient::Instance().LockForWrite();
-        for (auto& item : role.m_Items)
+        for (auto& item : role.Bag().m_Items)
             if (item->ItemId() == 40013)
                 item->SetItemNum(5);
     }
@@ -1232,7 +1232,7 @@ TEST_F(BagWindowTest, ADiscardResultEmptiesTheListAsTheBagDoesAndAFailureOnlySho
     // Both stacks of the same item and property sold: both cells go, the other stays.
     {
         auto lock = LobbyClient::Instance().LockForWrite();
-        std::erase_if(role.m_Items, [](const auto& item) { return item->ItemId() == 3001; });
+        std::erase_if(role.Bag().m_Items, [](const auto& item) { return item->ItemId() == 3001; });
     }
     channel.Publish(GfxTopics::GeDeleteItem, std::vector<std::int32_t>{3001, 3001}, std::vector<std::int32_t>{0, 0},
                     std::vector<std::int32_t>{1, 1}, GeneralOperationResult::LC_Succeed);

@@ -287,7 +287,7 @@ TEST_F(ForgeTest, APageAskedWhileHiddenOpensAtTheNextFrameAndASlotClickMovesTheF
 TEST_F(ForgeTest, StrengthenAsksForTheWornPieceAndFollowsTheResult)
 {
     RoleInfo& role = Role();
-    role.m_HeroEquipments[0] = HeroEquipment{3004, 1, 0, 77};
+    role.Bag().m_HeroEquipments[0] = HeroEquipment{3004, 1, 0, 77};
     ForgeManager* forge = Forge();
     ASSERT_NE(forge, nullptr);
     forge->SetForgeType(ForgeType::QiangHua, 0);
@@ -304,7 +304,7 @@ TEST_F(ForgeTest, StrengthenAsksForTheWornPieceAndFollowsTheResult)
 
     // The lobby agreed (the lobby client has set the level): the page shows
     // it and the effect restarts.
-    LobbyClient::Instance().CurrentRole()->m_HeroEquipments[0].m_Level = 2;
+    LobbyClient::Instance().CurrentRole()->Bag().m_HeroEquipments[0].m_Level = 2;
     Engine::GameObject* fx = At(Root(), "Tabs/QiangHua/QiangHuaFX");
     fx->SetActive(false);
     LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeUpgradeEquipmentResult, 0, 3004, 0);
@@ -482,11 +482,11 @@ TEST_F(ForgeTest, TheForgeFillsTheMaterialGridWithTheBagsEquipment)
 {
     RoleInfo& role = Role();
     // Two pieces of equipment among parts; an emptied stack is no material.
-    role.m_Items.push_back(std::make_unique<ItemDataInfo>(104, 11, 3));
-    role.m_Items.push_back(std::make_unique<ItemDataInfo>(3002, 12, 1));
-    role.m_Items.push_back(std::make_unique<ItemDataInfo>(2001, 13, 5));
-    role.m_Items.push_back(std::make_unique<ItemDataInfo>(3004, 14, 2));
-    role.m_Items.push_back(std::make_unique<ItemDataInfo>(3001, 15, 0));
+    role.Bag().m_Items.push_back(std::make_unique<ItemDataInfo>(104, 11, 3));
+    role.Bag().m_Items.push_back(std::make_unique<ItemDataInfo>(3002, 12, 1));
+    role.Bag().m_Items.push_back(std::make_unique<ItemDataInfo>(2001, 13, 5));
+    role.Bag().m_Items.push_back(std::make_unique<ItemDataInfo>(3004, 14, 2));
+    role.Bag().m_Items.push_back(std::make_unique<ItemDataInfo>(3001, 15, 0));
     ForgeManager* forge = Forge();
     ASSERT_NE(forge, nullptr);
     Open();
@@ -504,20 +504,20 @@ TEST_F(ForgeTest, TheForgeFillsTheMaterialGridWithTheBagsEquipment)
     EXPECT_EQ(page->SlotCount(), 20u);
     EXPECT_EQ(materials(), (std::vector<std::string>{"3002x1", "3004x2"}));
     // The player turns to the transform page: the bag as it is now.
-    role.m_Items.push_back(std::make_unique<ItemDataInfo>(3001, 16, 1));
+    role.Bag().m_Items.push_back(std::make_unique<ItemDataInfo>(3001, 16, 1));
     ASSERT_TRUE(Drive("Toggles/HuanHua"));
     EXPECT_TRUE(At(Root(), "Tabs/HuanHua")->ActiveSelf());
     EXPECT_EQ(materials(), (std::vector<std::string>{"3002x1", "3004x2", "3001x1"}));
     EXPECT_EQ(At(Root(), "Tabs/HuanHua/MaterialGrid")->GetTransform().ChildCount(), 20);
-    role.m_Items.pop_back();
+    role.Bag().m_Items.pop_back();
 
     // A transform done refills the grid from the bag as it is now, once.
-    role.m_Items.erase(role.m_Items.begin() + 1);
+    role.Bag().m_Items.erase(role.Bag().m_Items.begin() + 1);
     LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeXsoulUseItemResult, 0, 1, 3002);
     EXPECT_EQ(materials(), std::vector<std::string>{"3004x2"});
     EXPECT_EQ(At(Root(), "Tabs/HuanHua/MaterialGrid")->GetTransform().ChildCount(), 20);
     // A refused one changes nothing in the grid.
-    role.m_Items.clear();
+    role.Bag().m_Items.clear();
     LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeXsoulUseItemResult, 3, 1, 3004);
     EXPECT_EQ(materials(), std::vector<std::string>{"3004x2"});
     // Shown again, the grid holds the bag's again.

@@ -67,9 +67,9 @@ protected:
     }
     static void Give(RoleInfo& role, int itemId, int count, int property = 0)
     {
-        auto item = std::make_unique<ItemDataInfo>(itemId, 900 + role.m_Items.size(), count);
+        auto item = std::make_unique<ItemDataInfo>(itemId, 900 + role.Bag().m_Items.size(), count);
         item->SetRandomProperty(property);
-        role.m_Items.push_back(std::move(item));
+        role.Bag().m_Items.push_back(std::move(item));
     }
     template <class W>
     W* Load(const char* name)
@@ -383,7 +383,7 @@ TEST_F(ItemActionsTest, EachLayoutGivesItsButtonsTheirTextsAndStates)
     ItemPropertyManager* actions = Actions();
     ASSERT_NE(actions, nullptr);
     const ItemConfig* row = ItemConfigProvider::Instance().GetDataById(105);
-    auto data = role.GetItemDataInAll(105, 0);
+    auto data = role.Bag().GetItemDataInAll(105, 0);
     struct Case {
         const char* Name;
         int Count;
@@ -436,7 +436,7 @@ TEST_F(ItemActionsTest, ACountOfOneActsAtOnceWithoutTheNumberEntry)
     ASSERT_NE(actions, nullptr);
     const ItemConfig* row = ItemConfigProvider::Instance().GetDataById(105);
     // The copy of the entry found by id and property, as the bag cell hands it.
-    auto data = role.GetItemDataInAll(105, 4);
+    auto data = role.Bag().GetItemDataInAll(105, 4);
     data->SetRandomProperty(4);
 
     actions->SetItemInfo(row, data.get(), 1);
@@ -541,7 +541,7 @@ TEST_F(ItemActionsTest, AKeyedInSaleSellsThatCountOfTheItemsProperty)
     CalculaterManage* entry = Entry();
     ASSERT_NE(actions, nullptr);
     ASSERT_NE(entry, nullptr);
-    auto data = role.GetItemDataInAll(105, 7);
+    auto data = role.Bag().GetItemDataInAll(105, 7);
     data->SetRandomProperty(7);
     actions->SetItemInfo(ItemConfigProvider::Instance().GetDataById(105), data.get(), 3);
     EXPECT_EQ(actions->LimitNum(), 7);

@@ -60,9 +60,9 @@ protected:
     // A bag entry of the role.
     void Give(int itemId, int count, int property = 0)
     {
-        auto item = std::make_unique<ItemDataInfo>(itemId, 900 + m_Role->m_Items.size(), count);
+        auto item = std::make_unique<ItemDataInfo>(itemId, 900 + m_Role->Bag().m_Items.size(), count);
         item->SetRandomProperty(property);
-        m_Role->m_Items.push_back(std::move(item));
+        m_Role->Bag().m_Items.push_back(std::move(item));
     }
     // The window shown on its rune tab, with a rune chosen beforehand.
     void Open(int chosen = 0)
@@ -223,7 +223,7 @@ TEST_F(RuneUpgradeTest, ARuneClickFillsThePanelOnlyForOneOrTwoHeld)
     }
     // A rune the bag no longer holds changes nothing but the reset count.
     const int before = m_Tab->CompoundItemId();
-    m_Role->m_Items.clear();
+    m_Role->Bag().m_Items.clear();
     m_Tab->RuneItemClick(ItemAt(1));
     EXPECT_EQ(m_Tab->CompoundItemId(), before);
     m_Tab->RuneItemClick(nullptr);
@@ -325,7 +325,7 @@ TEST_F(RuneUpgradeTest, WhileShownAChangedBagReselectsTheLastCompoundAndARefusal
     m_Tab->RuneItemClick(ItemAt(1));
     ASSERT_EQ(m_Tab->CompoundItemId(), 40011);
     // The bag after a compound: the rune now second of three.
-    m_Role->m_Items.erase(m_Role->m_Items.begin() + 1);
+    m_Role->Bag().m_Items.erase(m_Role->Bag().m_Items.begin() + 1);
     Give(40013, 1);
     Give(40011, 2);
     LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeSortItems);
@@ -581,7 +581,7 @@ TEST_F(ArtifactDetailTest, TheCostItemNamesItselfAndOpensItsSourcesOnlyWhenTheTi
     m_Operation->SetCostItem(777);
     EXPECT_EQ(m_Operation->lblCostItemName.Resolve(*m_Operation)->Text(), name);
     EXPECT_FALSE(ArtifactOperation::GetItemDataInfoById(104));
-    LobbyClient::Instance().CurrentRole()->m_Items.push_back(std::make_unique<ItemDataInfo>(104, 77, 3));
+    LobbyClient::Instance().CurrentRole()->Bag().m_Items.push_back(std::make_unique<ItemDataInfo>(104, 77, 3));
     ASSERT_TRUE(ArtifactOperation::GetItemDataInfoById(104));
     EXPECT_EQ(ArtifactOperation::GetItemDataInfoById(104)->ItemGuid(), 77u);
 

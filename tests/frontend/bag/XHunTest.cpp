@@ -36,8 +36,8 @@ protected:
         role->m_Level = 10;
         role->m_Money = 5000;
         role->m_Gold = 120;
-        role->m_Items.push_back(std::make_unique<ItemDataInfo>(104, 901, 5));
-        role->m_Items.push_back(std::make_unique<ItemDataInfo>(104, 902, 7));
+        role->Bag().m_Items.push_back(std::make_unique<ItemDataInfo>(104, 901, 5));
+        role->Bag().m_Items.push_back(std::make_unique<ItemDataInfo>(104, 902, 7));
         LobbyClient::Instance().SetCurrentRole(std::move(role));
         Engine::GameObject* object = Windows().TryGetWindowGameObject(XHunPanel::c_WindowName);
         ASSERT_NE(object, nullptr);

@@ -84,8 +84,8 @@ protected:
         FriendInfo bob;
         bob.Guid = 5;
         bob.Nickname = "Bob";
-        lobby.CurrentRole()->m_Friends.Set(5, bob);
-        lobby.CurrentRole()->m_Corps.Guid = corps;
+        lobby.CurrentRole()->Social().m_Friends.Set(5, bob);
+        lobby.CurrentRole()->Social().m_Corps.Guid = corps;
     }
     template <class W>
     W* Open(const char* name)
@@ -194,7 +194,7 @@ TEST_F(CorpsDialogsTest, TypedFriendNamesAreCheckedBeforeTheyAreSent)
     // With no friends at all another name is sent.
     {
         auto lock = LobbyClient::Instance().LockForWrite();
-        LobbyClient::Instance().CurrentRole()->m_Friends.Clear();
+        LobbyClient::Instance().CurrentRole()->Social().m_Friends.Clear();
     }
     AskTyped(UIVerification::OpenType::AddFriend, "Bob");
     EXPECT_EQ(Recorder().Of(LogicTopics::GeAddFriend).size(), 1u);

@@ -366,8 +366,8 @@ TEST_F(CorpsFightTest, TheLastResultShowsEachRoomsScoresAndWhoWon)
     };
     {
         auto lock = LobbyClient::Instance().LockForWrite();
-        LobbyClient::Instance().CurrentRole()->m_Corps.Guid = 7;
-        LobbyClient::Instance().CurrentRole()->m_Corps.Name = "Oak";
+        LobbyClient::Instance().CurrentRole()->Social().m_Corps.Guid = 7;
+        LobbyClient::Instance().CurrentRole()->Social().m_Corps.Name = "Oak";
     }
     Open();
     for (const LastResultCase& c : cases) {

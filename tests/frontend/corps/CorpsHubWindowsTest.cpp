@@ -101,7 +101,7 @@ protected:
     {
         EditRole([&](RoleInfo& role) {
             role.m_Reputation = 77;
-            CorpsInfo& corps = role.m_Corps;
+            CorpsInfo& corps = role.Social().m_Corps;
             corps.Guid = c_HubCorps;
             corps.Name = "[ff0000]X";
             corps.Level = level;
@@ -117,7 +117,7 @@ protected:
     static CorpsInfo RoleCorps()
     {
         CorpsInfo corps;
-        LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { corps = role.m_Corps; });
+        LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { corps = role.Social().m_Corps; });
         return corps;
     }
     static std::string LockOf(Engine::GameObject& map, const char* building)
@@ -243,7 +243,7 @@ TEST_F(CorpsHubWindowsTest, AnUnfinishedCorpsGuideStepTriggersTheCorpsMapGuide)
             for (int step = 61; step <= 67; ++step)
                 if (std::find(c.Unfinished.begin(), c.Unfinished.end(), step) == c.Unfinished.end())
                     flags[static_cast<std::size_t>(step / 8)] |= static_cast<std::uint8_t>(1 << (step % 8));
-            role.m_NewbieFlag = std::move(flags);
+            role.Progress().m_NewbieFlag = std::move(flags);
         });
         Windows().HideWindowByName(NewCorpsMapManager::c_WindowName);
         Windows().ShowWindowByName(NewCorpsMapManager::c_WindowName);

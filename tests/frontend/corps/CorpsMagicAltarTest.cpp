@@ -64,12 +64,12 @@ protected:
     {
         EditRole([&](RoleInfo& role) {
             role.m_Reputation = 9;
-            role.m_Corps.Guid = c_MagicCorps;
-            role.m_Corps.Level = 1;
-            role.m_Corps.MagicLevel = magicLevel;
-            role.m_Corps.AltarLevel = 2;
-            role.m_Corps.Experience = experience;
-            role.m_Corps.MyContribution = 4;
+            role.Social().m_Corps.Guid = c_MagicCorps;
+            role.Social().m_Corps.Level = 1;
+            role.Social().m_Corps.MagicLevel = magicLevel;
+            role.Social().m_Corps.AltarLevel = 2;
+            role.Social().m_Corps.Experience = experience;
+            role.Social().m_Corps.MyContribution = 4;
         });
     }
     static float BarAt(Engine::GameObject& root, const std::string& path)
@@ -253,8 +253,8 @@ TEST_F(CorpsMagicAltarTest, AltarCostsBlessingsAndTheMapRefresh)
     EXPECT_EQ(Tips(), std::vector<std::string>{"E103"});
     EXPECT_EQ(Printed(root, "Info/TodayLeft"), "Left 3");
     EditRole([](RoleInfo& role) {
-        role.m_Corps.Level = 2;
-        role.m_Corps.Experience = 30;
+        role.Social().m_Corps.Level = 2;
+        role.Social().m_Corps.Experience = 30;
         role.m_Reputation = 24;
     });
     Push(GfxTopics::GeGodAsylumResult, 0, 0, 0, 20, 15, 2, 30, 34);

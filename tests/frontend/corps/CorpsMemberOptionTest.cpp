@@ -75,8 +75,8 @@ protected:
             lobby.SetCurrentRole(std::move(role));
         }
         auto lock = lobby.LockForWrite();
-        lobby.CurrentRole()->m_Corps.Guid = c_OptionCorps;
-        lobby.CurrentRole()->m_Corps.MyTitle = myTitle;
+        lobby.CurrentRole()->Social().m_Corps.Guid = c_OptionCorps;
+        lobby.CurrentRole()->Social().m_Corps.MyTitle = myTitle;
     }
     static CorpsMemberInfo Member(LegionTitle title, std::string nick = "Bob")
     {

@@ -85,11 +85,11 @@ protected:
             Windows().TryGetWindowGameObject(name);
         LobbyClient::Instance().Reset();
         auto role = std::make_unique<RoleInfo>();
-        role->m_Corps.Guid = 77;
-        role->m_Corps.Level = 2;
+        role->Social().m_Corps.Guid = 77;
+        role->Social().m_Corps.Level = 2;
         role->m_Reputation = 640;
-        role->m_Items.push_back(std::make_unique<ItemDataInfo>(200007, 1, 5));
-        role->m_Items.push_back(std::make_unique<ItemDataInfo>(200007, 2, 3));
+        role->Bag().m_Items.push_back(std::make_unique<ItemDataInfo>(200007, 1, 5));
+        role->Bag().m_Items.push_back(std::make_unique<ItemDataInfo>(200007, 2, 3));
         for (int slot = 0; slot < 5; ++slot) {
             role->m_GoodsId[slot] = 3001 + slot;
             role->m_GoodsCount[slot] = 1;
@@ -271,7 +271,7 @@ TEST_F(CorpsShopTest, WithoutACorpsTheCorpsPageLeavesTheCurrencyAlone)
 {
     {
         auto lock = LobbyClient::Instance().LockForWrite();
-        LobbyClient::Instance().CurrentRole()->m_Corps.Guid = 0;
+        LobbyClient::Instance().CurrentRole()->Social().m_Corps.Guid = 0;
     }
     CorpsMallManager* page = Page();
     ASSERT_NE(page, nullptr);

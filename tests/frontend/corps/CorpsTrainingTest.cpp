@@ -111,7 +111,7 @@ protected:
     static void SetTrainLevel(int level)
     {
         auto lock = LobbyClient::Instance().LockForWrite();
-        LobbyClient::Instance().CurrentRole()->m_Corps.TrainLevel = level;
+        LobbyClient::Instance().CurrentRole()->Social().m_Corps.TrainLevel = level;
     }
     GfxEventChannel& Channel() { return GfxSystem::Instance().EventChannelForGfx(); }
     static CorpsDamageRank Record(int rank, const std::string& name, int damage)

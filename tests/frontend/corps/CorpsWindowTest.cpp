@@ -64,7 +64,7 @@ protected:
         auto role = std::make_unique<RoleInfo>();
         role->m_Guid = c_Self;
         role->m_Nickname = "Ann";
-        role->m_Corps.Guid = 77;
+        role->Social().m_Corps.Guid = 77;
         LobbyClient::Instance().SetCurrentRole(std::move(role));
     }
     void TearDown() override
@@ -270,7 +270,7 @@ TEST_F(CorpsWindowTest, NoticesKickRowsOutNameSettledApplicantsAndTip)
 {
     {
         auto lock = LobbyClient::Instance().LockForWrite();
-        LobbyClient::Instance().CurrentRole()->m_Corps.Confirms = {Applicant(40, "[ff0000]Eve"), Applicant(41, "Fay")};
+        LobbyClient::Instance().CurrentRole()->Social().m_Corps.Confirms = {Applicant(40, "[ff0000]Eve"), Applicant(41, "Fay")};
     }
     CorpsManager* window = Open();
     ASSERT_NE(window, nullptr);

@@ -69,18 +69,18 @@ protected:
     {
         auto role = std::make_unique<RoleInfo>();
         role->m_Guid = 1;
-        role->m_Items.push_back(std::make_unique<RoleEquipInfo>(3001, c_RoleGuid, 1));
-        role->m_Items.push_back(std::make_unique<RoleEquipInfo>(3021, c_TopGuid, 1));
-        role->m_Items.push_back(std::make_unique<RoleEquipInfo>(4000, c_NoRowGuid, 1));
+        role->Bag().m_Items.push_back(std::make_unique<RoleEquipInfo>(3001, c_RoleGuid, 1));
+        role->Bag().m_Items.push_back(std::make_unique<RoleEquipInfo>(3021, c_TopGuid, 1));
+        role->Bag().m_Items.push_back(std::make_unique<RoleEquipInfo>(4000, c_NoRowGuid, 1));
         // Silver in two entries: holdings count every entry.
-        role->m_Items.push_back(std::make_unique<ItemDataInfo>(c_Silver, 50, silver / 2));
-        role->m_Items.push_back(std::make_unique<ItemDataInfo>(c_Silver, 51, silver - silver / 2));
-        role->m_Items.push_back(std::make_unique<ItemDataInfo>(112, 52, gold));
+        role->Bag().m_Items.push_back(std::make_unique<ItemDataInfo>(c_Silver, 50, silver / 2));
+        role->Bag().m_Items.push_back(std::make_unique<ItemDataInfo>(c_Silver, 51, silver - silver / 2));
+        role->Bag().m_Items.push_back(std::make_unique<ItemDataInfo>(112, 52, gold));
         auto robot = std::make_unique<::RobotInfo>(c_RobotGuid, 0, 0);
         auto piece = std::make_unique<RobotEquipInfo>(3011, c_RobotPieceGuid, 1);
         piece->robotId = c_RobotGuid;
         robot->equips.push_back(std::move(piece));
-        role->m_BattleRobots.m_Robots.push_back(std::move(robot));
+        role->Bag().m_BattleRobots.m_Robots.push_back(std::move(robot));
         LobbyClient::Instance().SetCurrentRole(std::move(role));
     }
     // Starts an upgrade of a piece with that many milliseconds to go.
@@ -96,8 +96,8 @@ protected:
         const ItemDataInfo* piece = nullptr;
         RoleInfo* role = LobbyClient::Instance().CurrentRole();
         piece = guid == c_RobotPieceGuid
-                    ? static_cast<const ItemDataInfo*>(role->GetRobotEquipByGuid(guid, c_RobotGuid))
-                    : role->GetRoleEquipByGuid(guid);
+                    ? static_cast<const ItemDataInfo*>(role->Bag().GetRobotEquipByGuid(guid, c_RobotGuid))
+                    : role->Bag().GetRoleEquipByGuid(guid);
         ASSERT_NE(piece, nullptr);
         Window().OpenRobotLevelUpWindow(*piece, success);
     }
@@ -195,7 +195,7 @@ TEST_F(EquipLevelUpWindowTest, OnlyASuccessfulEquipmentResultRefreshes)
     Show(c_RoleGuid);
     const std::string before = TextAt(std::string(c_Panel) + "contentPanel/name");
     // The lobby moved the piece to its next level.
-    LobbyClient::Instance().CurrentRole()->GetRoleEquipByGuid(c_RoleGuid)->SetItemId(3011);
+    LobbyClient::Instance().CurrentRole()->Bag().GetRoleEquipByGuid(c_RoleGuid)->SetItemId(3011);
     GfxEventChannel& channel = GfxSystem::Instance().EventChannelForGfx();
     channel.Publish(GfxTopics::GeUpgradeItemResult, std::int32_t(0), OperationItemType::robot, std::int64_t(1));
     channel.Publish(GfxTopics::GeUpgradeItemResult, std::int32_t(4), OperationItemType::equip,

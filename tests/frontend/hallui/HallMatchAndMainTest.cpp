@@ -98,12 +98,12 @@ protected:
             role.m_Nickname = "Ann";
             role.m_Level = 12;
             role.m_Guid = 18446744073709551615ull;
-            role.m_Items.push_back(std::make_unique<RoleEquipInfo>(601, c_EquipGuid, 1));
+            role.Bag().m_Items.push_back(std::make_unique<RoleEquipInfo>(601, c_EquipGuid, 1));
             auto robot = std::make_unique<RobotInfo>(c_RobotGuid, 11, -1);
             auto mounted = std::make_unique<RobotEquipInfo>(602, c_MountedGuid, 1);
             mounted->robotId = c_RobotGuid;
             robot->equips.push_back(std::move(mounted));
-            role.m_DepotRobots.push_back(std::move(robot));
+            role.Bag().m_DepotRobots.push_back(std::move(robot));
         }
     }
     void TearDown() override

@@ -23,7 +23,7 @@ public:
     void SetItem(int itemId, std::int32_t count)
     {
         auto lock = LobbyClient::Instance().LockForWrite();
-        auto& items = Role().m_Items;
+        auto& items = Role().Bag().m_Items;
         std::erase_if(items, [itemId](const auto& item) { return item && item->ItemId() == itemId; });
         if (count > 0)
             items.push_back(std::make_unique<ItemDataInfo>(itemId, 0, count));

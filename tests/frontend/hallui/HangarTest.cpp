@@ -102,11 +102,11 @@ protected:
     static void LogIn()
     {
         auto role = std::make_unique<RoleInfo>();
-        role->m_BattleRobots.m_SlotCount = 5;
-        role->m_BattleRobots.m_Robots.push_back(Robot(c_HangarFirst, 1001, 0, {{601, 0}, {602, 1}}));
-        role->m_BattleRobots.m_Robots.push_back(Robot(c_HangarThird, 1002, 2));
+        role->Bag().m_BattleRobots.m_SlotCount = 5;
+        role->Bag().m_BattleRobots.m_Robots.push_back(Robot(c_HangarFirst, 1001, 0, {{601, 0}, {602, 1}}));
+        role->Bag().m_BattleRobots.m_Robots.push_back(Robot(c_HangarThird, 1002, 2));
         for (int i = 0; i < 3; ++i)
-            role->m_DepotRobots.push_back(Robot(600 + static_cast<std::uint64_t>(i), 1003, -1));
+            role->Bag().m_DepotRobots.push_back(Robot(600 + static_cast<std::uint64_t>(i), 1003, -1));
         LobbyClient::Instance().SetCurrentRole(std::move(role));
     }
     ModelShowManager& Hangar() { return ModelShowManager::Instance(); }
@@ -275,9 +275,9 @@ TEST_F(HangarTest, BakesFillTheStoresOfTheRobotsByKeyAndPutTheCameraBack)
     const auto store0 = ModelShowManager::GetBakedTexture(0);
     {
         auto lock = LobbyClient::Instance().LockForWrite();
-        LobbyClient::Instance().CurrentRole()->GetRobotByGuid(c_HangarFirst)->equips[1] =
+        LobbyClient::Instance().CurrentRole()->Bag().GetRobotByGuid(c_HangarFirst)->equips[1] =
             std::make_unique<RobotEquipInfo>(603, 9, 1);
-        LobbyClient::Instance().CurrentRole()->GetRobotByGuid(c_HangarFirst)->equips[1]->slot = 1;
+        LobbyClient::Instance().CurrentRole()->Bag().GetRobotByGuid(c_HangarFirst)->equips[1]->slot = 1;
     }
     Hangar().BakeAllRobot();
     EXPECT_EQ(ModelShowManager::GetBakedTexture(0), store0);
@@ -299,7 +299,7 @@ TEST_F(HangarTest, BakesOutsideTheStoresAreRefusedAndTheModelsStayShown)
     {
         auto lock = LobbyClient::Instance().LockForWrite();
         for (int i = 0; i < 3; ++i)
-            LobbyClient::Instance().CurrentRole()->m_DepotRobots.push_back(
+            LobbyClient::Instance().CurrentRole()->Bag().m_DepotRobots.push_back(
                 Robot(700 + static_cast<std::uint64_t>(i), 1001, -1));
     }
     Hangar().SetWarehouseShow();

@@ -167,8 +167,8 @@ protected:
                                   "1002\tRunner\t1\tRobot/Strider\n");
         RobotConfigProvider::Instance().Load(&robots);
         auto role = std::make_unique<RoleInfo>();
-        role->m_BattleRobots.m_Robots.push_back(std::make_unique<::RobotInfo>(500, 1001, 0));
-        role->m_BattleRobots.m_Robots.push_back(std::make_unique<::RobotInfo>(502, 1002, 2));
+        role->Bag().m_BattleRobots.m_Robots.push_back(std::make_unique<::RobotInfo>(500, 1001, 0));
+        role->Bag().m_BattleRobots.m_Robots.push_back(std::make_unique<::RobotInfo>(502, 1002, 2));
         LobbyClient::Instance().SetCurrentRole(std::move(role));
         ModelShowManager& hangar = ModelShowManager::Instance();
         hangar.SetSlotShow();

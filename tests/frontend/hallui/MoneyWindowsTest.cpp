@@ -114,7 +114,7 @@ TEST_F(MoneyWindowsTest, TheHallCurrenciesMapToTheirItemRowsAndNothingElseIsACur
     // Counted over every bag entry, not the first.
     {
         auto lock = LobbyClient::Instance().LockForWrite();
-        m_Role.Role().m_Items.push_back(std::make_unique<ItemDataInfo>(c_Factory, 0, 3));
+        m_Role.Role().Bag().m_Items.push_back(std::make_unique<ItemDataInfo>(c_Factory, 0, 3));
     }
     EXPECT_EQ(HallCurrency::Count(MoneyItemId::factory), 10);
 }

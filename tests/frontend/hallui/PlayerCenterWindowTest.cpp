@@ -60,12 +60,12 @@ protected:
         role->m_Guid = static_cast<std::uint64_t>(c_OwnGuid);
         role->m_Nickname = "Pilot<b>";
         role->m_Level = 12;
-        role->m_Items.push_back(std::make_unique<ItemDataInfo>(c_RenameCurrency, 1, gold));
+        role->Bag().m_Items.push_back(std::make_unique<ItemDataInfo>(c_RenameCurrency, 1, gold));
         for (int slot = 0; slot < robots; ++slot) {
             auto robot = std::make_unique<::RobotInfo>(static_cast<std::uint64_t>(100 + slot), 0, slot);
             if (slot == 0)
                 robot->equips.push_back(std::make_unique<RobotEquipInfo>(0, 900, 1));
-            role->m_BattleRobots.m_Robots.push_back(std::move(robot));
+            role->Bag().m_BattleRobots.m_Robots.push_back(std::move(robot));
         }
         LobbyClient::Instance().SetCurrentRole(std::move(role));
     }

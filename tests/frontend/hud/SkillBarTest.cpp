@@ -400,7 +400,7 @@ TEST_F(SkillBarTest, AButtonBackAtTheFirstSkillOfItsChainDropsItsWaitingChangeFl
         auto skill = std::make_shared<SkillInfo>(id, 1);
         skill->Postions.Presets[preset] = slot;
         skill->Postions.SubPos[preset] = place;
-        role->m_AllSkillInfos.push_back(std::move(skill));
+        role->Skills().m_AllSkillInfos.push_back(std::move(skill));
     };
     add(91002, SlotPosition::SP_A, 2);
     add(91001, SlotPosition::SP_A, 1);
@@ -434,8 +434,8 @@ TEST_F(SkillBarTest, IsSceneFinishedReadsTheRolesSceneRecord)
 {
     EXPECT_FALSE(SkillBar::IsSceneFinished(1011)) << "no role";
     auto role = std::make_unique<RoleInfo>();
-    role->m_SceneInfo[1011] = 3;
-    role->m_SceneInfo[1013] = 0;
+    role->Progress().m_SceneInfo[1011] = 3;
+    role->Progress().m_SceneInfo[1013] = 0;
     LobbyClient::Instance().SetCurrentRole(std::move(role));
     struct Case {
         int Scene;

@@ -114,7 +114,7 @@ protected:
     {
         RoleInfo& role = MakeGuideRole(1, {}, {}, hero);
         for (int i = 0; i < skills; ++i)
-            role.m_SkillInfos.push_back(std::make_shared<SkillInfo>(100 + i, 1));
+            role.Skills().m_SkillInfos.push_back(std::make_shared<SkillInfo>(100 + i, 1));
         PlayerRecord();
         SkillBar* bar = OpenFightUI();
         Windows().LoadWindowByName("JoyStickPanel", UICameraObject()->GetComponent<Engine::Camera>());
@@ -373,7 +373,7 @@ TEST_F(BattleGuideTest, TeardownTakesOnlyItsOwnAndGivesTheFrozenTimeBack)
 TEST_F(BattleGuideTest, ARoleThatPlayedAnySceneKeepsTheBarsOwnHandling)
 {
     Battle();
-    LobbyClient::Instance().CurrentRole()->m_SceneInfo[1001] = 3;
+    LobbyClient::Instance().CurrentRole()->Progress().m_SceneInfo[1001] = 3;
     NewbieGuide* guide = StartGuide();
     EXPECT_FALSE(guide->IsActiveGuide());
     EXPECT_TRUE(JoyStickInputProvider::JoyStickEnable());

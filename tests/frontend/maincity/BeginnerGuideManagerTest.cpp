@@ -144,7 +144,7 @@ TEST_F(BeginnerGuideManagerTest, TheChoiceTakesTheFirstUnfinishedGuideInLevelAnd
          {{.Id = 1, .Scene = 3001}},
          5,
          {},
-         [] { LobbyClient::Instance().CurrentRole()->m_SceneInfo[3001] = 2; },
+         [] { LobbyClient::Instance().CurrentRole()->Progress().m_SceneInfo[3001] = 2; },
          1},
     };
     for (const Case& c : cases) {

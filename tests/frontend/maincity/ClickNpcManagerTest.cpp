@@ -356,8 +356,8 @@ TEST_F(ClickNpcManagerTest, AFarMissionNpcGoesToTheTaskGuideWhichWalksUnlessItTa
     elsewhere.Id = 32;
     elsewhere.Args0 = c_BattleSceneId;
     auto role = std::make_unique<RoleInfo>();
-    role->GetMissionStateInfo()->UnCompletedMissions.Set(32, MissionInfo{32, {}, {}, &elsewhere});
-    role->GetMissionStateInfo()->UnCompletedMissions.Set(31, MissionInfo{31, {}, {}, &accept});
+    role->Progress().GetMissionStateInfo()->UnCompletedMissions.Set(32, MissionInfo{32, {}, {}, &elsewhere});
+    role->Progress().GetMissionStateInfo()->UnCompletedMissions.Set(31, MissionInfo{31, {}, {}, &accept});
     LobbyClient::Instance().SetCurrentRole(std::move(role));
     EXPECT_EQ(ClickNpcManager::Instance().FindClickNpcMission(8001), &accept);
     EXPECT_EQ(ClickNpcManager::Instance().FindClickNpcMission(8003), nullptr);

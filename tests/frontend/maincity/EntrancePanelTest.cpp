@@ -398,7 +398,7 @@ TEST_F(EntrancePanelTest, TheCorpsEntryOpensTheCorpsMapOrTheJoinWindowAndItsHint
         SCOPED_TRACE(c.Name);
         {
             auto lock = LobbyClient::Instance().LockForWrite();
-            role.m_Corps.Guid = c.Corps.value_or(0);
+            role.Social().m_Corps.Guid = c.Corps.value_or(0);
         }
         Windows().ShowWindowByName("NewJoinCorpsUI");
         Windows().ShowWindowByName("NewCorpsMapUI");

@@ -74,8 +74,8 @@ inline RoleInfo& MakeGuideRole(int level, std::vector<int> doneIds = {}, std::ve
             flags[static_cast<std::size_t>(id / 8)] |= static_cast<std::uint8_t>(1 << (id % 8));
         return flags;
     };
-    role->m_NewbieFlag = bytes(doneIds);
-    role->m_NewbieActionFlag = bytes(shownIds);
+    role->Progress().m_NewbieFlag = bytes(doneIds);
+    role->Progress().m_NewbieActionFlag = bytes(shownIds);
     return LobbyClient::Instance().SetCurrentRole(std::move(role));
 }
 

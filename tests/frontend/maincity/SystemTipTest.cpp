@@ -112,8 +112,8 @@ protected:
     }
     static void AddItem(RoleInfo& role, int id, int count)
     {
-        role.m_Items.push_back(
-            std::make_unique<ItemDataInfo>(id, static_cast<std::uint64_t>(role.m_Items.size() + 1), count));
+        role.Bag().m_Items.push_back(
+            std::make_unique<ItemDataInfo>(id, static_cast<std::uint64_t>(role.Bag().m_Items.size() + 1), count));
     }
     static void Publish(auto... args) { GfxSystem::Instance().EventChannelForGfx().Publish(args...); }
 
@@ -149,14 +149,14 @@ TEST_F(SystemTipTest, TheStartChecksFillTheEntriesAndAskForMailAndVigor)
             FriendInfo info;
             info.Guid = guid;
             info.FriendType = type;
-            role.m_Friends.Set(guid++, info);
+            role.Social().m_Friends.Set(guid++, info);
         }
         for (bool read : c.MailRead) {
             MailInfo mail;
             mail.m_AlreadyRead = read;
-            role.m_MailInfos.push_back(mail);
+            role.Social().m_MailInfos.push_back(mail);
         }
-        role.m_AchievementInfo[1] = AchievementInfo{1, c.AchievementState, std::nullopt, 0};
+        role.Progress().m_AchievementInfo[1] = AchievementInfo{1, c.AchievementState, std::nullopt, 0};
         Recorder().Clear();
         UISystemTip* keeper = Keeper();
         EXPECT_EQ(UISystemTip::Instance(), keeper);
@@ -183,7 +183,7 @@ TEST_F(SystemTipTest, MailReportsSetTheMailEntry)
     keeper->SetTipsState(TipType::Mail, true);
     std::vector<MailInfo> mails(2);
     mails[0].m_AlreadyRead = mails[1].m_AlreadyRead = true;
-    role.m_MailInfos = mails;
+    role.Social().m_MailInfos = mails;
     Publish(GfxTopics::GeSyncMailList, mails);
     EXPECT_EQ(keeper->Tips().at(TipType::Mail), 0);
     ASSERT_TRUE(UIDataCache::Instance().maillist.has_value());
@@ -377,7 +377,7 @@ TEST_F(SystemTipTest, TheModeDotsFollowTheLockLevelsAndTheActionFlags)
         SCOPED_TRACE(c.Name);
         RoleInfo& role = Role();
         role.m_Level = c.Level;
-        role.m_GuideFlag = c.Flags;
+        role.Progress().m_GuideFlag = c.Flags;
         Recorder().Clear();
         UISystemTip::CheckPvPEntrance();
         UISystemTip::CheckActivity();

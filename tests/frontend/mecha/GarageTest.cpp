@@ -93,19 +93,19 @@ protected:
     static void LogIn(int openSlots, std::vector<int> robotSlots, int depot)
     {
         auto role = std::make_unique<RoleInfo>();
-        role->m_BattleRobots.m_SlotCount = openSlots;
+        role->Bag().m_BattleRobots.m_SlotCount = openSlots;
         for (int slot : robotSlots)
-            role->m_BattleRobots.m_Robots.push_back(
+            role->Bag().m_BattleRobots.m_Robots.push_back(
                 std::make_unique<::RobotInfo>(100 + static_cast<std::uint64_t>(slot), 1001, slot));
         for (int i = 0; i < depot; ++i)
-            role->m_DepotRobots.push_back(std::make_unique<::RobotInfo>(200 + static_cast<std::uint64_t>(i), 1003, -1));
+            role->Bag().m_DepotRobots.push_back(std::make_unique<::RobotInfo>(200 + static_cast<std::uint64_t>(i), 1003, -1));
         LobbyClient::Instance().SetCurrentRole(std::move(role));
     }
     // The lobby's side of a bought slot: one more open slot.
     static void OpenOneMoreSlot()
     {
         auto lock = LobbyClient::Instance().LockForWrite();
-        ++LobbyClient::Instance().CurrentRole()->m_BattleRobots.m_SlotCount;
+        ++LobbyClient::Instance().CurrentRole()->Bag().m_BattleRobots.m_SlotCount;
     }
 
     SlotShowWindow& Garage() { return Controller().getUI<SlotShowWindow>(); }
@@ -484,8 +484,8 @@ protected:
     {
         int slot = -2;
         LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-            for (int s = 0; s < RoleInfo::GetBattleRobotsSlotMaxCount(); ++s)
-                if (const ::RobotInfo* robot = role.GetBattleRobotsByIndex(s); robot && robot->robotId == robotId)
+            for (int s = 0; s < RoleBag::GetBattleRobotsSlotMaxCount(); ++s)
+                if (const ::RobotInfo* robot = role.Bag().GetBattleRobotsByIndex(s); robot && robot->robotId == robotId)
                     slot = s;
         });
         return slot;
@@ -564,7 +564,7 @@ TEST_F(GarageLobbyPeerTest, ARobotLevelUpStartsTheRolesUpgradeAndTheNextFindsThe
     ASSERT_TRUE(PumpUntil([] { return SlotOf(1001) == 0; }));
     std::optional<::RobotInfo> robot;
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-        if (const ::RobotInfo* held = role.GetBattleRobotsByIndex(0))
+        if (const ::RobotInfo* held = role.Bag().GetBattleRobotsByIndex(0))
             robot.emplace(held->guId, held->robotId, held->slotPosition);
     });
     ASSERT_TRUE(robot);
@@ -614,7 +614,7 @@ TEST_F(GarageLobbyPeerTest, TheUpgradeSuccessPushMovesTheRobotOnAndShowsTheSucce
     auto robotIn = [](int slot) {
         std::optional<::RobotInfo> robot;
         LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-            if (const ::RobotInfo* held = role.GetBattleRobotsByIndex(slot))
+            if (const ::RobotInfo* held = role.Bag().GetBattleRobotsByIndex(slot))
                 robot.emplace(held->guId, held->robotId, held->slotPosition);
         });
         return robot;

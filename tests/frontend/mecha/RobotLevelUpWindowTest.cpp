@@ -61,10 +61,10 @@ protected:
                                   "3001\t3001\tPulse Rifle\t1\t1\t1000\t10\t0\n");
         EquipConfigProvider::Instance().Load(&equips);
         auto role = std::make_unique<RoleInfo>();
-        role->m_BattleRobots.m_SlotCount = 3;
-        role->m_BattleRobots.m_Robots.push_back(std::make_unique<::RobotInfo>(c_Battle, 1001, 0));
-        role->m_DepotRobots.push_back(std::make_unique<::RobotInfo>(c_Depot, 1011, -1));
-        role->m_Items.push_back(std::make_unique<RoleEquipInfo>(3001, c_Piece, 1));
+        role->Bag().m_BattleRobots.m_SlotCount = 3;
+        role->Bag().m_BattleRobots.m_Robots.push_back(std::make_unique<::RobotInfo>(c_Battle, 1001, 0));
+        role->Bag().m_DepotRobots.push_back(std::make_unique<::RobotInfo>(c_Depot, 1011, -1));
+        role->Bag().m_Items.push_back(std::make_unique<RoleEquipInfo>(3001, c_Piece, 1));
         LobbyClient::Instance().SetCurrentRole(std::move(role));
     }
 
@@ -72,7 +72,7 @@ protected:
     static RoleInfo& Role() { return *LobbyClient::Instance().CurrentRole(); }
     void OpenOn(std::uint64_t guid, bool success = false)
     {
-        const ::RobotInfo* robot = Role().GetRobotByGuid(guid);
+        const ::RobotInfo* robot = Role().Bag().GetRobotByGuid(guid);
         ASSERT_NE(robot, nullptr);
         Window().OpenRobotLevelUpWindow(*robot, success);
     }
@@ -86,7 +86,7 @@ protected:
     static void Hold(int item, int count)
     {
         auto lock = LobbyClient::Instance().LockForWrite();
-        Role().m_Items.push_back(std::make_unique<ItemDataInfo>(item, 0, count));
+        Role().Bag().m_Items.push_back(std::make_unique<ItemDataInfo>(item, 0, count));
     }
     static void Upgrading(OperationItemType type, std::uint64_t guid, std::int64_t milliseconds)
     {
@@ -224,7 +224,7 @@ TEST_F(RobotLevelUpWindowTest, TheSuccessPathReopensEachKindWithTheMark)
     EXPECT_FALSE(Shown("levelUpPanel/success"));
     {
         auto lock = LobbyClient::Instance().LockForWrite();
-        Role().GetRobotByGuid(c_Battle)->robotId = 1011;
+        Role().Bag().GetRobotByGuid(c_Battle)->robotId = 1011;
     }
     UpGradeEventHandler::Instance().OnRobotUpGradeSuccess(static_cast<std::int64_t>(c_Battle));
     EXPECT_TRUE(Window().IsOpen());

@@ -46,8 +46,8 @@ protected:
                                   "2001\tRunner\t3\t0\n");
         RobotConfigProvider::Instance().Load(&robots);
         auto lock = LobbyClient::Instance().LockForWrite();
-        m_Role.Role().m_BattleRobots.m_Robots.push_back(std::make_unique<RobotInfo>(c_Walker, 1001, 0));
-        m_Role.Role().m_DepotRobots.push_back(std::make_unique<RobotInfo>(c_Runner, 2001, -1));
+        m_Role.Role().Bag().m_BattleRobots.m_Robots.push_back(std::make_unique<RobotInfo>(c_Walker, 1001, 0));
+        m_Role.Role().Bag().m_DepotRobots.push_back(std::make_unique<RobotInfo>(c_Runner, 2001, -1));
     }
     void TearDown() override
     {
@@ -107,7 +107,7 @@ TEST_F(RobotNameWindowTest, OnePlatePerRobotFollowingTheNewestModelAndOnlyForThe
     // the new level, the name stays.
     {
         auto lock = LobbyClient::Instance().LockForWrite();
-        m_Role.Role().GetRobotByGuid(c_Walker)->robotId = 1002;
+        m_Role.Role().Bag().GetRobotByGuid(c_Walker)->robotId = 1002;
     }
     GfxSystem::PublishGfxEvent(GfxTopics::GeUpgradeRobotSuccess, c_Walker);
     GfxSystem::Tick();

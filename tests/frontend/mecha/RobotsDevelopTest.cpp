@@ -76,18 +76,18 @@ protected:
             "1003\tBulwark\t1\tRobot/Bulwark\t300000\t500\t2,2,3,3\t4,3,2,1\t0\tHeavy.\tSlow.\n");
         RobotConfigProvider::Instance().Load(&robots);
         auto role = std::make_unique<RoleInfo>();
-        role->m_BattleRobots.m_SlotCount = 3;
+        role->Bag().m_BattleRobots.m_SlotCount = 3;
         auto vanguard = std::make_unique<::RobotInfo>(c_Vanguard, 1001, 0);
         auto rifle = std::make_unique<RobotEquipInfo>(3001, 401, 1);
         rifle->robotId = c_Vanguard;
         rifle->slot = 0;
         vanguard->equips.push_back(std::move(rifle));
-        role->m_BattleRobots.m_Robots.push_back(std::move(vanguard));
-        role->m_BattleRobots.m_Robots.push_back(std::make_unique<::RobotInfo>(c_Strider, 1002, 1));
-        role->m_DepotRobots.push_back(std::make_unique<::RobotInfo>(c_Bulwark, 1003, -1));
-        role->m_Items.push_back(std::make_unique<RoleEquipInfo>(3004, 501, 1));
-        role->m_Items.push_back(std::make_unique<RoleEquipInfo>(3011, 502, 1));
-        role->m_Items.push_back(std::make_unique<RoleEquipInfo>(3001, 503, 1));
+        role->Bag().m_BattleRobots.m_Robots.push_back(std::move(vanguard));
+        role->Bag().m_BattleRobots.m_Robots.push_back(std::make_unique<::RobotInfo>(c_Strider, 1002, 1));
+        role->Bag().m_DepotRobots.push_back(std::make_unique<::RobotInfo>(c_Bulwark, 1003, -1));
+        role->Bag().m_Items.push_back(std::make_unique<RoleEquipInfo>(3004, 501, 1));
+        role->Bag().m_Items.push_back(std::make_unique<RoleEquipInfo>(3011, 502, 1));
+        role->Bag().m_Items.push_back(std::make_unique<RoleEquipInfo>(3001, 503, 1));
         LobbyClient::Instance().SetCurrentRole(std::move(role));
     }
     RobotsDevelopWindow& Develop() { return Controller().getUI<RobotsDevelopWindow>(); }

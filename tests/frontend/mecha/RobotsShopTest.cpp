@@ -89,11 +89,11 @@ protected:
     static void LogIn(int openSlots, const std::vector<int>& takenSlots, int gold)
     {
         auto role = std::make_unique<RoleInfo>();
-        role->m_BattleRobots.m_SlotCount = openSlots;
+        role->Bag().m_BattleRobots.m_SlotCount = openSlots;
         for (int slot : takenSlots)
-            role->m_BattleRobots.m_Robots.push_back(
+            role->Bag().m_BattleRobots.m_Robots.push_back(
                 std::make_unique<::RobotInfo>(100 + static_cast<std::uint64_t>(slot), 1001, slot));
-        role->m_Items.push_back(std::make_unique<ItemDataInfo>(112, 50, gold));
+        role->Bag().m_Items.push_back(std::make_unique<ItemDataInfo>(112, 50, gold));
         LobbyClient::Instance().SetCurrentRole(std::move(role));
     }
     RobotsShopWindow& Shop() { return Controller().getUI<RobotsShopWindow>(); }
@@ -282,7 +282,7 @@ TEST_F(RobotsShopTest, TheWeaponListShowsOneTypeAndItsSelectionFollowsTheList)
     LogIn(3, {0}, 0);
     {
         auto lock = LobbyClient::Instance().LockForWrite();
-        LobbyClient::Instance().CurrentRole()->m_Items.push_back(std::make_unique<ItemDataInfo>(111, 51, 2000));
+        LobbyClient::Instance().CurrentRole()->Bag().m_Items.push_back(std::make_unique<ItemDataInfo>(111, 51, 2000));
     }
     Shop().Open();
     EXPECT_EQ(Shop().weaponShopList(0), std::vector<int>{11});

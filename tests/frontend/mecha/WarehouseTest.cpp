@@ -77,14 +77,14 @@ protected:
     static void LogIn(int depot = 3)
     {
         auto role = std::make_unique<RoleInfo>();
-        role->m_BattleRobots.m_SlotCount = 3;
-        role->m_BattleRobots.m_Robots.push_back(std::make_unique<::RobotInfo>(100, 1001, 0));
+        role->Bag().m_BattleRobots.m_SlotCount = 3;
+        role->Bag().m_BattleRobots.m_Robots.push_back(std::make_unique<::RobotInfo>(100, 1001, 0));
         for (int i = 0; i < depot; ++i)
-            role->m_DepotRobots.push_back(
+            role->Bag().m_DepotRobots.push_back(
                 std::make_unique<::RobotInfo>(301 + static_cast<std::uint64_t>(i), i == 0 ? 1003 : 1001, -1));
-        role->m_Items.push_back(std::make_unique<RoleEquipInfo>(3001, 401, 1));
-        role->m_Items.push_back(std::make_unique<RoleEquipInfo>(3003, 402, 1));
-        role->m_Items.push_back(std::make_unique<RoleEquipInfo>(3004, 403, 1));
+        role->Bag().m_Items.push_back(std::make_unique<RoleEquipInfo>(3001, 401, 1));
+        role->Bag().m_Items.push_back(std::make_unique<RoleEquipInfo>(3003, 402, 1));
+        role->Bag().m_Items.push_back(std::make_unique<RoleEquipInfo>(3004, 403, 1));
         LobbyClient::Instance().SetCurrentRole(std::move(role));
     }
 
@@ -226,7 +226,7 @@ TEST_F(WarehouseTest, BothSalesSendTheirRequestAndASuccessRebuilds)
     EXPECT_EQ(Warehouse().curCheckedRobotIndex(), 1);
     {
         auto lock = LobbyClient::Instance().LockForWrite();
-        auto& depot = LobbyClient::Instance().CurrentRole()->m_DepotRobots;
+        auto& depot = LobbyClient::Instance().CurrentRole()->Bag().m_DepotRobots;
         depot.erase(depot.begin() + 1);
     }
     Answer(0, OperationItemType::robot, 302);
@@ -248,7 +248,7 @@ TEST_F(WarehouseTest, BothSalesSendTheirRequestAndASuccessRebuilds)
     EXPECT_EQ(sold[1]->Arg<std::int64_t>(1), 402);
     {
         auto lock = LobbyClient::Instance().LockForWrite();
-        auto& items = LobbyClient::Instance().CurrentRole()->m_Items;
+        auto& items = LobbyClient::Instance().CurrentRole()->Bag().m_Items;
         items.erase(items.begin() + 1);
     }
     Answer(0, OperationItemType::equip, 402);
@@ -272,7 +272,7 @@ TEST_F(WarehouseTest, EachOpeningListsTheBagUnderTheKeptFilter)
     Warehouse().Close();
     {
         auto lock = LobbyClient::Instance().LockForWrite();
-        LobbyClient::Instance().CurrentRole()->m_Items.push_back(std::make_unique<RoleEquipInfo>(3004, 404, 1));
+        LobbyClient::Instance().CurrentRole()->Bag().m_Items.push_back(std::make_unique<RoleEquipInfo>(3004, 404, 1));
     }
     Warehouse().OpenWarehouseWindow(-1);
     EXPECT_EQ(Warehouse().curCheckedEquipType(), 1);
@@ -288,7 +288,7 @@ TEST_F(WarehouseTest, TheSnappingListGoesToTheNearestItemHalvesToEven)
     LogIn();
     {
         auto lock = LobbyClient::Instance().LockForWrite();
-        auto& items = LobbyClient::Instance().CurrentRole()->m_Items;
+        auto& items = LobbyClient::Instance().CurrentRole()->Bag().m_Items;
         items.push_back(std::make_unique<RoleEquipInfo>(3001, 405, 1));
         items.push_back(std::make_unique<RoleEquipInfo>(3001, 406, 1));
     }

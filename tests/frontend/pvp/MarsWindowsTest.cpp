@@ -234,7 +234,7 @@ TEST_F(MarsWindowsTest, TheRankTextAndThePrizeFollowTheTopListAndTheRank)
         {{7, 8}, 2, "T35", "10", "1000"},
         {{}, 6, "T35", "10", "1000"},
     };
-    EnterRole([](RoleInfo& role) { role.m_Gow.GowElo = 1234; });
+    EnterRole([](RoleInfo& role) { role.Progress().m_Gow.GowElo = 1234; });
     MarsManager* window = Open();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(Text(*window, "Head/name_label"), "Ann");
@@ -242,12 +242,12 @@ TEST_F(MarsWindowsTest, TheRankTextAndThePrizeFollowTheTopListAndTheRank)
     EXPECT_EQ(Sprite(&window->GetGameObject(), "Head/headPic"), "hero_01");
     for (const Case& c : cases) {
         EnterRole([&](RoleInfo& role) {
-            role.m_Gow.RankId = c.RankId;
-            role.m_Gow.GowTop.clear();
+            role.Progress().m_Gow.RankId = c.RankId;
+            role.Progress().m_Gow.GowTop.clear();
             for (std::uint64_t guid : c.Top) {
                 GowDataForMsg entry;
                 entry.m_Guid = guid;
-                role.m_Gow.GowTop.push_back(entry);
+                role.Progress().m_Gow.GowTop.push_back(entry);
             }
         });
         Windows().HideWindowByName("Mars");

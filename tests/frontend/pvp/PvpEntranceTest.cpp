@@ -145,7 +145,7 @@ TEST_F(PvpEntranceTest, UnlockEffectsPlayOnEveryShowUntilTheActionIsDone)
     EXPECT_NE(Cell(*window, "Arena")->UnLockEffect(), arena);
     EXPECT_EQ(Cell(*window, "Mars3v3")->UnLockEffect(), nullptr) << "locked";
     // Action bit 1 done ends the ranked entries' effect; bit 2 the arena's.
-    EnterRole([](RoleInfo& role) { role.m_GuideFlag = 1u << 1; });
+    EnterRole([](RoleInfo& role) { role.Progress().m_GuideFlag = 1u << 1; });
     Cell(*window, "Mars")->UnLockFinish();
     Cell(*window, "Arena")->UnLockFinish();
     Windows().HideWindowByName(UIPvPEntrance::c_WindowName);

@@ -101,9 +101,9 @@ protected:
     }
     static void Give(RoleInfo& role, int itemId, int count, int property = 0)
     {
-        auto item = std::make_unique<ItemDataInfo>(itemId, 900 + role.m_Items.size(), count);
+        auto item = std::make_unique<ItemDataInfo>(itemId, 900 + role.Bag().m_Items.size(), count);
         item->SetRandomProperty(property);
-        role.m_Items.push_back(std::move(item));
+        role.Bag().m_Items.push_back(std::move(item));
     }
     // Shows a window by name through the manager and runs its first frame.
     template <class W>

@@ -41,7 +41,7 @@ class ActivityRechargePanelTest : public RechargeFixture {
 protected:
     ActivityRechargePanel* Open(std::vector<PaymentRebateConfig> records)
     {
-        EnterRole([&](RoleInfo& role) { role.m_PaymentRebate.m_Configs = std::move(records); });
+        EnterRole([&](RoleInfo& role) { role.Progress().m_PaymentRebate.m_Configs = std::move(records); });
         m_Window = ShowRecharge();
         if (!m_Window)
             return nullptr;
@@ -120,7 +120,7 @@ TEST_F(ActivityRechargePanelTest, ABadGroupNumberStopsTheBuildingWithAnError)
     for (const Case& c : cases) {
         LobbyClient::Instance().Reset();
         ClearLog();
-        EnterRole([&](RoleInfo& role) { role.m_PaymentRebate.m_Configs = c.Records; });
+        EnterRole([&](RoleInfo& role) { role.Progress().m_PaymentRebate.m_Configs = c.Records; });
         auto* window = LoadWindow<Recharge>("UI/Recharge/Recharge");
         ASSERT_NE(window, nullptr);
         auto* panel = At(*window, "ActivityPanel")->GetComponent<ActivityRechargePanel>();
@@ -145,7 +145,7 @@ TEST_F(ActivityRechargePanelTest, AnItemWithoutARowKeepsTheGroupsLinesAsTheyWere
 
 TEST_F(ActivityRechargePanelTest, TheActivityRowOpensRechargeOnThisTabAndItsCloseHidesBoth)
 {
-    EnterRole([](RoleInfo& role) { role.m_PaymentRebate.m_Configs = {RebateRecord(1, 1, "One", 10)}; });
+    EnterRole([](RoleInfo& role) { role.Progress().m_PaymentRebate.m_Configs = {RebateRecord(1, 1, "One", 10)}; });
     Windows().ShowWindowByName("Activity");
     RunFrames(2);
     Engine::GameObject* recharge = Windows().GetWindowGoByName(Recharge::c_WindowName);

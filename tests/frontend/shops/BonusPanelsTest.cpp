@@ -146,7 +146,7 @@ TEST_F(BonusPanelsTest, FundCellsGreyByLevelAndClaimAndStayGrey)
 {
     EnterRole([](RoleInfo& role) {
         role.m_Level = 25;
-        role.m_GrowRewardInfo.GrowFundRewardRecord = std::vector<std::uint8_t>{0x01};
+        role.Progress().m_GrowRewardInfo.GrowFundRewardRecord = std::vector<std::uint8_t>{0x01};
     });
     BonusUI* window = Open();
     ASSERT_NE(window, nullptr);
@@ -174,7 +174,7 @@ TEST_F(BonusPanelsTest, FundCellsGreyByLevelAndClaimAndStayGrey)
     // the third cell stays grey until the page is made anew.
     EnterRole([](RoleInfo& role) {
         role.m_Level = 30;
-        role.m_GrowRewardInfo.HasGrowFund = true;
+        role.Progress().m_GrowRewardInfo.HasGrowFund = true;
     });
     Publish(GfxTopics::GeRequestRechargeResult, R{0}, R{5}, R{980}, R{0});
     EXPECT_FALSE(Clickable(Part(*window, "FundPage/Buy")));
@@ -203,10 +203,10 @@ TEST_F(BonusPanelsTest, CardsShowClaimCostAndDaysByTheirState)
         SCOPED_TRACE(c.Name);
         LobbyClient::Instance().Reset();
         EnterRole([&](RoleInfo& role) {
-            role.m_GrowRewardInfo.WeekCardRemainTimes = c.Week;
-            role.m_GrowRewardInfo.MonthCardRemainTimes = c.Month;
-            role.m_GrowRewardInfo.LifeCardRemainTimes = c.Life;
-            role.m_GrowRewardInfo.MonthCardRewardState = c.MonthClaimed;
+            role.Progress().m_GrowRewardInfo.WeekCardRemainTimes = c.Week;
+            role.Progress().m_GrowRewardInfo.MonthCardRemainTimes = c.Month;
+            role.Progress().m_GrowRewardInfo.LifeCardRemainTimes = c.Life;
+            role.Progress().m_GrowRewardInfo.MonthCardRewardState = c.MonthClaimed;
         });
         BonusUI* window = Open();
         ASSERT_NE(window, nullptr);
@@ -235,7 +235,7 @@ TEST_F(BonusPanelsTest, CardsShowClaimCostAndDaysByTheirState)
 
 TEST_F(BonusPanelsTest, AClaimedCardLosesADayAndAtZeroShowsItsCostAgain)
 {
-    EnterRole([](RoleInfo& role) { role.m_GrowRewardInfo.MonthCardRemainTimes = 1; });
+    EnterRole([](RoleInfo& role) { role.Progress().m_GrowRewardInfo.MonthCardRemainTimes = 1; });
     BonusUI* window = Open();
     ASSERT_NE(window, nullptr);
     window->ShowCardPage(true);
@@ -244,8 +244,8 @@ TEST_F(BonusPanelsTest, AClaimedCardLosesADayAndAtZeroShowsItsCostAgain)
     EXPECT_EQ(ClaimsSent(), (std::vector<std::pair<int, int>>{{2, 0}}));
     // The lobby client's change, then its result.
     EnterRole([](RoleInfo& role) {
-        role.m_GrowRewardInfo.MonthCardRemainTimes = 0;
-        role.m_GrowRewardInfo.MonthCardRewardState = true;
+        role.Progress().m_GrowRewardInfo.MonthCardRemainTimes = 0;
+        role.Progress().m_GrowRewardInfo.MonthCardRewardState = true;
     });
     Publish(GfxTopics::GeGetActivityReward, R{0}, R{2}, R{0});
     EXPECT_EQ(Tips(), std::vector<std::string>{"T1433"});
@@ -314,7 +314,7 @@ TEST_F(BonusPanelsTest, TheLobbysAnswerToAPaidMonthCard)
     // A confirmed one: the lobby client credits row 1's duration (30 days).
     Recorder().Clear();
     RoleInfo* role = LobbyClient::Instance().CurrentRole();
-    role->Recharged(RechargeType::MonthCard);
+    role->Progress().Recharged(RechargeType::MonthCard);
     Publish(GfxTopics::GeRequestRechargeResult, R{0}, R{3}, R{25}, R{300});
     EXPECT_EQ(Tips(), std::vector<std::string>{"T1425"});
     EXPECT_TRUE(Active(Part(*window, "CardPage/Month/Claim")));

@@ -139,10 +139,10 @@ TEST_F(BonusRechargeTabsTest, RechargeRowsAreTakenFirstThenLockedBelowTheirCount
         EnterRole([&](RoleInfo& role) {
             role.m_HeroId = 1;
             // The other page's values must not matter.
-            role.m_RechargeInfo.TotalRecharge = total ? c.Amount : 1000;
-            role.m_RechargeInfo.TodayRecharge = total ? 1000 : c.Amount;
-            role.m_RechargeInfo.TotalRechargeRewardRecord = std::vector<std::uint8_t>{total ? c.Record : std::uint8_t{0}};
-            role.m_RechargeInfo.TodayRechargeRewardRecord = std::vector<std::uint8_t>{total ? std::uint8_t{0} : c.Record};
+            role.Progress().m_RechargeInfo.TotalRecharge = total ? c.Amount : 1000;
+            role.Progress().m_RechargeInfo.TodayRecharge = total ? 1000 : c.Amount;
+            role.Progress().m_RechargeInfo.TotalRechargeRewardRecord = std::vector<std::uint8_t>{total ? c.Record : std::uint8_t{0}};
+            role.Progress().m_RechargeInfo.TodayRechargeRewardRecord = std::vector<std::uint8_t>{total ? std::uint8_t{0} : c.Record};
         });
         BonusUI* window = OpenOn(c.Page);
         ASSERT_NE(window, nullptr);
@@ -190,8 +190,8 @@ TEST_F(BonusRechargeTabsTest, SevenDayRowsAreLockedFirstThenTaken)
         Recorder().Clear();
         EnterRole([&](RoleInfo& role) {
             role.m_HeroId = 1;
-            role.m_LoginAndOnlineRewardInfo.WeeklyLoginCount = c.Count;
-            role.m_LoginAndOnlineRewardInfo.WeeklyLoginRewardRecord = std::vector<std::uint8_t>{c.Record};
+            role.Progress().m_LoginAndOnlineRewardInfo.WeeklyLoginCount = c.Count;
+            role.Progress().m_LoginAndOnlineRewardInfo.WeeklyLoginRewardRecord = std::vector<std::uint8_t>{c.Record};
         });
         BonusUI* window = OpenOn("Week");
         ASSERT_NE(window, nullptr);
@@ -212,9 +212,9 @@ TEST_F(BonusRechargeTabsTest, AnAnswerRebuildsOnlyTheRowItNames)
 {
     EnterRole([](RoleInfo& role) {
         role.m_HeroId = 1;
-        role.m_RechargeInfo.TotalRecharge = 100;
-        role.m_RechargeInfo.TodayRecharge = 100;
-        role.m_LoginAndOnlineRewardInfo.WeeklyLoginCount = 3;
+        role.Progress().m_RechargeInfo.TotalRecharge = 100;
+        role.Progress().m_RechargeInfo.TodayRecharge = 100;
+        role.Progress().m_LoginAndOnlineRewardInfo.WeeklyLoginCount = 3;
     });
     struct Case {
         const char* Page;
@@ -235,9 +235,9 @@ TEST_F(BonusRechargeTabsTest, AnAnswerRebuildsOnlyTheRowItNames)
         // The lobby client records the claim before answering.
         EnterRole([](RoleInfo& role) {
             const std::vector<std::uint8_t> all{0xff};
-            role.m_RechargeInfo.TotalRechargeRewardRecord = all;
-            role.m_RechargeInfo.TodayRechargeRewardRecord = all;
-            role.m_LoginAndOnlineRewardInfo.WeeklyLoginRewardRecord = all;
+            role.Progress().m_RechargeInfo.TotalRechargeRewardRecord = all;
+            role.Progress().m_RechargeInfo.TodayRechargeRewardRecord = all;
+            role.Progress().m_LoginAndOnlineRewardInfo.WeeklyLoginRewardRecord = all;
         });
         // A refusal, another type, an argument out of range: nothing.
         Publish(GfxTopics::GeGetActivityReward, R{1}, c.Type, R{0});
@@ -250,9 +250,9 @@ TEST_F(BonusRechargeTabsTest, AnAnswerRebuildsOnlyTheRowItNames)
         EXPECT_EQ(States(*page), expected);
         Close();
         EnterRole([](RoleInfo& role) {
-            role.m_RechargeInfo.TotalRechargeRewardRecord = std::vector<std::uint8_t>{0};
-            role.m_RechargeInfo.TodayRechargeRewardRecord = std::vector<std::uint8_t>{0};
-            role.m_LoginAndOnlineRewardInfo.WeeklyLoginRewardRecord = std::vector<std::uint8_t>{0};
+            role.Progress().m_RechargeInfo.TotalRechargeRewardRecord = std::vector<std::uint8_t>{0};
+            role.Progress().m_RechargeInfo.TodayRechargeRewardRecord = std::vector<std::uint8_t>{0};
+            role.Progress().m_LoginAndOnlineRewardInfo.WeeklyLoginRewardRecord = std::vector<std::uint8_t>{0};
         });
     }
 }
@@ -272,7 +272,7 @@ TEST_F(BonusRechargeGapTest, RowsAreKeyedByPositionSoAGapKeepsTheTemplateLook)
 {
     EnterRole([](RoleInfo& role) {
         role.m_HeroId = 1;
-        role.m_RechargeInfo.TotalRecharge = 60;
+        role.Progress().m_RechargeInfo.TotalRecharge = 60;
     });
     BonusUI* window = OpenOn("Total");
     ASSERT_NE(window, nullptr);
@@ -323,9 +323,9 @@ TEST_F(BonusRechargeTabsTest, RechargePagesRebuildOnBaseValuesTheWeekWaitsForIts
         const std::vector<std::string> before = States(*page);
         EXPECT_EQ(before.front(), "locked");
         EnterRole([](RoleInfo& role) {
-            role.m_RechargeInfo.TotalRecharge = 10;
-            role.m_RechargeInfo.TodayRecharge = 10;
-            role.m_LoginAndOnlineRewardInfo.WeeklyLoginCount = 1;
+            role.Progress().m_RechargeInfo.TotalRecharge = 10;
+            role.Progress().m_RechargeInfo.TodayRecharge = 10;
+            role.Progress().m_LoginAndOnlineRewardInfo.WeeklyLoginCount = 1;
         });
         Publish(GfxTopics::GeRequestUserBaseInfoResult);
         const bool week = std::string(name) == "Week";
@@ -336,9 +336,9 @@ TEST_F(BonusRechargeTabsTest, RechargePagesRebuildOnBaseValuesTheWeekWaitsForIts
         EXPECT_EQ(States(*Page(*window, name)).front(), "claimable");
         Close();
         EnterRole([](RoleInfo& role) {
-            role.m_RechargeInfo.TotalRecharge = 0;
-            role.m_RechargeInfo.TodayRecharge = 0;
-            role.m_LoginAndOnlineRewardInfo.WeeklyLoginCount = 0;
+            role.Progress().m_RechargeInfo.TotalRecharge = 0;
+            role.Progress().m_RechargeInfo.TodayRecharge = 0;
+            role.Progress().m_LoginAndOnlineRewardInfo.WeeklyLoginCount = 0;
         });
     }
 }

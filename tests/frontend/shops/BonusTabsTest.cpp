@@ -84,8 +84,8 @@ TEST_F(BonusTabsTest, FirstRechargeButtonFollowsTheRechargeState)
         LobbyClient::Instance().Reset();
         EnterRole([&](RoleInfo& role) {
             role.m_HeroId = c.Hero;
-            role.m_RechargeInfo.TotalRecharge = c.Total;
-            role.m_RechargeInfo.FirstRechargeRewardState = c.Taken;
+            role.Progress().m_RechargeInfo.TotalRecharge = c.Total;
+            role.Progress().m_RechargeInfo.FirstRechargeRewardState = c.Taken;
         });
         BonusUI* window = OpenOn("First");
         ASSERT_NE(window, nullptr);
@@ -117,7 +117,7 @@ TEST_F(BonusTabsTest, FirstRechargeGoesToTheRechargeWindowOrClaims)
     Windows().HideWindowByName(NewRechargeUI::c_WindowName);
 
     // Recharged: the page's next showing claims.
-    EnterRole([](RoleInfo& role) { role.m_RechargeInfo.TotalRecharge = 6; });
+    EnterRole([](RoleInfo& role) { role.Progress().m_RechargeInfo.TotalRecharge = 6; });
     window = OpenOn("First");
     Click(At(*window, "FirstPage/Button"));
     EXPECT_EQ(ClaimsSent(), (std::vector<std::pair<int, int>>{{9, 0}}));
@@ -125,7 +125,7 @@ TEST_F(BonusTabsTest, FirstRechargeGoesToTheRechargeWindowOrClaims)
     Publish(GfxTopics::GeGetActivityReward, R{0}, R{10}, R{0});
     Publish(GfxTopics::GeGetActivityReward, R{1}, R{9}, R{0});
     EXPECT_TRUE(Clickable(At(*window, "FirstPage/Button")));
-    EnterRole([](RoleInfo& role) { role.m_RechargeInfo.FirstRechargeRewardState = true; });
+    EnterRole([](RoleInfo& role) { role.Progress().m_RechargeInfo.FirstRechargeRewardState = true; });
     for (int answer = 0; answer < 2; ++answer) {
         Publish(GfxTopics::GeGetActivityReward, R{0}, R{9}, R{0});
         EXPECT_FALSE(Clickable(At(*window, "FirstPage/Button")));
@@ -153,8 +153,8 @@ TEST_F(BonusTabsTest, SignInCalendarMarksCountedSignIns)
         SCOPED_TRACE(c.Name);
         SetMonth(c.Year, c.Month);
         EnterRole([&](RoleInfo& role) {
-            role.m_LoginAndOnlineRewardInfo.MonthSignInCount = c.Count;
-            role.m_LoginAndOnlineRewardInfo.TodaySignInState = c.SignedToday;
+            role.Progress().m_LoginAndOnlineRewardInfo.MonthSignInCount = c.Count;
+            role.Progress().m_LoginAndOnlineRewardInfo.TodaySignInState = c.SignedToday;
         });
         BonusUI* window = OpenOn("SignIn");
         ASSERT_NE(window, nullptr);
@@ -183,7 +183,7 @@ TEST_F(BonusTabsTest, SignInCalendarMarksCountedSignIns)
 TEST_F(BonusTabsTest, TheSignableCellClaimsAndTheAnswerMarksIt)
 {
     SetMonth(2026, 3);
-    EnterRole([](RoleInfo& role) { role.m_LoginAndOnlineRewardInfo.MonthSignInCount = 2; });
+    EnterRole([](RoleInfo& role) { role.Progress().m_LoginAndOnlineRewardInfo.MonthSignInCount = 2; });
     BonusUI* window = OpenOn("SignIn");
     ASSERT_NE(window, nullptr);
     auto* page = At(*window, "SignInPage")->GetComponent<QianDaoManager>();
@@ -194,8 +194,8 @@ TEST_F(BonusTabsTest, TheSignableCellClaimsAndTheAnswerMarksIt)
     Click(page->Cells()[2].Get());
     EXPECT_EQ(ClaimsSent(), (std::vector<std::pair<int, int>>{{6, 0}}));
     EnterRole([](RoleInfo& role) {
-        role.m_LoginAndOnlineRewardInfo.MonthSignInCount = 3;
-        role.m_LoginAndOnlineRewardInfo.TodaySignInState = true;
+        role.Progress().m_LoginAndOnlineRewardInfo.MonthSignInCount = 3;
+        role.Progress().m_LoginAndOnlineRewardInfo.TodaySignInState = true;
     });
     Publish(GfxTopics::GeGetActivityReward, R{0}, R{7}, R{0});
     EXPECT_TRUE(Active(page->Cells()[2].Get(), "CanSign")) << "another type's answer";
@@ -226,7 +226,7 @@ TEST_F(BonusTabsTest, FoodWindowsAreWholeHoursDecidedAtShowing)
         Recorder().Clear();
         MeiShiManager::SetHourForTests([hour = c.Hour] { return hour; });
         EnterRole([&](RoleInfo& role) {
-            role.m_LoginAndOnlineRewardInfo.DailyFoodRewardRecord = std::vector<std::uint8_t>{c.Taken};
+            role.Progress().m_LoginAndOnlineRewardInfo.DailyFoodRewardRecord = std::vector<std::uint8_t>{c.Taken};
         });
         BonusUI* window = OpenOn("Food");
         ASSERT_NE(window, nullptr);
@@ -242,7 +242,7 @@ TEST_F(BonusTabsTest, FoodWindowsAreWholeHoursDecidedAtShowing)
     // The answer for the second meal tips its stamina and disables the button.
     MeiShiManager::SetHourForTests([] { return 18; });
     EnterRole(
-        [](RoleInfo& role) { role.m_LoginAndOnlineRewardInfo.DailyFoodRewardRecord = std::vector<std::uint8_t>{1}; });
+        [](RoleInfo& role) { role.Progress().m_LoginAndOnlineRewardInfo.DailyFoodRewardRecord = std::vector<std::uint8_t>{1}; });
     BonusUI* window = OpenOn("Food");
     ASSERT_NE(window, nullptr);
     Recorder().Clear();
@@ -263,7 +263,7 @@ TEST_F(BonusTabsTest, FirstRechargeRebuildsOnTheRolesNewBaseValues)
     EXPECT_EQ(Text(*window, "FirstPage/Button/Label"), "T1401");
     // A recharge while the page is open: the lobby client stores the new
     // total, then tells the windows.
-    EnterRole([](RoleInfo& role) { role.m_RechargeInfo.TotalRecharge = 6; });
+    EnterRole([](RoleInfo& role) { role.Progress().m_RechargeInfo.TotalRecharge = 6; });
     EXPECT_EQ(Text(*window, "FirstPage/Button/Label"), "T1401");
     Publish(GfxTopics::GeRequestUserBaseInfoResult);
     EXPECT_EQ(Text(*window, "FirstPage/Button/Label"), "T1402");
@@ -272,7 +272,7 @@ TEST_F(BonusTabsTest, FirstRechargeRebuildsOnTheRolesNewBaseValues)
     EXPECT_EQ(ClaimsSent(), (std::vector<std::pair<int, int>>{{9, 0}}));
     EXPECT_TRUE(Windows().IsWindowVisible(BonusUI::c_WindowName)) << "the claim stays on the page";
     // Taken meanwhile: the rebuild disables it.
-    EnterRole([](RoleInfo& role) { role.m_RechargeInfo.FirstRechargeRewardState = true; });
+    EnterRole([](RoleInfo& role) { role.Progress().m_RechargeInfo.FirstRechargeRewardState = true; });
     Publish(GfxTopics::GeRequestUserBaseInfoResult);
     EXPECT_EQ(Text(*window, "FirstPage/Button/Label"), "T1419");
     EXPECT_FALSE(Clickable(At(*window, "FirstPage/Button")));

@@ -93,9 +93,9 @@ protected:
     void Sync(int moneyLeft, int freeTimes, int diamondLeft)
     {
         EnterRole([&](RoleInfo& role) {
-            role.m_LuckyDrawInfo.NextFreeMoneyLuckyDrawRemainTime = moneyLeft;
-            role.m_LuckyDrawInfo.TodayFreeMoneyLuckyDrawTimes = freeTimes;
-            role.m_LuckyDrawInfo.NextFreeDiamondLuckyDrawRemainTime = diamondLeft;
+            role.Progress().m_LuckyDrawInfo.NextFreeMoneyLuckyDrawRemainTime = moneyLeft;
+            role.Progress().m_LuckyDrawInfo.TodayFreeMoneyLuckyDrawTimes = freeTimes;
+            role.Progress().m_LuckyDrawInfo.NextFreeDiamondLuckyDrawRemainTime = diamondLeft;
         });
         Publish(GfxTopics::GeSyncLuckyDrawInfo);
     }
@@ -154,8 +154,8 @@ TEST_F(BonusTimedTabsTest, OnlineRowsFollowTheTimeOnlineAndTheNextIndex)
         m_Now = c_Login + c.Since;
         EnterRole([&](RoleInfo& role) {
             role.m_LoginTimestamp = c_Login;
-            role.m_LoginAndOnlineRewardInfo.OnlineTime = c.OnlineAtLogin;
-            role.m_LoginAndOnlineRewardInfo.OnlineTimeRewardIndex = c.Next;
+            role.Progress().m_LoginAndOnlineRewardInfo.OnlineTime = c.OnlineAtLogin;
+            role.Progress().m_LoginAndOnlineRewardInfo.OnlineTimeRewardIndex = c.Next;
         });
         BonusUI* window = OpenOn("Online");
         ASSERT_NE(window, nullptr);
@@ -178,7 +178,7 @@ TEST_F(BonusTimedTabsTest, AnOpenOnlinePageTurnsARowWhenItsMarkComesAndWhenTheLo
     EnterRole([](RoleInfo& role) {
         role.m_HeroId = 1;
         role.m_LoginTimestamp = c_Login;
-        role.m_LoginAndOnlineRewardInfo.OnlineTime = 1700;
+        role.Progress().m_LoginAndOnlineRewardInfo.OnlineTime = 1700;
     });
     m_Now = c_Login + 98;
     BonusUI* window = OpenOn("Online");
@@ -193,7 +193,7 @@ TEST_F(BonusTimedTabsTest, AnOpenOnlinePageTurnsARowWhenItsMarkComesAndWhenTheLo
     EXPECT_EQ(Text(*window, "OnlinePage/TimeLeft"), "00:30:00");
     EXPECT_EQ(States(*page), (std::vector<Status>{Status::CanClaim, Status::NotCaim}));
     // The lobby client moves the index on, then answers.
-    EnterRole([](RoleInfo& role) { role.m_LoginAndOnlineRewardInfo.OnlineTimeRewardIndex = 1; });
+    EnterRole([](RoleInfo& role) { role.Progress().m_LoginAndOnlineRewardInfo.OnlineTimeRewardIndex = 1; });
     Publish(GfxTopics::GeGetActivityReward, R{0}, R{8}, R{0});
     EXPECT_EQ(States(*page), (std::vector<Status>{Status::Claimed, Status::NotCaim}));
     EXPECT_FALSE(Active(page->Rows()[0].Get(), "Claim"));

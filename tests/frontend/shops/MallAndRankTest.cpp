@@ -163,7 +163,7 @@ TEST_F(MallTest, EachOpenerGetsItsTabATenthOfASecondAfterAFreshMallStarts)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ChangeRole([](RoleInfo& role) { role.m_Corps.Guid = 77; });
+        ChangeRole([](RoleInfo& role) { role.Social().m_Corps.Guid = 77; });
         MallButtonEvents* mall = OpenMall(static_cast<std::int32_t>(c.asked));
         ASSERT_NE(mall, nullptr);
         RunFrames(3, 0.02f);
@@ -176,7 +176,7 @@ TEST_F(MallTest, EachOpenerGetsItsTabATenthOfASecondAfterAFreshMallStarts)
         RunFrames(1);
     }
     // Without a corps the corps tab is not offered.
-    ChangeRole([](RoleInfo& role) { role.m_Corps.Guid = 0; });
+    ChangeRole([](RoleInfo& role) { role.Social().m_Corps.Guid = 0; });
     MallButtonEvents* mall = OpenMall(static_cast<std::int32_t>(MallTypeEnum::PROP));
     ASSERT_NE(mall, nullptr);
     EXPECT_FALSE(Active(mall->GetGameObject(), "Tabs/Corps"));
@@ -309,7 +309,7 @@ protected:
         PlayerConfigProvider::Instance().LoadPlayerConfig(&heroes);
         RoleInfo& role = EnterRole();
         role.m_Guid = 42;
-        role.m_Corps.Guid = 900;
+        role.Social().m_Corps.Guid = 900;
         Environment::Instance().ShowRoleProperty.Wire(&m_Property);
     }
     void TearDown() override
@@ -336,9 +336,9 @@ protected:
     static void LevelAnswer(std::vector<std::uint64_t> guids, int first = 1)
     {
         ChangeRole([&](RoleInfo& role) {
-            role.m_LevelRankInfo.clear();
+            role.Social().m_LevelRankInfo.clear();
             for (std::size_t i = 0; i < guids.size(); ++i)
-                role.m_LevelRankInfo.push_back({i == 0 ? 7 : first + static_cast<int>(i) - 1, guids[i],
+                role.Social().m_LevelRankInfo.push_back({i == 0 ? 7 : first + static_cast<int>(i) - 1, guids[i],
                                                 "P[ff0000]" + std::to_string(guids[i]), 2, 30});
         });
         Publish(GfxTopics::QueryLevelRankResult, std::int32_t{1}, std::int32_t{10});
@@ -362,7 +362,7 @@ TEST_F(RankListTest, PagesFillTheBoardsAndTheOwnEntryFillsTheBars)
     EXPECT_EQ(Requests(), std::vector<std::string>{"1:1-10"}) << "the first tab's first page";
     // A fighting-score answer of the player's own entry alone clears the
     // table, fills the bars and adds no rows.
-    ChangeRole([](RoleInfo& role) { role.m_FightScoreRankInfo = {{9, 42, "Ann", 1, 1234567890123ULL}}; });
+    ChangeRole([](RoleInfo& role) { role.Social().m_FightScoreRankInfo = {{9, 42, "Ann", 1, 1234567890123ULL}}; });
     Publish(GfxTopics::QueryFightscoreRankResult, std::int32_t{1}, std::int32_t{10});
     EXPECT_TRUE(Rows(*window, 0).empty());
     EXPECT_TRUE(window->CurrentButton()->isInit);
@@ -423,7 +423,7 @@ TEST_F(RankListTest, TheCorpsBoardMarksThePlayersCorpsAndAnOwnEntryWithoutIdLeav
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(Tap("RankingList(Clone)/Tabs/Tab2"));
     ChangeRole([](RoleInfo& role) {
-        role.m_CorpsRankInfo = {{5, 900, "Mine", 3, 800}, {1, 901, "Other", 9, 5000}, {5, 900, "Mine", 3, 800}};
+        role.Social().m_CorpsRankInfo = {{5, 900, "Mine", 3, 800}, {1, 901, "Other", 9, 5000}, {5, 900, "Mine", 3, 800}};
     });
     Publish(GfxTopics::QueryCorpsRankResult, std::int32_t{1}, std::int32_t{10});
     const std::vector<RankItem*> rows = Rows(*window, 2);
@@ -432,7 +432,7 @@ TEST_F(RankListTest, TheCorpsBoardMarksThePlayersCorpsAndAnOwnEntryWithoutIdLeav
     EXPECT_TRUE(rows[1]->isMe);
     EXPECT_EQ(Printed(*window->TopMyself(), "Name"), "Mine");
     // An own entry of id 0 leaves the bars as they were.
-    ChangeRole([](RoleInfo& role) { role.m_CorpsRankInfo = {{0, 0, "None", 0, 0}}; });
+    ChangeRole([](RoleInfo& role) { role.Social().m_CorpsRankInfo = {{0, 0, "None", 0, 0}}; });
     Publish(GfxTopics::QueryCorpsRankResult, std::int32_t{1}, std::int32_t{10});
     EXPECT_EQ(Printed(*window->TopMyself(), "Name"), "Mine");
     // Hiding the window resets every tab.

@@ -83,8 +83,8 @@ TEST_F(RechargeActivityPanelsTest, VipProgressWalksTheLevelsInOrderOnBothPages)
         SCOPED_TRACE(c.Total);
         EnterRole([&](RoleInfo& role) {
             role.m_Vip = c.Vip;
-            role.m_RechargeInfo.TotalRecharge = c.Total;
-            role.m_GrowRewardInfo.VipRewardRecord = std::vector<std::uint8_t>{0};
+            role.Progress().m_RechargeInfo.TotalRecharge = c.Total;
+            role.Progress().m_GrowRewardInfo.VipRewardRecord = std::vector<std::uint8_t>{0};
         });
         // The recharge page follows the lobby's push of the base values.
         Publish(GfxTopics::GeRequestUserBaseInfoResult);
@@ -119,7 +119,7 @@ TEST_F(RechargeActivityPanelsTest, AmountCellsKeepTheirRowOverASecondFill)
         }
         // The first recharge's reward is taken; the page, shown again,
         // fills again.
-        EnterRole([](RoleInfo& role) { role.m_RechargeInfo.FirstRechargeRewardState = true; });
+        EnterRole([](RoleInfo& role) { role.Progress().m_RechargeInfo.FirstRechargeRewardState = true; });
         window->ShowVipPage();
         RunFrames(1);
         window->RechargeToggle.Resolve(*window)->SetValue(true);
@@ -198,7 +198,7 @@ TEST_F(RechargeActivityPanelsTest, VipPrivilegesByHeroAndLevel)
         EnterRole([&](RoleInfo& role) {
             role.m_HeroId = c.Hero;
             role.m_Vip = 3;
-            role.m_GrowRewardInfo.VipRewardRecord = std::vector<std::uint8_t>{0};
+            role.Progress().m_GrowRewardInfo.VipRewardRecord = std::vector<std::uint8_t>{0};
         });
         NewRechargeUI* window = Open();
         ASSERT_NE(window, nullptr);
@@ -223,7 +223,7 @@ TEST_F(RechargeActivityPanelsTest, AVipRewardIconOpensTheItemPopupForItsItem)
             "7\tItemProperty\tUI/Bag/ItemProperty\t\t\t\t\t\t\t\t0\t1\t3\n");
     EnterRole([](RoleInfo& role) {
         role.m_HeroId = 1;
-        role.m_GrowRewardInfo.VipRewardRecord = std::vector<std::uint8_t>{0};
+        role.Progress().m_GrowRewardInfo.VipRewardRecord = std::vector<std::uint8_t>{0};
     });
     Engine::GameObject* popupObject = Windows().TryGetWindowGameObject(ItemProperty::c_WindowName);
     ASSERT_NE(popupObject, nullptr);
@@ -243,7 +243,7 @@ TEST_F(RechargeActivityPanelsTest, VipClaimButtonFollowsLevelAndClaimBit)
 {
     EnterRole([](RoleInfo& role) {
         role.m_Vip = 2;
-        role.m_GrowRewardInfo.VipRewardRecord = std::vector<std::uint8_t>{0x02};
+        role.Progress().m_GrowRewardInfo.VipRewardRecord = std::vector<std::uint8_t>{0x02};
     });
     NewRechargeUI* window = Open();
     ASSERT_NE(window, nullptr);
@@ -280,7 +280,7 @@ TEST_F(RechargeActivityPanelsTest, VipClaimButtonFollowsLevelAndClaimBit)
         Publish(GfxTopics::GeGetActivityReward, a.Result, a.Type, R{2});
         EXPECT_EQ(Tips(), a.Tips);
     }
-    EnterRole([](RoleInfo& role) { role.m_GrowRewardInfo.VipRewardRecord = std::vector<std::uint8_t>{0x06}; });
+    EnterRole([](RoleInfo& role) { role.Progress().m_GrowRewardInfo.VipRewardRecord = std::vector<std::uint8_t>{0x06}; });
     Publish(GfxTopics::GeGetActivityReward, R{0}, R{4}, R{2});
     EXPECT_FALSE(Clickable(claim)) << "claimed";
     EXPECT_TRUE(LogLines(Log_Type::LT_Error).empty());

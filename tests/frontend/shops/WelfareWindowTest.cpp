@@ -131,8 +131,8 @@ protected:
     static void SignIns(int thisMonth, int left)
     {
         EnterRole([&](RoleInfo& role) {
-            role.m_SignInCountCurMonth = thisMonth;
-            role.m_RestSignInCount = left;
+            role.Progress().m_SignInCountCurMonth = thisMonth;
+            role.Progress().m_RestSignInCount = left;
         });
     }
     UIActivityAward* Open()
@@ -623,8 +623,8 @@ TEST_F(WelfareWindowTest, ASampleWeekShowsTakenPassedTodayAndComingDays)
         SCOPED_TRACE(c.Name);
         EnterRole([&](RoleInfo& role) {
             role.m_HeroId = c.Hero;
-            role.m_LoginAndOnlineRewardInfo.WeeklyLoginCount = c.Logins;
-            role.m_WeeklyLoginRewardRecord = c.Taken;
+            role.Progress().m_LoginAndOnlineRewardInfo.WeeklyLoginCount = c.Logins;
+            role.Progress().m_WeeklyLoginRewardRecord = c.Taken;
         });
         UIActivityAward* window = Open();
         ASSERT_TRUE(Tap("Tabs/WeeklyLogin"));
@@ -662,8 +662,8 @@ TEST_F(WelfareWindowTest, TodaysWeeklySlotClaimsAndTheAnswerMarksIt)
 {
     SetToday(2026, 3, 1);
     EnterRole([](RoleInfo& role) {
-        role.m_LoginAndOnlineRewardInfo.WeeklyLoginCount = 2;
-        role.m_WeeklyLoginRewardRecord = {0};
+        role.Progress().m_LoginAndOnlineRewardInfo.WeeklyLoginCount = 2;
+        role.Progress().m_WeeklyLoginRewardRecord = {0};
     });
     UIActivityAward* window = Open();
     ASSERT_TRUE(Tap("Tabs/WeeklyLogin"));

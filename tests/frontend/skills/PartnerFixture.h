@@ -106,7 +106,7 @@ protected:
             role->m_PartnerStateInfo.SetActivePartner(active);
         std::uint64_t guid = 1;
         for (const TestItem& item : items)
-            role->m_Items.push_back(std::make_unique<ItemDataInfo>(item.Id, guid++, item.Num));
+            role->Bag().m_Items.push_back(std::make_unique<ItemDataInfo>(item.Id, guid++, item.Num));
         return LobbyClient::Instance().SetCurrentRole(std::move(role));
     }
     // The window, made and shown.

@@ -395,7 +395,7 @@ TEST_F(PartnerWindowTest, ARebuildWithFewerPartnersLeavesNoStaleCellAndKeepsTheR
     Engine::Transform* grid = window->GetTransform().Find("List/ScrollView/Grid");
     ASSERT_EQ(List(*window).Cells().size(), 4u);
     EXPECT_TRUE(Shown(*List(*window).GetPartnerItemById(1), "Tip"));
-    for (auto& item : role.m_Items)
+    for (auto& item : role.Bag().m_Items)
         if (item->ItemId() == 40014 || item->ItemId() == 40015)
             item->SetItemNum(0);
     for (int i = 0; i < 3; ++i)

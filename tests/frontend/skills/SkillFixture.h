@@ -63,7 +63,7 @@ protected:
             skill->Category = s.Category;
             skill->Postions.Presets[0] = s.Slot;
             skill->Postions.SubPos[0] = s.SubPos;
-            role->m_AllSkillInfos.push_back(skill);
+            role->Skills().m_AllSkillInfos.push_back(skill);
         }
         return LobbyClient::Instance().SetCurrentRole(std::move(role));
     }

@@ -75,7 +75,7 @@ protected:
     NewSkillManager* Open(const std::vector<TestSkill>& skills, int level = 10, int slotLevel = 1)
     {
         RoleInfo& role = EnterRole(skills, level);
-        role.m_SkillSlotLevel = slotLevel;
+        role.Skills().m_SkillSlotLevel = slotLevel;
         Engine::GameObject* object = Windows().TryGetWindowGameObject(NewSkillManager::c_WindowName);
         EXPECT_NE(object, nullptr);
         NewSkillManager* window = object ? object->GetComponent<NewSkillManager>() : nullptr;
@@ -223,7 +223,7 @@ TEST_F(NewSkillWindowTest, OneUnlockRequestIsInFlightUntilItsResultAndNoneBelowT
     EXPECT_EQ(requests[0]->Arg<int>(0), 1);
 
     // The result moves the role to row 2: cell 2 fades its lock, cell 3 keeps "20".
-    LobbyClient::Instance().CurrentRole()->m_SkillSlotLevel = 2;
+    LobbyClient::Instance().CurrentRole()->Skills().m_SkillSlotLevel = 2;
     Publish(GfxTopics::GeUnlockSkillResult);
     NewSkillContainer* second = Cell(*window, SlotPosition::SP_A, 2);
     EXPECT_FALSE(second->isLock);
@@ -328,7 +328,7 @@ TEST_F(NewSkillWindowTest, TheListPutsTheRageSkillFirstFourToALine)
     Windows().HideWindowByName(NewSkillManager::c_WindowName);
     auto learnt = std::make_shared<SkillInfo>(8, 1);
     learnt->Category = A;
-    LobbyClient::Instance().CurrentRole()->m_AllSkillInfos.push_back(learnt);
+    LobbyClient::Instance().CurrentRole()->Skills().m_AllSkillInfos.push_back(learnt);
     Reshow();
     EXPECT_EQ(window->SkillList().size(), 7u);
 }
@@ -430,7 +430,7 @@ TEST_F(NewSkillWindowTest, UpgradeResultsShowTheirTipOrRaiseTheCellAndRevealTheL
               "等级2");
     EXPECT_TRUE(Windows().IsWindowVisible(NewSkillLevelUpManager::c_WindowName));
     // The window changed its copy only: the role's record is the lobby client's.
-    EXPECT_EQ(LobbyClient::Instance().CurrentRole()->m_AllSkillInfos[0]->SkillLevel, 1);
+    EXPECT_EQ(LobbyClient::Instance().CurrentRole()->Skills().m_AllSkillInfos[0]->SkillLevel, 1);
 }
 
 TEST_F(NewSkillWindowTest, UnionFramesKeepTheLongestResultOfEachUnion)

@@ -95,23 +95,23 @@ protected:
         auto role = std::make_unique<RoleInfo>();
         role->m_Guid = c_Me;
         role->m_Nickname = "Me";
-        role->m_Corps.Guid = setup.Corps;
-        role->m_Group.CreatorGuid = setup.Leader;
-        role->m_Group.Count = static_cast<int>(setup.Members.size());
+        role->Social().m_Corps.Guid = setup.Corps;
+        role->Social().m_Group.CreatorGuid = setup.Leader;
+        role->Social().m_Group.Count = static_cast<int>(setup.Members.size());
         for (std::uint64_t guid : setup.Members) {
             GroupMemberInfo member;
             member.Guid = guid;
-            role->m_Group.Members.push_back(member);
+            role->Social().m_Group.Members.push_back(member);
         }
         FriendInfo ann;
         ann.Guid = c_Ann;
         ann.Nickname = "Ann";
-        role->m_Friends.Set(c_Ann, ann);
+        role->Social().m_Friends.Set(c_Ann, ann);
         FriendInfo bob;
         bob.Guid = c_Bob;
         bob.Nickname = c_BobName;
-        role->m_Friends.Set(c_Bob, bob);
-        role->m_RecentChatGuid.assign(setup.Recent.begin(), setup.Recent.end());
+        role->Social().m_Friends.Set(c_Bob, bob);
+        role->Social().m_RecentChatGuid.assign(setup.Recent.begin(), setup.Recent.end());
         LobbyClient::Instance().SetCurrentRole(std::move(role));
     }
 

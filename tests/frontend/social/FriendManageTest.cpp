@@ -309,7 +309,7 @@ TEST_F(FriendManageTest, TheTeamButtonChecksTheTeamBeforeInviting)
         SCOPED_TRACE(c.Name);
         {
             auto lock = LobbyClient::Instance().LockForWrite();
-            GroupInfo& group = LobbyClient::Instance().CurrentRole()->m_Group;
+            GroupInfo& group = LobbyClient::Instance().CurrentRole()->Social().m_Group;
             group.Count = c.Count;
             group.CreatorGuid = c.Creator;
             group.Members.clear();

@@ -85,9 +85,9 @@ protected:
     void SetFriends(const std::vector<FriendInfo>& friends)
     {
         EditRole([&](RoleInfo& role) {
-            role.m_Friends.Clear();
+            role.Social().m_Friends.Clear();
             for (const FriendInfo& info : friends)
-                role.m_Friends.Set(info.Guid, info);
+                role.Social().m_Friends.Set(info.Guid, info);
         });
     }
     NewFriendUI* Open()
@@ -161,7 +161,7 @@ TEST_F(FriendWindowTest, TabsListTheirEntriesAndTheCounterLeavesThePlayersOwnEnt
                 Friend(6, "Cid", FriendType::FRIEND, false), Friend(7, "Dee", FriendType::REQUEST),
                 Friend(8, "Eve", FriendType::BLACK), Friend(1, "Ann", FriendType::FRIEND)});
     EditRole([](RoleInfo& role) {
-        role.m_RecentChatGuid = {6, 99, 5};
+        role.Social().m_RecentChatGuid = {6, 99, 5};
         role.m_TodayReceiveVigorTimes = 3;
     });
     struct Case {
@@ -340,7 +340,7 @@ TEST_F(FriendWindowTest, PrivateChatShowsTheChosenPartnerOnceAndAsTyped)
 {
     SetFriends({Friend(5, "[ff0000]Bob", FriendType::FRIEND), Friend(6, "Cid", FriendType::FRIEND)});
     EditRole([](RoleInfo& role) {
-        role.m_ChatRecord[5] = {ChatMsg{0, 5, 1, "hi [00ff00]Ann"}, ChatMsg{0, 1, 5, "hello"}};
+        role.Social().m_ChatRecord[5] = {ChatMsg{0, 5, 1, "hi [00ff00]Ann"}, ChatMsg{0, 1, 5, "hello"}};
     });
     NewFriendUI* window = Open();
     ASSERT_NE(window, nullptr);
@@ -413,7 +413,7 @@ TEST_F(FriendWindowTest, PrivateChatKeepsTheLatestRowsOfALongConversation)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         EditRole([&](RoleInfo& role) {
-            std::vector<ChatMsg>& record = role.m_ChatRecord[5];
+            std::vector<ChatMsg>& record = role.Social().m_ChatRecord[5];
             record.clear();
             for (std::size_t i = 0; i < c.Stored; ++i)
                 record.push_back(ChatMsg{0, 5, 1, "line " + std::to_string(i)});
@@ -510,8 +510,8 @@ TEST_F(FriendWindowTest, NamePopupAddsOrDeletesByTheRelationItWasShownWith)
     EXPECT_TRUE(Recorder().Events().empty());
     EXPECT_FALSE(pop.ActiveSelf());
     EditRole([](RoleInfo& role) {
-        role.m_Group.Count = 2;
-        role.m_Group.CreatorGuid = 9;
+        role.Social().m_Group.Count = 2;
+        role.Social().m_Group.CreatorGuid = 9;
     });
     popup->ShowMe(7, "Dee", 1);
     Recorder().Clear();

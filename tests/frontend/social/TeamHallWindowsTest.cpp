@@ -109,7 +109,7 @@ protected:
     {
         LobbyClient& lobby = LobbyClient::Instance();
         auto lock = lobby.LockForWrite();
-        lobby.CurrentRole()->m_GroupList = std::move(teams);
+        lobby.CurrentRole()->Social().m_GroupList = std::move(teams);
     }
 };
 
@@ -324,8 +324,8 @@ TEST_F(TeamHallWindowsTest, AnInvitationWaitsThirtySecondsBeforeTheNext)
         FriendInfo offline;
         offline.Guid = 43;
         offline.Nickname = "Ola";
-        lobby.CurrentRole()->m_Friends.Set(42, online);
-        lobby.CurrentRole()->m_Friends.Set(43, offline);
+        lobby.CurrentRole()->Social().m_Friends.Set(42, online);
+        lobby.CurrentRole()->Social().m_Friends.Set(43, offline);
     }
     InviteToPartyUI* invite = Open<InviteToPartyUI>(InviteToPartyUI::c_WindowName);
     ASSERT_NE(invite, nullptr);

@@ -150,7 +150,7 @@ TEST_F(TeamPanelTest, MemberTabListsCaptainThenPlayerThenOthersWithTheButtonsTha
         }
         EXPECT_EQ(Text(*rows[0], "lv"), "LV 10");
         // The shared record keeps the lobby's order.
-        LobbyClient::Instance().ReadRole([](const RoleInfo& role) { EXPECT_EQ(role.m_Group.Members[0].Nick, "Cid"); });
+        LobbyClient::Instance().ReadRole([](const RoleInfo& role) { EXPECT_EQ(role.Social().m_Group.Members[0].Nick, "Cid"); });
         // Only rows of the same guids are rebuilt: another captain is a new
         // sync of the same members, so the next case clears them first.
         Sync(Team(c.Captain, {}));
@@ -300,7 +300,7 @@ TEST_F(TeamPanelTest, KickWhileWaitingForAMatchCancelsTheMatchFirst)
     EXPECT_EQ(Recorder().Keys(EventChannelKind::Logic), std::vector<std::string>{"lobby#ge_quit_group"});
     EXPECT_EQ(m_Panel->MemberRowCount(), 0u);
     EXPECT_FALSE(Windows().IsWindowVisible(TeamManager::c_WindowName));
-    LobbyClient::Instance().ReadRole([](const RoleInfo& role) { EXPECT_EQ(role.m_Group.Count, 2); });
+    LobbyClient::Instance().ReadRole([](const RoleInfo& role) { EXPECT_EQ(role.Social().m_Group.Count, 2); });
 }
 
 TEST_F(TeamPanelTest, ResultsShowTheirTipsAndAnEndedMembershipHidesTheWindow)

@@ -59,7 +59,7 @@ inline void EnterRoleWithTeam(const GroupInfo& group)
         lobby.SetCurrentRole(std::move(role));
     }
     auto lock = lobby.LockForWrite();
-    lobby.CurrentRole()->m_Group = group;
+    lobby.CurrentRole()->Social().m_Group = group;
 }
 
 }

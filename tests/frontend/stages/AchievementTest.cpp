@@ -44,7 +44,7 @@ protected:
         EnterTaskRole(12);
         auto lock = LobbyClient::Instance().LockForWrite();
         for (const AchievementInfo& r : records)
-            LobbyClient::Instance().CurrentRole()->m_AchievementInfo[r.id] = r;
+            LobbyClient::Instance().CurrentRole()->Progress().m_AchievementInfo[r.id] = r;
     }
     AchievementManager* Open(int specify = -1)
     {
@@ -221,7 +221,7 @@ TEST_F(AchievementTest, AReusedRowIsRewrittenOnlyWhenItsRecordChanged)
     EXPECT_EQ(first()->title.Resolve(*first())->Text(), "stale");
     {
         auto lock = LobbyClient::Instance().LockForWrite();
-        LobbyClient::Instance().CurrentRole()->m_AchievementInfo[1] = Record(1, 3, 2);
+        LobbyClient::Instance().CurrentRole()->Progress().m_AchievementInfo[1] = Record(1, 3, 2);
     }
     window->DetailOpen(*AchievementConfigProvider::Instance().GetConfigById(4));
     EXPECT_EQ(first()->title.Resolve(*first())->Text(), "Veteran");

@@ -39,7 +39,7 @@ protected:
         RoleInfo* role = LobbyClient::Instance().CurrentRole();
         role->m_Gold = diamonds;
         if (stones > 0)
-            role->AddItemData(std::make_unique<ItemDataInfo>(ItemConfigProvider::GetReliveStoneId(), 0, stones));
+            role->Bag().AddItemData(std::make_unique<ItemDataInfo>(ItemConfigProvider::GetReliveStoneId(), 0, stones));
     }
     static void Die(bool mpve = false)
     {

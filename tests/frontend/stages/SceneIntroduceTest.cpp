@@ -60,7 +60,7 @@ protected:
         if (count <= 0)
             return;
         auto lock = LobbyClient::Instance().LockForWrite();
-        LobbyClient::Instance().CurrentRole()->AddItemData(
+        LobbyClient::Instance().CurrentRole()->Bag().AddItemData(
             std::make_unique<ItemDataInfo>(ItemConfigProvider::GetSweepStageItemId(), 9, count));
     }
     // The window is kept while hidden, as the sample table's row keeps it.

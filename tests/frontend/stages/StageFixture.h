@@ -86,7 +86,7 @@ protected:
         role->m_Gold = 30;
         role->m_CurStamina = stamina;
         role->m_StaminaMax = staminaMax;
-        role->m_SceneInfo = completed;
+        role->Progress().m_SceneInfo = completed;
         LobbyClient::Instance().SetCurrentRole(std::move(role));
     }
     // Shows the chapter map, at a stage when one is given.

@@ -126,9 +126,9 @@ protected:
         role->m_Level = level;
         role->m_HeroId = 1;
         for (const MissionInfo& info : completed)
-            role->GetMissionStateInfo()->CompletedMissions.Set(info.MissionId, info);
+            role->Progress().GetMissionStateInfo()->CompletedMissions.Set(info.MissionId, info);
         for (const MissionInfo& info : open)
-            role->GetMissionStateInfo()->UnCompletedMissions.Set(info.MissionId, info);
+            role->Progress().GetMissionStateInfo()->UnCompletedMissions.Set(info.MissionId, info);
     }
     static void SetLevelUp(bool flag)
     {

@@ -44,8 +44,8 @@ protected:
         auto lock = LobbyClient::Instance().LockForWrite();
         RoleInfo* role = LobbyClient::Instance().CurrentRole();
         role->m_Guid = 77;
-        role->m_Group.Count = count;
-        role->m_Group.CreatorGuid = captain ? 77 : 78;
+        role->Social().m_Group.Count = count;
+        role->Social().m_Group.CreatorGuid = captain ? 77 : 78;
         role->m_WaitMatchSceneId = waited;
     }
     TrialIntro* Open(const char* unit = TrialLobby::NAME_GOLD)
@@ -179,7 +179,7 @@ TEST_F(TrialIntroTest, TheAwardBoxesFollowTheDueBox)
         MpveAwardInfo award;
         award.AwardIndex = 2;
         award.IsGet = false;
-        LobbyClient::Instance().CurrentRole()->m_MpveAward[6001] = award;
+        LobbyClient::Instance().CurrentRole()->Progress().m_MpveAward[6001] = award;
     }
     TrialIntro* intro = Open();
     ASSERT_NE(intro, nullptr);

@@ -190,8 +190,8 @@ TEST_F(TrialLobbyTest, AMissingLevelLockRowOpensItsModeAndTheRefreshGoesOn)
     {
         auto lock = LobbyClient::Instance().LockForWrite();
         RoleInfo* role = LobbyClient::Instance().CurrentRole();
-        role->AddItemData(std::make_unique<ItemDataInfo>(200001, 1, 5));
-        role->AddItemData(std::make_unique<ItemDataInfo>(200001, 2, 3));
+        role->Bag().AddItemData(std::make_unique<ItemDataInfo>(200001, 1, 5));
+        role->Bag().AddItemData(std::make_unique<ItemDataInfo>(200001, 2, 3));
     }
     ClearLog();
     TrialLobby* lobby = Open();

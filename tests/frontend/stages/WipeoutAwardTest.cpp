@@ -44,7 +44,7 @@ protected:
     static void GiveTickets(int count)
     {
         auto lock = LobbyClient::Instance().LockForWrite();
-        LobbyClient::Instance().CurrentRole()->AddItemData(
+        LobbyClient::Instance().CurrentRole()->Bag().AddItemData(
             std::make_unique<ItemDataInfo>(ItemConfigProvider::GetSweepStageItemId(), 9, count));
     }
     WipeoutAward* Sweep()

@@ -163,7 +163,7 @@ TEST_F(GainPopupsTest, AnAchievementWithoutARecordKeepsItsTextsAndATapOpensTheAc
     UseRows("1\tGetNewAchievement\tUI/Common/GetNewAchievement\t\t\t\t\t\ttrue\t\t-1\t\t\n"
             "2\tAchievementUI\tUI/Fixture/AchievementFixture\t\t\t\t\t\ttrue\t\t-1\t\t\n");
     RoleInfo& role = *LobbyClient::Instance().CurrentRole();
-    role.AchievementUpdated(1, 2, std::nullopt, 1);
+    role.Progress().AchievementUpdated(1, 2, std::nullopt, 1);
     Windows().ShowWindowByName("GetNewAchievement");
     Engine::GameObject* window = Windows().GetWindowGoByName("GetNewAchievement");
     ASSERT_NE(window, nullptr);

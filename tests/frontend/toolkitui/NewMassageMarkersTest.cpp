@@ -117,7 +117,7 @@ TEST_F(NewMassageMarkersTest, OneFriendRequestAmongFriendsAndBlacklistShowsTheFr
             info.FriendType = type;
             friends.Set(guid++, info);
         }
-        LobbyClient::Instance().CurrentRole()->FriendsSynced(std::move(friends));
+        LobbyClient::Instance().CurrentRole()->Social().FriendsSynced(std::move(friends));
         markers->AddFriendCallBack(1, "Bob", 0);
         EXPECT_EQ(On(*markers, TipType::Friends), c.Shown);
         markers->JuJueCallBack(2);
@@ -130,8 +130,8 @@ TEST_F(NewMassageMarkersTest, AnAchievementWithoutARecordChangesNothingAndMailSw
     UINewMassageManager* markers = Load();
     ASSERT_NE(markers, nullptr);
     RoleInfo& role = *LobbyClient::Instance().CurrentRole();
-    role.AchievementUpdated(5, 2, std::nullopt, 0);
-    role.AchievementUpdated(6, 1, std::nullopt, 0);
+    role.Progress().AchievementUpdated(5, 2, std::nullopt, 0);
+    role.Progress().AchievementUpdated(6, 1, std::nullopt, 0);
     markers->AchievementStateCallBack(5);
     EXPECT_TRUE(On(*markers, TipType::Achievement));
     markers->AchievementStateCallBack(99);

@@ -184,7 +184,7 @@ TEST_F(TestSkillInputTest, TalentKeysAskTheLobbyForTheTypedItem)
     std::istringstream items("ItemId\tItemName\tItemCategory\n123\tCard\t3\n");
     ItemConfigProvider::Instance().Load(&items);
     auto role = std::make_unique<RoleInfo>();
-    role->m_Items.push_back(std::make_unique<ItemDataInfo>(123, 777u, 1));
+    role->Bag().m_Items.push_back(std::make_unique<ItemDataInfo>(123, 777u, 1));
     LobbyClient::Instance().SetCurrentRole(std::move(role));
     Press({KeyCode::M});
     EXPECT_TRUE(Published("equip_talent").empty()) << "item 200 is not in the bag";
