@@ -105,10 +105,9 @@ void RobotLogicSystem::NotifyGfxStartEquipSkill(Engine::GameObject* robot, int s
         return;
     }
     if (IGameLogicNotification* notification = GfxSystem::Instance().GameLogicNotification())
-        LogicSystem::QueueLogicAction(MyAction<int, int>::Bind(notification,
-                                                               &IGameLogicNotification::OnGfxStartEquipSkill,
-                                                               "OnGfxStartEquipSkill"),
-                                      info->m_LogicObjectId.load(), solt);
+        LogicSystem::QueueLogicAction(MyAction<SkillPress>::Bind(notification, &IGameLogicNotification::OnGfxSkillPress,
+                                                                 "OnGfxSkillPress"),
+                                      SkillPress::Equipment(SkillPress::Action::Push, info->m_LogicObjectId.load(), solt));
 }
 
 void RobotLogicSystem::NotifyGfxBreakEquipSkill(Engine::GameObject* robot, int solt)
@@ -121,8 +120,7 @@ void RobotLogicSystem::NotifyGfxBreakEquipSkill(Engine::GameObject* robot, int s
         return;
     }
     if (IGameLogicNotification* notification = GfxSystem::Instance().GameLogicNotification())
-        LogicSystem::QueueLogicAction(MyAction<int, int>::Bind(notification,
-                                                               &IGameLogicNotification::OnGfxBreakEquipSkill,
-                                                               "OnGfxBreakEquipSkill"),
-                                      info->m_LogicObjectId.load(), solt);
+        LogicSystem::QueueLogicAction(MyAction<SkillPress>::Bind(notification, &IGameLogicNotification::OnGfxSkillPress,
+                                                                 "OnGfxSkillPress"),
+                                      SkillPress::Equipment(SkillPress::Action::Break, info->m_LogicObjectId.load(), solt));
 }

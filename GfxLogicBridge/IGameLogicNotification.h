@@ -11,6 +11,7 @@
 
 #include "Common/Foundation/ObjectArray.h"
 #include "GfxLogicBridge/SkillCategory.h"
+#include "GfxLogicBridge/SkillPress.h"
 
 // The enumerator's name ("kSkillA"), or the number for a value without one.
 std::string ToString(SkillCategory category);
@@ -27,8 +28,8 @@ public:
     virtual void OnGfxHitTarget(int id, int impactId, int targetId, int hitCount, int skillId, int duration, float x,
                                 float y, float z, float dir, std::int64_t hit_count_id) = 0;
     virtual void OnGfxMoveMeetObstacle(int id) = 0;
-    virtual void OnGfxStartSkill(int id, SkillCategory category, float x, float y, float z) = 0;
-    virtual void OnGfxBreakSkill(int id, SkillCategory category) = 0;
+    // Every skill button, key and gesture of the player: a character's slot or a robot's weapon.
+    virtual void OnGfxSkillPress(SkillPress press) = 0;
     virtual void OnGfxStopSkill(int id, int skillId) = 0;
     virtual void OnGfxStartAttack(int id, float x, float y, float z) = 0;
     virtual void OnGfxStopAttack(int id) = 0;
@@ -48,6 +49,4 @@ public:
     virtual void OnGfxForbidNextSkill(int id) = 0;
     virtual void OnGfxSonsReleaseSkill(int owner_id, int signskill, int skillid, int targetID) = 0;
     virtual void OnGfxRemoveSkillBreakSection(int objid, int skillid, int breaktype) = 0;
-    virtual void OnGfxStartEquipSkill(int robotId, int solt) = 0;
-    virtual void OnGfxBreakEquipSkill(int robotId, int solt) = 0;
 };

@@ -246,8 +246,9 @@ void LogicSystem::NotifyGfxStartSkill(Engine::GameObject* obj, SkillCategory cat
         GfxLog("NotifyGfxStartSkill:{0} {1}, can't find object !", NameOf(obj), category);
         return;
     }
-    QueueNotification(&IGameLogicNotification::OnGfxStartSkill, "OnGfxStartSkill", info->m_LogicObjectId.load(),
-                      category, x, y, z);
+    QueueNotification(&IGameLogicNotification::OnGfxSkillPress, "OnGfxSkillPress",
+                      SkillPress::Skill(SkillPress::Action::Push, info->m_LogicObjectId.load(), category,
+                                        ScriptRuntime::Vector3(x, y, z)));
 }
 
 void LogicSystem::NotifyGfxBreakSkill(Engine::GameObject* obj, SkillCategory category)
@@ -259,8 +260,8 @@ void LogicSystem::NotifyGfxBreakSkill(Engine::GameObject* obj, SkillCategory cat
         GfxLog("NotifyGfxBreakSkill:{0} {1}, can't find object !", NameOf(obj), category);
         return;
     }
-    QueueNotification(&IGameLogicNotification::OnGfxBreakSkill, "OnGfxBreakSkill", info->m_LogicObjectId.load(),
-                      category);
+    QueueNotification(&IGameLogicNotification::OnGfxSkillPress, "OnGfxSkillPress",
+                      SkillPress::Skill(SkillPress::Action::Break, info->m_LogicObjectId.load(), category));
 }
 
 void LogicSystem::NotifyGfxStopSkill(Engine::GameObject* obj, int skillId)

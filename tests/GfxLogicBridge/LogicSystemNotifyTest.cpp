@@ -68,9 +68,9 @@ const std::vector<NotifyCase>& Cases()
          "OnGfxHitTarget 77 5 88 1 300 40 1 2 3 0.5 99", "NotifyGfxHitTarget:Ghost 5 Target 1, can't find object !"},
         {"StopImpact", [](Obj o, Obj t) { LogicSystem::NotifyGfxStopImpact(o, 5, t); }, "OnGfxStopImpact 88 5", ""},
         {"StartSkill", [](Obj o, Obj) { LogicSystem::NotifyGfxStartSkill(o, SkillCategory::kSkillA, 1, 2, 3); },
-         "OnGfxStartSkill 77 kSkillA 1 2 3", "NotifyGfxStartSkill:Ghost kSkillA, can't find object !"},
+         "OnGfxSkillPress push 77 kSkillA at 1 2 3", "NotifyGfxStartSkill:Ghost kSkillA, can't find object !"},
         {"BreakSkill", [](Obj o, Obj) { LogicSystem::NotifyGfxBreakSkill(o, SkillCategory::kRoll); },
-         "OnGfxBreakSkill 77 kRoll", "NotifyGfxBreakSkill:Ghost kRoll, can't find object !"},
+         "OnGfxSkillPress break 77 kRoll", "NotifyGfxBreakSkill:Ghost kRoll, can't find object !"},
         {"StopSkill", [](Obj o, Obj) { LogicSystem::NotifyGfxStopSkill(o, 301); }, "OnGfxStopSkill 77 301",
          "NotifyGfxStopSkill:Ghost 301, can't find object !"},
         {"StartAttack", [](Obj o, Obj) { LogicSystem::NotifyGfxStartAttack(o, 1, 2, 3); }, "OnGfxStartAttack 77 1 2 3",
@@ -100,9 +100,9 @@ const std::vector<NotifyCase>& Cases()
         {"SonsReleaseSkill", [](Obj o, Obj) { LogicSystem::NotifyGfxSonsReleaseSkill(o, 1, 2, -1); },
          "OnGfxSonsReleaseSkill 77 1 2 -1", ""},
         {"StartEquipSkill", [](Obj o, Obj) { RobotLogicSystem::NotifyGfxStartEquipSkill(o, 3); },
-         "OnGfxStartEquipSkill 77 3", "NotifyGfxStartSkill:Ghost 3, can't find object !"},
+         "OnGfxSkillPress push 77 slot 3", "NotifyGfxStartSkill:Ghost 3, can't find object !"},
         {"BreakEquipSkill", [](Obj o, Obj) { RobotLogicSystem::NotifyGfxBreakEquipSkill(o, 3); },
-         "OnGfxBreakEquipSkill 77 3", "NotifyGfxBreakEquipSkill:Ghost 3, can't find object !"},
+         "OnGfxSkillPress break 77 slot 3", "NotifyGfxBreakEquipSkill:Ghost 3, can't find object !"},
     };
     return cases;
 }
