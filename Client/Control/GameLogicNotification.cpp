@@ -1,4 +1,4 @@
-#include "Client/Views/Control/GameLogicNotification.h"
+#include "Client/Control/GameLogicNotification.h"
 
 #include <algorithm>
 #include <charconv>
@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "Client/Views/Control/ControlServices.h"
-#include "Client/Views/Control/SwordManSkillController.h"
+#include "Client/Control/ControlServices.h"
+#include "Client/Control/SwordManSkillController.h"
 #include "Client/World/WorldObservers.h"
 #include "ClientProtoBuf/RoomMessages.h"
 #include "Common/DataTable/Scene/Data_Unit.h"
