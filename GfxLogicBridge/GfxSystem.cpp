@@ -5,6 +5,7 @@
 
 #include "Common/Foundation/ExceptionBoundary.h"
 #include "Common/Foundation/TimeUtility.h"
+#include "GfxLogicBridge/NotificationReceiver.h"
 #include "GfxLogicBridge/ResourceManager.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/LayerMask.h"
@@ -270,11 +271,13 @@ void GfxSystem::SyncEntry(GameObjectInfo& entry, float dt)
     bool sidesOnly = false;
     if (MoveByController(entry, move, &sidesOnly)) {
         pos = transform.Position();
-        IGameLogicNotification* notification = m_Logic.Notification();
-        if (sidesOnly && m_Objects.IsPlayerSelf(entry) && notification)
-            m_Logic.Post(MyAction<int>::Bind(notification, &IGameLogicNotification::OnGfxMoveMeetObstacle,
-                                             "OnGfxMoveMeetObstacle"),
-                         ObjectArray{std::any(info->m_LogicObjectId.load())});
+        if (sidesOnly && m_Objects.IsPlayerSelf(entry)) {
+            if (IGameLogicNotification* notification =
+                    NotificationReceiver(m_Logic.Notification(), "OnGfxMoveMeetObstacle"))
+                m_Logic.Post(MyAction<int>::Bind(notification, &IHitNotification::OnGfxMoveMeetObstacle,
+                                                 "OnGfxMoveMeetObstacle"),
+                             ObjectArray{std::any(info->m_LogicObjectId.load())});
+        }
     } else {
         pos = transform.Position() + move;
         transform.SetPosition(pos);

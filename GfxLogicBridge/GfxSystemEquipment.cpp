@@ -5,6 +5,7 @@
 
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/LogicSystem.h"
+#include "GfxLogicBridge/NotificationReceiver.h"
 #include "GfxLogicBridge/RobotLogicSystem.h"
 #include "Platform/Engine/Animation/Animation.h"
 #include "Platform/Engine/Core/GameObject.h"
@@ -104,8 +105,9 @@ void RobotLogicSystem::NotifyGfxStartEquipSkill(Engine::GameObject* robot, int s
         LogicSystem::GfxLog("NotifyGfxStartSkill:{0} {1}, can't find object !", robot->Name(), solt);
         return;
     }
-    if (IGameLogicNotification* notification = GfxSystem::Instance().GameLogicNotification())
-        LogicSystem::QueueLogicAction(MyAction<SkillPress>::Bind(notification, &IGameLogicNotification::OnGfxSkillPress,
+    if (IGameLogicNotification* notification =
+            NotificationReceiver(GfxSystem::Instance().GameLogicNotification(), "OnGfxSkillPress"))
+        LogicSystem::QueueLogicAction(MyAction<SkillPress>::Bind(notification, &ISkillNotification::OnGfxSkillPress,
                                                                  "OnGfxSkillPress"),
                                       SkillPress::Equipment(SkillPress::Action::Push, info->m_LogicObjectId.load(), solt));
 }
@@ -119,8 +121,9 @@ void RobotLogicSystem::NotifyGfxBreakEquipSkill(Engine::GameObject* robot, int s
         LogicSystem::GfxLog("NotifyGfxBreakEquipSkill:{0} {1}, can't find object !", robot->Name(), solt);
         return;
     }
-    if (IGameLogicNotification* notification = GfxSystem::Instance().GameLogicNotification())
-        LogicSystem::QueueLogicAction(MyAction<SkillPress>::Bind(notification, &IGameLogicNotification::OnGfxSkillPress,
+    if (IGameLogicNotification* notification =
+            NotificationReceiver(GfxSystem::Instance().GameLogicNotification(), "OnGfxSkillPress"))
+        LogicSystem::QueueLogicAction(MyAction<SkillPress>::Bind(notification, &ISkillNotification::OnGfxSkillPress,
                                                                  "OnGfxSkillPress"),
                                       SkillPress::Equipment(SkillPress::Action::Break, info->m_LogicObjectId.load(), solt));
 }

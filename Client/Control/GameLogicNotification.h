@@ -1,6 +1,7 @@
 #pragma once
-// The logic side's implementation of the bridge's notification interface:
-// what the main thread's skill scripts, hit reactions and input report.  The
+// The logic side's receiver of the bridge's four notification groups (skills,
+// hits, object life, story messages): what the main thread's skill scripts,
+// hit reactions and input report.  The
 // bridge queues each operation onto the logic thread, so every operation
 // runs there, in the order reported; each one looks its characters up again
 // and does nothing for an id that names none.

@@ -194,4 +194,34 @@ TEST_F(NotifyTest, StopImpactNeedsBothObjectsPresent)
     EXPECT_TRUE(m_Notification.Calls.empty());
 }
 
+TEST_F(NotifyTest, AReportWithoutAReceiverIsLoggedOnceUntilAReceiverIsSeenAgain)
+{
+    const auto lines = [this](const char* report) {
+        const std::string text = std::string("GameLogicNotification: no receiver is registered for ") + report;
+        int count = 0;
+        for (const std::string& line : LogLines(Log_Type::LT_Warn))
+            count += line.find(text) != std::string::npos ? 1 : 0;
+        return count;
+    };
+    InstallLogic();
+    LogicSystem::NotifyGfxStopSkill(m_Known, 301);
+    GfxSystem::SetGameLogicNotification(nullptr);
+    LogicSystem::NotifyGfxStopSkill(m_Known, 302);
+    LogicSystem::NotifyGfxStopSkill(m_Known, 303);
+    RobotLogicSystem::NotifyGfxStartEquipSkill(m_Known, 3);
+    LogicSystem::SendStoryMessage("dialogover:3");
+    RunLogic();
+    EXPECT_EQ(m_Notification.Calls, std::vector<std::string>{"OnGfxStopSkill 77 301"});
+    EXPECT_EQ(lines("OnGfxStopSkill"), 1);
+    EXPECT_EQ(lines("OnGfxSkillPress"), 1);
+    EXPECT_EQ(lines("OnGfxSendStoryMessage"), 1);
+
+    // A receiver seen again, then gone again: the report is written again.
+    GfxSystem::SetGameLogicNotification(&m_Notification);
+    LogicSystem::NotifyGfxStopSkill(m_Known, 304);
+    GfxSystem::SetGameLogicNotification(nullptr);
+    LogicSystem::NotifyGfxStopSkill(m_Known, 305);
+    EXPECT_EQ(lines("OnGfxStopSkill"), 2);
+}
+
 }
