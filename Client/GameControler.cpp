@@ -6,9 +6,9 @@
 #include <optional>
 #include <vector>
 
+#include "Client/Control/GameLogicNotification.h"
 #include "Client/Interfaces/ILobbyClient.h"
 #include "Client/Network/NetworkSystem.h"
-#include "Client/Views/Control/GameLogicNotification.h"
 #include "Client/World/WorldSystem.h"
 #include "Common/Foundation/ClientException.h"
 #include "Common/Foundation/DeferredStackTraces.h"

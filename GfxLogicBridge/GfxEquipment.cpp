@@ -9,6 +9,7 @@
 #include "GfxLogicBridge/GfxPostedCall.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/LogicSystem.h"
+#include "GfxLogicBridge/NotificationReceiver.h"
 #include "GfxLogicBridge/RobotLogicSystem.h"
 #include "Platform/Engine/Animation/Animation.h"
 #include "Platform/Engine/Core/GameObject.h"
@@ -112,11 +113,11 @@ void RobotLogicSystem::NotifyGfxStartEquipSkill(Engine::GameObject* robot, int s
         LogicSystem::GfxLog("NotifyGfxStartSkill:{0} {1}, can't find object !", robot->Name(), solt);
         return;
     }
-    if (IGameLogicNotification* notification = GfxSystem::Instance().GameLogicNotification())
-        LogicSystem::QueueLogicAction(MyAction<int, int>::Bind(notification,
-                                                               &IGameLogicNotification::OnGfxStartEquipSkill,
-                                                               "OnGfxStartEquipSkill"),
-                                      info->m_LogicObjectId.load(), solt);
+    if (IGameLogicNotification* notification =
+            NotificationReceiver(GfxSystem::Instance().GameLogicNotification(), "OnGfxSkillPress"))
+        LogicSystem::QueueLogicAction(MyAction<SkillPress>::Bind(notification, &ISkillNotification::OnGfxSkillPress,
+                                                                 "OnGfxSkillPress"),
+                                      SkillPress::Equipment(SkillPress::Action::Push, info->m_LogicObjectId.load(), solt));
 }
 
 void RobotLogicSystem::NotifyGfxBreakEquipSkill(Engine::GameObject* robot, int solt)
@@ -128,9 +129,9 @@ void RobotLogicSystem::NotifyGfxBreakEquipSkill(Engine::GameObject* robot, int s
         LogicSystem::GfxLog("NotifyGfxBreakEquipSkill:{0} {1}, can't find object !", robot->Name(), solt);
         return;
     }
-    if (IGameLogicNotification* notification = GfxSystem::Instance().GameLogicNotification())
-        LogicSystem::QueueLogicAction(MyAction<int, int>::Bind(notification,
-                                                               &IGameLogicNotification::OnGfxBreakEquipSkill,
-                                                               "OnGfxBreakEquipSkill"),
-                                      info->m_LogicObjectId.load(), solt);
+    if (IGameLogicNotification* notification =
+            NotificationReceiver(GfxSystem::Instance().GameLogicNotification(), "OnGfxSkillPress"))
+        LogicSystem::QueueLogicAction(MyAction<SkillPress>::Bind(notification, &ISkillNotification::OnGfxSkillPress,
+                                                                 "OnGfxSkillPress"),
+                                      SkillPress::Equipment(SkillPress::Action::Break, info->m_LogicObjectId.load(), solt));
 }

@@ -13,6 +13,7 @@
 #include "GfxLogicBridge/GfxLogicLink.h"
 #include "GfxLogicBridge/GfxPostedCall.h"
 #include "GfxLogicBridge/GfxSystem.h"
+#include "GfxLogicBridge/NotificationReceiver.h"
 #include "GfxLogicBridge/GfxTerrainSampler.h"
 #include "GfxLogicBridge/GfxTopics.h"
 #include "GfxLogicBridge/IGameLogicNotification.h"
@@ -442,11 +443,13 @@ void GfxSceneObjects::SyncEntry(GameObjectInfo& entry, float dt)
     bool sidesOnly = false;
     if (MoveByController(entry, move, &sidesOnly)) {
         pos = transform.Position();
-        IGameLogicNotification* notification = m_Logic.Notification();
-        if (sidesOnly && m_Objects.IsPlayerSelf(entry) && notification)
-            m_Logic.Post(MyAction<int>::Bind(notification, &IGameLogicNotification::OnGfxMoveMeetObstacle,
-                                             "OnGfxMoveMeetObstacle"),
-                         ObjectArray{std::any(info->m_LogicObjectId.load())});
+        if (sidesOnly && m_Objects.IsPlayerSelf(entry)) {
+            if (IGameLogicNotification* notification =
+                    NotificationReceiver(m_Logic.Notification(), "OnGfxMoveMeetObstacle"))
+                m_Logic.Post(MyAction<int>::Bind(notification, &IHitNotification::OnGfxMoveMeetObstacle,
+                                                 "OnGfxMoveMeetObstacle"),
+                             ObjectArray{std::any(info->m_LogicObjectId.load())});
+        }
     } else {
         pos = transform.Position() + move;
         transform.SetPosition(pos);

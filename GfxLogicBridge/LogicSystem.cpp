@@ -1,10 +1,12 @@
 #include "GfxLogicBridge/LogicSystem.h"
 
 #include <numbers>
+#include <type_traits>
 
 #include "Common/DataTable/Activity/MissionConfigProvider.h"
 #include "Common/DataTable/Item/ItemConfigProvider.h"
 #include "Common/Foundation/LogSystem.h"
+#include "GfxLogicBridge/NotificationReceiver.h"
 #include "Platform/Engine/Core/GameObject.h"
 
 namespace {
@@ -17,22 +19,24 @@ std::shared_ptr<SharedGameObjectInfo> RecordOf(const Engine::GameObject* obj)
     return GfxSystem::Instance().Objects().GetGameObjectInfoByObj(obj);
 }
 
-// Queues one operation of the installed notification interface; nothing
-// without one.
-template <class... P, class... U>
-void QueueNotification(void (IGameLogicNotification::*method)(P...), const char* name, U&&... values)
+// Queues one operation of a group of the installed receiver; without one,
+// the log says which report found no receiver.
+template <class Group, class... P, class... U>
+void QueueNotification(void (Group::*method)(P...), const char* name, U&&... values)
 {
-    IGameLogicNotification* notification = GfxSystem::Instance().GameLogicNotification();
+    static_assert(std::is_base_of_v<Group, IGameLogicNotification>);
+    IGameLogicNotification* notification = NotificationReceiver(GfxSystem::Instance().GameLogicNotification(), name);
     if (!notification)
         return;
+    Group* group = notification;
     using Action = MyAction<std::remove_cvref_t<P>...>;
-    LogicSystem::QueueLogicAction(Action::Bind(notification, method, name), std::forward<U>(values)...);
+    LogicSystem::QueueLogicAction(Action::Bind(group, method, name), std::forward<U>(values)...);
 }
 }
 
 void LogicSystem::SendStoryMessage(const std::string& msgId, ObjectArray args)
 {
-    QueueNotification(&IGameLogicNotification::OnGfxSendStoryMessage, "OnGfxSendStoryMessage", msgId, std::move(args));
+    QueueNotification(&IStoryNotification::OnGfxSendStoryMessage, "OnGfxSendStoryMessage", msgId, std::move(args));
 }
 
 const MissionConfig* LogicSystem::GetMissionDataById(int id)
@@ -129,7 +133,7 @@ void LogicSystem::NotifyGfxMoveControlStart(Engine::GameObject* obj, int id, boo
         info->IsImpactGfxMoveControl = true;
         info->IsImpactGfxRotateControl = true;
     }
-    QueueNotification(&IGameLogicNotification::OnGfxControlMoveStart, "OnGfxControlMoveStart",
+    QueueNotification(&IHitNotification::OnGfxControlMoveStart, "OnGfxControlMoveStart",
                       info->m_LogicObjectId.load(), id, isSkill);
 }
 
@@ -220,7 +224,7 @@ void LogicSystem::NotifyGfxHitTarget(Engine::GameObject* src, int impactId, Engi
     }
     if (!targetInfo->HandleEventCheckHitCanRelease.IsEmpty())
         targetInfo->HandleEventCheckHitCanRelease(src, impactId);
-    QueueNotification(&IGameLogicNotification::OnGfxHitTarget, "OnGfxHitTarget", srcInfo->m_LogicObjectId.load(),
+    QueueNotification(&IHitNotification::OnGfxHitTarget, "OnGfxHitTarget", srcInfo->m_LogicObjectId.load(),
                       impactId, targetInfo->m_LogicObjectId.load(), hitCount, skillId, duration, srcPosX, srcPosY,
                       srcPosZ, srcDir, hit_count_id);
 }
@@ -233,7 +237,7 @@ void LogicSystem::NotifyGfxStopImpact(Engine::GameObject* src, int impactId, Eng
     auto targetInfo = RecordOf(target);
     if (!srcInfo || !targetInfo)
         return;
-    QueueNotification(&IGameLogicNotification::OnGfxStopImpact, "OnGfxStopImpact", targetInfo->m_LogicObjectId.load(),
+    QueueNotification(&IHitNotification::OnGfxStopImpact, "OnGfxStopImpact", targetInfo->m_LogicObjectId.load(),
                       impactId);
 }
 
@@ -246,8 +250,9 @@ void LogicSystem::NotifyGfxStartSkill(Engine::GameObject* obj, SkillCategory cat
         GfxLog("NotifyGfxStartSkill:{0} {1}, can't find object !", NameOf(obj), category);
         return;
     }
-    QueueNotification(&IGameLogicNotification::OnGfxStartSkill, "OnGfxStartSkill", info->m_LogicObjectId.load(),
-                      category, x, y, z);
+    QueueNotification(&ISkillNotification::OnGfxSkillPress, "OnGfxSkillPress",
+                      SkillPress::Skill(SkillPress::Action::Push, info->m_LogicObjectId.load(), category,
+                                        ScriptRuntime::Vector3(x, y, z)));
 }
 
 void LogicSystem::NotifyGfxBreakSkill(Engine::GameObject* obj, SkillCategory category)
@@ -259,8 +264,8 @@ void LogicSystem::NotifyGfxBreakSkill(Engine::GameObject* obj, SkillCategory cat
         GfxLog("NotifyGfxBreakSkill:{0} {1}, can't find object !", NameOf(obj), category);
         return;
     }
-    QueueNotification(&IGameLogicNotification::OnGfxBreakSkill, "OnGfxBreakSkill", info->m_LogicObjectId.load(),
-                      category);
+    QueueNotification(&ISkillNotification::OnGfxSkillPress, "OnGfxSkillPress",
+                      SkillPress::Skill(SkillPress::Action::Break, info->m_LogicObjectId.load(), category));
 }
 
 void LogicSystem::NotifyGfxStopSkill(Engine::GameObject* obj, int skillId)
@@ -272,27 +277,27 @@ void LogicSystem::NotifyGfxStopSkill(Engine::GameObject* obj, int skillId)
         GfxLog("NotifyGfxStopSkill:{0} {1}, can't find object !", NameOf(obj), skillId);
         return;
     }
-    QueueNotification(&IGameLogicNotification::OnGfxStopSkill, "OnGfxStopSkill", info->m_LogicObjectId.load(), skillId);
+    QueueNotification(&ISkillNotification::OnGfxStopSkill, "OnGfxStopSkill", info->m_LogicObjectId.load(), skillId);
 }
 
 void LogicSystem::NotifyGfxStartAttack(Engine::GameObject* obj, float x, float y, float z)
 {
     if (auto info = RecordOf(obj))
-        QueueNotification(&IGameLogicNotification::OnGfxStartAttack, "OnGfxStartAttack", info->m_LogicObjectId.load(),
+        QueueNotification(&ISkillNotification::OnGfxStartAttack, "OnGfxStartAttack", info->m_LogicObjectId.load(),
                           x, y, z);
 }
 
 void LogicSystem::NotifyGfxStopAttack(Engine::GameObject* obj)
 {
     if (auto info = RecordOf(obj))
-        QueueNotification(&IGameLogicNotification::OnGfxStopAttack, "OnGfxStopAttack", info->m_LogicObjectId.load());
+        QueueNotification(&ISkillNotification::OnGfxStopAttack, "OnGfxStopAttack", info->m_LogicObjectId.load());
 }
 
 void LogicSystem::NotifyGfxSkillBreakSection(Engine::GameObject* obj, int skillid, int breaktype, int starttime,
                                              int endtime, bool isinterrupt, const std::string& skillmessage)
 {
     if (auto info = RecordOf(obj))
-        QueueNotification(&IGameLogicNotification::OnGfxSkillBreakSection, "OnGfxSkillBreakSection",
+        QueueNotification(&ISkillNotification::OnGfxSkillBreakSection, "OnGfxSkillBreakSection",
                           info->m_LogicObjectId.load(), skillid, breaktype, starttime, endtime, isinterrupt,
                           skillmessage);
 }
@@ -300,21 +305,21 @@ void LogicSystem::NotifyGfxSkillBreakSection(Engine::GameObject* obj, int skilli
 void LogicSystem::NotifyGfxRemoveSkillBreakSection(Engine::GameObject* obj, int skillid, int breaktype)
 {
     if (auto info = RecordOf(obj))
-        QueueNotification(&IGameLogicNotification::OnGfxRemoveSkillBreakSection, "OnGfxRemoveSkillBreakSection",
+        QueueNotification(&ISkillNotification::OnGfxRemoveSkillBreakSection, "OnGfxRemoveSkillBreakSection",
                           info->m_LogicObjectId.load(), skillid, breaktype);
 }
 
 void LogicSystem::NotifyGfxSetCrossFadeTime(Engine::GameObject* obj, const std::string& fadeTargetAnim, float fadeTime)
 {
     if (auto info = RecordOf(obj))
-        QueueNotification(&IGameLogicNotification::OnGfxSetCrossFadeTime, "OnGfxSetCrossFadeTime",
+        QueueNotification(&ISkillNotification::OnGfxSetCrossFadeTime, "OnGfxSetCrossFadeTime",
                           info->m_LogicObjectId.load(), fadeTargetAnim, fadeTime);
 }
 
 void LogicSystem::NotifyGfxAddLockInputTime(Engine::GameObject* obj, SkillCategory category, float lockinputtime)
 {
     if (auto info = RecordOf(obj))
-        QueueNotification(&IGameLogicNotification::OnGfxAddLockInputTime, "OnGfxAddLockInputTime",
+        QueueNotification(&ISkillNotification::OnGfxAddLockInputTime, "OnGfxAddLockInputTime",
                           info->m_LogicObjectId.load(), category, lockinputtime);
 }
 
@@ -324,7 +329,7 @@ void LogicSystem::NotifyGfxSummonNpc(Engine::GameObject* obj, int owner_skillid,
                                      int signforskill, bool isSimulate, int ownerTargetId)
 {
     if (auto info = RecordOf(obj))
-        QueueNotification(&IGameLogicNotification::OnGfxSummonNpc, "OnGfxSummonNpc", info->m_LogicObjectId.load(),
+        QueueNotification(&IObjectLifeNotification::OnGfxSummonNpc, "OnGfxSummonNpc", info->m_LogicObjectId.load(),
                           owner_skillid, npc_type_id, model, skillid, ailogicid, followsummonerdead, pos_x, pos_y,
                           pos_z, aiparamstr, signforskill, isSimulate, ownerTargetId);
 }
@@ -332,45 +337,45 @@ void LogicSystem::NotifyGfxSummonNpc(Engine::GameObject* obj, int owner_skillid,
 void LogicSystem::NotifyGfxDestroyObj(Engine::GameObject* obj)
 {
     if (auto info = RecordOf(obj))
-        QueueNotification(&IGameLogicNotification::OnGfxDestroyObj, "OnGfxDestroyObj", info->m_LogicObjectId.load());
+        QueueNotification(&IObjectLifeNotification::OnGfxDestroyObj, "OnGfxDestroyObj", info->m_LogicObjectId.load());
 }
 
 void LogicSystem::NotifyGfxDestroySummonObject(Engine::GameObject* obj)
 {
     if (auto info = RecordOf(obj))
-        QueueNotification(&IGameLogicNotification::OnGfxDestroySummonObject, "OnGfxDestroySummonObject",
+        QueueNotification(&IObjectLifeNotification::OnGfxDestroySummonObject, "OnGfxDestroySummonObject",
                           info->m_LogicObjectId.load());
 }
 
 void LogicSystem::NotifyGfxSetObjLifeTime(Engine::GameObject* obj, std::int64_t life_remain_time)
 {
     if (auto info = RecordOf(obj))
-        QueueNotification(&IGameLogicNotification::OnGfxSetObjLifeTime, "OnGfxSetObjLifeTime",
+        QueueNotification(&IObjectLifeNotification::OnGfxSetObjLifeTime, "OnGfxSetObjLifeTime",
                           info->m_LogicObjectId.load(), life_remain_time);
 }
 
 void LogicSystem::NotifyGfxSimulateMove(Engine::GameObject* obj)
 {
     if (auto info = RecordOf(obj))
-        QueueNotification(&IGameLogicNotification::OnGfxSimulateMove, "OnGfxSimulateMove",
+        QueueNotification(&IObjectLifeNotification::OnGfxSimulateMove, "OnGfxSimulateMove",
                           info->m_LogicObjectId.load());
 }
 
 void LogicSystem::NotifyGfxChangeSkillControlMode(Engine::GameObject* obj, SkillControlMode mode)
 {
     if (auto info = RecordOf(obj))
-        QueueNotification(&IGameLogicNotification::OnGfxChangeSkillControlMode, "OnGfxChangeSkillControlMode",
+        QueueNotification(&ISkillNotification::OnGfxChangeSkillControlMode, "OnGfxChangeSkillControlMode",
                           info->m_LogicObjectId.load(), mode);
 }
 
 void LogicSystem::NotifyGfxForbidNextSkill(int LogicId)
 {
-    QueueNotification(&IGameLogicNotification::OnGfxForbidNextSkill, "OnGfxForbidNextSkill", LogicId);
+    QueueNotification(&ISkillNotification::OnGfxForbidNextSkill, "OnGfxForbidNextSkill", LogicId);
 }
 
 void LogicSystem::NotifyGfxSonsReleaseSkill(Engine::GameObject* obj, int signskill, int skillid, int targetId)
 {
     if (auto info = RecordOf(obj))
-        QueueNotification(&IGameLogicNotification::OnGfxSonsReleaseSkill, "OnGfxSonsReleaseSkill",
+        QueueNotification(&ISkillNotification::OnGfxSonsReleaseSkill, "OnGfxSonsReleaseSkill",
                           info->m_LogicObjectId.load(), signskill, skillid, targetId);
 }

@@ -57,7 +57,7 @@ class MechaInfo;
 class ItemDataInfo;
 class SkillInfo;
 
-// The skill controller's refusal reasons (Client/Views/Control/SkillController.h).
+// The skill controller's refusal reasons (Client/Control/SkillController.h).
 enum class SkillCannotCastType : int;
 
 // The engine's objects (Platform/Engine/Core/GameObject.h): a list row's own

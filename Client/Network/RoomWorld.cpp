@@ -2,11 +2,11 @@
 
 #include <map>
 
+#include "Client/Control/GameLogicNotification.h"
+#include "Client/Control/SwordManSkillController.h"
 #include "Client/Interfaces/ILobbyClient.h"
 #include "Client/Views/CharacterView.h"
-#include "Client/Views/Control/GameLogicNotification.h"
 #include "Client/Views/Control/PlayerControl.h"
-#include "Client/Views/Control/SwordManSkillController.h"
 #include "Client/Views/ControlSystemOperation.h"
 #include "Client/Views/EntityManager.h"
 #include "Client/World/SceneResource.h"
@@ -14,11 +14,11 @@
 #include "Client/World/WorldSystem.h"
 #include "Common/Foundation/GlobalVariables.h"
 #include "Common/Foundation/LogSystem.h"
-#include "GameObjects/Managers/EquipmentManager.h"
 #include "GameObjects/Characters/MechaInfo.h"
 #include "GameObjects/Characters/NpcAttrCalculator.h"
 #include "GameObjects/Characters/NpcInfo.h"
 #include "GameObjects/Characters/UserAttrCalculator.h"
+#include "GameObjects/Managers/EquipmentManager.h"
 #include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/LogicSystem.h"

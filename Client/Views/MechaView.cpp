@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Client/Views/Control/SkillController.h"
+#include "Client/Control/SkillController.h"
 #include "Client/Views/EntityManager.h"
 #include "Client/Views/ViewGfxCommands.h"
 #include "Client/Views/ViewServices.h"

@@ -1,9 +1,9 @@
 #include "Client/Views/WorldViews.h"
 
+#include "Client/Control/EquipSkillController.h"
+#include "Client/Control/SwordManSkillController.h"
 #include "Client/Views/CharacterView.h"
-#include "Client/Views/Control/EquipSkillController.h"
 #include "Client/Views/Control/PlayerControl.h"
-#include "Client/Views/Control/SwordManSkillController.h"
 #include "Client/Views/ControlSystemOperation.h"
 #include "Client/Views/EntityManager.h"
 #include "Client/Views/EquipmentView.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "Client/Control/SkillController.h"
 #include "Client/Lobby/LobbyClient.h"
 #include "Client/Lobby/RoleInfo.h"
-#include "Client/Views/Control/SkillController.h"
 #include "Common/DataTable/Skill/SkillLogicData.h"
 #include "Common/DataTable/Text/Dict.h"
 #include "GameObjects/Skills/SkillInfo.h"

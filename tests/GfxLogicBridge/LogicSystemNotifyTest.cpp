@@ -68,9 +68,9 @@ const std::vector<NotifyCase>& Cases()
          "OnGfxHitTarget 77 5 88 1 300 40 1 2 3 0.5 99", "NotifyGfxHitTarget:Ghost 5 Target 1, can't find object !"},
         {"StopImpact", [](Obj o, Obj t) { LogicSystem::NotifyGfxStopImpact(o, 5, t); }, "OnGfxStopImpact 88 5", ""},
         {"StartSkill", [](Obj o, Obj) { LogicSystem::NotifyGfxStartSkill(o, SkillCategory::kSkillA, 1, 2, 3); },
-         "OnGfxStartSkill 77 kSkillA 1 2 3", "NotifyGfxStartSkill:Ghost kSkillA, can't find object !"},
+         "OnGfxSkillPress push 77 kSkillA at 1 2 3", "NotifyGfxStartSkill:Ghost kSkillA, can't find object !"},
         {"BreakSkill", [](Obj o, Obj) { LogicSystem::NotifyGfxBreakSkill(o, SkillCategory::kRoll); },
-         "OnGfxBreakSkill 77 kRoll", "NotifyGfxBreakSkill:Ghost kRoll, can't find object !"},
+         "OnGfxSkillPress break 77 kRoll", "NotifyGfxBreakSkill:Ghost kRoll, can't find object !"},
         {"StopSkill", [](Obj o, Obj) { LogicSystem::NotifyGfxStopSkill(o, 301); }, "OnGfxStopSkill 77 301",
          "NotifyGfxStopSkill:Ghost 301, can't find object !"},
         {"StartAttack", [](Obj o, Obj) { LogicSystem::NotifyGfxStartAttack(o, 1, 2, 3); }, "OnGfxStartAttack 77 1 2 3",
@@ -100,9 +100,9 @@ const std::vector<NotifyCase>& Cases()
         {"SonsReleaseSkill", [](Obj o, Obj) { LogicSystem::NotifyGfxSonsReleaseSkill(o, 1, 2, -1); },
          "OnGfxSonsReleaseSkill 77 1 2 -1", ""},
         {"StartEquipSkill", [](Obj o, Obj) { RobotLogicSystem::NotifyGfxStartEquipSkill(o, 3); },
-         "OnGfxStartEquipSkill 77 3", "NotifyGfxStartSkill:Ghost 3, can't find object !"},
+         "OnGfxSkillPress push 77 slot 3", "NotifyGfxStartSkill:Ghost 3, can't find object !"},
         {"BreakEquipSkill", [](Obj o, Obj) { RobotLogicSystem::NotifyGfxBreakEquipSkill(o, 3); },
-         "OnGfxBreakEquipSkill 77 3", "NotifyGfxBreakEquipSkill:Ghost 3, can't find object !"},
+         "OnGfxSkillPress break 77 slot 3", "NotifyGfxBreakEquipSkill:Ghost 3, can't find object !"},
     };
     return cases;
 }
@@ -192,6 +192,36 @@ TEST_F(NotifyTest, StopImpactNeedsBothObjectsPresent)
     LogicSystem::NotifyGfxStopImpact(m_Known, 5, m_Other);
     RunLogic();
     EXPECT_TRUE(m_Notification.Calls.empty());
+}
+
+TEST_F(NotifyTest, AReportWithoutAReceiverIsLoggedOnceUntilAReceiverIsSeenAgain)
+{
+    const auto lines = [this](const char* report) {
+        const std::string text = std::string("GameLogicNotification: no receiver is registered for ") + report;
+        int count = 0;
+        for (const std::string& line : LogLines(Log_Type::LT_Warn))
+            count += line.find(text) != std::string::npos ? 1 : 0;
+        return count;
+    };
+    InstallLogic();
+    LogicSystem::NotifyGfxStopSkill(m_Known, 301);
+    GfxSystem::SetGameLogicNotification(nullptr);
+    LogicSystem::NotifyGfxStopSkill(m_Known, 302);
+    LogicSystem::NotifyGfxStopSkill(m_Known, 303);
+    RobotLogicSystem::NotifyGfxStartEquipSkill(m_Known, 3);
+    LogicSystem::SendStoryMessage("dialogover:3");
+    RunLogic();
+    EXPECT_EQ(m_Notification.Calls, std::vector<std::string>{"OnGfxStopSkill 77 301"});
+    EXPECT_EQ(lines("OnGfxStopSkill"), 1);
+    EXPECT_EQ(lines("OnGfxSkillPress"), 1);
+    EXPECT_EQ(lines("OnGfxSendStoryMessage"), 1);
+
+    // A receiver seen again, then gone again: the report is written again.
+    GfxSystem::SetGameLogicNotification(&m_Notification);
+    LogicSystem::NotifyGfxStopSkill(m_Known, 304);
+    GfxSystem::SetGameLogicNotification(nullptr);
+    LogicSystem::NotifyGfxStopSkill(m_Known, 305);
+    EXPECT_EQ(lines("OnGfxStopSkill"), 2);
 }
 
 }

@@ -12,8 +12,8 @@
 
 #include "../Common/Support/FreshDataTables.h"
 
+#include "Client/Control/GameLogicNotification.h"
 #include "Client/GameControler.h"
-#include "Client/Views/Control/GameLogicNotification.h"
 #include "Client/World/WorldSystem.h"
 #include "Common/DataTable/Skill/SkillConfigProvider.h"
 #include "Common/Foundation/DeferredStackTraces.h"
@@ -40,9 +40,9 @@
 #include "Platform/Ui/UICamera.h"
 #include "SkillSystem/SkillConfigManager.h"
 #include "SkillSystem/SkillTrigerManager.h"
+#include "TestPaths.h"
 #include "frontend/GameLogic.h"
 #include "frontend/HardWareQuality.h"
-#include "frontend/resupdate/ResUpdateControler.h"
 #include "frontend/Interfaces/IAdsController.h"
 #include "frontend/Interfaces/IHallFrontend.h"
 #include "frontend/Interfaces/IMainCity.h"
@@ -50,8 +50,8 @@
 #include "frontend/mecha/BattlePlayerUpdate.h"
 #include "frontend/resupdate/AssetExManager.h"
 #include "frontend/resupdate/NormLog.h"
+#include "frontend/resupdate/ResUpdateControler.h"
 #include "frontend/resupdate/ResVersionProvider.h"
-#include "TestPaths.h"
 
 namespace {
 

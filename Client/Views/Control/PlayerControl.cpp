@@ -1,6 +1,6 @@
 #include "Client/Views/Control/PlayerControl.h"
 
-#include "Client/Views/Control/ControlServices.h"
+#include "Client/Control/ControlServices.h"
 #include "ClientProtoBuf/RoomMessages.h"
 #include "Common/Foundation/Delegate.h"
 #include "Common/Foundation/LogSystem.h"

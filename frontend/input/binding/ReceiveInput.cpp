@@ -7,7 +7,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "Client/Views/Control/SkillController.h"
+#include "Client/Control/SkillController.h"
 #include "Common/Foundation/ClientException.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/GfxTopics.h"

@@ -77,14 +77,7 @@ public:
                             hitCount, skillId, duration, x, y, z, dir, hit_count_id));
     }
     void OnGfxMoveMeetObstacle(int id) override { Record(StringFormat("OnGfxMoveMeetObstacle {0}", id)); }
-    void OnGfxStartSkill(int id, SkillCategory category, float x, float y, float z) override
-    {
-        Record(StringFormat("OnGfxStartSkill {0} {1} {2} {3} {4}", id, category, x, y, z));
-    }
-    void OnGfxBreakSkill(int id, SkillCategory category) override
-    {
-        Record(StringFormat("OnGfxBreakSkill {0} {1}", id, category));
-    }
+    void OnGfxSkillPress(SkillPress press) override { Record(StringFormat("OnGfxSkillPress {0}", press)); }
     void OnGfxStopSkill(int id, int skillId) override { Record(StringFormat("OnGfxStopSkill {0} {1}", id, skillId)); }
     void OnGfxStartAttack(int id, float x, float y, float z) override
     {
@@ -136,14 +129,6 @@ public:
     void OnGfxRemoveSkillBreakSection(int objid, int skillid, int breaktype) override
     {
         Record(StringFormat("OnGfxRemoveSkillBreakSection {0} {1} {2}", objid, skillid, breaktype));
-    }
-    void OnGfxStartEquipSkill(int robotId, int solt) override
-    {
-        Record(StringFormat("OnGfxStartEquipSkill {0} {1}", robotId, solt));
-    }
-    void OnGfxBreakEquipSkill(int robotId, int solt) override
-    {
-        Record(StringFormat("OnGfxBreakEquipSkill {0} {1}", robotId, solt));
     }
 
 private:

@@ -329,7 +329,7 @@ TEST_F(GfxSkillSystemTest, InputIsForwardedToTheLogicWithTheLogicId)
     Skills().StopAttack(m_Caster);
     Skills().ChangeSkillControlMode(m_Caster, true);
     Skills().ChangeSkillControlMode(nullptr, SkillControlMode::kJoystick);
-    EXPECT_EQ(Reports(), (std::vector<std::string>{"OnGfxStartSkill 101 kSkillA 1 2 3", "OnGfxBreakSkill 101 kHold",
+    EXPECT_EQ(Reports(), (std::vector<std::string>{"OnGfxSkillPress push 101 kSkillA at 1 2 3", "OnGfxSkillPress break 101 kHold",
                                                    "OnGfxStartAttack 101 4 5 6", "OnGfxStopAttack 101",
                                                    "OnGfxChangeSkillControlMode 101 kTouch"}));
 }

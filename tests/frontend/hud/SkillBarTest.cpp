@@ -10,11 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "../../GfxLogicBridge/Support/BridgeFixture.h"
 #include "../Support/TemplateCheck.h"
 #include "BattleHudFixture.h"
+#include "Client/Control/SkillController.h"
 #include "Client/Lobby/LobbyClient.h"
 #include "Client/Lobby/RoleInfo.h"
-#include "Client/Views/Control/SkillController.h"
 #include "Common/DataTable/Text/Dict.h"
 #include "Common/Foundation/ObjectArray.h"
 #include "GameObjects/Skills/SkillInfo.h"
@@ -142,6 +143,26 @@ TEST_F(SkillBarTest, ASkillPressWithAnOverrideGoesOnlyToItAndTheReleaseStillBrea
     SkillBar::RemoveOverride(token);
     Press("SkillBarView/Skill0/skill0", true);
     EXPECT_EQ(m_Requests.Calls, (std::vector<std::string>{"break 15", "push 2"}));
+}
+
+TEST_F(SkillBarTest, APressAndItsReleaseReachTheLogicAsOneSkillPressEach)
+{
+    // The HUD's own requests, through the graphic skill system and the bridge.
+    BattleHudServices::SetRequestsForTests(nullptr);
+    PlayerRecord();
+    ClientAsyncActionProcessor logic;
+    BridgeTests::RecordingNotification notification;
+    GfxSystem::SetLogicInvoker(&logic);
+    GfxSystem::SetGameLogicNotification(&notification);
+    Press("SkillBarView/Skill0/skill0", true);
+    Press("SkillBarView/Skill0/skill0", false);
+    Press("SkillBarView/Skill4/skill0", true);
+    logic.HandleActions(1 << 20);
+    GfxSystem::SetGameLogicNotification(nullptr);
+    GfxSystem::SetLogicInvoker(nullptr);
+    EXPECT_EQ(notification.Calls, (std::vector<std::string>{"OnGfxSkillPress push 101 kSkillA at 0 0 0",
+                                                            "OnGfxSkillPress break 101 kSkillA",
+                                                            "OnGfxSkillPress push 101 kBlock at 0 0 0"}));
 }
 
 TEST_F(SkillBarTest, TwoOwnersOfTheOverridesEachClearOnlyTheirOwn)

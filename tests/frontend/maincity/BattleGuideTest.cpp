@@ -21,6 +21,7 @@
 #include "Common/DataTable/Text/StrDictionaryProvider.h"
 #include "GameObjects/Skills/SkillInfo.h"
 #include "GfxLogicBridge/GfxSystem.h"
+#include "GfxLogicBridge/SkillPress.h"
 #include "GuideTestSupport.h"
 #include "MainCityTestSupport.h"
 #include "Platform/Engine/Assets/ObjectTemplate.h"
@@ -71,8 +72,8 @@ public:
         const std::string method = action ? action->MethodText() : std::string();
         if (method.find("OnGfxSendStoryMessage") != std::string::npos)
             Lines.push_back("story " + std::any_cast<std::string>(args.at(0)));
-        else if (method.find("OnGfxStartSkill") != std::string::npos)
-            Lines.push_back("cast " + std::to_string(static_cast<int>(std::any_cast<SkillCategory>(args.at(1)))));
+        else if (method.find("OnGfxSkillPress") != std::string::npos)
+            Lines.push_back("cast " + std::to_string(static_cast<int>(std::any_cast<SkillPress>(args.at(0)).Category)));
         else if (method.find("GuideMoved") != std::string::npos)
             Lines.push_back("guidemoved");
         else if (method.find("GuideAttacked") != std::string::npos)

@@ -16,6 +16,7 @@
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/MechaBattleState.h"
 #include "GfxLogicBridge/SharedGameObjectInfo.h"
+#include "GfxLogicBridge/SkillPress.h"
 #include "GfxLogicBridge/Support/BridgeFixture.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Engine.h"
@@ -77,6 +78,18 @@ protected:
         int count = 0;
         for (const auto& [action, args] : m_Logic.Posted)
             count += action->MethodText().find(method) != std::string::npos ? 1 : 0;
+        return count;
+    }
+    // The skill presses posted of one kind: a robot's weapon slots or a character's own skills.
+    int Presses(SkillPress::Action kind, bool equipment) const
+    {
+        int count = 0;
+        for (const auto& [action, args] : m_Logic.Posted) {
+            if (action->MethodText().find("OnGfxSkillPress") == std::string::npos || args.empty())
+                continue;
+            const auto& press = std::any_cast<const SkillPress&>(args.front());
+            count += press.Kind == kind && press.IsEquipment() == equipment ? 1 : 0;
+        }
         return count;
     }
     static void Frames(int count, float dt = 0.02f)

@@ -75,16 +75,16 @@ TEST_F(MechaSkillWindowTest, PressesAndAllFireBecomeStartAndBreakRequests)
     SkillWindow& window = Open();
     window.OnSoltPressDown(0);
     window.OnSoltPressUp(0);
-    EXPECT_EQ(Requests("OnGfxStartEquipSkill"), 1);
-    EXPECT_EQ(Requests("OnGfxBreakEquipSkill"), 1);
+    EXPECT_EQ(Presses(SkillPress::Action::Push, true), 1);
+    EXPECT_EQ(Presses(SkillPress::Action::Break, true), 1);
     // The hidden third position sends nothing.
     window.OnSoltPressDown(2);
-    EXPECT_EQ(Requests("OnGfxStartEquipSkill"), 1);
+    EXPECT_EQ(Presses(SkillPress::Action::Push, true), 1);
     m_Logic.Posted.clear();
     window.OnAllFirePressDown();
-    EXPECT_EQ(Requests("OnGfxStartEquipSkill"), 3);
+    EXPECT_EQ(Presses(SkillPress::Action::Push, true), 3);
     window.touchInfoStop();
-    EXPECT_EQ(Requests("OnGfxBreakEquipSkill"), 3);
+    EXPECT_EQ(Presses(SkillPress::Action::Break, true), 3);
 }
 
 TEST_F(MechaSkillWindowTest, AHoldRepeatsAtItsPeriod)
@@ -95,14 +95,14 @@ TEST_F(MechaSkillWindowTest, AHoldRepeatsAtItsPeriod)
     Frames(50);
     window.OnSoltPressUp(0);
     // The press and 19 repeats in one second of 0.02 s frames.
-    EXPECT_EQ(Requests("OnGfxStartEquipSkill"), 20);
+    EXPECT_EQ(Presses(SkillPress::Action::Push, true), 20);
     // During a reload only the press goes out.
     m_Logic.Posted.clear();
     window.Reload(11);
     window.OnSoltPressDown(0);
     Frames(25);
     window.OnSoltPressUp(0);
-    EXPECT_EQ(Requests("OnGfxStartEquipSkill"), 1);
+    EXPECT_EQ(Presses(SkillPress::Action::Push, true), 1);
 }
 
 TEST_F(MechaSkillWindowTest, AReloadCountsDownInWholeSeconds)
@@ -150,13 +150,13 @@ TEST_F(MechaSkillWindowTest, TheJumpCoolsDownFromFifteenAndIgnoresPresses)
 {
     SkillWindow& window = Open(1);
     window.OnRobotSkill();
-    EXPECT_EQ(Requests("OnGfxStartSkill"), 1);
+    EXPECT_EQ(Presses(SkillPress::Action::Push, false), 1);
     Ui::Text* cd = window.TransUIContainer()->Find("Jump/text")->GetGameObject().GetComponent<Ui::Text>();
     EXPECT_EQ(cd->GetText(), "15");
     Frames(1);
     EXPECT_EQ(cd->GetText(), "14");
     window.OnRobotSkill();
-    EXPECT_EQ(Requests("OnGfxStartSkill"), 1);
+    EXPECT_EQ(Presses(SkillPress::Action::Push, false), 1);
     Frames(14 * 50 + 10);
     EXPECT_EQ(cd->GetText(), "0");
     Frames(50);

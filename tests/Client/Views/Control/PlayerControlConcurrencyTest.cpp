@@ -10,10 +10,10 @@
 #include <mutex>
 #include <thread>
 
-#include "Client/Views/Control/SwordManSkillController.h"
+#include "../../Control/Support/ControlFixture.h"
+#include "Client/Control/SwordManSkillController.h"
 #include "GameObjects/Characters/OperateType.h"
 #include "Platform/Engine/Engine.h"
-#include "Support/ControlFixture.h"
 
 using namespace ControlTests;
 

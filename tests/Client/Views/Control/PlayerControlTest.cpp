@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "../../../Common/Support/LogCapture.h"
+#include "../../Control/Support/ControlFixture.h"
 #include "GameObjects/Characters/OperateType.h"
 #include "GameObjects/Skills/ISkillController.h"
 #include "GfxLogicBridge/GestureArgs.h"
 #include "GfxLogicBridge/PublishSubscribeSystem.h"
 #include "Platform/Engine/Engine.h"
-#include "Support/ControlFixture.h"
 
 using namespace ControlTests;
 

@@ -12,15 +12,15 @@
 #include <string>
 #include <vector>
 
-#include "../../../Client/Views/Control/Support/ControlFixture.h"
+#include "../../../Client/Control/Support/ControlFixture.h"
 #include "../HandOverFixture.h"
-#include "Client/Views/Control/SwordManSkillController.h"
+#include "Client/Control/SwordManSkillController.h"
 #include "Common/DataTable/Skill/SkillLogicData.h"
+#include "Common/Foundation/GlobalVariables.h"
 #include "GameObjects/Characters/OperateType.h"
 #include "GfxLogicBridge/GfxTopics.h"
 #include "GfxLogicBridge/LogicSystem.h"
 #include "Platform/Engine/Core/GameObject.h"
-#include "Common/Foundation/GlobalVariables.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Input/Input.h"
 #include "frontend/input/binding/ReceiveInput.h"

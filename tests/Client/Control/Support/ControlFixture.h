@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "Client/Views/Control/ControlServices.h"
-#include "Client/Views/Control/GameLogicNotification.h"
-#include "Client/Views/Control/GfxSkillOperations.h"
+#include "Client/Control/ControlServices.h"
+#include "Client/Control/GameLogicNotification.h"
+#include "Client/Control/GfxSkillOperations.h"
+#include "Client/Control/SkillController.h"
 #include "Client/Views/Control/PlayerControl.h"
-#include "Client/Views/Control/SkillController.h"
 #include "ClientProtoBuf/RoomMessages.h"
 #include "Common/DataTable/Scene/Data_Unit.h"
 #include "Common/Foundation/ClientConcurrentActionProcessor.h"

@@ -1,4 +1,4 @@
-#include "Client/Views/Control/GfxSkillOperations.h"
+#include "Client/Control/GfxSkillOperations.h"
 #include "GfxModule/Skill/GfxSkillSystem.h"
 
 void GfxSkillSystemOperations::StartSkill(int actorId, int targetId, const SkillInfo& skillinfo, float facedir,

@@ -1,9 +1,9 @@
-#include "Client/Views/Control/SkillController.h"
+#include "Client/Control/SkillController.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "Client/Views/Control/ControlServices.h"
+#include "Client/Control/ControlServices.h"
 #include "Common/Foundation/LogSystem.h"
 #include "Common/Foundation/TimeUtility.h"
 #include "GameObjects/Characters/CharacterInfo.h"

@@ -1,4 +1,4 @@
-#include "Client/Views/Control/ControlServices.h"
+#include "Client/Control/ControlServices.h"
 
 #include <atomic>
 

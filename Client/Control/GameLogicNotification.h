@@ -1,6 +1,7 @@
 #pragma once
-// The logic side's implementation of the bridge's notification interface:
-// what the main thread's skill scripts, hit reactions and input report.  The
+// The logic side's receiver of the bridge's four notification groups (skills,
+// hits, object life, story messages): what the main thread's skill scripts,
+// hit reactions and input report.  The
 // bridge queues each operation onto the logic thread, so every operation
 // runs there, in the order reported; each one looks its characters up again
 // and does nothing for an id that names none.
@@ -26,8 +27,7 @@ public:
     void OnGfxHitTarget(int id, int impactId, int targetId, int hitCount, int skillId, int duration, float x, float y,
                         float z, float dir, std::int64_t hit_count_id) override;
     void OnGfxMoveMeetObstacle(int id) override;
-    void OnGfxStartSkill(int id, SkillCategory category, float x, float y, float z) override;
-    void OnGfxBreakSkill(int id, SkillCategory category) override;
+    void OnGfxSkillPress(SkillPress press) override;
     void OnGfxStopSkill(int id, int skillId) override;
     void OnGfxStartAttack(int id, float x, float y, float z) override;
     void OnGfxStopAttack(int id) override;
@@ -47,8 +47,6 @@ public:
     void OnGfxForbidNextSkill(int logicid) override;
     void OnGfxSonsReleaseSkill(int owner_id, int signskill, int skillid, int targetID) override;
     void OnGfxRemoveSkillBreakSection(int objid, int skillid, int breaktype) override;
-    void OnGfxStartEquipSkill(int robotId, int solt) override;
-    void OnGfxBreakEquipSkill(int robotId, int solt) override;
 
     // A hit as the graphics side saw it: applied here, or left to the client
     // that is the authority for it.

@@ -1,4 +1,4 @@
-#include "Client/Views/Control/GfxSkillOperations.h"
+#include "Client/Control/GfxSkillOperations.h"
 
 #include <utility>
 

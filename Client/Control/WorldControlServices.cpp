@@ -1,15 +1,16 @@
-// The services of the controllers as the world, the entity views, the room
-// and lobby clients, the client stories and the impact system give them.
+// The services of the controllers as the world, the entity views (through the
+// world's views interface), the room and lobby clients, the client stories
+// and the impact system give them.
 
 #include <memory>
+#include <optional>
 
+#include "Client/Control/ControlServices.h"
+#include "Client/Control/GfxSkillOperations.h"
 #include "Client/Interfaces/IClientStoryCommands.h"
 #include "Client/Interfaces/ILobbyClient.h"
 #include "Client/Interfaces/IWorldRoomClient.h"
-#include "Client/Views/CharacterView.h"
-#include "Client/Views/Control/ControlServices.h"
-#include "Client/Views/Control/GfxSkillOperations.h"
-#include "Client/Views/EntityManager.h"
+#include "Client/Interfaces/IWorldViews.h"
 #include "Client/World/WorldSystem.h"
 #include "ClientProtoBuf/RoomMessages.h"
 #include "GameObjects/Characters/MechaInfo.h"
@@ -40,15 +41,16 @@ public:
 
     bool GetCharacterView(int objId, ControlView& view) const override
     {
-        const CharacterView* found = EntityManager::Instance().GetCharacterViewById(objId);
-        if (found == nullptr)
+        const std::optional<int> actor = Views().CharacterViewActor(objId);
+        if (!actor)
             return false;
-        view.Actor = found->Actor();
-        view.ObjectInfo = found->ObjectInfo().get();
+        view.Actor = *actor;
+        // The view keeps its record alive.
+        view.ObjectInfo = Views().CharacterViewObjectInfo(objId).get();
         return true;
     }
-    void CreateNpcView(int objId) override { EntityManager::Instance().CreateNpcView(objId); }
-    void DestroyNpcView(int objId) override { EntityManager::Instance().DestroyNpcView(objId); }
+    void CreateNpcView(int objId) override { Views().CreateNpcView(objId); }
+    void DestroyNpcView(int objId) override { Views().DestroyNpcView(objId); }
 
     void SyncPlayerSkill(CharacterInfo* character, int skillId, bool needStop, int count) override
     {
@@ -115,6 +117,7 @@ public:
 private:
     static WorldSystem& World() { return WorldSystem::Instance(); }
     static IWorldRoomClient& Room() { return Environment::Instance().WorldRoomClient.Get(); }
+    static IWorldViews& Views() { return Environment::Instance().WorldViews.Get(); }
 };
 }
 

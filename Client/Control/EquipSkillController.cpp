@@ -1,8 +1,8 @@
-#include "Client/Views/Control/EquipSkillController.h"
+#include "Client/Control/EquipSkillController.h"
 
 #include <utility>
 
-#include "Client/Views/Control/ControlServices.h"
+#include "Client/Control/ControlServices.h"
 #include "Common/Foundation/LogSystem.h"
 #include "Common/Foundation/TimeUtility.h"
 #include "GameObjects/Characters/EquipmentInfo.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "Client/Views/Control/GfxSkillOperations.h"
-#include "Client/Views/Control/SkillController.h"
+#include "Client/Control/GfxSkillOperations.h"
+#include "Client/Control/SkillController.h"
 
 class CharacterInfo;
 class GfxSkillSystem;

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Client/Views/Control/SwordManSkillController.h"
+#include "Client/Control/SwordManSkillController.h"
 #include "GameObjects/Characters/OperateType.h"
 #include "Support/ControlFixture.h"
 
@@ -227,22 +227,24 @@ TEST_F(NotificationTest, InputReportsReachTheCharactersController)
     m_Player.SetEquipmentInfo({&m_Weapon});
 
     GameLogicNotification& n = Notification();
-    n.OnGfxStartSkill(c_Player, SkillCategory::kSkillB, 4, 5, 6);
-    n.OnGfxBreakSkill(c_Player, SkillCategory::kSkillB);
+    constexpr auto Push = SkillPress::Action::Push;
+    constexpr auto Break = SkillPress::Action::Break;
+    n.OnGfxSkillPress(SkillPress::Skill(Push, c_Player, SkillCategory::kSkillB, {4, 5, 6}));
+    n.OnGfxSkillPress(SkillPress::Skill(Break, c_Player, SkillCategory::kSkillB));
     n.OnGfxStartAttack(c_Player, 1, 0, 2);
     n.OnGfxStopAttack(c_Player);
     n.OnGfxSkillBreakSection(c_Player, 1001, 1, 100, 200, true, "go");
     n.OnGfxRemoveSkillBreakSection(c_Player, 1001, 1);
     n.OnGfxChangeSkillControlMode(c_Player, SkillControlMode::kTouch);
-    n.OnGfxStartEquipSkill(c_Player, 2);
-    n.OnGfxBreakEquipSkill(c_Player, 2);
+    n.OnGfxSkillPress(SkillPress::Equipment(Push, c_Player, 2));
+    n.OnGfxSkillPress(SkillPress::Equipment(Break, c_Player, 2));
     // Unknown ids and empty slots do nothing.
     for (int id : {99, 30000}) {
-        n.OnGfxStartSkill(id, SkillCategory::kSkillA, 0, 0, 0);
+        n.OnGfxSkillPress(SkillPress::Skill(Push, id, SkillCategory::kSkillA));
         n.OnGfxStopAttack(id);
     }
-    n.OnGfxStartEquipSkill(c_Player, 3);
-    n.OnGfxStartEquipSkill(99, 2);
+    n.OnGfxSkillPress(SkillPress::Equipment(Push, c_Player, 3));
+    n.OnGfxSkillPress(SkillPress::Equipment(Push, 99, 2));
     EXPECT_EQ(controller.Calls,
               (std::vector<std::string>{"PushSkill kSkillB 4 5 6", "BreakSkill kSkillB", "StartAttack 1 0 2",
                                         "StopAttack", "AddBreakSection 1001 1 100 200 True go",
@@ -250,7 +252,7 @@ TEST_F(NotificationTest, InputReportsReachTheCharactersController)
     EXPECT_EQ(weapon.Calls, (std::vector<std::string>{"PushSkill kSkillA 0 0 0", "BreakSkill kSkillA"}));
 
     controller.ThrowOnBreak = true;
-    n.OnGfxBreakSkill(c_Player, SkillCategory::kSkillB);
+    n.OnGfxSkillPress(SkillPress::Skill(Break, c_Player, SkillCategory::kSkillB));
     EXPECT_TRUE(LogHas("[Error]:Exception:break refused"));
     m_Player.SetSkillController(nullptr);
     m_Weapon.SetSkillController(nullptr);

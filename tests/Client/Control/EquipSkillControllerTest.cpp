@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "Client/Views/Control/EquipSkillController.h"
+#include "Client/Control/EquipSkillController.h"
 #include "Common/Support/FreshDataTables.h"
-#include "GameObjects/MechaTestRows.h"
 #include "GameObjects/Characters/OperateType.h"
+#include "GameObjects/MechaTestRows.h"
 #include "Support/ControlFixture.h"
 
 using namespace ControlTests;

@@ -8,8 +8,8 @@
 #include <array>
 #include <memory>
 
-#include "Client/Views/Control/GfxSkillOperations.h"
-#include "Client/Views/Control/SwordManSkillController.h"
+#include "Client/Control/GfxSkillOperations.h"
+#include "Client/Control/SwordManSkillController.h"
 
 class CharacterInfo;
 class EquipmentInfo;

@@ -1,9 +1,9 @@
-#include "Client/Views/Control/SwordManSkillController.h"
+#include "Client/Control/SwordManSkillController.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "Client/Views/Control/ControlServices.h"
+#include "Client/Control/ControlServices.h"
 #include "Common/DataTable/Skill/SkillLogicData.h"
 #include "Common/Foundation/LogSystem.h"
 #include "Common/Foundation/TimeUtility.h"

@@ -1,4 +1,4 @@
-#include "Client/Views/Control/GameLogicNotification.h"
+#include "Client/Control/GameLogicNotification.h"
 
 #include <algorithm>
 #include <charconv>
@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "Client/Views/Control/ControlServices.h"
-#include "Client/Views/Control/SwordManSkillController.h"
+#include "Client/Control/ControlServices.h"
+#include "Client/Control/SwordManSkillController.h"
 #include "Client/World/WorldObservers.h"
 #include "ClientProtoBuf/RoomMessages.h"
 #include "Common/DataTable/Scene/Data_Unit.h"
@@ -114,19 +114,30 @@ void GameLogicNotification::OnGfxMoveMeetObstacle(int id)
     Services().NotifyMoveMeetObstacle(false);
 }
 
-void GameLogicNotification::OnGfxStartSkill(int id, SkillCategory category, float x, float y, float z)
+void GameLogicNotification::OnGfxSkillPress(SkillPress press)
 {
-    WorldObservers::Instance().SkillRequest(id, static_cast<int>(category), true);
-    if (ISkillController* controller = ControllerOf(id))
-        controller->PushSkill(static_cast<int>(category), ScriptRuntime::Vector3(x, y, z));
-}
-
-void GameLogicNotification::OnGfxBreakSkill(int id, SkillCategory category)
-{
-    WorldObservers::Instance().SkillRequest(id, static_cast<int>(category), false);
+    const bool push = press.IsPush();
+    if (press.IsEquipment()) {
+        // A weapon has one skill, in slot A.
+        WorldObservers::Instance().EquipmentRequest(press.ObjectId, press.EquipSlot, push);
+        EquipmentInfo* equipment = EquipmentInSlot(press.ObjectId, press.EquipSlot);
+        if (equipment == nullptr || equipment->SkillController() == nullptr)
+            return;
+        if (push)
+            equipment->SkillController()->PushSkill(static_cast<int>(SkillCategory::kSkillA), ScriptRuntime::Vector3());
+        else
+            equipment->SkillController()->BreakSkill(static_cast<int>(SkillCategory::kSkillA));
+        return;
+    }
+    WorldObservers::Instance().SkillRequest(press.ObjectId, static_cast<int>(press.Category), push);
+    if (push) {
+        if (ISkillController* controller = ControllerOf(press.ObjectId))
+            controller->PushSkill(static_cast<int>(press.Category), press.Target);
+        return;
+    }
     try {
-        if (ISkillController* controller = ControllerOf(id))
-            controller->BreakSkill(static_cast<int>(category));
+        if (ISkillController* controller = ControllerOf(press.ObjectId))
+            controller->BreakSkill(static_cast<int>(press.Category));
     } catch (const std::exception& e) {
         Boundary::LogCaught(e, "[Error]:Exception:{0}\n{1}");
     }
@@ -318,22 +329,6 @@ void GameLogicNotification::OnGfxRemoveSkillBreakSection(int objid, int skillid,
 {
     if (ISkillController* controller = ControllerOf(objid))
         controller->RemoveBreakSectionByType(skillid, breaktype);
-}
-
-void GameLogicNotification::OnGfxStartEquipSkill(int robotId, int solt)
-{
-    WorldObservers::Instance().EquipmentRequest(robotId, solt, true);
-    EquipmentInfo* equipment = EquipmentInSlot(robotId, solt);
-    if (equipment != nullptr && equipment->SkillController() != nullptr)
-        equipment->SkillController()->PushSkill(static_cast<int>(SkillCategory::kSkillA), ScriptRuntime::Vector3());
-}
-
-void GameLogicNotification::OnGfxBreakEquipSkill(int robotId, int solt)
-{
-    WorldObservers::Instance().EquipmentRequest(robotId, solt, false);
-    EquipmentInfo* equipment = EquipmentInSlot(robotId, solt);
-    if (equipment != nullptr && equipment->SkillController() != nullptr)
-        equipment->SkillController()->BreakSkill(static_cast<int>(SkillCategory::kSkillA));
 }
 
 void GameLogicNotification::OnGfxStartImpact(int sender, int impactId, int target, int skillId, int duration,

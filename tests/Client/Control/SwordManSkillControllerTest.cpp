@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Client/Views/Control/SwordManSkillController.h"
+#include "Client/Control/SwordManSkillController.h"
 #include "Common/DataTable/Skill/SkillLogicData.h"
 #include "GameObjects/Characters/OperateType.h"
 #include "Support/ControlFixture.h"
