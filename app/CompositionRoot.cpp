@@ -131,8 +131,7 @@ public:
 };
 
 // The HUD side of the toolkit window root's topics.  Each group forwards to
-// the HUD piece that shows it; a group not built yet keeps the null
-// behaviour (dropped, with one warning).
+// the HUD piece that shows it.
 class ToolkitHudHandlersEntry final : public IToolkitHudHandlers {
 public:
     // Floating combat texts.

@@ -29,8 +29,8 @@ Environment& Env() { return Environment::Instance(); }
 
 UIController& Controller() { return UIController::Instance(); }
 
-// A hall window by its class name: closed when it is open.  A window whose
-// class is not built yet is not registered, so nothing is made for it.
+// A hall window by its template path: closed when it is open.  A path no
+// made window has closes nothing.
 void CloseIfOpen(std::string_view name)
 {
     if (auto* window = dynamic_cast<UIWindow*>(Controller().GetUI(name)); window && window->IsOpen())

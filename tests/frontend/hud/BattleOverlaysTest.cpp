@@ -346,8 +346,8 @@ TEST_F(BattleOverlaysTest, TheCorpsResultShowsOnlyAWindowThatWasLoaded)
 {
     Channel().Publish(GfxTopics::GeSyncSingleBattleResult, 2, std::vector<std::int32_t>{1, 0, 1});
     EXPECT_EQ(m_Corps.Calls, 0);
-    // The row's template does not exist (the corps windows are not built):
-    // the result finds no window to load, and nothing is shown.
+    // The fixture's table names no template that loads for the row: the
+    // result finds no window to load, and nothing is shown.
     EXPECT_EQ(Windows().TryGetWindowGameObject("CorpsFightVectory"), nullptr) << "never loaded: nothing shown";
     // A template that loads: still nothing is made for a result, only a
     // window already loaded takes it.

@@ -3,7 +3,7 @@
 // the driver's camera, a stage table written by the test, and the role the
 // test enters (main city 1, its completed stages and grades).  The window
 // table holds "SceneSelect" and a plain window under the name of each
-// window the chapter map opens that is not built yet.
+// other window the chapter map opens, so its tests need no other templates.
 
 #include <map>
 #include <memory>

@@ -1,7 +1,6 @@
 // The sample window table: every row's template loads and carries what the
-// toolkit needs of it, or the row's window is one not built yet (later
-// windows take their names off the list); and every window the code asks
-// for by name has a row whose template loads.
+// toolkit needs of it; and every window the code asks for by name has a row
+// whose template loads.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -44,12 +43,6 @@
 
 namespace FrontendTests {
 namespace {
-
-const std::set<std::string>& NotBuiltYet()
-{
-    static const std::set<std::string> s_Names = {};
-    return s_Names;
-}
 
 // Names the code asks for that are no window of this client, and why.
 const std::map<std::string, std::string>& NoWindowHere()
@@ -101,21 +94,15 @@ protected:
     UiConfigProvider m_Table;
 };
 
-TEST_F(SampleWindowTableTest, EveryRowsTemplateLoadsOrItsWindowIsNotBuiltYet)
+TEST_F(SampleWindowTableTest, EveryRowsTemplateLoads)
 {
     std::set<std::string> names;
     for (const auto& entry : m_Table.GetData()) {
         const UiConfig& row = *entry.Value;
         names.insert(row.m_WindowName);
         const auto original = Engine::Resources::Load<Engine::ObjectTemplate>(row.m_WindowPath);
-        if (NotBuiltYet().count(row.m_WindowName)) {
-            EXPECT_EQ(original, nullptr) << row.m_WindowName << " has a template now: take it off the list";
-            continue;
-        }
         EXPECT_NE(original, nullptr) << row.m_WindowName << " at " << row.m_WindowPath;
     }
-    for (const std::string& name : NotBuiltYet())
-        EXPECT_TRUE(names.count(name)) << name << " is on the list but not in the table";
     for (const char* name :
          {"Dialog", "YesOrNot", "ScreenTip", "AttackEffect", "CriticalDamage", "DamageForAddHero", "DamageForCutHero",
           "EnergyAdd", "EnergyCut", "GainMoney", "TopTempUI", "GuideHand", "GuideDlg", "GuideDlgRight", "GuideDialog"})
