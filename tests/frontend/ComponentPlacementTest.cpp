@@ -108,9 +108,11 @@ void CollectMadeClasses(const std::string& text, std::set<std::string>& classes,
             if (end == std::string::npos)
                 break;
             std::string type = text.substr(begin, end - begin);
-            type.erase(std::remove_if(type.begin(), type.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)); }),
+            type.erase(std::remove_if(type.begin(), type.end(),
+                                      [](char c) { return std::isspace(static_cast<unsigned char>(c)); }),
                        type.end());
-            if (!type.empty() && std::all_of(type.begin(), type.end(), [](char c) { return IsIdentifierChar(c) || c == ':'; }))
+            if (!type.empty() &&
+                std::all_of(type.begin(), type.end(), [](char c) { return IsIdentifierChar(c) || c == ':'; }))
                 classes.insert(ShortClassName(type));
         }
     }
@@ -125,8 +127,8 @@ void CollectMadeClasses(const std::string& text, std::set<std::string>& classes,
 
 bool IsProductFolder(const fs::path& relative)
 {
-    static const std::set<std::string> c_Skipped = {"tests", "bench", "fuzz", "tools", "data",
-                                                     "docs",  "scripts", "cmake", ".git"};
+    static const std::set<std::string> c_Skipped = {"tests", "bench",   "fuzz",  "tools", "data",
+                                                    "docs",  "scripts", "cmake", ".git"};
     const std::string top = relative.begin()->string();
     return !c_Skipped.count(top) && top.rfind("build", 0) != 0;
 }
@@ -244,8 +246,7 @@ TEST(ComponentPlacement, EveryRegisteredComponentIsPlacedMadeByCodeOrListedWithI
         std::cout << (it == byReason.begin() ? "" : ", ") << it->first << " " << it->second;
     std::cout << ")\n";
     EXPECT_EQ(unaccounted, std::vector<std::string>{})
-        << "each of these is in no template the client loads, made by no product code and not listed in "
-        << c_ListPath;
+        << "each of these is in no template the client loads, made by no product code and not listed in " << c_ListPath;
 }
 
 TEST(ComponentPlacement, AListedComponentIsNeitherPlacedNorMadeByCode)
