@@ -58,7 +58,26 @@ void Indicator::DeclareMethods(Engine::MethodTable& methods)
     methods.Add("SetIndicatorDir", &Indicator::SetIndicatorDir);
 }
 
-void Indicator::ReadFields(Engine::FieldReader& fields) { fields.Read("m_InvisibleDis", m_InvisibleDis); }
+void Indicator::ReadFields(Engine::FieldReader& fields)
+{
+    fields.Read("m_InvisibleDis", m_InvisibleDis);
+    fields.Read("m_DoorEffect", m_DoorEffectPath);
+    fields.Read("m_MonEffect", m_MonEffectPath);
+}
+
+void Indicator::FindEffects()
+{
+    auto find = [this](const std::string& path, Engine::ObjectRef<Engine::GameObject>& part) {
+        if (path.empty())
+            return;
+        if (Engine::Transform* child = GetGameObject().GetTransform().Find(path))
+            part = &child->GetGameObject();
+        else
+            LogicSystem::LogicLog("[Error]:Indicator '{0}': no child {1}", GetGameObject().Name(), path);
+    };
+    find(m_DoorEffectPath, m_DoorEffect);
+    find(m_MonEffectPath, m_MonEffect);
+}
 
 void Indicator::SetOwner(int id) { m_Owner = LogicSystem::GetGameObject(id); }
 
@@ -96,6 +115,7 @@ Engine::GameObject* Indicator::GetRoadSign() const
 void Indicator::OnCreate()
 {
     RunGuarded(GuardLog::Log, kErrorExceptionFormat, [this] {
+        FindEffects();
         // No scene kind is a field scene: only a pure-client one shows no way.
         if (ShownScene::IsPureClient())
             return;

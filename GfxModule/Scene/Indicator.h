@@ -35,9 +35,12 @@ public:
     void OnUpdate() override;
     void OnDestroy() override;
 
-    // Authored parts.
+    // Authored parts; a template names them by child path ("m_DoorEffect",
+    // "m_MonEffect"), found on each copy when it is created.
     Engine::ObjectRef<Engine::GameObject> m_DoorEffect;
     Engine::ObjectRef<Engine::GameObject> m_MonEffect;
+    std::string m_DoorEffectPath;
+    std::string m_MonEffectPath;
     float m_InvisibleDis = 3.0f;
 
     int TargetType() const { return m_IndicatorTargetType; }
@@ -48,6 +51,7 @@ public:
     Engine::GameObject* CurrentEffect() const { return m_CurEffect.Get(); }
 
 private:
+    void FindEffects();
     void BuildWayPointSigns();
     void SwitchEffects();
     void PointAtRoadSign();

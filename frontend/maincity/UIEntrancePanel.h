@@ -29,6 +29,7 @@
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Engine/Math/Vector3.h"
 #include "Platform/Ui/TweenPosition.h"
+#include "Platform/Ui/UIButton.h"
 #include "Platform/Ui/WidgetRef.h"
 #include "frontend/maincity/NewThings.h"
 #include "frontend/maincity/SystemNewTipType.h"
@@ -126,6 +127,8 @@ public:
     Ui::WidgetRef<Engine::Transform> BottomBtn;
     Ui::WidgetRef<Engine::Transform> BottomBtn02;
     Ui::WidgetRef<Engine::Transform> pointingParent;
+    // The switch between joystick and touch control (InputModeSwitch).
+    Ui::WidgetRef<Ui::UIButton> inputModeButton;
 
 protected:
     void OnInit() override;

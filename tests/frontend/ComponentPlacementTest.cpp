@@ -1,0 +1,266 @@
+// Every component type the client registers by name is one a player's client
+// builds: it is placed in a template the client loads, made by the client's
+// own code, or listed in components-unplaced.txt with the reason nothing
+// places it.  Templates under UI/Fixture/ are the tests' own and place
+// nothing; a listed type that is placed leaves the list.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Platform/Engine/Assets/EngineComponents.h"
+#include "Platform/Engine/Core/ComponentRegistry.h"
+#include "Platform/Engine/Core/ComponentType.h"
+#include "frontend/GameLogic.h"
+#include "tests/TestPaths.h"
+
+namespace FrontendTests {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* c_ListPath = "/tests/frontend/components-unplaced.txt";
+
+// The reasons a registered type may stay out of every template.
+const std::map<std::string, std::string, std::less<>> c_Reasons = {
+    {"engine", "a type of the engine or widget toolkit stand-in, which content places"},
+    {"rig", "a developer's rig, placed by hand in a scene under test"},
+    {"editor", "an editor or scene-building helper, outside the running game"},
+    {"author", "content: which scene, character or widget carries it is the author's choice"},
+    {"nothing", "nothing creates or calls it"},
+};
+
+struct Listed {
+    std::string Reason;
+    int Line = 0;
+};
+
+struct Census {
+    std::set<std::string> Registered;
+    // The registered name of each class, by its unqualified class name.
+    std::map<std::string, std::set<std::string>> NamesOfClass;
+    std::map<std::string, std::string> PlacedIn;  // name -> first template
+    std::map<std::string, std::string> MadeIn;    // name -> first source file
+    std::map<std::string, Listed> List;
+    std::vector<std::string> ListErrors;
+};
+
+std::string ShortClassName(std::string name)
+{
+    const std::size_t colon = name.rfind("::");
+    return colon == std::string::npos ? name : name.substr(colon + 2);
+}
+
+void CollectTypes(const nlohmann::json& node, std::set<std::string>& types)
+{
+    if (node.is_array()) {
+        for (const auto& item : node)
+            CollectTypes(item, types);
+        return;
+    }
+    if (!node.is_object())
+        return;
+    if (auto it = node.find("components"); it != node.end() && it->is_array())
+        for (const auto& component : *it)
+            if (component.is_object())
+                if (auto type = component.find("type"); type != component.end() && type->is_string())
+                    types.insert(type->get<std::string>());
+    for (const auto& [key, value] : node.items())
+        if (key != "components")
+            CollectTypes(value, types);
+}
+
+std::string ReadFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool IsIdentifierChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// Class names handed to a call that adds a component of that class: the
+// engine's AddComponent forms, the hall controller's getUI and its window
+// table's Property rows; and names handed to AddComponent("Name").
+void CollectMadeClasses(const std::string& text, std::set<std::string>& classes, std::set<std::string>& names)
+{
+    static constexpr std::string_view c_Factories[] = {"AddComponent<", "getUI<", "Property<"};
+    for (std::string_view factory : c_Factories) {
+        for (std::size_t at = text.find(factory); at != std::string::npos; at = text.find(factory, at + 1)) {
+            // "AddComponent<" also finds GetOrAddComponent and CheckOrAddComponent.
+            if (factory != c_Factories[0] && at > 0 && IsIdentifierChar(text[at - 1]))
+                continue;
+            std::size_t begin = at + factory.size();
+            const std::size_t end = text.find('>', begin);
+            if (end == std::string::npos)
+                break;
+            std::string type = text.substr(begin, end - begin);
+            type.erase(std::remove_if(type.begin(), type.end(),
+                                      [](char c) { return std::isspace(static_cast<unsigned char>(c)); }),
+                       type.end());
+            if (!type.empty() &&
+                std::all_of(type.begin(), type.end(), [](char c) { return IsIdentifierChar(c) || c == ':'; }))
+                classes.insert(ShortClassName(type));
+        }
+    }
+    constexpr std::string_view byName = "AddComponent(\"";
+    for (std::size_t at = text.find(byName); at != std::string::npos; at = text.find(byName, at + 1)) {
+        const std::size_t begin = at + byName.size();
+        const std::size_t end = text.find('"', begin);
+        if (end != std::string::npos)
+            names.insert(text.substr(begin, end - begin));
+    }
+}
+
+bool IsProductFolder(const fs::path& relative)
+{
+    static const std::set<std::string> c_Skipped = {"tests", "bench",   "fuzz",  "tools", "data",
+                                                    "docs",  "scripts", "cmake", ".git"};
+    const std::string top = relative.begin()->string();
+    return !c_Skipped.count(top) && top.rfind("build", 0) != 0;
+}
+
+Census TakeCensus()
+{
+    Census census;
+    // What the client registers before anything loads.
+    Engine::RegisterEngineComponents();
+    GameLogic::RegisterComponents();
+    for (const std::string& name : Engine::ComponentRegistry::Names()) {
+        census.Registered.insert(name);
+        const Engine::ComponentType* type = Engine::ComponentRegistry::Find(name);
+        census.NamesOfClass[ShortClassName(Engine::Detail::DemangledName(*type->Info))].insert(name);
+    }
+
+    const fs::path resources = ClientSourcePath("/data/sample/Resources");
+    for (const auto& entry : fs::recursive_directory_iterator(resources)) {
+        const std::string extension = entry.path().extension().string();
+        if (!entry.is_regular_file() || (extension != ".prefab" && extension != ".scene"))
+            continue;
+        const std::string relative = fs::relative(entry.path(), resources).generic_string();
+        if (relative.rfind("UI/Fixture/", 0) == 0)
+            continue;
+        nlohmann::json document = nlohmann::json::parse(ReadFile(entry.path()), nullptr, false);
+        if (document.is_discarded()) {
+            ADD_FAILURE() << "the template " << relative << " is no JSON";
+            continue;
+        }
+        std::set<std::string> types;
+        CollectTypes(document, types);
+        for (const std::string& type : types)
+            census.PlacedIn.emplace(type, relative);
+    }
+
+    const fs::path root = ClientSourceDir();
+    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
+        const fs::path relative = fs::relative(it->path(), root);
+        if (it->is_directory()) {
+            if (!IsProductFolder(relative))
+                it.disable_recursion_pending();
+            continue;
+        }
+        const std::string extension = it->path().extension().string();
+        if (extension != ".h" && extension != ".cpp" && extension != ".inl")
+            continue;
+        std::set<std::string> classes, names;
+        CollectMadeClasses(ReadFile(it->path()), classes, names);
+        for (const std::string& made : classes)
+            if (auto found = census.NamesOfClass.find(made); found != census.NamesOfClass.end())
+                for (const std::string& name : found->second)
+                    census.MadeIn.emplace(name, relative.generic_string());
+        for (const std::string& name : names)
+            census.MadeIn.emplace(name, relative.generic_string());
+    }
+
+    std::ifstream list(ClientSourcePath(c_ListPath));
+    if (!list)
+        census.ListErrors.push_back(std::string("cannot read ") + c_ListPath);
+    std::string line;
+    for (int number = 1; std::getline(list, line); ++number) {
+        std::istringstream words(line);
+        std::string name, reason;
+        if (!(words >> name) || name[0] == '#')
+            continue;
+        words >> reason;
+        if (!c_Reasons.count(reason))
+            census.ListErrors.push_back("line " + std::to_string(number) + ": " + name + " has no known reason (\"" +
+                                        reason + "\")");
+        else if (!census.List.emplace(name, Listed{reason, number}).second)
+            census.ListErrors.push_back("line " + std::to_string(number) + ": " + name + " is listed twice");
+    }
+    return census;
+}
+
+const Census& TheCensus()
+{
+    static const Census s_Census = TakeCensus();
+    return s_Census;
+}
+
+TEST(ComponentPlacement, TheListReadsAsNameAndReason)
+{
+    const Census& census = TheCensus();
+    EXPECT_EQ(census.ListErrors, std::vector<std::string>{});
+    EXPECT_FALSE(census.List.empty());
+    // A listed type the client does not register (yet) is noted, not failed:
+    // a type comes back on another branch with its entry.
+    for (const auto& [name, listed] : census.List)
+        if (!census.Registered.count(name))
+            std::cout << "Listed, not registered: " << name << " (" << listed.Reason << ")\n";
+}
+
+TEST(ComponentPlacement, EveryRegisteredComponentIsPlacedMadeByCodeOrListedWithItsReason)
+{
+    const Census& census = TheCensus();
+    std::vector<std::string> unaccounted;
+    int placed = 0, made = 0, listed = 0;
+    std::map<std::string, int> byReason;
+    for (const std::string& name : census.Registered) {
+        if (census.PlacedIn.count(name)) {
+            ++placed;
+        } else if (census.MadeIn.count(name)) {
+            ++made;
+        } else if (auto it = census.List.find(name); it != census.List.end()) {
+            ++listed;
+            ++byReason[it->second.Reason];
+        } else {
+            unaccounted.push_back(name);
+        }
+    }
+    std::cout << "Components registered " << census.Registered.size() << ": placed " << placed << ", made by code "
+              << made << ", listed " << listed << " (";
+    for (auto it = byReason.begin(); it != byReason.end(); ++it)
+        std::cout << (it == byReason.begin() ? "" : ", ") << it->first << " " << it->second;
+    std::cout << ")\n";
+    EXPECT_EQ(unaccounted, std::vector<std::string>{})
+        << "each of these is in no template the client loads, made by no product code and not listed in " << c_ListPath;
+}
+
+TEST(ComponentPlacement, AListedComponentIsNeitherPlacedNorMadeByCode)
+{
+    const Census& census = TheCensus();
+    for (const auto& [name, listed] : census.List) {
+        if (auto it = census.PlacedIn.find(name); it != census.PlacedIn.end())
+            ADD_FAILURE() << name << " (line " << listed.Line << ") is placed in " << it->second
+                          << ": take it off the list";
+        if (auto it = census.MadeIn.find(name); it != census.MadeIn.end())
+            ADD_FAILURE() << name << " (line " << listed.Line << ") is made in " << it->second
+                          << ": take it off the list";
+    }
+}
+
+}
+}
