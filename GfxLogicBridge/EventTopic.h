@@ -27,6 +27,12 @@
 
 enum class EventChannelKind { Logic, Gfx };
 
+// Who may publish a topic by name besides the client's own code.  A room's
+// publish-event message reaches only the graphics topics marked Room in the
+// catalogue (GfxTopics::FromRoom): the battle interface's, never a GM, lobby
+// or world command.
+enum class TopicPublisher { Client, Room };
+
 namespace topic_detail {
 
 // A value for a slot of type A: the same type, text for a string slot, null
@@ -106,13 +112,21 @@ public:
     static constexpr std::size_t Arity = sizeof...(Args);
 
     // Topics are declared with literal texts: the names are the system's own.
-    consteval EventTopic(const char* name, const char* group)
+    consteval EventTopic(const char* name, const char* group, TopicPublisher publisher = TopicPublisher::Client)
         : m_Name(name)
         , m_Group(group)
-    { }
+        , m_FromRoom(publisher == TopicPublisher::Room)
+    {
+        // Only a graphics topic may come from a room: a logic-channel command
+        // marked so does not compile.
+        if (C != EventChannelKind::Gfx && publisher == TopicPublisher::Room)
+            throw "a logic-channel topic cannot be published by a room";
+    }
 
     constexpr std::string_view Name() const { return m_Name; }
     constexpr std::string_view Group() const { return m_Group; }
+    // A room may publish it by name (the room's publish-event message).
+    constexpr bool FromRoom() const { return m_FromRoom; }
     std::string NameText() const { return std::string(m_Name); }
     std::string GroupText() const { return std::string(m_Group); }
 
@@ -140,6 +154,7 @@ public:
 private:
     const char* m_Name;
     const char* m_Group;
+    bool m_FromRoom;
 };
 
 template <class... Args>

@@ -7,6 +7,12 @@
 // A topic that a window of the front end will publish or subscribe, and that
 // has no partner in the tree yet, is listed in
 // tests/GfxLogicBridge/topics-awaiting-windows.txt.
+//
+// A topic declared with FromRoom (a third argument) is one of the battle
+// interface's that a window or HUD piece subscribes and that a room may
+// publish by name (its publish-event message); the room relay refuses every
+// other name.  The build makes the room's table from these marks
+// (cmake/room_topics.py, GfxLogicBridge/RoomTopics.h).
 
 #include <any>
 #include <cstdint>
@@ -30,6 +36,9 @@ namespace GfxTopics {
 
 template <class... Args>
 using Topic = GfxTopic<Args...>;
+
+// The mark of a topic that a room may publish by name.
+inline constexpr TopicPublisher FromRoom = TopicPublisher::Room;
 
 // ---- "Input"
 inline constexpr Topic<std::int32_t, float, float, float> AiInputAttackCmd{"Ai_InputAttackCmd", "Input"};
@@ -110,7 +119,7 @@ inline constexpr Topic<GeneralOperationResult> GeStartgameFailure{"ge_startgame_
 inline constexpr Topic<std::int32_t> PlbShakeCamera{"plb_shake_camera", "game"};
 
 // ---- "fightui"
-inline constexpr Topic<std::any> GeSceneKillCount{"ge_scene_kill_count", "fightui"};
+inline constexpr Topic<std::any> GeSceneKillCount{"ge_scene_kill_count", "fightui", FromRoom};
 
 // ---- "gow"
 inline constexpr Topic<GowMatchResult> GePvpmatchResult{"ge_pvpmatch_result", "gow"};
@@ -131,8 +140,8 @@ inline constexpr Topic<std::int32_t> GeSyncGroupList{"ge_sync_group_list", "grou
 inline constexpr Topic<> GeSyncGroupPrepareState{"ge_sync_group_prepare_state", "group"};
 
 // ---- "indicator"
-inline constexpr Topic<> GeSetIndicatorInvisible{"ge_set_indicator_invisible", "indicator"};
-inline constexpr Topic<> GeSetIndicatorVisible{"ge_set_indicator_visible", "indicator"};
+inline constexpr Topic<> GeSetIndicatorInvisible{"ge_set_indicator_invisible", "indicator", FromRoom};
+inline constexpr Topic<> GeSetIndicatorVisible{"ge_set_indicator_visible", "indicator", FromRoom};
 
 // ---- "info"
 inline constexpr Topic<> GeSyncMpveInfo{"ge_sync_mpve_info", "info"};
@@ -240,8 +249,8 @@ inline constexpr Topic<std::int32_t> CheckPlayerInfo{"check_player_info", "ui"};
 inline constexpr Topic<UIConnectEnumType, bool, float> GeConnectHint{"ge_connect_hint", "ui"};
 inline constexpr Topic<bool> GeCreateHeroScene{"ge_create_hero_scene", "ui"};
 inline constexpr Topic<float> GeDelayNewbieGuide{"ge_delay_newbie_guide", "ui"};
-inline constexpr Topic<std::int32_t> GeHitcount{"ge_hitcount", "ui"};
-inline constexpr Topic<std::int32_t> GeJustCounttime{"ge_just_counttime", "ui"};
+inline constexpr Topic<std::int32_t> GeHitcount{"ge_hitcount", "ui", FromRoom};
+inline constexpr Topic<std::int32_t> GeJustCounttime{"ge_just_counttime", "ui", FromRoom};
 inline constexpr Topic<float, float, float, float, std::int32_t> GeMonsterPower{"ge_monster_power", "ui"};
 inline constexpr Topic<std::int32_t> GeNpcClick{"ge_npc_click", "ui"};
 inline constexpr Topic<std::int32_t, std::int32_t> GeAddResearchPowerResult{"ge_add_research_power_result", "ui"};
@@ -254,7 +263,7 @@ inline constexpr Topic<std::int32_t, std::int32_t> GeBuySlotResult{"ge_buy_slot_
 inline constexpr Topic<std::string, float> GeCastSkillCd{"ge_cast_skill_cd", "ui"};
 // Published only by scene scripts: a group name and a duration, checked by
 // the handler.
-inline constexpr Topic<std::any, std::any> GeCastInputTime{"ge_cast_input_time", "ui"};
+inline constexpr Topic<std::any, std::any> GeCastInputTime{"ge_cast_input_time", "ui", FromRoom};
 inline constexpr Topic<std::int32_t, std::string, std::string> GeChangeNickName{"ge_change_nick_name", "ui"};
 inline constexpr Topic<std::int32_t> GeCheckCorpsName{"ge_check_corps_name", "ui"};
 inline constexpr Topic<std::int32_t, bool> GeCorpsAutoAcceptClaimerResult{"ge_corps_auto_accept_claimer_result", "ui"};
@@ -285,7 +294,7 @@ inline constexpr Topic<Engine::Vector2, bool> GeFingerEvent{"ge_finger_event", "
 inline constexpr Topic<GeneralOperationResult, std::int32_t> GeExchangeGiftResult{"ge_exchange_gift_result", "ui"};
 // An ex skill starts or ends: the hero's picture name and whether it starts.
 // From scene stories, so the values are checked by the cut-in.
-inline constexpr Topic<std::any, std::any> GeExSkill{"ge_ex_skill", "ui"};
+inline constexpr Topic<std::any, std::any> GeExSkill{"ge_ex_skill", "ui", FromRoom};
 inline constexpr Topic<std::int32_t> GeExtendBag{"ge_extend_bag", "ui"};
 inline constexpr Topic<float, float, float, std::int32_t> GeGainMoney{"ge_gain_money", "ui"};
 inline constexpr Topic<std::int32_t, std::int32_t> GeGetAchievementAward{"ge_get_achievement_award", "ui"};
@@ -308,7 +317,7 @@ inline constexpr Topic<> GeHidenOperationUI{"ge_hidenOperationUI", "ui"};
 inline constexpr Topic<std::string> GeHighlightPrompt{"ge_highlight_prompt", "ui"};
 inline constexpr Topic<std::int32_t, std::uint64_t> GeJoinCorpsResult{"ge_join_corps_result", "ui"};
 inline constexpr Topic<> GeKickUser{"ge_kick_user", "ui"};
-inline constexpr Topic<> GeKoAnimation{"ge_ko_animation", "ui"};
+inline constexpr Topic<> GeKoAnimation{"ge_ko_animation", "ui", FromRoom};
 inline constexpr Topic<std::int32_t, std::uint64_t> GeKickoutCorpsMemberResult{"ge_kickout_corps_member_result", "ui"};
 inline constexpr Topic<> GeLoadingFinish{"ge_loading_finish", "ui"};
 inline constexpr Topic<> GeLoadingStart{"ge_loading_start", "ui"};
@@ -348,14 +357,14 @@ inline constexpr Topic<> GeUiShowVictoryPanel{"ge_ui_show_victory_panel", "ui"};
 // The shared award pop-up has closed.
 inline constexpr Topic<> GeUiAwardFinished{"ge_ui_award_finished", "ui"};
 inline constexpr Topic<std::any, std::any, std::any, std::any, std::any, std::any, std::any, std::any, std::any, std::any> GeVictoryPanel{"ge_victory_panel", "ui"};
-inline constexpr Topic<std::any, std::any, std::any, std::any, std::any> GeMpveTollgateSucceed{"ge_mpve_tollgate_succeed", "ui"};
-inline constexpr Topic<std::any, std::any> GeMpveProgress{"ge_mpve_progress", "ui"};
-inline constexpr Topic<std::any, std::any, std::any, std::any, std::any> GeMpveGoldTollgateSucceed{"ge_mpve_gold_tollgate_succeed", "ui"};
-inline constexpr Topic<> GeMpveMissonFailed{"ge_mpve_misson_failed", "ui"};
-inline constexpr Topic<> GeTuxiTimeout{"ge_tuxi_timeout", "ui"};
+inline constexpr Topic<std::any, std::any, std::any, std::any, std::any> GeMpveTollgateSucceed{"ge_mpve_tollgate_succeed", "ui", FromRoom};
+inline constexpr Topic<std::any, std::any> GeMpveProgress{"ge_mpve_progress", "ui", FromRoom};
+inline constexpr Topic<std::any, std::any, std::any, std::any, std::any> GeMpveGoldTollgateSucceed{"ge_mpve_gold_tollgate_succeed", "ui", FromRoom};
+inline constexpr Topic<> GeMpveMissonFailed{"ge_mpve_misson_failed", "ui", FromRoom};
+inline constexpr Topic<> GeTuxiTimeout{"ge_tuxi_timeout", "ui", FromRoom};
 inline constexpr Topic<std::int32_t> GePvpCounttime{"ge_pvp_counttime", "ui"};
 // result (0 won), enemy hero, old and new score, enemy old and new score, damage, enemy damage, best combo, enemy best combo, enemy nickname
-inline constexpr Topic<std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::string> GePvpResult{"ge_pvp_result", "ui"};
+inline constexpr Topic<std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::string> GePvpResult{"ge_pvp_result", "ui", FromRoom};
 inline constexpr Topic<ChallengeInfo> GePartnerpvpResult{"ge_partnerpvp_result", "ui"};
 inline constexpr Topic<std::int32_t> GeQuitCorpsResult{"ge_quit_corps_result", "ui"};
 inline constexpr Topic<MerrowgateMessage::Msg_RC_BattleInfo> GeRefreshBattleInfo{"ge_refresh_BattleInfo", "ui"};
@@ -405,7 +414,7 @@ inline constexpr Topic<std::string, std::string, std::any, std::any, bool> GeSho
 inline constexpr Topic<bool> GeShowInputUi{"ge_show_input_ui", "ui"};
 inline constexpr Topic<> GeShowLogin{"ge_show_login", "ui"};
 inline constexpr Topic<> GeShowMainwindow{"ge_show_mainwindow", "ui"};
-inline constexpr Topic<> GeShowMarsloading{"ge_show_marsloading", "ui"};
+inline constexpr Topic<> GeShowMarsloading{"ge_show_marsloading", "ui", FromRoom};
 inline constexpr Topic<> GeShowMatch{"ge_show_match", "ui"};
 inline constexpr Topic<GfxUserInfo> GeShowNamePlate{"ge_show_name_plate", "ui"};
 inline constexpr Topic<std::shared_ptr<const std::vector<GfxUserInfo>>> GeShowNamePlates{"ge_show_name_plates", "ui"};
@@ -419,13 +428,13 @@ inline constexpr Topic<std::int32_t> GeShowPathfinding{"ge_show_pathfinding", "u
 inline constexpr Topic<GfxUserInfo> GeShowPlayerCorpsInfo{"ge_show_player_corps_info", "ui"};
 // Published only by scene scripts: a 32-bit int (1 shows the skip button),
 // checked by the handler.
-inline constexpr Topic<std::any> GeShowSkip{"ge_show_skip", "ui"};
+inline constexpr Topic<std::any> GeShowSkip{"ge_show_skip", "ui", FromRoom};
 inline constexpr Topic<std::shared_ptr<const std::vector<GfxUserInfo>>> GeShowPlayerCorpsInfos{"ge_show_player_corps_infos", "ui"};
 inline constexpr Topic<GfxUserInfo> GeShowPlayerHpbar{"ge_show_player_hpbar", "ui"};
 inline constexpr Topic<std::shared_ptr<const std::vector<GfxUserInfo>>> GeShowPlayersHpbar{"ge_show_players_hpbar", "ui"};
 inline constexpr Topic<float> GeShowSelectRobot{"ge_showSelectRobot", "ui"};
 inline constexpr Topic<> GeShowSkill{"ge_showSkill", "ui"};
-inline constexpr Topic<> GeShowPvpmap{"ge_show_pvpmap", "ui"};
+inline constexpr Topic<> GeShowPvpmap{"ge_show_pvpmap", "ui", FromRoom};
 inline constexpr Topic<std::string, std::string, MyAction<bool>> GeShowYesornot{"ge_show_yesornot", "ui"};
 inline constexpr Topic<bool> GeSignAwardResult{"ge_sign_award_result", "ui"};
 inline constexpr Topic<SkillCannotCastType> GeSkillCannotCast{"ge_skill_cannot_cast", "ui"};
@@ -435,8 +444,8 @@ inline constexpr Topic<> GeSkillFalse{"ge_skill_false", "ui"};
 inline constexpr Topic<std::int32_t, std::int32_t, std::int32_t, std::string> GeSmallMonsterHealthbar{"ge_small_monster_healthbar", "ui"};
 inline constexpr Topic<std::int32_t, std::int32_t> GeStartMonsterSheild{"ge_start_monster_sheild", "ui"};
 // While true, the direction arrow and the touch circle take every finger.
-inline constexpr Topic<bool> GeTouchDir{"ge_touch_dir", "ui"};
-inline constexpr Topic<> GeStopCountdown{"ge_stop_countdown", "ui"};
+inline constexpr Topic<bool> GeTouchDir{"ge_touch_dir", "ui", FromRoom};
+inline constexpr Topic<> GeStopCountdown{"ge_stop_countdown", "ui", FromRoom};
 inline constexpr Topic<std::int32_t, std::vector<CorpsBrief>> GeSyncAllCorps{"ge_sync_all_corps", "ui"};
 inline constexpr Topic<CorpsInfo> GeSyncCorpsBasementInfo{"ge_sync_corps_basement_info", "ui"};
 inline constexpr Topic<CorpsInfo, bool> GeSyncCorpsClaimerInfo{"ge_sync_corps_claimer_info", "ui"};
@@ -449,12 +458,12 @@ inline constexpr Topic<> GeTriggerNewbieGuide{"ge_trigger_newbie_guide", "ui"};
 // The lobby's newbie flags were synced: the guide manager hides the connection hint.
 inline constexpr Topic<> GeSyncNewbieFlag{"ge_sync_newbie_flag", "newbie"};
 // Published only by scene scripts: flips the auto-fight switch.
-inline constexpr Topic<> GeUiAutofight{"ge_ui_autofight", "ui"};
+inline constexpr Topic<> GeUiAutofight{"ge_ui_autofight", "ui", FromRoom};
 // A recognized stroke section: its start (screen pixels), its category and
 // whether the skill is cooling down.
 inline constexpr Topic<Engine::Vector2, SkillCategory, bool> GeUiAngle{"ge_ui_angle", "ui"};
 // Story scripts publish it by name: the small story dialog closes silently.
-inline constexpr Topic<> GeStopStory{"ge_stop_story", "ui"};
+inline constexpr Topic<> GeStopStory{"ge_stop_story", "ui", FromRoom};
 inline constexpr Topic<bool> GeUiAutofightChangeui{"ge_ui_autofight_changeui", "ui"};
 inline constexpr Topic<bool, bool> GeUiConnectHint{"ge_ui_connect_hint", "ui"};
 inline constexpr Topic<> GeUiLeftpalm{"ge_ui_leftpalm", "ui"};
@@ -508,17 +517,17 @@ inline constexpr Topic<> GeRefreshPartner{"ge_refresh_partner", "ui"};
 inline constexpr Topic<std::int32_t> GeChangeSceneIdUi{"ge_change_sceneId_ui", "ui_data"};
 
 // ---- "ui_effect"
-inline constexpr Topic<> GeCountDownAnimation{"ge_count_down_animation", "ui_effect"};
+inline constexpr Topic<> GeCountDownAnimation{"ge_count_down_animation", "ui_effect", FromRoom};
 inline constexpr Topic<std::int32_t> GeHasNewSkill{"ge_has_new_skill", "ui_effect"};
 inline constexpr Topic<std::int32_t> PveAreaClear{"pve_area_clear", "ui_effect"};
 // A boss enters: its name.  From scene stories and the room, so the values are
 // checked by the scene listener (count and types).
-inline constexpr Topic<std::any> PveBossEnter{"pve_boss_enter", "ui_effect"};
+inline constexpr Topic<std::any> PveBossEnter{"pve_boss_enter", "ui_effect", FromRoom};
 // A checkpoint begins: its name, the chapter and the section (ints, or text
 // that parses as one when the room sends them).
-inline constexpr Topic<std::any, std::any, std::any> PveCheckpointBegin{"pve_checkpoint_begin", "ui_effect"};
+inline constexpr Topic<std::any, std::any, std::any> PveCheckpointBegin{"pve_checkpoint_begin", "ui_effect", FromRoom};
 // The kind of the checkpoint that begins (0 to 3), from scene stories.
-inline constexpr Topic<std::any> PveCheckpointType{"pve_checkpoint_type", "ui_effect"};
+inline constexpr Topic<std::any> PveCheckpointType{"pve_checkpoint_type", "ui_effect", FromRoom};
 // The level-up pop-up closed: the role's level.
 inline constexpr Topic<std::int32_t> AfterLevelup{"after_levelup", "ui_effect"};
 // A new-thing pop-up ended: the entrance name of the function it announced ("" for others).

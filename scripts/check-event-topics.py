@@ -31,7 +31,7 @@ CATALOGUES = {'gfx': ('GfxLogicBridge/GfxTopics.h', 'GfxTopics'),
 WAITING_LIST = 'tests/GfxLogicBridge/topics-awaiting-windows.txt'
 SKIPPED_FOLDERS = {'tests', 'bench', 'fuzz', 'tools', 'build', 'data', 'docs', 'scripts', 'cmake', '.git'}
 SOURCE_SUFFIXES = ('.h', '.hpp', '.cpp', '.cc', '.inl')
-TOPIC = re.compile(r'inline\s+constexpr\s+Topic<.*?>\s+(\w+)\s*\{\s*"([^"]+)"\s*,\s*"([^"]+)"\s*\}', re.S)
+TOPIC = re.compile(r'inline\s+constexpr\s+Topic<.*?>\s+(\w+)\s*\{\s*"([^"]+)"\s*,\s*"([^"]+)"\s*(?:,\s*\w+\s*)?\}', re.S)
 USE = re.compile(r'\b(GfxTopics|LogicTopics)::(\w+)')
 SUBSCRIBE_CALL = re.compile(r'\bSubscribe\w*\s*[<(]|\bsubscribe\s*\(')
 PUBLISH_CALL = re.compile(r'\bPublish\w*\s*\(')
@@ -230,7 +230,7 @@ def self_test():
         os.makedirs(os.path.join(scratch, 'Client/World'))
         with open(os.path.join(scratch, 'GfxLogicBridge/GfxTopics.h'), 'w') as f:
             f.write('inline constexpr Topic<int> GeA{"ge_a", "ui"};\n'
-                    'inline constexpr Topic<> GeB{"ge_b", "ui"};\n')
+                    'inline constexpr Topic<> GeB{"ge_b", "ui", FromRoom};\n')
         with open(os.path.join(scratch, 'GfxLogicBridge/LogicTopics.h'), 'w') as f:
             f.write('inline constexpr Topic<> GeC{"ge_c", "lobby"};\n')
         good = ('void F() {\n    GfxSystem::PublishGfxEvent(GfxTopics::GeA, 1);\n'

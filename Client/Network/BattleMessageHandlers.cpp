@@ -3,7 +3,6 @@
 // commands (events, engine messages, camera and interface).
 
 #include <charconv>
-#include <set>
 #include <string_view>
 #include <utility>
 
@@ -12,32 +11,20 @@
 #include "Common/Foundation/ClientException.h"
 #include "Common/Foundation/ExceptionBoundary.h"
 #include "Common/Foundation/LogSystem.h"
-#include "GameObjects/Skills/ISkillController.h"
 #include "GameObjects/Characters/KillRefreshSkill.h"
 #include "GameObjects/Characters/MechaInfo.h"
 #include "GameObjects/Characters/NpcInfo.h"
-#include "GameObjects/Skills/SkillInfo.h"
 #include "GameObjects/Characters/TalentAttribute.h"
 #include "GameObjects/Managers/SceneCharacters.h"
+#include "GameObjects/Skills/ISkillController.h"
+#include "GameObjects/Skills/SkillInfo.h"
+#include "GfxLogicBridge/RoomTopics.h"
 #include "ImpactSystem/Logics/ImpactLogic_SuperArmorShield.h"
 
 namespace Msg = MerrowgateMessage;
 using namespace RoomHandlers;
 
 namespace {
-
-// Events that a room may publish by name: the battle interface's own, never
-// a GM or lobby event.
-const std::set<std::pair<std::string, std::string>>& PublishableEvents()
-{
-    static const std::set<std::pair<std::string, std::string>> s_Events = {
-        {"ge_hitcount", "ui"},       {"pve_boss_enter", "ui_effect"}, {"pve_checkpoint_begin", "ui_effect"},
-        {"ge_show_pvpmap", "ui"},    {"ge_show_marsloading", "ui"},   {"ge_show_marsloading", "ui_effect"},
-        {"ge_ko_animation", "ui"},   {"ge_pvp_result", "ui"},         {"ge_just_counttime", "ui"},
-        {"query_rank_result", "arena"}, {"ge_stop_countdown", "ui"},
-    };
-    return s_Events;
-}
 
 // The receivers a room's engine message may reach.
 enum GfxReceiver : unsigned {
@@ -324,7 +311,9 @@ void Msg_RC_PublishEvent_Handler::Execute(const Msg::Msg_RC_PublishEvent& msg, R
 {
     std::string name = msg.ev_name().value_or("");
     std::string group = msg.group().value_or("");
-    if (!PublishableEvents().count({name, group})) {
+    // Only the battle interface's topics that the catalogue marks for a room:
+    // never a GM, lobby or world command, on either channel.
+    if (!RoomTopics::MayPublish(name, group)) {
         LogSystem::Warn("Msg_RC_PublishEvent_Handler: event \"{0}\" in group \"{1}\" is not one a room may publish",
                         name, group);
         return;

@@ -7,6 +7,7 @@
 // CASE 3: a value's type differs from the topic's
 // CASE 4: the number of values differs from the topic's
 // CASE 5: the topic belongs to the other channel
+// CASE 6: a logic-channel topic cannot be published by a room
 
 #include <cstdint>
 #include <string>
@@ -35,5 +36,9 @@ void Cases(GfxEventChannels& channels)
     gfx.Publish(GfxTopics::GeLoginResult, 0);
 #elif TOPIC_CASE == 5
     gfx.Publish(LogicTopics::GeChangeScene, 3);
+#elif TOPIC_CASE == 6
+    // A world command marked as one a room may publish.
+    static constexpr LogicTopic<std::int32_t> s_RoomSceneChange{"ge_change_scene", "game", TopicPublisher::Room};
+    channels.ForLogic().Publish(s_RoomSceneChange, 3);
 #endif
 }

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "Platform/Ui/Layer/RichText.h"
 #include "Client/Network/NetworkSystem.h"
 #include "Client/Network/RoomMessageHandlers.h"
 #include "Client/Network/RoomTestSupport.h"
@@ -14,8 +13,11 @@
 #include "GameObjects/Skills/ISkillController.h"
 #include "GameObjects/Skills/SkillInfo.h"
 #include "GfxLogicBridge/GfxSystem.h"
+#include "GfxLogicBridge/RoomTopics.h"
+#include "Platform/Ui/Layer/RichText.h"
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -502,6 +504,116 @@ TEST_F(RoomHandlers, RoomEventsAreConvertedAndOnlyTheBattleInterfacesPass)
     gfx.set_msg(std::string("QuitGame"));
     network.Dispatch(gfx);
     EXPECT_EQ(log.Count("message \"QuitGame\" to \"GfxGameRoot\" is not one a room may send", Log_Type::LT_Warn), 1);
+}
+
+// Every battle topic that the catalogue marks for a room, with the window or
+// HUD piece that waits for it and the values a room sends with it; then a GM,
+// a lobby and a world command, on either channel.
+TEST_F(RoomHandlers, ARoomPublishesEveryBattleTopicMarkedForItAndNoCommand)
+{
+    struct Case {
+        const char* name;
+        const char* group;
+        const char* window;
+        std::vector<std::pair<int, std::string>> args;
+    };
+    const std::vector<Case> allowed = {
+        {"ge_hitcount", "ui", "combo counter", {{1, "12"}}},
+        {"ge_cast_input_time", "ui", "skill bar", {{1, "5"}, {2, "1.5"}}},
+        {"ge_show_skip", "ui", "SkipStory", {{1, "1"}}},
+        {"ge_ui_autofight", "ui", "UIAutoFight", {}},
+        {"ge_ex_skill", "ui", "EXVisible", {{1, "1"}, {1, "0"}}},
+        {"pve_boss_enter", "ui_effect", "SceneListenEffect", {{1, "3"}}},
+        {"pve_checkpoint_begin", "ui_effect", "SceneListenEffect", {{1, "1"}, {1, "2"}, {1, "3"}}},
+        {"pve_checkpoint_type", "ui_effect", "SceneListenEffect", {{1, "2"}}},
+        {"ge_count_down_animation", "ui_effect", "CountDownAnimation", {}},
+        {"ge_scene_kill_count", "fightui", "PveFightInfo", {{1, "7"}}},
+        {"ge_mpve_gold_tollgate_succeed",
+         "ui",
+         "JinBiVictoryPanel",
+         {{1, "1"}, {1, "2"}, {1, "3"}, {1, "4"}, {1, "5"}}},
+        {"ge_mpve_misson_failed", "ui", "MpveCombatFail", {}},
+        {"ge_mpve_progress", "ui", "MPVEprogress", {{1, "2"}, {1, "5"}}},
+        {"ge_mpve_tollgate_succeed", "ui", "MpveVictoryPanel", {{1, "1"}, {1, "2"}, {1, "3"}, {1, "4"}, {1, "5"}}},
+        {"ge_tuxi_timeout", "ui", "MpveCombatFail", {}},
+        {"ge_pvp_result", "ui", "MarsVictory", {{1, "0"}, {1, "2"}, {3, "Nightjar"}}},
+        {"ge_ko_animation", "ui", "MarsKO", {}},
+        {"ge_just_counttime", "ui", "PVPTime", {{1, "90"}}},
+        {"ge_show_pvpmap", "ui", "PvP map", {}},
+        {"ge_show_marsloading", "ui", "Marsloading", {}},
+        {"ge_stop_countdown", "ui", "PVPTime", {}},
+        {"ge_stop_story", "ui", "StoryDlgPanel", {}},
+        {"ge_set_indicator_invisible", "indicator", "Indicator", {}},
+        {"ge_set_indicator_visible", "indicator", "Indicator", {}},
+        {"ge_touch_dir", "ui", "DirectionUI and TouchCircle", {{1, "1"}}},
+    };
+    auto publish = [&](const std::string& name, const std::string& group,
+                       const std::vector<std::pair<int, std::string>>& args, bool logic) {
+        Msg::Msg_RC_PublishEvent ev;
+        ev.set_is_logic_event(logic);
+        ev.set_ev_name(name);
+        ev.set_group(group);
+        for (auto& [type, text] : args) {
+            Msg::Msg_RC_PublishEvent::EventArg arg;
+            arg.set_val_type(type);
+            arg.set_str_val(text);
+            ev.args().push_back(arg);
+        }
+        network.Dispatch(ev);
+    };
+
+    // The table covers the catalogue's marks exactly: a topic newly marked
+    // for a room gets its row here.
+    std::set<std::pair<std::string, std::string>> marked, rows;
+    for (const RoomTopicName& topic : RoomTopics::Publishable())
+        marked.emplace(topic.Name, topic.Group);
+    for (const Case& c : allowed)
+        rows.emplace(c.name, c.group);
+    EXPECT_EQ(rows, marked);
+
+    for (const Case& c : allowed) {
+        const std::size_t before = Events().size();
+        publish(c.name, c.group, c.args, false);
+        auto events = Events();
+        ASSERT_EQ(events.size(), before + 1) << c.name << " for " << c.window;
+        EXPECT_EQ(events.back().name, c.name);
+        EXPECT_EQ(events.back().group, c.group);
+        EXPECT_EQ(events.back().args.size(), c.args.size()) << c.name;
+    }
+    EXPECT_EQ(log.Count("is not one a room may publish", Log_Type::LT_Warn), 0);
+
+    // A GM command, a lobby request and a world command: refused, each with
+    // one line, on the graphics channel and on the logic channel alike.
+    struct Refused {
+        const char* name;
+        const char* group;
+        std::vector<std::pair<int, std::string>> args;
+    };
+    const std::vector<Refused> refused = {
+        {"ge_execcommand", "game", {{3, "additem 1 100"}}},
+        {"ge_buy_item", "lobby", {{1, "1"}, {1, "99"}}},
+        {"ge_change_scene", "game", {{1, "1001"}}},
+    };
+    int heard = 0;
+    std::vector<PublishSubscribeSystem::Receipt> receipts;
+    for (const Refused& r : refused)
+        receipts.push_back(GfxSystem::EventChannelForLogic().SubscribeValues(
+            r.name, r.group, PublishSubscribeSystem::ValuesHandler([&heard](const ObjectArray&) { ++heard; })));
+    const std::size_t before = Events().size();
+    for (const Refused& r : refused) {
+        for (bool logic : {false, true}) {
+            const int lines = log.Count("is not one a room may publish", Log_Type::LT_Warn);
+            publish(r.name, r.group, r.args, logic);
+            EXPECT_EQ(
+                log.Count(StringFormat("event \"{0}\" in group \"{1}\" is not one a room may publish", r.name, r.group),
+                          Log_Type::LT_Warn),
+                logic ? 2 : 1)
+                << r.name;
+            EXPECT_EQ(log.Count("is not one a room may publish", Log_Type::LT_Warn), lines + 1) << r.name;
+        }
+    }
+    EXPECT_EQ(Events().size(), before);
+    EXPECT_EQ(heard, 0);
 }
 
 TEST_F(RoomHandlers, AnEngineMessageFromTheRoomReachesOnlyTheReceiversOfItsMethod)
