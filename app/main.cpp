@@ -353,20 +353,28 @@ std::string Joined(const std::vector<std::string>& names)
     return out.empty() ? "(none)" : out;
 }
 
-// The crawl's outcome for a person: the windows reached of all the client
-// has, and which, one line each.
+// The crawl's outcome for a person: the windows a press showed of all the
+// client has, those open at the start apart, and which, one line each.
 std::string FormatCrawl(const UiCrawl& crawl)
 {
     const std::vector<std::string> all = UiCrawl::AllWindows();
     std::vector<std::string> reached;
+    std::vector<std::string> atStart;
     std::vector<std::string> missed;
-    for (const std::string& name : all)
-        (crawl.Reached().count(name) ? reached : missed).push_back(name);
+    for (const std::string& name : all) {
+        if (crawl.Reached().count(name))
+            reached.push_back(name);
+        else if (crawl.StartWindows().count(name))
+            atStart.push_back(name);
+        else
+            missed.push_back(name);
+    }
     std::vector<std::string> unexplored(crawl.NotExplored().begin(), crawl.NotExplored().end());
-    return StringFormat("UI crawl: {0} of {1} windows reached, {2} presses\n"
-                        "UI crawl reached: {3}\nUI crawl not reached: {4}\nUI crawl not explored: {5}\n",
-                        reached.size(), all.size(), crawl.Presses(), Joined(reached), Joined(missed),
-                        Joined(unexplored));
+    return StringFormat("UI crawl: {0} of {1} windows reached by a press, {2} open at the start, {3} presses\n"
+                        "UI crawl reached: {4}\nUI crawl open at the start: {5}\nUI crawl not reached: {6}\n"
+                        "UI crawl not explored: {7}\n",
+                        reached.size(), all.size(), atStart.size(), crawl.Presses(), Joined(reached),
+                        Joined(atStart), Joined(missed), Joined(unexplored));
 }
 
 int ShownPercent(const LaunchMng& launch)

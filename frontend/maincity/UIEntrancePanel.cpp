@@ -97,7 +97,7 @@ constexpr Ui::WidgetRef<Engine::Transform> UIEntrancePanel::*c_Slots[] = {
     &UIEntrancePanel::button8,  &UIEntrancePanel::button9, &UIEntrancePanel::button10, &UIEntrancePanel::button11,
     &UIEntrancePanel::button12, &UIEntrancePanel::button13, &UIEntrancePanel::button14, &UIEntrancePanel::button15,
     &UIEntrancePanel::button16, &UIEntrancePanel::button17, &UIEntrancePanel::button18, &UIEntrancePanel::button19,
-    &UIEntrancePanel::button20, &UIEntrancePanel::button21, &UIEntrancePanel::button22,
+    &UIEntrancePanel::button20, &UIEntrancePanel::button21, &UIEntrancePanel::button22, &UIEntrancePanel::button23,
 };
 static_assert(std::size(c_Slots) == UIEntrancePanel::c_ButtonNumber);
 
@@ -133,6 +133,7 @@ std::span<const WidgetPath> UIEntrancePanel::WidgetPaths() const
         Widget<&UIEntrancePanel::button20>("Entrance-Artifact", WidgetNeed::Optional, "button20"),
         Widget<&UIEntrancePanel::button21>("BottomBtn02/Entrance-Team", WidgetNeed::Optional, "button21"),
         Widget<&UIEntrancePanel::button22>("BottomBtn02/Entrance-WorldMap", WidgetNeed::Optional, "button22"),
+        Widget<&UIEntrancePanel::button23>("BottomBtn02/Entrance-Friend", WidgetNeed::Optional, "button23"),
     };
     return s_Widgets;
 }

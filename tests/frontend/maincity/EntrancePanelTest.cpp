@@ -461,7 +461,7 @@ TEST_F(EntrancePanelTest, EachSampleEntranceIsPlacedAndATapOpensItsWindow)
     LevelLockProvider::Instance().Load(&locks);
     std::string rows = MainCityRows();
     int id = 200;
-    for (const char* name : {"Option", "GodEquipUI", "Forge", "cangbaotu", "AchievementUI", "RankingList"})
+    for (const char* name : {"Option", "GodEquipUI", "Forge", "cangbaotu", "AchievementUI", "RankingList", "Friend"})
         rows += std::to_string(id++) + "\t" + name + "\tUI/Fixture/PlainToolkitWindow\t\t\t\t\t\ttrue\t\t-1\t\t\n";
     UseRows(rows);
     Role(30);
@@ -470,7 +470,7 @@ TEST_F(EntrancePanelTest, EachSampleEntranceIsPlacedAndATapOpensItsWindow)
         {"Entrance-Mail", "Mail"},           {"Entrance-Option", "Option"},
         {"Entrance-GodEquip", "GodEquipUI"}, {"Entrance-XHun", "Forge"},
         {"Entrance-Treasure", "cangbaotu"},  {"Entrance-Achievement", "AchievementUI"},
-        {"Entrance-Award", "RankingList"},
+        {"Entrance-Award", "RankingList"},   {"Entrance-Friend", "Friend"},
     };
     for (const auto& [button, window] : cases) {
         SCOPED_TRACE(button);
