@@ -32,7 +32,8 @@ ROAD is one of:
         the window's row is made with the UI scene kind KIND, and the window
         root's scene entry loads that kind
     call Class::Method
-        a function the product code defines and calls
+        a function the product code defines and calls (or hands on as
+        "&Class::Method", a button's handler)
     launch FLAG
         a command-line flag of the client
     none
@@ -288,6 +289,9 @@ def check_call(tree, window, args):
     definition = re.compile(r'\b' + cls + r'::' + method + r'\s*\([^;{]*\)[^;{]*\{')
     declaration = re.compile(r'^\s*(static\s+|virtual\s+)?[\w:<>,\*&]+[\s\*&]+' + method +
                              r'\s*\([^)]*\)\s*(const\s*)?(override\s*)?(;|\{)')
+    # A member function handed on ("&Class::Method", a button's handler) is used too.
+    if any(True for _ in tree.uses(r'&\s*\w+::' + method + r'\b')):
+        return None
     for path, match in tree.uses(r'(?<![\w])' + method + r'\s*\('):
         text = tree.sources[path]
         begin = text.rfind('\n', 0, match.start()) + 1
@@ -364,7 +368,9 @@ PLANTED = [
     ('CountDownAnimation', 'topic ge_count_down_animation frontend/toolkitui/QORUiRoot.cpp'),
     ('PVPMap', 'topic ge_no_such_topic frontend/hud/BattleOverlays.cpp'),
     ('PVPMap', 'room ge_create_role'),
-    ('EquipLevelUpWindow', 'lobby NoSuchAnswer Client/Lobby/LobbyBagMessages.cpp'),
+    ('EquipLevelUpWindow', 'lobby NoSuchAnswer Client/Lobby/LobbyHallMessages.cpp'),
+    ('PVPmyHero', 'call BattleOverlays::CreateHeroPanel'),
+    ('CountDownAnimation', 'topic ge_count_down_animation frontend/hud/BattleOverlays.cpp'),
     ('CountDownAnimation', 'story Public/Story/Scene_1001/Story_1001.dsl publishgfxevent("ge_no_such_topic"'),
     ('AccountLogin', 'launch --no-such-flag'),
     ('XHun', 'none because'),

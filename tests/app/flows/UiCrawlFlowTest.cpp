@@ -23,7 +23,8 @@ using namespace clientrun;
 // The level at which every city entrance is unlocked.
 constexpr int c_AllEntrancesLevel = 30;
 
-// "WINDOW<TAB>reason" lines, "#" starting a comment.
+// "WINDOW<TAB>ROAD<TAB>what opens it" lines, "#" starting a comment; the
+// roads are checked against the tree by scripts/check-crawl-roads.py.
 std::map<std::string, std::string> ReadUnreached(const fs::path& path)
 {
     std::map<std::string, std::string> rows;
@@ -31,11 +32,12 @@ std::map<std::string, std::string> ReadUnreached(const fs::path& path)
         if (line.empty() || line[0] == '#')
             continue;
         const std::size_t tab = line.find('\t');
-        if (tab == std::string::npos || tab == 0 || tab + 1 >= line.size()) {
-            ADD_FAILURE() << path << ": a line without a window and its reason: " << line;
+        const std::size_t second = tab == std::string::npos ? tab : line.find('\t', tab + 1);
+        if (tab == 0 || second == std::string::npos || second == tab + 1 || second + 1 >= line.size()) {
+            ADD_FAILURE() << path << ": a line without a window, its road and what opens it: " << line;
             continue;
         }
-        rows[line.substr(0, tab)] = line.substr(tab + 1);
+        rows[line.substr(0, tab)] = line.substr(second + 1) + " [" + line.substr(tab + 1, second - tab - 1) + "]";
     }
     return rows;
 }
