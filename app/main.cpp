@@ -176,14 +176,15 @@ public:
                                                       if (!ok)
                                                           Fail("the lobby refused to create a role");
                                                   })));
-        m_Receipts.Add(channel, channel.Subscribe(
-                                    GfxTopics::GeLobbyKicked,
-                                    MyAction<std::int32_t, std::string>([this](std::int32_t code, std::string reason) {
-                                        const std::string why = StringFormat(
-                                            "the lobby closed the link for good (code {0}): {1}", code, reason);
-                                        Fail(why);
-                                        Ended(why);
-                                    })));
+        m_Receipts.Add(
+            channel,
+            channel.Subscribe(GfxTopics::GeLobbyKicked,
+                              MyAction<std::int32_t, std::string>([this](std::int32_t code, std::string reason) {
+                                  const std::string why =
+                                      StringFormat("the lobby closed the link for good (code {0}): {1}", code, reason);
+                                  Fail(why);
+                                  Ended(why);
+                              })));
         m_Receipts.Add(channel,
                        channel.Subscribe(GfxTopics::GeStartgameFailure,
                                          MyAction<GeneralOperationResult>([this](GeneralOperationResult result) {
@@ -248,8 +249,7 @@ public:
     // Why the role that entered is not in any more.
     std::string EndFailure() const
     {
-        return m_EndFailure.empty() ? "the link was lost and the re-login had not brought the role back"
-                                    : m_EndFailure;
+        return m_EndFailure.empty() ? "the link was lost and the re-login had not brought the role back" : m_EndFailure;
     }
     // Done as asked: in the city, or with --start-game in the room.
     bool Done() const { return m_StartGame ? m_InRoom : m_InCity; }
@@ -373,8 +373,8 @@ std::string FormatCrawl(const UiCrawl& crawl)
     return StringFormat("UI crawl: {0} of {1} windows reached by a press, {2} open at the start, {3} presses\n"
                         "UI crawl reached: {4}\nUI crawl open at the start: {5}\nUI crawl not reached: {6}\n"
                         "UI crawl not explored: {7}\n",
-                        reached.size(), all.size(), atStart.size(), crawl.Presses(), Joined(reached),
-                        Joined(atStart), Joined(missed), Joined(unexplored));
+                        reached.size(), all.size(), atStart.size(), crawl.Presses(), Joined(reached), Joined(atStart),
+                        Joined(missed), Joined(unexplored));
 }
 
 int ShownPercent(const LaunchMng& launch)

@@ -52,10 +52,7 @@ std::string PathOf(const Engine::GameObject& object)
     return path;
 }
 
-bool IsRow(const std::string& name)
-{
-    return UIManager::Instance().GetUiConfigByName(name) != nullptr;
-}
+bool IsRow(const std::string& name) { return UIManager::Instance().GetUiConfigByName(name) != nullptr; }
 
 // The row a key of the window manager stands for: the key itself, or the row
 // of a further copy ("ex" appended once a copy); "" for a key of no row.
@@ -158,8 +155,8 @@ bool IsHeld(const Engine::GameObject& object)
 {
     const auto* button = object.GetComponent<Ui::UIButton>();
     const auto* layerButton = object.GetComponent<Ui::Button>();
-    const bool off = (button && !(button->IsEnabled() && button->Enabled())) ||
-                     (layerButton && !layerButton->IsInteractable());
+    const bool off =
+        (button && !(button->IsEnabled() && button->Enabled())) || (layerButton && !layerButton->IsInteractable());
     if (!off)
         return false;
     for (const Engine::Component* component : object.Components())
@@ -418,9 +415,10 @@ void UiCrawl::WaitForHeldButtons(const std::string& window)
         return;
     // A player waits for them too: they come back once their effect ends.
     const double until = Engine::Time::GameTimeAsDouble() + m_Limits.HeldWait;
-    m_Driver.Until([window, until] { return Engine::Time::GameTimeAsDouble() >= until || !HasHeldButtons(window); },
-                   m_Limits.HeldWait + 60.0,
-                   StringFormat("the game time stood still while the crawl waited for the held buttons of {0}", window));
+    m_Driver.Until(
+        [window, until] { return Engine::Time::GameTimeAsDouble() >= until || !HasHeldButtons(window); },
+        m_Limits.HeldWait + 60.0,
+        StringFormat("the game time stood still while the crawl waited for the held buttons of {0}", window));
 }
 
 void UiCrawl::LeaveAndComeBack(std::int32_t scene)
@@ -443,9 +441,11 @@ void UiCrawl::LeaveAndComeBack(std::int32_t scene)
                     m_NotExplored.insert(name);
                 there->push_back(name);
             }
-            return WorldSystem::Instance().Scenes().LoadedSceneId() != scene || Engine::Time::GameTimeAsDouble() >= until;
+            return WorldSystem::Instance().Scenes().LoadedSceneId() != scene ||
+                   Engine::Time::GameTimeAsDouble() >= until;
         },
-        c_SceneStaySeconds + 60.0, StringFormat("the game time stood still while the crawl stayed in scene {0}", scene));
+        c_SceneStaySeconds + 60.0,
+        StringFormat("the game time stood still while the crawl stayed in scene {0}", scene));
     m_Driver.Then([this, scene, there] {
         std::string found;
         for (const std::string& name : *there)

@@ -92,9 +92,9 @@ constexpr std::string_view c_TipButtons[] = {
 static_assert(std::size(c_TipButtons) == static_cast<std::size_t>(SystemNewTipType::Corps) + 1);
 
 constexpr Ui::WidgetRef<Engine::Transform> UIEntrancePanel::*c_Slots[] = {
-    &UIEntrancePanel::button0,  &UIEntrancePanel::button1, &UIEntrancePanel::button2,  &UIEntrancePanel::button3,
-    &UIEntrancePanel::button4,  &UIEntrancePanel::button5, &UIEntrancePanel::button6,  &UIEntrancePanel::button7,
-    &UIEntrancePanel::button8,  &UIEntrancePanel::button9, &UIEntrancePanel::button10, &UIEntrancePanel::button11,
+    &UIEntrancePanel::button0,  &UIEntrancePanel::button1,  &UIEntrancePanel::button2,  &UIEntrancePanel::button3,
+    &UIEntrancePanel::button4,  &UIEntrancePanel::button5,  &UIEntrancePanel::button6,  &UIEntrancePanel::button7,
+    &UIEntrancePanel::button8,  &UIEntrancePanel::button9,  &UIEntrancePanel::button10, &UIEntrancePanel::button11,
     &UIEntrancePanel::button12, &UIEntrancePanel::button13, &UIEntrancePanel::button14, &UIEntrancePanel::button15,
     &UIEntrancePanel::button16, &UIEntrancePanel::button17, &UIEntrancePanel::button18, &UIEntrancePanel::button19,
     &UIEntrancePanel::button20, &UIEntrancePanel::button21, &UIEntrancePanel::button22, &UIEntrancePanel::button23,
@@ -133,7 +133,7 @@ std::span<const WidgetPath> UIEntrancePanel::WidgetPaths() const
         Widget<&UIEntrancePanel::button20>("Entrance-Artifact", WidgetNeed::Optional, "button20"),
         Widget<&UIEntrancePanel::button21>("BottomBtn02/Entrance-Team", WidgetNeed::Optional, "button21"),
         Widget<&UIEntrancePanel::button22>("BottomBtn02/Entrance-WorldMap", WidgetNeed::Optional, "button22"),
-        Widget<&UIEntrancePanel::button23>("BottomBtn02/Entrance-Friend", WidgetNeed::Optional, "button23"),
+        Widget<&UIEntrancePanel::button23>("BottomBtn/Entrance-Friend", WidgetNeed::Optional, "button23"),
     };
     return s_Widgets;
 }

@@ -181,12 +181,12 @@ TEST_F(ClientRunTest, ACrawlFromTheCityTheHallAndTheirWindowsReachesEveryWindowO
     }
     for (const auto& [name, reason] : unreached)
         EXPECT_TRUE(all.count(name)) << name << " is listed, but the client has no such window";
-    const std::string line = "UI crawl from the city, the hall and " + std::to_string(starts.size() - 2) +
-                             " of their windows: " + std::to_string(reached.size()) + " of " +
-                             std::to_string(all.size()) + " windows shown by a press in " +
-                             std::to_string(presses) + " presses; open at the start and shown by no press: " +
-                             (started.empty() ? "none" : started) + "; " + std::to_string(listedCount) +
-                             " listed, each with its opener: " + (listed.empty() ? "none" : listed);
+    const std::string line =
+        "UI crawl from the city, the hall and " + std::to_string(starts.size() - 2) +
+        " of their windows: " + std::to_string(reached.size()) + " of " + std::to_string(all.size()) +
+        " windows shown by a press in " + std::to_string(presses) +
+        " presses; open at the start and shown by no press: " + (started.empty() ? "none" : started) + "; " +
+        std::to_string(listedCount) + " listed, each with its opener: " + (listed.empty() ? "none" : listed);
     std::printf("%s\n", line.c_str());
     RecordProperty("crawl", line);
 }
