@@ -176,14 +176,15 @@ public:
                                                       if (!ok)
                                                           Fail("the lobby refused to create a role");
                                                   })));
-        m_Receipts.Add(channel, channel.Subscribe(
-                                    GfxTopics::GeLobbyKicked,
-                                    MyAction<std::int32_t, std::string>([this](std::int32_t code, std::string reason) {
-                                        const std::string why = StringFormat(
-                                            "the lobby closed the link for good (code {0}): {1}", code, reason);
-                                        Fail(why);
-                                        Ended(why);
-                                    })));
+        m_Receipts.Add(
+            channel,
+            channel.Subscribe(GfxTopics::GeLobbyKicked,
+                              MyAction<std::int32_t, std::string>([this](std::int32_t code, std::string reason) {
+                                  const std::string why =
+                                      StringFormat("the lobby closed the link for good (code {0}): {1}", code, reason);
+                                  Fail(why);
+                                  Ended(why);
+                              })));
         m_Receipts.Add(channel,
                        channel.Subscribe(GfxTopics::GeStartgameFailure,
                                          MyAction<GeneralOperationResult>([this](GeneralOperationResult result) {
@@ -248,8 +249,7 @@ public:
     // Why the role that entered is not in any more.
     std::string EndFailure() const
     {
-        return m_EndFailure.empty() ? "the link was lost and the re-login had not brought the role back"
-                                    : m_EndFailure;
+        return m_EndFailure.empty() ? "the link was lost and the re-login had not brought the role back" : m_EndFailure;
     }
     // Done as asked: in the city, or with --start-game in the room.
     bool Done() const { return m_StartGame ? m_InRoom : m_InCity; }
@@ -353,20 +353,28 @@ std::string Joined(const std::vector<std::string>& names)
     return out.empty() ? "(none)" : out;
 }
 
-// The crawl's outcome for a person: the windows reached of all the client
-// has, and which, one line each.
+// The crawl's outcome for a person: the windows a press showed of all the
+// client has, those open at the start apart, and which, one line each.
 std::string FormatCrawl(const UiCrawl& crawl)
 {
     const std::vector<std::string> all = UiCrawl::AllWindows();
     std::vector<std::string> reached;
+    std::vector<std::string> atStart;
     std::vector<std::string> missed;
-    for (const std::string& name : all)
-        (crawl.Reached().count(name) ? reached : missed).push_back(name);
+    for (const std::string& name : all) {
+        if (crawl.Reached().count(name))
+            reached.push_back(name);
+        else if (crawl.StartWindows().count(name))
+            atStart.push_back(name);
+        else
+            missed.push_back(name);
+    }
     std::vector<std::string> unexplored(crawl.NotExplored().begin(), crawl.NotExplored().end());
-    return StringFormat("UI crawl: {0} of {1} windows reached, {2} presses\n"
-                        "UI crawl reached: {3}\nUI crawl not reached: {4}\nUI crawl not explored: {5}\n",
-                        reached.size(), all.size(), crawl.Presses(), Joined(reached), Joined(missed),
-                        Joined(unexplored));
+    return StringFormat("UI crawl: {0} of {1} windows reached by a press, {2} open at the start, {3} presses\n"
+                        "UI crawl reached: {4}\nUI crawl open at the start: {5}\nUI crawl not reached: {6}\n"
+                        "UI crawl not explored: {7}\n",
+                        reached.size(), all.size(), atStart.size(), crawl.Presses(), Joined(reached), Joined(atStart),
+                        Joined(missed), Joined(unexplored));
 }
 
 int ShownPercent(const LaunchMng& launch)

@@ -52,43 +52,44 @@ std::string PathOf(const Engine::GameObject& object)
     return path;
 }
 
-std::string RowNameOf(const Engine::GameObject& object)
+bool IsRow(const std::string& name) { return UIManager::Instance().GetUiConfigByName(name) != nullptr; }
+
+// The row a key of the window manager stands for: the key itself, or the row
+// of a further copy ("ex" appended once a copy); "" for a key of no row.
+std::string RowOfKey(std::string key)
 {
-    std::string name = object.Name();
-    constexpr std::string_view c_Clone = "(Clone)";
-    if (name.size() > c_Clone.size() && name.compare(name.size() - c_Clone.size(), c_Clone.size(), c_Clone) == 0)
-        name.resize(name.size() - c_Clone.size());
-    return name;
+    constexpr std::string_view c_Copy = "ex";
+    while (!IsRow(key)) {
+        if (key.size() <= c_Copy.size() || key.compare(key.size() - c_Copy.size(), c_Copy.size(), c_Copy) != 0)
+            return {};
+        key.resize(key.size() - c_Copy.size());
+    }
+    return key;
 }
 
-bool IsRow(const std::string& name)
-{
-    return UIManager::Instance().GetUiConfigByName(name) != nullptr;
-}
-
-// Calls `visit` with every open window beneath `object`: its row name (or
-// hall class) and the object its buttons lie under.
+// Calls `visit` with every open hall window beneath `object`: its class and
+// the container its buttons lie under.
 template <class Visit>
-void VisitOpenWindows(Engine::GameObject& object, Visit& visit)
+void VisitOpenHallWindows(Engine::GameObject& object, Visit& visit)
 {
     if (!object.ActiveInHierarchy())
         return;
     for (WindowBase* window : object.GetComponents<WindowBase>()) {
-        if (window->Family() == WindowFamily::Hall) {
-            auto* hall = dynamic_cast<UIBase*>(window);
-            if (hall && hall->IsOpen() && hall->Container())
-                visit(window->WindowName(), *hall->Container());
-        } else if (window->Enabled() && IsRow(RowNameOf(object))) {
-            visit(RowNameOf(object), object);
-        }
+        if (window->Family() != WindowFamily::Hall)
+            continue;
+        auto* hall = dynamic_cast<UIBase*>(window);
+        if (hall && hall->IsOpen() && hall->Container())
+            visit(window->WindowName(), *hall->Container());
     }
     Engine::Transform& transform = object.GetTransform();
     for (int i = 0; i < transform.ChildCount(); ++i)
-        VisitOpenWindows(transform.GetChild(i)->GetGameObject(), visit);
+        VisitOpenHallWindows(transform.GetChild(i)->GetGameObject(), visit);
 }
 
-// Every open window with its object: the window manager's tracked ones, and
-// any other window object of a row or hall window that is up.
+// Every open window with its object.  A row's window is open only as the
+// object the window manager made for that row, shown: another object that
+// bears a row's name (the city's own player bar "PlayerInfo", a copy some
+// window made of a row's template) is a part of the window it lies in.
 std::vector<std::pair<std::string, Engine::GameObject*>> OpenWindowObjects()
 {
     std::vector<std::pair<std::string, Engine::GameObject*>> open;
@@ -97,11 +98,15 @@ std::vector<std::pair<std::string, Engine::GameObject*>> OpenWindowObjects()
             open.emplace_back(name, &object);
     };
     UIManager& windows = UIManager::Instance();
-    for (const std::string& name : windows.LoadedNames())
-        if (Engine::GameObject* object = windows.GetWindowGoByName(name); object && object->ActiveInHierarchy())
-            add(name, *object);
+    for (const std::string& key : windows.LoadedNames()) {
+        const std::string row = RowOfKey(key);
+        if (row.empty())
+            continue;
+        if (Engine::GameObject* object = windows.GetWindowGoByName(key); object && object->ActiveInHierarchy())
+            add(row, *object);
+    }
     for (Engine::GameObject* root : Engine::SceneRoots())
-        VisitOpenWindows(*root, add);
+        VisitOpenHallWindows(*root, add);
     return open;
 }
 
@@ -150,8 +155,8 @@ bool IsHeld(const Engine::GameObject& object)
 {
     const auto* button = object.GetComponent<Ui::UIButton>();
     const auto* layerButton = object.GetComponent<Ui::Button>();
-    const bool off = (button && !(button->IsEnabled() && button->Enabled())) ||
-                     (layerButton && !layerButton->IsInteractable());
+    const bool off =
+        (button && !(button->IsEnabled() && button->Enabled())) || (layerButton && !layerButton->IsInteractable());
     if (!off)
         return false;
     for (const Engine::Component* component : object.Components())
@@ -410,9 +415,10 @@ void UiCrawl::WaitForHeldButtons(const std::string& window)
         return;
     // A player waits for them too: they come back once their effect ends.
     const double until = Engine::Time::GameTimeAsDouble() + m_Limits.HeldWait;
-    m_Driver.Until([window, until] { return Engine::Time::GameTimeAsDouble() >= until || !HasHeldButtons(window); },
-                   m_Limits.HeldWait + 60.0,
-                   StringFormat("the game time stood still while the crawl waited for the held buttons of {0}", window));
+    m_Driver.Until(
+        [window, until] { return Engine::Time::GameTimeAsDouble() >= until || !HasHeldButtons(window); },
+        m_Limits.HeldWait + 60.0,
+        StringFormat("the game time stood still while the crawl waited for the held buttons of {0}", window));
 }
 
 void UiCrawl::LeaveAndComeBack(std::int32_t scene)
@@ -435,9 +441,11 @@ void UiCrawl::LeaveAndComeBack(std::int32_t scene)
                     m_NotExplored.insert(name);
                 there->push_back(name);
             }
-            return WorldSystem::Instance().Scenes().LoadedSceneId() != scene || Engine::Time::GameTimeAsDouble() >= until;
+            return WorldSystem::Instance().Scenes().LoadedSceneId() != scene ||
+                   Engine::Time::GameTimeAsDouble() >= until;
         },
-        c_SceneStaySeconds + 60.0, StringFormat("the game time stood still while the crawl stayed in scene {0}", scene));
+        c_SceneStaySeconds + 60.0,
+        StringFormat("the game time stood still while the crawl stayed in scene {0}", scene));
     m_Driver.Then([this, scene, there] {
         std::string found;
         for (const std::string& name : *there)
@@ -477,8 +485,9 @@ void UiCrawl::Next()
     case Phase::Start: {
         m_StartScene = WorldSystem::Instance().Scenes().LoadedSceneId();
         m_Base = OpenSet();
+        // Open before any press: told apart, never counted as reached.
+        m_StartWindows = m_Base;
         for (const std::string& name : OpenWindows()) {
-            m_Reached.insert(name);
             m_Seen.insert(name);
             m_Queue.push_back({name, {}});
         }

@@ -4,7 +4,10 @@
 // breadth first through injected input (the UiDriver), each window a press
 // opens is noted and explored in its turn, and every window a press opened
 // is shut again with its own close button.  A window is a toolkit window of
-// the table (by its row's name) or a hall window (by its class name).
+// the table (by its row's name: the object the window manager made for the
+// row, not another that bears the name) or a hall window (by its class
+// name).  A window counts as reached only when a press shows it; those open
+// at the start are told apart.
 //
 // Each window is reached again by replaying the presses that first opened
 // it.  A window the crawl cannot shut again (no close button shuts it and
@@ -70,7 +73,12 @@ public:
     // The windows it could not shut again, each with the press that opened it.
     const std::vector<std::string>& Failures() const { return m_Failures; }
 
+    // The windows a press showed: for a row, the object the window manager
+    // made for it, shown after a press of the crawl (or in a scene a press
+    // walked into); for a hall window, its container opened.
     const std::set<std::string>& Reached() const { return m_Reached; }
+    // The windows open when the crawl started, before any press.
+    const std::set<std::string>& StartWindows() const { return m_StartWindows; }
     int Presses() const { return m_Presses; }
     // Windows seen but not explored, over the depth or the press bound.
     const std::set<std::string>& NotExplored() const { return m_NotExplored; }
@@ -128,6 +136,7 @@ private:
     std::size_t m_Button = 0;
     std::set<std::string> m_Expected;
     std::set<std::string> m_Reached;
+    std::set<std::string> m_StartWindows;
     std::set<std::string> m_Seen;
     std::set<std::string> m_NotExplored;
     // The close buttons tried on each window since it last opened.

@@ -97,7 +97,7 @@ constexpr Ui::WidgetRef<Engine::Transform> UIEntrancePanel::*c_Slots[] = {
     &UIEntrancePanel::button8,  &UIEntrancePanel::button9,  &UIEntrancePanel::button10, &UIEntrancePanel::button11,
     &UIEntrancePanel::button12, &UIEntrancePanel::button13, &UIEntrancePanel::button14, &UIEntrancePanel::button15,
     &UIEntrancePanel::button16, &UIEntrancePanel::button17, &UIEntrancePanel::button18, &UIEntrancePanel::button19,
-    &UIEntrancePanel::button20, &UIEntrancePanel::button21, &UIEntrancePanel::button22,
+    &UIEntrancePanel::button20, &UIEntrancePanel::button21, &UIEntrancePanel::button22, &UIEntrancePanel::button23,
 };
 static_assert(std::size(c_Slots) == UIEntrancePanel::c_ButtonNumber);
 
@@ -134,6 +134,7 @@ std::span<const WidgetPath> UIEntrancePanel::WidgetPaths() const
         Widget<&UIEntrancePanel::button21>("BottomBtn02/Entrance-Team", WidgetNeed::Optional, "button21"),
         Widget<&UIEntrancePanel::button22>("BottomBtn02/Entrance-WorldMap", WidgetNeed::Optional, "button22"),
         Widget<&UIEntrancePanel::inputModeButton>("Entrance-InputMode", WidgetNeed::Optional, "inputModeButton"),
+        Widget<&UIEntrancePanel::button23>("BottomBtn/Entrance-Friend", WidgetNeed::Optional, "button23"),
     };
     return s_Widgets;
 }

@@ -39,7 +39,7 @@ struct CorpsInfo;
 
 class UIEntrancePanel : public WindowBase {
 public:
-    static constexpr int c_ButtonNumber = 23;
+    static constexpr int c_ButtonNumber = 24;
     static constexpr int c_TabButtons = 7;
     // Seconds without a corps answer after which the waiting hint goes.
     static constexpr float c_CorpsWaitTimeout = 10.0f;
@@ -120,7 +120,7 @@ public:
     Ui::WidgetRef<Engine::Transform> button0, button1, button2, button3, button4, button5, button6;
     Ui::WidgetRef<Engine::Transform> button7, button8, button9, button10, button11, button12, button13;
     Ui::WidgetRef<Engine::Transform> button14, button15, button16, button17, button18, button19, button20;
-    Ui::WidgetRef<Engine::Transform> button21, button22;
+    Ui::WidgetRef<Engine::Transform> button21, button22, button23;
     // The button object of slot i (0 to 22); null for an empty slot.
     Engine::GameObject* Button(int i) const;
     Ui::WidgetRef<Engine::Transform> RightBtn;

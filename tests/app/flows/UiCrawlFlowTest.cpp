@@ -1,8 +1,9 @@
 // A crawl of the running client through its own buttons, from the city, the
 // hall and windows under them, against the lobby test peer: every window row
-// is reached by some press, or stands on the sample list of windows the crawl
-// does not open, each with what opens it (a lobby, room or battle event, a
-// scene, or nothing in the design).
+// is shown by some press (the object the window manager made for it), is open
+// at a crawl's start, or stands on the sample list of windows the crawl does
+// not open, each with its road (checked by scripts/check-crawl-roads.py) or
+// the reason the client has none.
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -22,7 +23,8 @@ using namespace clientrun;
 // The level at which every city entrance is unlocked.
 constexpr int c_AllEntrancesLevel = 30;
 
-// "WINDOW<TAB>reason" lines, "#" starting a comment.
+// "WINDOW<TAB>ROAD<TAB>what opens it" lines, "#" starting a comment; the
+// roads are checked against the tree by scripts/check-crawl-roads.py.
 std::map<std::string, std::string> ReadUnreached(const fs::path& path)
 {
     std::map<std::string, std::string> rows;
@@ -30,11 +32,12 @@ std::map<std::string, std::string> ReadUnreached(const fs::path& path)
         if (line.empty() || line[0] == '#')
             continue;
         const std::size_t tab = line.find('\t');
-        if (tab == std::string::npos || tab == 0 || tab + 1 >= line.size()) {
-            ADD_FAILURE() << path << ": a line without a window and its reason: " << line;
+        const std::size_t second = tab == std::string::npos ? tab : line.find('\t', tab + 1);
+        if (tab == 0 || second == std::string::npos || second == tab + 1 || second + 1 >= line.size()) {
+            ADD_FAILURE() << path << ": a line without a window, its road and what opens it: " << line;
             continue;
         }
-        rows[line.substr(0, tab)] = line.substr(tab + 1);
+        rows[line.substr(0, tab)] = line.substr(second + 1) + " [" + line.substr(tab + 1, second - tab - 1) + "]";
     }
     return rows;
 }
@@ -99,6 +102,8 @@ TEST_F(ClientRunTest, ACrawlFromTheCityTheHallAndTheirWindowsReachesEveryWindowO
     const std::vector<CrawlStart> starts = CrawlStarts();
     std::set<std::string> all;
     std::set<std::string> reached;
+    // Open before a crawl's first press: the city's or the hall's own windows.
+    std::set<std::string> atStart;
     int presses = 0;
     for (std::size_t first = 0; first < starts.size(); first += c_CrawlsAtOnce) {
         const std::size_t last = std::min(starts.size(), first + c_CrawlsAtOnce);
@@ -126,14 +131,19 @@ TEST_F(ClientRunTest, ACrawlFromTheCityTheHallAndTheirWindowsReachesEveryWindowO
             ClientRun run = WaitIn(folder, pids[i - first]);
             EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err;
             std::smatch counts;
-            const std::regex summary("UI crawl: (\\d+) of (\\d+) windows reached, (\\d+) presses\n");
+            const std::regex summary(
+                "UI crawl: (\\d+) of (\\d+) windows reached by a press, (\\d+) open at the start, (\\d+) presses\n");
             if (!std::regex_search(run.Out, counts, summary)) {
                 ADD_FAILURE() << "no crawl summary\n" << run.Out;
                 continue;
             }
-            presses += std::stoi(counts[3]);
+            presses += std::stoi(counts[4]);
             for (const std::string& name : Listed(run, "reached")) {
                 reached.insert(name);
+                all.insert(name);
+            }
+            for (const std::string& name : Listed(run, "open at the start")) {
+                atStart.insert(name);
                 all.insert(name);
             }
             for (const std::string& name : Listed(run, "not reached"))
@@ -146,23 +156,37 @@ TEST_F(ClientRunTest, ACrawlFromTheCityTheHallAndTheirWindowsReachesEveryWindowO
         }
     }
     std::string listed;
+    std::string started;
+    int listedCount = 0;
     for (const std::string& name : all) {
         const auto reason = unreached.find(name);
         if (reached.count(name) && reason != unreached.end())
             ADD_FAILURE() << name << " is listed as reached by no press (" << reason->second
                           << "), but the crawl reached it";
-        if (!reached.count(name) && reason == unreached.end())
+        if (reached.count(name))
+            continue;
+        if (atStart.count(name)) {
+            if (reason != unreached.end())
+                ADD_FAILURE() << name << " is listed (" << reason->second
+                              << "), but it is open at a crawl's start: it needs no entry";
+            started += (started.empty() ? "" : " ") + name;
+            continue;
+        }
+        if (reason == unreached.end())
             ADD_FAILURE() << "nothing the crawl pressed opened " << name << ", and it is not listed with a reason";
-        if (!reached.count(name) && reason != unreached.end())
+        else {
             listed += (listed.empty() ? "" : "; ") + name + " (" + reason->second + ")";
+            ++listedCount;
+        }
     }
     for (const auto& [name, reason] : unreached)
         EXPECT_TRUE(all.count(name)) << name << " is listed, but the client has no such window";
-    const std::string line = "UI crawl from the city, the hall and " + std::to_string(starts.size() - 2) +
-                             " of their windows: " + std::to_string(reached.size()) + " of " +
-                             std::to_string(all.size()) + " windows reached in " + std::to_string(presses) +
-                             " presses; " + std::to_string(all.size() - reached.size()) +
-                             " listed, each with its opener: " + (listed.empty() ? "none" : listed);
+    const std::string line =
+        "UI crawl from the city, the hall and " + std::to_string(starts.size() - 2) +
+        " of their windows: " + std::to_string(reached.size()) + " of " + std::to_string(all.size()) +
+        " windows shown by a press in " + std::to_string(presses) +
+        " presses; open at the start and shown by no press: " + (started.empty() ? "none" : started) + "; " +
+        std::to_string(listedCount) + " listed, each with its opener: " + (listed.empty() ? "none" : listed);
     std::printf("%s\n", line.c_str());
     RecordProperty("crawl", line);
 }

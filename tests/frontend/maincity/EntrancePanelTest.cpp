@@ -36,9 +36,10 @@
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Rendering/Camera.h"
 #include "Platform/Ui/TweenPosition.h"
-#include "Platform/Ui/UICamera.h"
 #include "Platform/Ui/UIButton.h"
+#include "Platform/Ui/UICamera.h"
 #include "Platform/Ui/UIWidget.h"
+#include "TestPaths.h"
 #include "frontend/Interfaces/IStoreSwitch.h"
 #include "frontend/hallui/HallComponents.h"
 #include "frontend/hallui/MatchStateChange.h"
@@ -51,7 +52,6 @@
 #include "frontend/toolkitui/GetNewThings.h"
 #include "frontend/toolkitui/MainCityTopTween.h"
 #include "frontend/toolkitui/UIGuideScript.h"
-#include "TestPaths.h"
 
 namespace FrontendTests {
 namespace {
@@ -461,7 +461,7 @@ TEST_F(EntrancePanelTest, EachSampleEntranceIsPlacedAndATapOpensItsWindow)
     LevelLockProvider::Instance().Load(&locks);
     std::string rows = MainCityRows();
     int id = 200;
-    for (const char* name : {"Option", "GodEquipUI", "Forge", "cangbaotu", "AchievementUI", "RankingList"})
+    for (const char* name : {"Option", "GodEquipUI", "Forge", "cangbaotu", "AchievementUI", "RankingList", "Friend"})
         rows += std::to_string(id++) + "\t" + name + "\tUI/Fixture/PlainToolkitWindow\t\t\t\t\t\ttrue\t\t-1\t\t\n";
     UseRows(rows);
     Role(30);
@@ -470,7 +470,7 @@ TEST_F(EntrancePanelTest, EachSampleEntranceIsPlacedAndATapOpensItsWindow)
         {"Entrance-Mail", "Mail"},           {"Entrance-Option", "Option"},
         {"Entrance-GodEquip", "GodEquipUI"}, {"Entrance-XHun", "Forge"},
         {"Entrance-Treasure", "cangbaotu"},  {"Entrance-Achievement", "AchievementUI"},
-        {"Entrance-Award", "RankingList"},
+        {"Entrance-Award", "RankingList"},   {"Entrance-Friend", "Friend"},
     };
     for (const auto& [button, window] : cases) {
         SCOPED_TRACE(button);
@@ -551,10 +551,9 @@ TEST_F(EntrancePanelTest, TheTeamPanelAndTheEntrancesAreEachHitWhereTheyAreShown
 {
     RegisterSocialComponents();
     LoadLocks(std::string(c_Locks) + "7\tEntrance-Match\t3\t1\t14\t2\tPvP\t1\n");
-    UseRows(MainCityRows() +
-            "3203\tMainCityTeamUI\tUI/Team/MainCityTeamUI\t\t\t\t\t\t\t\t1\t1\t\n"
-            "3204\tTeamHallUI\tUI/Fixture/PlainToolkitWindow\t\t\t\t\t\ttrue\t\t-1\t\t\n"
-            "3101\tPvPEntrance\tUI/Fixture/PlainToolkitWindow\t\t\t\t\t\ttrue\t\t-1\t\t\n");
+    UseRows(MainCityRows() + "3203\tMainCityTeamUI\tUI/Team/MainCityTeamUI\t\t\t\t\t\t\t\t1\t1\t\n"
+                             "3204\tTeamHallUI\tUI/Fixture/PlainToolkitWindow\t\t\t\t\t\ttrue\t\t-1\t\t\n"
+                             "3101\tPvPEntrance\tUI/Fixture/PlainToolkitWindow\t\t\t\t\t\ttrue\t\t-1\t\t\n");
     Role(30);
     ASSERT_NE(Open(), nullptr);
     Engine::GameObject* team = Windows().TryGetWindowGameObject("MainCityTeamUI");
