@@ -310,6 +310,13 @@ void WindowBase::HandleUiUnsubscribe()
 
 // ---- the hall's container ----
 
+WindowBase* WindowBase::OfContainer(const Engine::GameObject& container)
+{
+    const auto* link = container.GetComponent<WindowContainerLink>();
+    WindowBase* window = link ? link->Window.Get() : nullptr;
+    return window && window->m_Container.Get() == &container ? window : nullptr;
+}
+
 bool WindowBase::AttachContainer(Engine::GameObject& container)
 {
     if (m_Family != WindowFamily::Hall) {
