@@ -1,7 +1,9 @@
 #include "Client/StageResultRelay.h"
 
+#include <algorithm>
 #include <any>
 #include <chrono>
+#include <climits>
 #include <cmath>
 #include <string>
 
@@ -11,6 +13,7 @@
 #include "Client/World/WorldSystem.h"
 #include "Common/DataTable/Scene/SceneConfigProvider.h"
 #include "Common/Foundation/LogSystem.h"
+#include "Common/Foundation/TimeUtility.h"
 #include "GameObjects/Characters/MechaInfo.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/GfxTopics.h"
@@ -32,14 +35,15 @@ void StageResultRelay::Install()
 {
     Uninstall();
     GfxEventChannel& channel = GfxSystem::Instance().EventChannelForGfx();
-    m_Receipts.Add(channel, channel.Subscribe(GfxTopics::GeBattleResult, MyAction<bool>([](bool won) {
-                                                  LogicSystem::QueueLogicActionWithDelegation(MyAction<>([won] {
-                                                      if (won)
-                                                          PublishResult();
-                                                      PublishArenaResult(won);
-                                                  }),
-                                                                                              {});
-                                              })));
+    m_Receipts.Add(channel,
+                   channel.Subscribe(GfxTopics::GeBattleResult, MyAction<bool>([](bool won) {
+                                         LogicSystem::QueueLogicActionWithDelegation(MyAction<>([won] {
+                                                                                         if (won)
+                                                                                             PublishResult();
+                                                                                         PublishArenaResult(won);
+                                                                                     }),
+                                                                                     {});
+                                     })));
     m_Receipts.Add(channel, channel.Subscribe(GfxTopics::GeShowObserverUI, MyAction<>([] {
                                                   LogicSystem::QueueLogicActionWithDelegation(
                                                       MyAction<>([] { PublishRoleDead(); }), {});
@@ -118,6 +122,18 @@ std::optional<ChallengeInfo> StageResultRelay::ArenaChallenge(bool won)
     return challenge;
 }
 
+std::int32_t StageResultRelay::ClearSeconds()
+{
+    const AiClientRoomManager& room = AiClientRoomManager::Instance();
+    if (room.StartTimestamp() <= 0)
+        return 0;
+    const std::int64_t start = room.BattleStartTimestamp();
+    const std::int64_t end = room.IsEnded() ? room.EndTimestamp() : TimeUtility::GetServerMilliseconds();
+    if (end <= start)
+        return 0;
+    return static_cast<std::int32_t>(std::min<std::int64_t>((end - start) / 1000, INT32_MAX));
+}
+
 std::vector<bool> StageResultRelay::NewStars(const std::optional<std::vector<bool>>& oldStars)
 {
     std::vector<bool> stars = oldStars.value_or(std::vector<bool>(c_StarCount, false));
@@ -139,7 +155,8 @@ bool StageResultRelay::PublishRoleDead()
                             world.Scenes().GetCurSceneId());
             return false;
         }
-        for (std::int32_t i = 0; const MerrowgateMessage::Msg_RC_MechaInfo* entry = world.Mechas().GetSelectMechaInfo(i); ++i) {
+        for (std::int32_t i = 0;
+             const MerrowgateMessage::Msg_RC_MechaInfo* entry = world.Mechas().GetSelectMechaInfo(i); ++i) {
             if (entry->hp() != 0)
                 return false;
         }
@@ -177,12 +194,15 @@ bool StageResultRelay::PublishResult()
             oldStars = role.Progress().GetSceneGrade(sceneId);
         });
         std::int32_t deaths = 0;
-        std::int32_t seconds = 0;
+        std::int32_t hits = 0;
+        std::int32_t seconds = ClearSeconds();
         if (MechaInfo* player = world.Characters().GetPlayerSelf()) {
             const CombatStatisticInfo& statistics = player->GetCombatStatisticInfo();
             deaths = statistics.DeadCount();
+            hits = statistics.BeHitCount();
             const float time = statistics.Time();
-            seconds = std::isfinite(time) && time > 0.0f ? static_cast<std::int32_t>(time) : 0;
+            if (seconds == 0 && std::isfinite(time) && time > 0.0f)
+                seconds = static_cast<std::int32_t>(std::min(time, float(INT32_MAX / 2)));
         }
         const std::vector<int>* items = drop ? drop->GetRewardItemByHeroId(heroId) : nullptr;
         if (items && !items->empty()) {
@@ -194,7 +214,7 @@ bool StageResultRelay::PublishResult()
                         items && !items->empty() ? std::to_string(items->front()) : std::string("none"));
         const std::vector<bool> before = oldStars.value_or(std::vector<bool>(c_StarCount, false));
         GfxSystem::PublishGfxEvent(GfxTopics::GeVictoryPanel, std::any(sceneId), std::any(std::int32_t(0)),
-                                   std::any(std::int32_t(0)), std::any(deaths), std::any(seconds),
+                                   std::any(hits), std::any(deaths), std::any(seconds),
                                    std::any(std::int32_t(drop ? drop->m_Exp : 0)),
                                    std::any(std::int32_t(drop ? drop->m_GoldSum : 0)), std::any(first),
                                    std::any(NewStars(oldStars)), std::any(before));

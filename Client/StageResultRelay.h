@@ -5,8 +5,9 @@
 // the stage's drop row and the role's record of the stage and publishes the
 // card turn's prize ("ge_turnover_card": the drop row's first item for the
 // player's hero class) and then the victory panel's data
-// ("ge_victory_panel": values the client does not count are 0; the new
-// stars are the old ones plus the first).  When the player's last mecha
+// ("ge_victory_panel": the hits and deaths of the player's mecha and the
+// clear time of the room's battle; the highest combo, which the client does
+// not count, is 0; the new stars are the old ones plus the first).  When the player's last mecha
 // falls (the "ge_ShowObserverUI" of the world), a second queued step tells
 // the defeat window while the battle is undecided: "ge_role_dead" in a
 // single-player stage, "ge_mpve_role_dead" in a multi-player one.  The end
@@ -45,6 +46,10 @@ public:
     // The challenge the battle just fought makes: the player challenged the
     // first fighter of another camp.  None without the player's character.
     static std::optional<ChallengeInfo> ArenaChallenge(bool won);
+    // The stage's clear time in whole seconds: from the end of the room's
+    // count-down to the decision (to now while undecided); 0 before the room
+    // started.
+    static std::int32_t ClearSeconds();
     // The victory panel's stars: the old ones with the first added.
     static std::vector<bool> NewStars(const std::optional<std::vector<bool>>& oldStars);
 

@@ -128,8 +128,10 @@ void AbstractImpactLogic::OnCharacterDamage(CharacterInfo* sender, CharacterInfo
     // nobody again: counting it would credit one kill per hit.
     if (target->Vitals().IsDead())
         return;
-    if (auto* mecha = dynamic_cast<MechaInfo*>(target))
+    if (auto* mecha = dynamic_cast<MechaInfo*>(target)) {
         mecha->GetCombatStatisticInfo().AddTotalDamageToMyself(damage);
+        mecha->GetCombatStatisticInfo().AddBeHitCount();
+    }
     MechaInfo* crediting = CreditingMecha(*sender, *target);
     if (crediting)
         crediting->GetCombatStatisticInfo().AddTotalDamageFromMyself(damage, target->GetLinkId());
@@ -159,8 +161,8 @@ void AbstractImpactLogic::CheckAttackIgnoreTalent(CharacterInfo* target, int imp
     const SkillInfo* skill = sender->GetSkillStateInfo().GetSkillInfoById(impact->m_SkillId);
     if (skill == nullptr || skill->Category != SkillCategory::kAttack)
         return;
-    auto* talent =
-        dynamic_cast<AttackIgoreArmor*>(sender->Attributes().GetTalentManager().GetTalentAttribute(AttributeId::kAttackIgoreArmor));
+    auto* talent = dynamic_cast<AttackIgoreArmor*>(
+        sender->Attributes().GetTalentManager().GetTalentAttribute(AttributeId::kAttackIgoreArmor));
     if (talent == nullptr || !talent->IsTrigger())
         return;
     const MovementStateInfo& movement = sender->GetMovementStateInfo();

@@ -7,6 +7,7 @@ void CombatStatisticInfo::Reset()
     m_KillTowerCount = 0;
     m_TotalDamageFromMyself = 0;
     m_TotalDamageToMyself = 0;
+    m_BeHitCount = 0;
     m_MechaDamageFromMyselfDic.clear();
 }
 
@@ -23,6 +24,7 @@ void CombatStatisticInfo::AddStatistic(const CombatStatisticInfo& other)
     m_KillTowerCount += other.m_KillTowerCount;
     m_TotalDamageFromMyself += other.m_TotalDamageFromMyself;
     m_TotalDamageToMyself += other.m_TotalDamageToMyself;
+    m_BeHitCount += other.m_BeHitCount;
     for (const auto& [id, damage] : other.m_MechaDamageFromMyselfDic)
         m_MechaDamageFromMyselfDic[id] += damage;
 }

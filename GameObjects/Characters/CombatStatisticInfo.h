@@ -1,7 +1,7 @@
 #pragma once
 // What a character did and suffered in the current battle: deaths, kills,
 // damage dealt (in total and per table id of the characters hit) and taken,
-// plus the battle time and rank the result screens show.
+// the hits taken, plus the battle time and rank the result screens show.
 
 #include <map>
 
@@ -16,6 +16,8 @@ public:
     int KillTowerCount() const { return m_KillTowerCount; }
     int TotalDamageFromMyself() const { return m_TotalDamageFromMyself; }
     int TotalDamageToMyself() const { return m_TotalDamageToMyself; }
+    // Hits that dealt it damage (the victory panel's "times hit").
+    int BeHitCount() const { return m_BeHitCount; }
     const std::map<int, int>& MechaDamageFromMyselfDic() const { return m_MechaDamageFromMyselfDic; }
     float Time() const { return m_Time; }
     void SetTime(float seconds) { m_Time = seconds; }
@@ -25,6 +27,7 @@ public:
     void AddKillMechaCount(int count) { m_KillMechaCount += count; }
     void AddKillTowerCount(int count) { m_KillTowerCount += count; }
     void AddTotalDamageToMyself(int value) { m_TotalDamageToMyself += value; }
+    void AddBeHitCount() { ++m_BeHitCount; }
     void AddTotalDamageFromMyself(int value, int mechaConfigId);
     // Sums other's counters and per-id damage in; time and rank untouched.
     void AddStatistic(const CombatStatisticInfo& other);
@@ -35,6 +38,7 @@ private:
     int m_KillTowerCount = 0;
     int m_TotalDamageFromMyself = 0;
     int m_TotalDamageToMyself = 0;
+    int m_BeHitCount = 0;
     std::map<int, int> m_MechaDamageFromMyselfDic;
     float m_Time = 0;
     int rank = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -396,6 +397,50 @@ Engine::Camera* UICamera::MainCamera()
     return camera ? camera->GetComponent<Engine::Camera>() : nullptr;
 }
 
+namespace {
+
+// The shown widget of a panel that takes the taps on its widgets, above any
+// hit of a lower panel, under the screen point: the tap is that panel's.
+std::optional<UIHit> CoveringWidget(UICamera& ui, const Engine::Camera& camera, const Engine::Vector2& screenPoint,
+                                    const std::optional<UIHit>& best)
+{
+    std::optional<UIHit> cover;
+    const Engine::LayerMask mask = ui.EventReceiverMask();
+    for (UIPanel* panel : UIPanel::List()) {
+        if (!panel->TakesTapsOnWidgets() || (best && panel->Depth() <= best->PanelDepth) ||
+            (cover && panel->Depth() <= cover->PanelDepth))
+            continue;
+        const Engine::GameObject& owner = panel->GetGameObject();
+        if (!owner.ActiveInHierarchy() || !mask.Contains(owner.Layer()) ||
+            !camera.CullingMask().Contains(owner.Layer()) || !(panel->FinalAlpha() > 0.0f))
+            continue;
+        for (UIWidget* widget : panel->Widgets()) {
+            if (!widget || !widget->Enabled() || !widget->GetGameObject().ActiveInHierarchy() ||
+                !(widget->FinalAlpha() > 0.0f))
+                continue;
+            float left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;
+            for (const Engine::Vector3& corner : widget->WorldCorners()) {
+                const Engine::Vector3 at = camera.WorldToScreenPoint(corner);
+                left = std::min(left, at.x);
+                right = std::max(right, at.x);
+                bottom = std::min(bottom, at.y);
+                top = std::max(top, at.y);
+            }
+            if (screenPoint.x < left || screenPoint.x > right || screenPoint.y < bottom || screenPoint.y > top)
+                continue;
+            const Engine::Vector3 point = camera.ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0.0f});
+            if (!panel->IsVisible(point))
+                continue;
+            // The topmost of the panel's widgets there names the hit.
+            if (!cover || cover->Panel != panel || widget->Depth() > cover->Depth)
+                cover = UIHit{&widget->GetGameObject(), panel->Depth(), widget->Depth(), panel, &ui, point, 0.0f};
+        }
+    }
+    return cover;
+}
+
+}
+
 std::optional<UIHit> UICamera::HitTest(const Engine::Vector2& screenPoint)
 {
     UIPanel::UpdateMembership();
@@ -420,6 +465,8 @@ std::optional<UIHit> UICamera::HitTest(const Engine::Vector2& screenPoint)
                 (candidate.PanelDepth == best->PanelDepth && candidate.Depth > best->Depth))
                 best = candidate;
         }
+        if (std::optional<UIHit> cover = CoveringWidget(*ui, *camera, screenPoint, best))
+            return cover;
         if (best)
             return best;
     }

@@ -132,6 +132,11 @@ public:
     const std::vector<UIWidget*>& Widgets() const { return *m_Widgets; }
     // The panel that holds this one, if any.
     UIPanel* ParentPanel() const;
+    // A window's root panel that takes the taps on its shown widgets, a
+    // collider there or not: nothing of a lower panel behind them gets them
+    // (a full-screen window whose buttons are not yet live, or a backdrop).
+    bool TakesTapsOnWidgets() const { return m_TakesTapsOnWidgets; }
+    void SetTakesTapsOnWidgets(bool takes) { m_TakesTapsOnWidgets = takes; }
 
     void ReadFields(Engine::FieldReader& fields) override;
     void OnEnable() override;
@@ -161,6 +166,7 @@ private:
     static void MarkQueuesChanged();
 
     int m_Depth = 0;
+    bool m_TakesTapsOnWidgets = false;
     float m_Alpha = 1.0f;
     Clipping m_Clipping = Clipping::None;
     Engine::Vector4 m_BaseClipRegion;

@@ -342,8 +342,11 @@ void RobotsShopWindow::OnBuyItemResoult(std::int32_t result, std::int32_t type, 
                 freeSlot = slot;
     });
     if (!freeSlot) {
+        // The robot is the player's all the same: say where it went, as the
+        // shop stays open.
         LogicSystem::LogicLog("RobotsShopWindow: every open battle slot is taken, robot {0} stays in the warehouse",
                               robotInfo->RobotGuid());
+        FloatTipsWindow::AddMessage(Extensions::ToLocalization(c_RobotInWarehouse));
         return;
     }
     LogicSystem::PublishLogicEvent(LogicTopics::GeMountBattleRobot, static_cast<std::int64_t>(robotInfo->RobotGuid()),

@@ -26,6 +26,7 @@
 #include "frontend/toolkitui/DelayCloseTweens.h"
 #include "frontend/toolkitui/QORUiRoot.h"
 #include "frontend/toolkitui/WindowTemplateProblems.h"
+#include "frontend/windows/UiScript.h"
 #include "frontend/windows/WindowBase.h"
 
 namespace {
@@ -313,6 +314,7 @@ Engine::GameObject* UIManager::Instantiated(const Engine::ObjectTemplate& origin
     if (window) {
         PlaceWindow(*window, row, camera);
         ApplyLayer(*window, row);
+        RememberWindowObject(*window);
     }
     return window;
 }

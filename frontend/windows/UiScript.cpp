@@ -248,9 +248,33 @@ std::string PathOf(const Engine::GameObject& object)
     return path;
 }
 
+// The objects window managers made for their rows, pruned as they go.
+std::vector<Engine::ObjectRef<Engine::GameObject>>& WindowObjects()
+{
+    static std::vector<Engine::ObjectRef<Engine::GameObject>> s_Objects;
+    return s_Objects;
+}
+
+bool IsWindowObject(const Engine::GameObject& object)
+{
+    for (const auto& known : WindowObjects())
+        if (known.Get() == &object)
+            return true;
+    return false;
+}
+
 bool IsWindowRoot(const Engine::GameObject& object)
 {
-    return object.GetComponent<WindowBase>() || object.GetComponent<Ui::UIPanel>() || object.GetComponent<Ui::Canvas>();
+    return object.GetComponent<WindowBase>() || object.GetComponent<Ui::UIPanel>() ||
+           object.GetComponent<Ui::Canvas>() || WindowBase::OfContainer(object) || IsWindowObject(object);
+}
+
+// The window a block names: the object's own, or the hall window of its container.
+const WindowBase* WindowOf(const Engine::GameObject& object)
+{
+    if (const auto* window = object.GetComponent<WindowBase>())
+        return window;
+    return WindowBase::OfContainer(object);
 }
 
 void DescribeTexts(const Engine::GameObject& object, const std::string& rootPath, std::string& out)
@@ -276,7 +300,7 @@ void DescribeWindowsUnder(const Engine::GameObject& object, std::string& out)
         return;
     if (IsWindowRoot(object)) {
         const std::string path = PathOf(object);
-        const auto* window = object.GetComponent<WindowBase>();
+        const WindowBase* window = WindowOf(object);
         out += "Window " + path + (window ? " (" + window->WindowName() + ")" : std::string()) + "\n";
         DescribeTexts(object, path, out);
     }
@@ -621,6 +645,14 @@ std::size_t UiScriptRun::LinesDone() const
     if (Failed())
         return m_Next == 0 ? 0 : m_Next - 1;
     return m_Driver.Idle() ? m_Next : m_Next - 1;
+}
+
+void RememberWindowObject(Engine::GameObject& window)
+{
+    std::vector<Engine::ObjectRef<Engine::GameObject>>& objects = WindowObjects();
+    std::erase_if(objects, [](const Engine::ObjectRef<Engine::GameObject>& known) { return !known.Get(); });
+    if (!IsWindowObject(window))
+        objects.emplace_back(&window);
 }
 
 std::string DescribeOpenWindows()

@@ -127,7 +127,11 @@ private:
 
 // The open windows and the texts they show, for a person reading a run:
 // one block per active window (an object carrying a window, a toolkit
-// panel or a canvas), "Window PATH (TYPE)", then each active label, input
+// panel or a canvas, a hall window's container, or an object a window
+// manager made for a row of its table), "Window PATH (TYPE)", then each active label, input
 // and UI-layer text under it and not inside a window of its own
 // ("  RELATIVE/PATH: text").
 std::string DescribeOpenWindows();
+// An object a window manager made for a window of its table: it counts as an
+// open window while it is shown, whatever components its template gave it.
+void RememberWindowObject(Engine::GameObject& window);

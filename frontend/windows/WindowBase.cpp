@@ -249,6 +249,9 @@ void WindowBase::EnterLayer()
     Ui::UIPanel* root = GetGameObject().GetComponent<Ui::UIPanel>();
     if (!root)
         return;
+    // A window over others takes the taps on it from its first frame, even
+    // where its own controls do not yet (or never) take them.
+    root->SetTakesTapsOnWidgets(m_Layer != WindowLayer::Tip);
     const int delta = LayerDepth(m_Layer) + m_LayerSlot * c_LayerStep - root->Depth();
     if (delta == 0)
         return;
@@ -262,6 +265,8 @@ void WindowBase::LeaveLayer()
     if (m_LayerSlot < 0)
         return;
     m_LayerSlot = -1;
+    if (Ui::UIPanel* root = GetGameObject().GetComponent<Ui::UIPanel>())
+        root->SetTakesTapsOnWidgets(false);
     std::vector<WindowBase*>& shown = LayerWindows(m_Layer);
     shown.erase(std::remove(shown.begin(), shown.end(), this), shown.end());
 }
@@ -309,6 +314,13 @@ void WindowBase::HandleUiUnsubscribe()
 }
 
 // ---- the hall's container ----
+
+WindowBase* WindowBase::OfContainer(const Engine::GameObject& container)
+{
+    const auto* link = container.GetComponent<WindowContainerLink>();
+    WindowBase* window = link ? link->Window.Get() : nullptr;
+    return window && window->m_Container.Get() == &container ? window : nullptr;
+}
 
 bool WindowBase::AttachContainer(Engine::GameObject& container)
 {

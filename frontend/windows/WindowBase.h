@@ -141,6 +141,8 @@ public:
     // a container is already attached or the window is not a hall window.
     bool AttachContainer(Engine::GameObject& container);
     Engine::GameObject* Container() const { return m_Container.Get(); }
+    // The hall window whose container the object is; none for any other.
+    static WindowBase* OfContainer(const Engine::GameObject& container);
     // Shows or hides the container (OnShow, OnHide).
     void ShowContainer(bool shown);
     // Drops the receipts, destroys the container, ends the init.

@@ -5,8 +5,8 @@
 
 #include <any>
 #include <chrono>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,6 +14,9 @@
 #include "Client/Lobby/LobbyClient.h"
 #include "Client/Lobby/RoleInfo.h"
 #include "Client/StageResultRelay.h"
+#include "Client/World/AiClientRoomManager.h"
+#include "Common/Foundation/TimeUtility.h"
+#include "GameObjects/Characters/MechaInfo.h"
 #include "GfxLogicBridge/GfxTopics.h"
 #include "World/WorldFixture.h"
 
@@ -27,8 +30,9 @@ protected:
     {
         WorldFixture::SetUp();
         SceneConfigProvider::Instance().Reset();
-        std::istringstream scenes("Id\tName\tType\tClientSceneFile\tDropId\n1\tCity\t0\tcity\t0\n2001\tStage\t1\tstage\t7\n"
-                                  "3001\tArena\t3\tarena\t0\n");
+        std::istringstream scenes(
+            "Id\tName\tType\tClientSceneFile\tDropId\n1\tCity\t0\tcity\t0\n2001\tStage\t1\tstage\t7\n"
+            "3001\tArena\t3\tarena\t0\n");
         SceneConfigProvider::Instance().Load(&scenes);
         std::istringstream drops("Id\tGoldSum\tExp\tItemCount\tWarriorItem0\tCount0\tWarriorItem1\tCount1\n"
                                  "7\t100\t60\t2\t2001\t3\t2002\t1\n");
@@ -41,14 +45,17 @@ protected:
         role->Progress().m_SceneInfo = m_Record;
         LobbyClient::Instance().SetCurrentRole(std::move(role));
         GfxEventChannel& channel = GfxSystem::Instance().EventChannelForGfx();
-        channel.Subscribe(GfxTopics::GeTurnoverCard, MyAction<std::int32_t, std::int32_t>([this](std::int32_t id, std::int32_t n) {
+        channel.Subscribe(GfxTopics::GeTurnoverCard,
+                          MyAction<std::int32_t, std::int32_t>([this](std::int32_t id, std::int32_t n) {
                               m_Prizes.push_back(std::to_string(id) + "x" + std::to_string(n));
                           }));
         using Any = const std::any&;
         channel.Subscribe(GfxTopics::GeVictoryPanel,
                           MyAction<std::any, std::any, std::any, std::any, std::any, std::any, std::any, std::any,
-                                   std::any, std::any>([this](Any scene, Any, Any, Any, Any, Any exp, Any gold,
-                                                              Any first, Any now, Any before) {
+                                   std::any, std::any>([this](Any scene, Any maxHit, Any beHit, Any died, Any time,
+                                                              Any exp, Any gold, Any first, Any now, Any before) {
+                              m_Statistics = {std::any_cast<std::int32_t>(maxHit), std::any_cast<std::int32_t>(beHit),
+                                              std::any_cast<std::int32_t>(died), std::any_cast<std::int32_t>(time)};
                               m_Panels.push_back(std::to_string(std::any_cast<std::int32_t>(scene)) + " exp " +
                                                  std::to_string(std::any_cast<std::int32_t>(exp)) + " gold " +
                                                  std::to_string(std::any_cast<std::int32_t>(gold)) +
@@ -59,7 +66,8 @@ protected:
         channel.Subscribe(GfxTopics::GeRoleDead, MyAction<>([this] { ++m_RoleDeaths; }));
         channel.Subscribe(GfxTopics::GeUiShowVictoryPanel, MyAction<>([this] { ++m_PanelShows; }));
         channel.Subscribe(GfxTopics::GeMpveRoleDead, MyAction<>([this] { ++m_TeamDeaths; }));
-        channel.Subscribe(GfxTopics::GePartnerpvpResult, MyAction<ChallengeInfo>([this](ChallengeInfo) { ++m_ArenaResults; }));
+        channel.Subscribe(GfxTopics::GePartnerpvpResult,
+                          MyAction<ChallengeInfo>([this](ChallengeInfo) { ++m_ArenaResults; }));
     }
     void TearDown() override
     {
@@ -71,6 +79,7 @@ protected:
     std::vector<std::string> m_Prizes;
     std::vector<std::string> m_Panels;
     std::vector<bool> m_Now;
+    std::vector<std::int32_t> m_Statistics;
     std::vector<bool> m_Before;
     int m_RoleDeaths = 0;
     int m_PanelShows = 0;
@@ -89,6 +98,31 @@ TEST_F(StageResultRelayTest, AWonStageSendsThePrizeAndThePanel)
     EXPECT_EQ(m_Now, (std::vector<bool>{true, false, false}));
     EXPECT_EQ(m_Before, (std::vector<bool>{false, false, false}));
     EXPECT_EQ(m_PanelShows, 0) << "the card window shows the panel once its card has turned";
+}
+
+// The panel's statistics come from the battle the client ran: the hits the
+// player's mecha took, its deaths, and the time from the end of the room's
+// count-down to the decision.  The client counts no combo.
+TEST_F(StageResultRelayTest, ThePanelShowsTheHitsTakenAndTheClearTimeOfTheBattle)
+{
+    AdvanceMs(5'000'000);
+    ASSERT_NE(LoadScene(2001), nullptr);
+    MechaInfo* player = World().Characters().CreatePlayerSelf(1, 0);
+    ASSERT_NE(player, nullptr);
+    AiClientRoomManager& room = AiClientRoomManager::Instance();
+    if (room.StartTimestamp() <= 0)
+        room.init();
+    ASSERT_GT(room.StartTimestamp(), 0);
+    for (int i = 0; i < 7; ++i)
+        player->GetCombatStatisticInfo().AddBeHitCount();
+    player->GetCombatStatisticInfo().SetDeadCount(1);
+    AdvanceMs(room.BattleStartTimestamp() - TimeUtility::GetServerMilliseconds() + 37'400);
+    EXPECT_TRUE(StageResultRelay::PublishResult());
+    RunGfx();
+    EXPECT_EQ(m_Statistics, (std::vector<std::int32_t>{0, 7, 1, 37}));
+    EXPECT_EQ(StageResultRelay::ClearSeconds(), 37);
+    room.Leave();
+    EXPECT_EQ(StageResultRelay::ClearSeconds(), 0) << "no room, no clear time";
 }
 
 // A hero the drop gives no card (none to turn): the panel is shown at once.
@@ -116,7 +150,8 @@ TEST_F(StageResultRelayTest, NothingOutsideASinglePlayerStage)
 TEST_F(StageResultRelayTest, TheNewStarsAreTheOldOnesWithTheFirst)
 {
     EXPECT_EQ(StageResultRelay::NewStars(std::nullopt), (std::vector<bool>{true, false, false}));
-    EXPECT_EQ(StageResultRelay::NewStars(std::vector<bool>{false, true, false}), (std::vector<bool>{true, true, false}));
+    EXPECT_EQ(StageResultRelay::NewStars(std::vector<bool>{false, true, false}),
+              (std::vector<bool>{true, true, false}));
     EXPECT_EQ(StageResultRelay::NewStars(std::vector<bool>{}), (std::vector<bool>{true, false, false}));
 }
 
@@ -130,10 +165,8 @@ TEST_F(StageResultRelayTest, TheDefeatWindowHearsOnlyOfTheLastMechasFall)
         std::vector<int> hp;
         int deaths;
     };
-    for (const Case& c : {Case{"the last mecha fell", 2001, {0, 0}, 1},
-                          Case{"a mecha still alive", 2001, {0, 120}, 0},
-                          Case{"an arena battle", 3001, {0, 0}, 0},
-                          Case{"the main city", 1, {0}, 0}}) {
+    for (const Case& c : {Case{"the last mecha fell", 2001, {0, 0}, 1}, Case{"a mecha still alive", 2001, {0, 120}, 0},
+                          Case{"an arena battle", 3001, {0, 0}, 0}, Case{"the main city", 1, {0}, 0}}) {
         SCOPED_TRACE(c.name);
         m_RoleDeaths = 0;
         ASSERT_NE(LoadScene(c.scene), nullptr);
@@ -183,10 +216,10 @@ TEST_F(StageResultRelayTest, TheArenaRecordsThePlayerAsChallengerOfTheOtherCamp)
         EXPECT_EQ(challenge->Target.UserDamage, 450);
         EXPECT_EQ(challenge->IsChallengerSuccess, won);
         EXPECT_TRUE(challenge->IsDone);
-        EXPECT_EQ(std::chrono::duration_cast<std::chrono::seconds>(challenge->ChallengeEndTime -
-                                                                   challenge->BeginFightTime)
-                      .count(),
-                  95);
+        EXPECT_EQ(
+            std::chrono::duration_cast<std::chrono::seconds>(challenge->ChallengeEndTime - challenge->BeginFightTime)
+                .count(),
+            95);
     }
     // A ranked PvP battle is not the arena's: its result panel is another.
     EXPECT_FALSE(StageResultRelay::PublishArenaResult(true));

@@ -152,6 +152,7 @@ TEST_F(DamageHit, MechasCountDamageTakenDealtAndKills)
         }
         ASSERT_TRUE(Send(attacker, 50, victim)) << c.What;
         EXPECT_EQ(victim->GetCombatStatisticInfo().TotalDamageToMyself(), 300) << c.What;
+        EXPECT_EQ(victim->GetCombatStatisticInfo().BeHitCount(), 1) << c.What;
         EXPECT_EQ(owner->GetCombatStatisticInfo().TotalDamageFromMyself(), c.DealtByCredited) << c.What;
         if (c.DealtByCredited > 0) {
             EXPECT_EQ(owner->GetCombatStatisticInfo().MechaDamageFromMyselfDic().at(4), 300) << c.What;

@@ -24,6 +24,7 @@ TEST(CombatStatisticInfoTest, MergeSumsEqualKeysAndAddsNewOnes)
     other.AddKillMechaCount(2);
     other.AddKillTowerCount(1);
     other.AddTotalDamageToMyself(8);
+    other.AddBeHitCount();
     other.SetDeadCount(3);
     other.SetTime(99);
     other.SetRank(4);
@@ -34,6 +35,7 @@ TEST(CombatStatisticInfoTest, MergeSumsEqualKeysAndAddsNewOnes)
     EXPECT_EQ(mine.KillMechaCount(), 2);
     EXPECT_EQ(mine.KillTowerCount(), 1);
     EXPECT_EQ(mine.TotalDamageToMyself(), 8);
+    EXPECT_EQ(mine.BeHitCount(), 1);
     EXPECT_EQ(mine.Time(), 12);
     EXPECT_EQ(mine.Rank(), 0);
 }
@@ -44,12 +46,14 @@ TEST(CombatStatisticInfoTest, ResetKeepsTimeAndRank)
     s.AddTotalDamageFromMyself(3, 1);
     s.AddKillMechaCount(1);
     s.AddTotalDamageToMyself(2);
+    s.AddBeHitCount();
     s.SetDeadCount(2);
     s.SetTime(30);
     s.SetRank(2);
     s.Reset();
     EXPECT_EQ(s.TotalDamageFromMyself(), 0);
     EXPECT_EQ(s.TotalDamageToMyself(), 0);
+    EXPECT_EQ(s.BeHitCount(), 0);
     EXPECT_EQ(s.KillMechaCount(), 0);
     EXPECT_EQ(s.DeadCount(), 0);
     EXPECT_TRUE(s.MechaDamageFromMyselfDic().empty());

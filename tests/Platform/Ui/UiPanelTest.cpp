@@ -11,7 +11,10 @@
 
 #include "Platform/Engine/Assets/Resources.h"
 #include "Platform/Engine/Core/Console.h"
+#include "Platform/Engine/Physics/Collider.h"
+#include "Platform/Ui/PointerHits.h"
 #include "Platform/Ui/UIButton.h"
+#include "Platform/Ui/UICamera.h"
 #include "Platform/Ui/UIInput.h"
 #include "Platform/Ui/UILabel.h"
 #include "Platform/Ui/UIProgressBar.h"
@@ -251,6 +254,46 @@ TEST_F(UiPanelTest, TheHitTestTakesTheHighestShownWidgetThatTakesInput)
     list->SetClipOffset({0.0f, -100.0f});
     EXPECT_EQ(Ui::UICamera::HitTest({600.0f, 270.0f})->Object->Name(), "Row");
     EXPECT_FALSE(Ui::UICamera::HitTest({600.0f, 370.0f}).has_value());
+}
+
+// A window over the city takes the taps on its shown widgets from its first
+// frame: where its own entry takes none yet (its collider switched off while
+// it plays an effect), the tap is the window's, not the city button's behind
+// it; beside the window's widgets, and once it is hidden, the city has them.
+TEST_F(UiPanelTest, APanelThatTakesTheTapsOnItsWidgetsKeepsThemFromThePanelsBehind)
+{
+    Ui::UIPanel* city = MakePanel("City", 0);
+    MakeSprite("Treasure", city->GetGameObject(), 2, 0, 0, 80, 80);
+    MakeSprite("Mail", city->GetGameObject(), 2, 300, 0, 80, 80);
+    Ui::UIPanel* entrance = MakePanel("Entrance", 10);
+    MakeSprite("Backdrop", entrance->GetGameObject(), 1, 0, 0, 400, 300, false);
+    Ui::UISprite* mars = MakeSprite("Mars", entrance->GetGameObject(), 3, 0, 0, 60, 60);
+    MakeSprite("Title", entrance->GetGameObject(), 4, 0, 100, 100, 40, false);
+    Engine::Collider* marsCollider = mars->GetGameObject().GetComponent<Engine::Collider>();
+    ASSERT_NE(marsCollider, nullptr);
+    marsCollider->SetEnabled(false);
+    const auto hitAt = [](float x, float y) {
+        std::optional<Ui::UIHit> hit = Ui::UICamera::HitTest({x + 400.0f, y + 320.0f});
+        return hit ? hit->Object->Name() : std::string("nothing");
+    };
+    EXPECT_EQ(hitAt(0, 0), "Treasure") << "a panel that does not take them lets the tap through";
+
+    entrance->SetTakesTapsOnWidgets(true);
+    struct Case {
+        float X, Y;
+        const char* Hit;
+    };
+    for (const Case& c : {Case{0, 0, "Mars"}, Case{0, 100, "Title"}, Case{150, -100, "Backdrop"}, Case{300, 0, "Mail"},
+                          Case{-380, -300, "nothing"}}) {
+        SCOPED_TRACE(std::to_string(c.X) + "," + std::to_string(c.Y));
+        EXPECT_EQ(hitAt(c.X, c.Y), c.Hit);
+    }
+    EXPECT_TRUE(Ui::PointerHits::IsPointerOverUi({400.0f, 320.0f}));
+    marsCollider->SetEnabled(true);
+    EXPECT_EQ(hitAt(0, 0), "Mars");
+    marsCollider->SetEnabled(false);
+    entrance->GetGameObject().SetActive(false);
+    EXPECT_EQ(hitAt(0, 0), "Treasure");
 }
 
 TEST_F(UiPanelTest, ConstrainingMovesATargetInsideTheClipRegion)

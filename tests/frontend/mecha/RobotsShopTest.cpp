@@ -35,16 +35,16 @@
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Ui/Layer/Dropdown.h"
 #include "Platform/Ui/Layer/Toggle.h"
+#include "TestPaths.h"
 #include "frontend/hallui/ConfirmWindow.h"
 #include "frontend/hallui/FloatTipsWindow.h"
 #include "frontend/hallui/HallCurrency.h"
 #include "frontend/hallui/HallShortfall.h"
-#include "frontend/hallui/UIStringValues.h"
 #include "frontend/hallui/ModelShowManager.h"
+#include "frontend/hallui/UIStringValues.h"
 #include "frontend/mecha/MechaWindows.h"
 #include "frontend/mecha/RobotsDevelopWindow.h"
 #include "frontend/mecha/RobotsShopWindow.h"
-#include "TestPaths.h"
 
 namespace FrontendTests {
 namespace {
@@ -230,7 +230,8 @@ TEST_F(RobotsShopTest, ABuyIsSentWhenTheStockCoversThePriceElseTheMoneyShopIsOff
 
 // The answer: "Success" for the shop's own purchases only; a bought robot
 // goes into the first open slot without one and the shop gives way to the
-// main window; with every open slot taken it stays in the warehouse.
+// main window; with every open slot taken it stays in the warehouse and the
+// player is told so.
 TEST_F(RobotsShopTest, ABoughtRobotIsMountedInTheFirstFreeOpenSlot)
 {
     struct Case {
@@ -260,8 +261,13 @@ TEST_F(RobotsShopTest, ABoughtRobotIsMountedInTheFirstFreeOpenSlot)
         const std::size_t before = Tips().size();
         Answer(c.result, c.type, c.robot ? std::optional<std::uint64_t>(777) : std::nullopt);
         const std::vector<std::string> tips = Tips();
-        EXPECT_EQ(std::vector<std::string>(tips.begin() + static_cast<std::ptrdiff_t>(before), tips.end()),
-                  c.success ? std::vector<std::string>{"Success"} : std::vector<std::string>{});
+        // A robot that no slot could take: the player is told it is in the warehouse.
+        std::vector<std::string> told;
+        if (c.success)
+            told.push_back("Success");
+        if (c.success && c.robot && !c.mountedAt)
+            told.push_back(RobotsShopWindow::c_RobotInWarehouse);
+        EXPECT_EQ(std::vector<std::string>(tips.begin() + static_cast<std::ptrdiff_t>(before), tips.end()), told);
         const auto mounts = Recorder().Of(LogicTopics::GeMountBattleRobot);
         ASSERT_EQ(mounts.size(), c.mountedAt ? 1u : 0u);
         if (c.mountedAt) {
@@ -365,7 +371,6 @@ TEST(SampleHallShops, EveryOfferIsPricedInAHallCurrency)
         expectHallCurrency("weapon offer " + std::to_string(entry.Key), entry.Value->m_BuyCurrency);
 }
 
-
 // Each hall currency is a row of the sample item table of its own, and no
 // other row (the toolkit's experience, relive stones, sweep tickets, month
 // card and the rest) is read as one; the money shop's packs give hall
@@ -389,9 +394,12 @@ TEST(SampleHallShops, EachHallCurrencyHasItsOwnItemRowAndNoOtherRowIsOne)
                 << "item " << entry.Key << " is read as a hall currency";
         }
     }
-    const int toolkitItems[] = {ItemConfigProvider::GetGoldId(),          ItemConfigProvider::GetDiamondId(),
-                                ItemConfigProvider::GetExpId(),           ItemConfigProvider::GetReliveStoneId(),
-                                ItemConfigProvider::GetSweepStageItemId(), ItemConfigProvider::GetMonthCardId(),
+    const int toolkitItems[] = {ItemConfigProvider::GetGoldId(),
+                                ItemConfigProvider::GetDiamondId(),
+                                ItemConfigProvider::GetExpId(),
+                                ItemConfigProvider::GetReliveStoneId(),
+                                ItemConfigProvider::GetSweepStageItemId(),
+                                ItemConfigProvider::GetMonthCardId(),
                                 ItemConfigProvider::GetPopularityId()};
     for (int id : toolkitItems)
         EXPECT_FALSE(HallCurrency::FromId(id).has_value()) << "item " << id << " is also a hall currency";

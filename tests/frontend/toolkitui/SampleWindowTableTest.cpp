@@ -5,41 +5,47 @@
 
 #include <fstream>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 
+#include "../Support/WindowDriver.h"
 #include "Common/DataTable/Ui/UiConfigProvider.h"
 #include "Platform/Engine/Assets/ObjectTemplate.h"
 #include "Platform/Engine/Assets/Resources.h"
 #include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Core/Screen.h"
 #include "Platform/Engine/Core/Transform.h"
+#include "Platform/Engine/Physics/Collider.h"
+#include "Platform/Engine/Rendering/Camera.h"
+#include "Platform/Ui/Layer/Button.h"
+#include "Platform/Ui/Layer/Graphic.h"
 #include "Platform/Ui/UITweener.h"
+#include "TestPaths.h"
 #include "ToolkitFixture.h"
 #include "WindowNameScan.h"
+#include "frontend/bag/BagComponents.h"
 #include "frontend/corps/CorpsComponents.h"
 #include "frontend/hallui/HallComponents.h"
+#include "frontend/hallui/UIController.h"
 #include "frontend/hud/DamageForAddHero.h"
 #include "frontend/hud/DamageForCutHero.h"
 #include "frontend/hud/HeroChange.h"
 #include "frontend/hud/HudComponents.h"
-#include "frontend/hallui/UIController.h"
-#include "frontend/bag/BagComponents.h"
 #include "frontend/input/binding/BindingComponents.h"
 #include "frontend/input/gestures/GestureComponents.h"
 #include "frontend/maincity/MainCityComponents.h"
-#include "frontend/skills/SkillComponents.h"
 #include "frontend/pvp/PvpComponents.h"
 #include "frontend/shops/RechargeComponents.h"
 #include "frontend/shops/ShopsComponents.h"
 #include "frontend/shops/WelfareComponents.h"
+#include "frontend/skills/SkillComponents.h"
 #include "frontend/social/SocialComponents.h"
 #include "frontend/stages/StageComponents.h"
 #include "frontend/toolkitui/LoadTweens.h"
 #include "frontend/toolkitui/UIManager.h"
-#include "Platform/Engine/Core/Screen.h"
-#include "Platform/Engine/Rendering/Camera.h"
-#include "../Support/WindowDriver.h"
-#include "TestPaths.h"
+#include "frontend/windows/WindowBase.h"
+#include <nlohmann/json.hpp>
 
 namespace FrontendTests {
 namespace {
@@ -159,6 +165,79 @@ TEST_F(SampleWindowTableTest, TopTempUIHoldsEverySharedSet)
     }
 }
 
+// Every window a player can open can be shut again: each close or back
+// control a window names, in its widget table or in a component's field of
+// its template ("closeButton", "btnClose", "backBtn"...), takes a tap: its
+// object carries an enabled collider (the toolkit) or a button of the UI
+// layer that a raycast reaches.
+TEST_F(SampleWindowTableTest, EveryCloseOrBackControlAWindowNamesTakesATap)
+{
+    const std::regex closing("(^|[^a-z])(close|back|return)", std::regex::icase);
+    const std::regex closeOnly("close", std::regex::icase);
+    // "background" is no way back.
+    const std::regex closingField("close|return|^back$|back_?(btn|button)|(btn|button)_?back", std::regex::icase);
+    const auto takesATap = [](const Engine::GameObject& object) {
+        if (const auto* collider = object.GetComponent<Engine::Collider>())
+            if (collider->Enabled())
+                return true;
+        const auto* button = object.GetComponent<Ui::Button>();
+        const auto* graphic = object.GetComponent<Ui::Graphic>();
+        return button != nullptr && button->Enabled() && graphic != nullptr && graphic->RaycastTarget();
+    };
+    int checked = 0;
+    for (const auto& entry : m_Table.GetData()) {
+        const UiConfig& row = *entry.Value;
+        const auto original = Engine::Resources::Load<Engine::ObjectTemplate>(row.m_WindowPath);
+        if (!original)
+            continue;
+        Engine::GameObject* window = Engine::Instantiate(*original);
+        ASSERT_NE(window, nullptr) << row.m_WindowName;
+        Engine::Transform& root = window->GetTransform();
+        const auto check = [&](std::string_view path, const std::string& named) {
+            Engine::Transform* node = path.empty() ? &root : root.Find(path);
+            if (!node)
+                return;  // the template check names a missing widget
+            ++checked;
+            EXPECT_TRUE(takesATap(node->GetGameObject()))
+                << row.m_WindowName << " (" << row.m_WindowPath << "): its " << named << " \"" << path
+                << "\" carries no collider or button, so the window cannot be shut";
+        };
+        // The widget tables of the window's own components.
+        for (WindowBase* base : window->GetComponentsInChildren<WindowBase>(true))
+            for (const WidgetPath& widget : base->WidgetPaths()) {
+                const std::string leaf(widget.Path.substr(widget.Path.rfind('/') + 1));
+                // A "Back" sprite is often a backdrop: only a button of that
+                // name, or a close control of any type, is a way out.
+                const bool button = widget.Type != nullptr && widget.Type().Name.find("Button") != std::string::npos;
+                if (std::regex_search(leaf, closing) && (button || std::regex_search(leaf, closeOnly)))
+                    check(widget.Path, "close control");
+            }
+        // The close controls that the template's component fields name.
+        std::ifstream file(ClientSourcePath("/data/sample/Resources/" + row.m_WindowPath + ".prefab"));
+        const nlohmann::json json = nlohmann::json::parse(file, nullptr, false);
+        std::vector<std::pair<const nlohmann::json*, std::string>> open{{&json, ""}};
+        while (!open.empty()) {
+            const auto [node, at] = open.back();
+            open.pop_back();
+            if (!node->is_object())
+                continue;
+            if (const auto components = node->find("components"); components != node->end() && components->is_array())
+                for (const nlohmann::json& component : *components) {
+                    const auto fields = component.find("fields");
+                    if (fields == component.end() || !fields->is_object())
+                        continue;
+                    for (const auto& [key, value] : fields->items())
+                        if (value.is_string() && std::regex_search(key, closingField))
+                            check((at.empty() ? "" : at + "/") + value.get<std::string>(), "field \"" + key + "\"");
+                }
+            if (const auto children = node->find("children"); children != node->end() && children->is_array())
+                for (const nlohmann::json& child : *children)
+                    open.emplace_back(&child, (at.empty() ? "" : at + "/") + child.value("name", std::string()));
+        }
+        Engine::DestroyNow(window);
+    }
+    EXPECT_GT(checked, 0);
+}
 
 // The battle HUD is laid out about its centre: placed at the screen's centre
 // (empty offsets, as the other full-screen rows), its corner buttons are on

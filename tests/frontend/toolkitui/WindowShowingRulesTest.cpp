@@ -267,6 +267,36 @@ TEST_F(WindowShowingRulesTest, ASubscriptionFromOnShowIsSaidOncePerWindowTypeAnd
     EXPECT_TRUE(LogLinesWith(std::string(WindowBase::c_SubscribedInShowText)).empty());
 }
 
+// A window shown over others (full-screen, pop-up, dialog) takes the taps on
+// its widgets from its first frame, whichever of its controls take them yet;
+// a tip and a scene window do not, and a hidden window takes none.
+TEST_F(WindowShowingRulesTest, AWindowShownOverOthersTakesTheTapsOnItsWidgets)
+{
+    auto layered = [](int id, const std::string& name, const std::string& layer) {
+        return std::to_string(id) + "\t" + name + "\tUI/Fixture/LayeredWindow\t\t\t\t\t\t\t\t0\t1\t0\t" + layer + "\n";
+    };
+    UseRows(layered(1, "SceneW", "") + layered(2, "Full", "FullScreen") + layered(3, "Pop", "PopUp") +
+            layered(4, "Dlg", "Dialog") + layered(5, "TipW", "Tip"));
+    Windows().LoadAllWindows(UISceneType::MainCityScene, nullptr);
+    struct Case {
+        const char* Name;
+        bool Takes;
+    };
+    for (const Case& c :
+         {Case{"SceneW", false}, Case{"Full", true}, Case{"Pop", true}, Case{"Dlg", true}, Case{"TipW", false}}) {
+        SCOPED_TRACE(c.Name);
+        Engine::GameObject* window = Windows().GetWindowGoByName(c.Name);
+        ASSERT_NE(window, nullptr);
+        auto* panel = window->GetComponent<Ui::UIPanel>();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_FALSE(panel->TakesTapsOnWidgets()) << "hidden";
+        Windows().ShowWindowByName(c.Name);
+        EXPECT_EQ(panel->TakesTapsOnWidgets(), c.Takes) << "shown";
+        Windows().HideWindowByName(c.Name);
+        EXPECT_FALSE(panel->TakesTapsOnWidgets()) << "hidden again";
+    }
+}
+
 // Each layer has its band; a window shown over one of its layer stands a
 // step above it; the template's panels keep their order; a scene window keeps
 // its template's depths, and an unknown layer is bad data said once.

@@ -38,6 +38,7 @@
 #include "Platform/Ui/UISprite.h"
 #include "frontend/windows/UiDriver.h"
 #include "frontend/windows/UiScript.h"
+#include "frontend/windows/WindowBase.h"
 
 namespace FrontendTests {
 namespace {
@@ -353,6 +354,52 @@ TEST_F(UiDriverTest, AScriptRunsItsLinesOnTheDriverAndNamesTheLineThatFails)
     EXPECT_NE(shown.find("Window " + std::string(c_Window) + " (DriverFixtureWindow)\n"), std::string::npos) << shown;
     EXPECT_NE(shown.find("  Title: Driver fixture\n"), std::string::npos) << shown;
     EXPECT_NE(shown.find("  Name: Ann Lee\n"), std::string::npos) << shown;
+}
+
+// A hall window: its object is not its widgets' root, its container is.
+class ListedHallWindow : public WindowBase {
+public:
+    ListedHallWindow()
+        : WindowBase(WindowFamily::Hall)
+    { }
+};
+
+// The open windows a run prints: a hall window's container (under the hall's
+// root, which carries no window of its own) and an object the window manager
+// made for a row whose template gave it no window or panel are both listed
+// with their texts while they are shown, and not once hidden.
+TEST_F(UiDriverTest, TheOpenWindowsListHoldsHallContainersAndTheManagersWindowsOfAnyMake)
+{
+    Engine::ComponentRegistry::Register<ListedHallWindow>("ListedHallWindow");
+    const auto child = [](Engine::GameObject& parent, const char* name) {
+        Engine::GameObject* object = Engine::CreateGameObject(name);
+        object->GetTransform().SetParent(&parent.GetTransform(), false);
+        return object;
+    };
+    Engine::GameObject* hallRoot = Engine::CreateGameObject("ListedUIRoot");
+    Engine::GameObject* container = child(*child(*hallRoot, "Normal"), "BagWindow");
+    child(*container, "Title")->AddComponent<Ui::UILabel>()->SetText("Bag");
+    Engine::GameObject* controller = Engine::CreateGameObject("ListedHall");
+    auto* hall = controller->AddComponent<ListedHallWindow>();
+    ASSERT_TRUE(hall->AttachContainer(*container));
+    Engine::GameObject* popUp = Engine::CreateGameObject("ListedRewards");
+    child(*popUp, "count")->AddComponent<Ui::UILabel>()->SetText("3");
+    RememberWindowObject(*popUp);
+
+    std::string shown = DescribeOpenWindows();
+    EXPECT_NE(shown.find("Window ListedUIRoot/Normal/BagWindow (" + hall->WindowName() + ")\n  Title: Bag\n"),
+              std::string::npos)
+        << shown;
+    EXPECT_NE(shown.find("Window ListedRewards\n  count: 3\n"), std::string::npos) << shown;
+
+    container->SetActive(false);
+    popUp->SetActive(false);
+    shown = DescribeOpenWindows();
+    EXPECT_EQ(shown.find("BagWindow"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("ListedRewards"), std::string::npos) << shown;
+    Engine::DestroyNow(popUp);
+    Engine::DestroyNow(controller);
+    Engine::DestroyNow(hallRoot);
 }
 
 // A wait for what arrives at its own pace: the plan goes on the frame the
@@ -767,12 +814,14 @@ TEST(UiScriptParse, CountsAndTimesAreBoundedAndABadLineIsShownOncePrintableAndCu
         {"a megabyte path", "click " + megabyte + " B",
          "line 1: click takes one path: \"click " + std::string(154, 'x') + "... (1048584 bytes)\""},
         {"a word of control bytes, cut by its escapes' length", "w" + std::string(200, '\0'),
-         "line 1: unknown action: \"w" + [] {
-             std::string escaped;
-             for (int i = 0; i < 39; ++i)
-                 escaped += "\\x00";
-             return escaped;
-         }() + "... (201 bytes)\""},
+         "line 1: unknown action: \"w" +
+             [] {
+                 std::string escaped;
+                 for (int i = 0; i < 39; ++i)
+                     escaped += "\\x00";
+                 return escaped;
+             }() +
+             "... (201 bytes)\""},
         {"a cut inside a character", "click " + std::string(153, 'x') + "\xC3\xA9 B",
          "line 1: click takes one path: \"click " + std::string(153, 'x') + "... (163 bytes)\""},
     };
@@ -1036,9 +1085,9 @@ TEST_F(UiDriverShowingTest, UntilShowingWaitsForTheTextOnTheScreenAndFailsWhenIt
         }
     };
     EXPECT_EQ(Run("until showing " + path + " -5 5\n", 400, comeBack), "");
-    EXPECT_EQ(Run("until showing " + path + " -76 0.25\n"),
-              "line 1 (until showing " + path + " -76 0.25): no text \"-76\" on the screen at \"" + path +
-                  "\" after 0.25 s");
+    EXPECT_EQ(Run("until showing " + path + " -76 0.25\n"), "line 1 (until showing " + path +
+                                                                " -76 0.25): no text \"-76\" on the screen at \"" +
+                                                                path + "\" after 0.25 s");
 }
 
 TEST(UiScriptParse, ShowingTakesAPathAndATextAndItsUntilASeconds)
