@@ -207,15 +207,19 @@ DIAGNOSTIC = re.compile(r"^(/.+?):(\d+):(\d+): (warning|error|note): ")
 LOOSE_FINDING = re.compile(r"(warning|error):")
 
 
-def analyse(clang_tidy, database_dir, extra_args, path, batch):
+def analyse(clang_tidy, database_dir, extra_args, path, batch, config):
     """Runs clang-tidy on one source or batch: (clean, output, the files with findings).
 
     Findings are named by the file they are in, its path made plain (a
     batch's sources are included by a path relative to the batch).  The
     diagnostics of a batch file itself, which only includes its sources (an
     #include of a .cpp file), are not findings."""
-    cmd = [clang_tidy, "-p", database_dir, "-quiet"] + [f"--extra-arg={a}" for a in extra_args] + [path]
-    proc = subprocess.run(cmd, capture_output=True, text=True)
+    cmd = [clang_tidy, "-p", database_dir, "-quiet"] + [f"--extra-arg={a}" for a in extra_args]
+    # A batch is in the build tree, which need not be inside the checkout: it
+    # takes the checkout's checks, as its sources would.
+    if batch and config:
+        cmd.append(f"--config-file={config}")
+    proc = subprocess.run(cmd + [path], capture_output=True, text=True)
     lines = []
     files = set()
     batch_only = False
@@ -307,10 +311,12 @@ def run(args):
         else:
             todo.append((path, marker))
 
+    config = os.path.join(source_dir, ".clang-tidy")
+    config = config if os.path.isfile(config) else None
     failed = set()
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
         futures = {pool.submit(analyse, args.clang_tidy, database_dir, args.extra_arg, path,
-                               units[path][1] != [path]): (path, marker)
+                               units[path][1] != [path], config): (path, marker)
                    for path, marker in todo}
         for future in concurrent.futures.as_completed(futures):
             path, marker = futures[future]
