@@ -203,6 +203,11 @@ target_compile_definitions(client_test_paths PRIVATE
   CLIENT_FIXTURE_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
 target_link_libraries(client_test_paths PRIVATE client_warnings client_sanitizers)
 
+# Every test's temporary folders (TMPDIR) go in one folder of the tree that a
+# CTest run opens before its first test and removes after its last, with what a
+# killed or crashed test left behind (a fixture of tests/CMakeLists.txt).
+set(CLIENT_TEST_SCRATCH "${PROJECT_BINARY_DIR}/test-scratch")
+
 # Every concurrency test program and what it links: all the ThreadSanitizer
 # build needs to build.  unit_tests is every other test program.
 add_custom_target(concurrency_tests)
@@ -218,7 +223,8 @@ function(_client_test_program program label)
   target_link_libraries(${program} PRIVATE client_test_paths)
   gtest_discover_tests(${program}
     DISCOVERY_TIMEOUT 120
-    PROPERTIES LABELS "${label}" TIMEOUT 300)
+    PROPERTIES LABELS "${label}" TIMEOUT 300
+      FIXTURES_REQUIRED client_test_scratch ENVIRONMENT "TMPDIR=${CLIENT_TEST_SCRATCH}")
 endfunction()
 
 function(client_test_folder name)

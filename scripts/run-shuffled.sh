@@ -53,6 +53,8 @@ fi
 parallel="${SHUFFLE_JOBS:-${CTEST_PARALLEL_LEVEL:-$(($(nproc) / 2 > 0 ? $(nproc) / 2 : 1))}}"
 limit="${SHUFFLE_TIMEOUT:-900}"
 [[ -d "$build" ]] || { echo "shuffled: no build at $build"; exit 1; }
+# The tests' temporary folders in one parent, removed at the end.
+source "$root/scripts/test-scratch.sh"
 
 # The sanitizers' options of the dev test preset.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:strict_string_checks=1}"

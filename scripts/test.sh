@@ -4,6 +4,8 @@
 # (tests at once), each every core by default.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+# The tests' temporary folders in one parent, removed at the end.
+source "$root/scripts/test-scratch.sh"
 "$root/scripts/setup.sh" dev
 cd "$root"
 ctest --preset dev --parallel "${CTEST_PARALLEL_LEVEL:-$(nproc)}"

@@ -7,20 +7,29 @@ the source and of every header the build's dependency records list for its
 object, the checks (.clang-tidy), the extra arguments or clang-tidy itself.
 Sources with findings are never kept, so a finding is reported on every run.
 
-Usage: tidy-cached.py -p BUILD_DIR [--jobs N] [--cache DIR]
+Usage: tidy-cached.py -p BUILD_DIR [--jobs N] [--cache DIR] [--per-source]
                       [--clang-tidy PATH] [--extra-arg ARG]... REGEX
        tidy-cached.py --self-test
 
 The dependency records are the ones Ninja keeps (`ninja -t deps`): the build
 tree must have been built. A source whose object has no valid record is
 analysed every time (and said so in the summary). A unity batch of the
-database (a generated file of #include lines) stands for its sources: each is
-analysed alone, with the batch's command, from the batch's dependencies.
+database (a generated file of #include lines) is analysed whole, as the build
+compiles it, so each header it includes is analysed once a batch rather than
+once a source; its findings are named by the source (or header) they are in.
+A batch only some of whose sources the regex takes, or every batch with
+--per-source, is taken apart: each of its sources is analysed alone, with the
+batch's command, from the batch's dependencies.
+
+The keys name the checkout and the build tree by placeholders, as the
+compiler cache does with CCACHE_BASEDIR: a clone in another folder finds the
+results of this one.
 """
 
 import argparse
 import concurrent.futures
 import hashlib
+import io
 import json
 import os
 import re
@@ -68,16 +77,16 @@ def read_deps(build_dir, ninja):
 UNITY_LINE = re.compile(r'^#include "([^"]+)"\s*$')
 
 
-def expand_unity(entry):
-    """The entries of a unity batch's sources, or [entry] for any other source."""
+def batch_sources(entry):
+    """The sources of a unity batch, or None for any other source."""
     path = entry["file"]
     if "/Unity/" not in path:
-        return [entry]
+        return None
     try:
         with open(path) as f:
             lines = f.read().splitlines()
     except OSError:
-        return [entry]
+        return None
     sources = []
     for line in lines:
         stripped = line.strip()
@@ -85,13 +94,23 @@ def expand_unity(entry):
             continue
         match = UNITY_LINE.match(stripped)
         if not match:
-            return [entry]
+            return None
         # The project's batches name their sources relative to the batch file.
         source = match.group(1)
         if not os.path.isabs(source):
             source = os.path.normpath(os.path.join(os.path.dirname(os.path.join(entry.get("directory", ""), path)),
                                                    source))
         sources.append(source)
+    return sources or None
+
+
+def expand_unity(entry, sources=None):
+    """The entries of a unity batch's sources, or [entry] for any other source."""
+    path = entry["file"]
+    if sources is None:
+        sources = batch_sources(entry)
+    if sources is None:
+        return [entry]
     expanded = []
     for source in sources:
         item = dict(entry, file=source, batch=path)
@@ -151,31 +170,86 @@ def config_identity(source_dir):
         return "none"
 
 
-def key_of(entry, build_dir, deps, hasher, common):
-    """The cache key of one source, or None when its inputs are not known."""
+class Portable:
+    """Text with the checkout's and the build tree's folders put as placeholders,
+    so that a key made in one clone is the key of the same source in another."""
+
+    def __init__(self, source_dir, build_dir):
+        roots = sorted({(os.path.normpath(build_dir), "<build>"), (os.path.normpath(source_dir), "<source>")},
+                       key=lambda pair: -len(pair[0]))
+        # A folder counts only whole: /work/tree is not the start of /work/tree2.
+        self.patterns = [(re.compile(re.escape(root) + r"(?![\w.+-])"), name) for root, name in roots]
+
+    def __call__(self, text):
+        for pattern, name in self.patterns:
+            text = pattern.sub(name, text)
+        return text
+
+
+def key_of(entry, build_dir, deps, hasher, common, portable):
+    """The cache key of one source or batch, or None when its inputs are not known."""
     obj = object_of(entry)
     inputs = deps.get(obj) if obj else None
     if inputs is None:
         return None
     h = hashlib.sha256(common.encode())
-    h.update(entry.get("command", " ".join(entry.get("arguments", []))).encode())
-    h.update(entry["file"].encode())
+    h.update(portable(entry.get("command", " ".join(entry.get("arguments", [])))).encode())
+    h.update(portable(entry["file"]).encode())
     h.update(hasher.of(entry["file"]).encode())
     for dep in sorted(inputs):
         path = dep if os.path.isabs(dep) else os.path.normpath(os.path.join(build_dir, dep))
-        h.update(path.encode())
+        h.update(portable(path).encode())
         h.update(hasher.of(path).encode())
     return h.hexdigest()
 
 
-def analyse(clang_tidy, database_dir, extra_args, path):
-    cmd = [clang_tidy, "-p", database_dir, "-quiet"] + [f"--extra-arg={a}" for a in extra_args] + [path]
-    proc = subprocess.run(cmd, capture_output=True, text=True)
-    output = proc.stdout + proc.stderr
-    # clang-tidy prints "N warnings generated." for warnings it then hides; a
-    # finding is a diagnostic line.
-    findings = re.search(r"(warning|error):", output) is not None
-    return proc.returncode == 0 and not findings, output
+DIAGNOSTIC = re.compile(r"^(/.+?):(\d+):(\d+): (warning|error|note): ")
+LOOSE_FINDING = re.compile(r"(warning|error):")
+
+
+def analyse(clang_tidy, database_dir, extra_args, path, batch, config):
+    """Runs clang-tidy on one source or batch: (clean, output, the files with findings).
+
+    Findings are named by the file they are in, its path made plain (a
+    batch's sources are included by a path relative to the batch).  The
+    diagnostics of a batch file itself, which only includes its sources (an
+    #include of a .cpp file), are not findings."""
+    cmd = [clang_tidy, "-p", database_dir, "-quiet"] + [f"--extra-arg={a}" for a in extra_args]
+    # A batch is in the build tree, which need not be inside the checkout: it
+    # takes the checkout's checks, as its sources would.
+    if batch and config:
+        cmd.append(f"--config-file={config}")
+    proc = subprocess.run(cmd + [path], capture_output=True, text=True)
+    lines = []
+    files = set()
+    batch_only = False
+    skipping = False
+    for line in (proc.stdout + proc.stderr).splitlines():
+        match = DIAGNOSTIC.match(line)
+        if match:
+            where = os.path.normpath(match.group(1))
+            line = where + line[len(match.group(1)):]
+            if match.group(4) != "note":
+                skipping = batch and where == path
+                if skipping:
+                    batch_only = True
+                else:
+                    files.add(where)
+        elif skipping and line.startswith(("Error while processing", "Suppressed ", "Use -header-filter")):
+            continue
+        if not skipping:
+            lines.append(line)
+    output = "\n".join(lines)
+    if not files:
+        # clang-tidy prints "N warnings generated." for warnings it then hides;
+        # a finding is a diagnostic line, or a failure with none (a crash).
+        if batch:
+            failed = proc.returncode != 0 and not batch_only or LOOSE_FINDING.search(output) is not None
+        else:
+            failed = proc.returncode != 0 or LOOSE_FINDING.search(output) is not None
+        if failed:
+            files.add(path)
+    return not files, output, sorted(files)
 
 
 def run(args):
@@ -187,35 +261,45 @@ def run(args):
         print(f"tidy: cannot read the compile database of {build_dir}: {e}", file=sys.stderr)
         return 2
     pattern = re.compile(args.regex)
-    entries = {}
+    # What is analysed: a source alone, or a batch whole when the regex takes
+    # every one of its sources (path -> (entry, the sources it stands for)).
+    units = {}
+    sources = set()
     for listed in database:
         listed = dict(listed, file=os.path.normpath(os.path.join(listed["directory"], listed["file"])))
-        for entry in expand_unity(listed):
+        batch = batch_sources(listed)
+        if batch is not None and not args.per_source and all(pattern.search(s) for s in batch):
+            units[listed["file"]] = (listed, batch)
+            sources.update(batch)
+            continue
+        for entry in expand_unity(listed, batch):
             if pattern.search(entry["file"]):
-                entries[entry["file"]] = entry
-    if not entries:
+                units[entry["file"]] = (entry, [entry["file"]])
+                sources.add(entry["file"])
+    if not units:
         # A database that lists none of the project's sources (a tree not yet
         # configured, or sources compiled only in combined batches) checks nothing.
         print(f"tidy: no source of {build_dir}/compile_commands.json matches {args.regex}", file=sys.stderr)
         return 2
 
-    source_dir = args.source_dir or os.getcwd()
+    source_dir = os.path.abspath(args.source_dir or os.getcwd())
+    portable = Portable(source_dir, build_dir)
     common = "\0".join([tool_identity(args.clang_tidy), config_identity(source_dir)] + args.extra_arg)
     deps = read_deps(build_dir, args.ninja)
     hasher = Hasher()
     os.makedirs(args.cache, exist_ok=True)
-    # clang-tidy reads each source's command from a database that lists the
-    # sources themselves, batches taken apart.
+    # clang-tidy reads each unit's command from a database that lists the
+    # units themselves: the batches analysed whole, the others taken apart.
     database_dir = os.path.join(build_dir, "tidy-database")
     os.makedirs(database_dir, exist_ok=True)
     with open(os.path.join(database_dir, "compile_commands.json"), "w") as f:
-        json.dump([{k: v for k, v in e.items() if k != "batch"} for e in entries.values()], f, indent=1)
+        json.dump([{k: v for k, v in e.items() if k != "batch"} for e, _ in units.values()], f, indent=1)
 
     todo = []
     kept = 0
     unknown = 0
-    for path in sorted(entries):
-        key = key_of(entries[path], build_dir, deps, hasher, common)
+    for path in sorted(units):
+        key = key_of(units[path][0], build_dir, deps, hasher, common, portable)
         if key is None:
             unknown += 1
             todo.append((path, None))
@@ -227,26 +311,31 @@ def run(args):
         else:
             todo.append((path, marker))
 
-    failed = []
+    config = os.path.join(source_dir, ".clang-tidy")
+    config = config if os.path.isfile(config) else None
+    failed = set()
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
-        futures = {pool.submit(analyse, args.clang_tidy, database_dir, args.extra_arg, path): (path, marker)
+        futures = {pool.submit(analyse, args.clang_tidy, database_dir, args.extra_arg, path,
+                               units[path][1] != [path], config): (path, marker)
                    for path, marker in todo}
         for future in concurrent.futures.as_completed(futures):
             path, marker = futures[future]
-            clean, output = future.result()
+            clean, output, files = future.result()
             if clean:
                 if marker:
                     os.makedirs(os.path.dirname(marker), exist_ok=True)
                     with open(marker, "w") as f:
-                        f.write(path + "\n")
+                        f.write(portable(path) + "\n")
             else:
-                failed.append(path)
+                failed.update(files)
                 sys.stdout.write(output if output.endswith("\n") else output + "\n")
                 sys.stdout.flush()
 
     prune(args.cache)
-    print(f"tidy: {len(entries)} sources, {len(todo)} analysed ({unknown} without dependency records), "
-          f"{kept} unchanged since a clean analysis, {len(failed)} with findings")
+    batches = sum(1 for _, batch in units.values() if len(batch) > 1)
+    print(f"tidy: {len(sources)} sources in {len(units)} units ({batches} unity batches analysed whole), "
+          f"{len(todo)} units analysed ({unknown} without dependency records), "
+          f"{kept} unchanged since a clean analysis, {len(failed)} files with findings")
     for path in sorted(failed):
         print(f"tidy: findings in {path}")
     return 1 if failed else 0
@@ -272,11 +361,44 @@ def self_test():
         print("self-test: needs ninja and a C++ compiler", file=sys.stderr)
         return 1
     with tempfile.TemporaryDirectory() as top:
-        src = os.path.join(top, "src")
-        build = os.path.join(top, "build")
         cache = os.path.join(top, "cache")
-        os.makedirs(src)
-        os.makedirs(build)
+        log = os.path.join(top, "analysed.log")
+        stub = os.path.join(top, "clang-tidy")
+        # Like clang-tidy: it needs the file listed in the database of -p, it
+        # reports a finding in the file it is given or in a file that one
+        # includes (named by the path it was included by), and it warns of an
+        # #include of a .cpp file in the file it is given.
+        with open(stub, "w") as f:
+            f.write(f"""#!{sys.executable}
+import json, os, re, sys
+if sys.argv[1:] == ["--version"]:
+    print("stub 1")
+    sys.exit(0)
+path = sys.argv[-1]
+if path not in [e["file"] for e in json.load(open(os.path.join(sys.argv[2], "compile_commands.json")))]:
+    print(path + ": error: not in the database")
+    sys.exit(3)
+with open({log!r}, "a") as f:
+    f.write(path + "\\n")
+status = 0
+def check(name, text):
+    global status
+    if "FINDING" in text:
+        print(name + ":1:1: warning: planted [stub]")
+        status = 1
+text = open(path).read()
+check(path, text)
+for number, line in enumerate(text.splitlines(), 1):
+    m = re.match(r'#include "(.+)"', line)
+    if m:
+        included = os.path.join(os.path.dirname(path), m.group(1))
+        if included.endswith(".cpp"):
+            print(f"{{path}}:{{number}}:1: warning: suspicious #include of file with '.cpp' extension [stub]")
+            status = 1
+        check(included, open(included).read())
+sys.exit(status)
+""")
+        os.chmod(stub, 0o755)
         files = {
             "shared.h": "inline int Shared() { return 1; }\n",
             "a.cpp": '#include "shared.h"\nint A() { return Shared(); }\n',
@@ -284,58 +406,54 @@ def self_test():
             "bad.cpp": "int Bad() { return 3; } // FINDING\n",
             "c.cpp": '#include "shared.h"\nint C() { return Shared(); }\n',
             "d.cpp": "int D() { return 4; }\n",
+            ".clang-tidy": "Checks: '-*,bugprone-*'\n",
         }
-        for name, text in files.items():
-            with open(os.path.join(src, name), "w") as f:
-                f.write(text)
-        with open(os.path.join(src, ".clang-tidy"), "w") as f:
-            f.write("Checks: '-*,bugprone-*'\n")
-        log = os.path.join(top, "analysed.log")
-        stub = os.path.join(top, "clang-tidy")
-        with open(stub, "w") as f:
-            f.write("#!/bin/sh\n"
-                    'if [ "$1" = --version ]; then echo stub 1; exit 0; fi\n'
-                    'for last; do :; done\n'
-                    # like clang-tidy, it needs the source listed in the database of -p
-                    'grep -q "\\"file\\": \\"$last\\"" "$2/compile_commands.json" || '
-                    '{ echo "$last: error: not in the database"; exit 3; }\n'
-                    f'echo "$last" >> {shlex.quote(log)}\n'
-                    'if grep -q FINDING "$last"; then echo "$last:1:1: warning: planted [stub]"; exit 1; fi\n')
-        os.chmod(stub, 0o755)
-        rules = ["rule cxx", f"  command = {cxx} -MD -MF $out.d -c $in -o $out", "  deps = gcc",
-                 "  depfile = $out.d", ""]
-        for name in ("a", "b", "bad"):
-            rules.append(f"build {name}.o: cxx {os.path.join(src, name + '.cpp')}")
-        # c.cpp and d.cpp compile as one batch, as CMake writes it.
-        os.makedirs(os.path.join(build, "Unity"))
-        unity = os.path.join(build, "Unity", "unity_0_cxx.cxx")
-        with open(unity, "w") as f:
-            f.write("/* generated by CMake */\n\n" + "".join(
-                f'#include "{os.path.join(src, n)}"\n\n' for n in ("c.cpp", "d.cpp")))
-        rules.append(f"build unity_0.o: cxx {unity}")
-        with open(os.path.join(build, "build.ninja"), "w") as f:
-            f.write("\n".join(rules) + "\n")
 
-        def build_tree():
+        def make_tree(root):
+            src = os.path.join(root, "src")
+            build = os.path.join(root, "build")
+            os.makedirs(os.path.join(build, "Unity"))
+            os.makedirs(src, exist_ok=True)
+            for name, text in files.items():
+                with open(os.path.join(src, name), "w") as f:
+                    f.write(text)
+            rules = ["rule cxx", f"  command = {cxx} -I{src} -MD -MF $out.d -c $in -o $out", "  deps = gcc",
+                     "  depfile = $out.d", ""]
+            for name in ("a", "b", "bad"):
+                rules.append(f"build {name}.o: cxx {os.path.join(src, name + '.cpp')}")
+            # c.cpp and d.cpp compile as one batch, as the project writes it:
+            # relative to the batch file.
+            unity = os.path.join(build, "Unity", "unity_0_cxx.cxx")
+            with open(unity, "w") as f:
+                f.write("".join(f'#include "../../src/{n}"\n' for n in ("c.cpp", "d.cpp")))
+            rules.append(f"build unity_0.o: cxx {unity}")
+            with open(os.path.join(build, "build.ninja"), "w") as f:
+                f.write("\n".join(rules) + "\n")
+            return src, build
+
+        def build_tree(build):
             subprocess.run([ninja, "-C", build], check=True, capture_output=True)
             db = subprocess.run([ninja, "-C", build, "-t", "compdb", "cxx"], check=True, capture_output=True,
                                 text=True).stdout
             with open(os.path.join(build, "compile_commands.json"), "w") as f:
                 f.write(db)
 
-        def tidy():
+        def tidy(tree, regex=None, per_source=False):
+            src, build = tree
             open(log, "w").close()
             ns = argparse.Namespace(p=build, jobs=2, cache=cache, clang_tidy=stub, extra_arg=["-x"], ninja=ninja,
-                                    regex=re.escape(src) + "/", source_dir=src)
-            with open(os.devnull, "w") as quiet:
-                saved = sys.stdout
-                sys.stdout = quiet
-                try:
-                    status = run(ns)
-                finally:
-                    sys.stdout = saved
+                                    regex=regex or re.escape(src) + "/", source_dir=src, per_source=per_source)
+            saved = sys.stdout
+            sys.stdout = captured = io.StringIO()
+            try:
+                status = run(ns)
+            finally:
+                sys.stdout = saved
             with open(log) as f:
-                return status, sorted(os.path.basename(line.strip()) for line in f if line.strip())
+                analysed = sorted(os.path.basename(line.strip()) for line in f if line.strip())
+            named = sorted(line.split(src + "/", 1)[-1] for line in captured.getvalue().splitlines()
+                           if line.startswith("tidy: findings in "))
+            return status, analysed, named
 
         failures = []
 
@@ -343,26 +461,48 @@ def self_test():
             if got != want:
                 failures.append(f"{what}: got {got}, want {want}")
 
-        build_tree()
-        expect("a first run analyses every source, a batch's one by one, and fails on the finding", tidy(),
-               (1, ["a.cpp", "b.cpp", "bad.cpp", "c.cpp", "d.cpp"]))
-        expect("a second run analyses only the source with findings", tidy(), (1, ["bad.cpp"]))
+        tree = make_tree(os.path.join(top, "first"))
+        src, build = tree
+        build_tree(build)
+        batch = "unity_0_cxx.cxx"
+        expect("a first run analyses every source, a batch whole, and fails on the finding", tidy(tree),
+               (1, ["a.cpp", "b.cpp", "bad.cpp", batch], ["bad.cpp"]))
+        expect("a second run analyses only the source with findings", tidy(tree), (1, ["bad.cpp"], ["bad.cpp"]))
         with open(os.path.join(src, "shared.h"), "a") as f:
             f.write("inline int More() { return 2; }\n")
-        build_tree()
-        expect("a changed header brings back the sources that include it, with their batch", tidy(),
-               (1, ["a.cpp", "bad.cpp", "c.cpp", "d.cpp"]))
+        build_tree(build)
+        expect("a changed header brings back the sources that include it, and their batch", tidy(tree),
+               (1, ["a.cpp", "bad.cpp", batch], ["bad.cpp"]))
         with open(os.path.join(src, "bad.cpp"), "w") as f:
             f.write("int Bad() { return 3; }\n")
-        build_tree()
-        expect("a mended source passes and is kept", tidy(), (0, ["bad.cpp"]))
-        expect("then nothing is analysed", tidy(), (0, []))
+        build_tree(build)
+        expect("a mended source passes and is kept", tidy(tree), (0, ["bad.cpp"], []))
+        expect("then nothing is analysed", tidy(tree), (0, [], []))
+        expect("a batch the regex takes in part is taken apart", tidy(tree, re.escape(src) + r"/(?!d\.cpp)"),
+               (0, ["c.cpp"], []))
+        expect("each source of a batch alone on asking (the other's result kept from the run before)",
+               tidy(tree, per_source=True), (0, ["d.cpp"], []))
+
+        # The same tree in another folder, built there: every result is found.
+        files["shared.h"] += "inline int More() { return 2; }\n"
+        files["bad.cpp"] = "int Bad() { return 3; }\n"
+        clone = make_tree(os.path.join(top, "second"))
+        build_tree(clone[1])
+        expect("a copy of the checkout in another folder finds the results of the first", tidy(clone), (0, [], []))
+
+        with open(os.path.join(src, "d.cpp"), "a") as f:
+            f.write("// FINDING\n")
+        build_tree(build)
+        expect("a finding inside a batch is named by its source", tidy(tree), (1, [batch], ["d.cpp"]))
+        with open(os.path.join(src, "d.cpp"), "w") as f:
+            f.write(files["d.cpp"])
+        build_tree(build)
         with open(os.path.join(src, ".clang-tidy"), "a") as f:
             f.write("WarningsAsErrors: '*'\n")
-        every = ["a.cpp", "b.cpp", "bad.cpp", "c.cpp", "d.cpp"]
-        expect("changed checks bring back every source", tidy(), (0, every))
+        every = ["a.cpp", "b.cpp", "bad.cpp", batch]
+        expect("changed checks bring back every source", tidy(tree), (0, every, []))
         os.remove(os.path.join(build, ".ninja_deps"))
-        expect("without dependency records every source is analysed", tidy(), (0, every))
+        expect("without dependency records every source is analysed", tidy(tree), (0, every, []))
 
         for failure in failures:
             print("self-test: " + failure, file=sys.stderr)
@@ -382,7 +522,9 @@ def main():
     parser.add_argument("--clang-tidy", default="clang-tidy")
     parser.add_argument("--ninja", default="ninja")
     parser.add_argument("--extra-arg", action="append", default=[])
-    parser.add_argument("--source-dir", help="where .clang-tidy is (default: the current folder)")
+    parser.add_argument("--source-dir", help="the checkout, where .clang-tidy is (default: the current folder)")
+    parser.add_argument("--per-source", action="store_true",
+                        help="analyse each source of a unity batch alone rather than the batch whole")
     parser.add_argument("regex", help="which sources, matched against their absolute paths")
     return run(parser.parse_args())
 

@@ -20,8 +20,11 @@ regex="${1:-^$root/(?!tools/(roompeer|lobbypeer)/)($folders)/}"
 # The dev preset checks the standard library's indexing, which makes the
 # parser's tables (built at compile time) take more evaluation steps than
 # clang's default allows; GCC, which builds them, has no such bound.
-# A source found clean is analysed again only once it, a header it includes,
+# The unity batches the build compiles are analysed whole, each header once a
+# batch; a finding is named by the source or header it is in.  A source (or
+# batch) found clean is analysed again only once it, a header it includes,
 # its compile command, the checks or clang-tidy change (the results are kept
-# beside the compiler cache, TIDY_CACHE_DIR to put them elsewhere).
+# beside the compiler cache, TIDY_CACHE_DIR to put them elsewhere, keyed by
+# paths relative to the checkout, so that a clone elsewhere finds them).
 exec python3 scripts/tidy-cached.py -p build/dev -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" \
   ${TIDY_CACHE_DIR:+--cache "$TIDY_CACHE_DIR"} --extra-arg=-fconstexpr-steps=16000000 "$regex"

@@ -144,8 +144,10 @@ inline constexpr const char* c_FoundryPort = "9002";
 
 class FoundryPortLock {
 public:
+    // The lock is in /tmp itself, not in a run's scratch folder (TMPDIR): the
+    // port is the machine's, shared by every run.
     FoundryPortLock()
-        : m_Fd(::open((fs::temp_directory_path() / "client-run-foundry-port.lock").c_str(), O_RDWR | O_CREAT, 0644))
+        : m_Fd(::open("/tmp/client-run-foundry-port.lock", O_RDWR | O_CREAT, 0644))
     {
         if (m_Fd >= 0)
             ::flock(m_Fd, LOCK_EX);
