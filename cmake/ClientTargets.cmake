@@ -8,6 +8,9 @@
 #       "Common/Foundation/LogSystem.h" and the like.  With CLIENT_UNITY_LIBS
 #       (on by default) its sources compile in unity batches, as below.
 #
+#       The property CLIENT_LIBRARY_OF_FOLDER (global) lists "<folder>=<Name>"
+#       for each of its folders, relative to the project root.
+#
 #   client_test_folder(<Name> [DIR <subdir>] [EXCLUDE_DIRS <subdirs>...] [DEPS <targets>...])
 #       Tests of one library folder, every .cpp under the calling folder (or
 #       DIR) but EXCLUDE_DIRS: *ConcurrencyTest.cpp files become the program
@@ -170,6 +173,15 @@ function(client_library name)
   endforeach()
   foreach(excluded IN LISTS ARG_EXCLUDE_DIRS)
     list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${excluded}/")
+  endforeach()
+  # Which library holds a header: the one of the longest folder holding it
+  # (the fuzz targets link only the libraries whose headers they include).
+  foreach(dir IN LISTS ARG_DIRS)
+    if(NOT IS_ABSOLUTE "${dir}")
+      set(dir "${CMAKE_CURRENT_SOURCE_DIR}/${dir}")
+    endif()
+    file(RELATIVE_PATH dir "${PROJECT_SOURCE_DIR}" "${dir}")
+    set_property(GLOBAL APPEND PROPERTY CLIENT_LIBRARY_OF_FOLDER "${dir}=${name}")
   endforeach()
   if(sources)
     if(CLIENT_SHARED_LIBS)

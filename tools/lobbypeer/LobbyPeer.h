@@ -76,6 +76,9 @@ using tcp = asio::ip::tcp;
 using nlohmann::json;
 using namespace MerrowgateMessage;
 
+// The schema's descriptor set in the build tree (a generated source).
+const char* LobbyPeerSchemaPath();
+
 namespace LobbyPeer {
 
 // Ids of the log-in protocol (JsonMessageID has the ones the client sends and handles).
@@ -568,7 +571,7 @@ inline bool ParseRoomAddress(const std::string& text, GameRoom& room)
 
 struct Options {
     unsigned short port = 0;
-    std::string schema = LOBBYPEER_SCHEMA_PATH;
+    std::string schema = ::LobbyPeerSchemaPath();
     PeerKit::TlsFiles tls;  // both set: every connection is a TLS one
     GameRoom room;
 };

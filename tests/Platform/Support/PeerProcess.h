@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "Platform/Net/WebSocketClient.h"
+#include "TestPaths.h"
 
 extern char** environ;
 
