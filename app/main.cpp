@@ -163,10 +163,13 @@ public:
                                                Fail(StringFormat("the lobby refused the log-in (result {0})", result));
                                        })));
         m_Receipts.Add(channel, channel.Subscribe(GfxTopics::GeLoginTimeout, MyAction<>([this] {
-                                                      Fail("the log-in timed out");
-                                                      const std::string why =
+                                                      // The link says why when it stopped the log-in itself.
+                                                      std::string why =
                                                           LobbyNetworkSystem::Instance().Link().LoginStopReason();
-                                                      Ended(why.empty() ? "the log-in timed out" : why);
+                                                      if (why.empty())
+                                                          why = "the log-in timed out";
+                                                      Fail(why);
+                                                      Ended(why);
                                                   })));
         m_Receipts.Add(channel, channel.Subscribe(GfxTopics::GeRolelistResult, MyAction<bool>([this](bool ok) {
                                                       if (!ok)
@@ -176,14 +179,15 @@ public:
                                                       if (!ok)
                                                           Fail("the lobby refused to create a role");
                                                   })));
-        m_Receipts.Add(channel, channel.Subscribe(
-                                    GfxTopics::GeLobbyKicked,
-                                    MyAction<std::int32_t, std::string>([this](std::int32_t code, std::string reason) {
-                                        const std::string why = StringFormat(
-                                            "the lobby closed the link for good (code {0}): {1}", code, reason);
-                                        Fail(why);
-                                        Ended(why);
-                                    })));
+        m_Receipts.Add(
+            channel,
+            channel.Subscribe(GfxTopics::GeLobbyKicked,
+                              MyAction<std::int32_t, std::string>([this](std::int32_t code, std::string reason) {
+                                  const std::string why =
+                                      StringFormat("the lobby closed the link for good (code {0}): {1}", code, reason);
+                                  Fail(why);
+                                  Ended(why);
+                              })));
         m_Receipts.Add(channel,
                        channel.Subscribe(GfxTopics::GeStartgameFailure,
                                          MyAction<GeneralOperationResult>([this](GeneralOperationResult result) {
@@ -193,13 +197,19 @@ public:
                                          })));
         m_Receipts.Add(channel, channel.Subscribe(GfxTopics::GeRoleenterTimeout,
                                                   MyAction<>([this] { Fail("the role enter timed out"); })));
-        m_Receipts.Add(channel, channel.Subscribe(
-                                    GfxTopics::GeEnterResult, MyAction<std::int32_t>([this](std::int32_t result) {
-                                        if (result == 0)
-                                            m_Entered = true;
-                                        else
-                                            Fail(StringFormat("the lobby refused the role enter (result {0})", result));
-                                    })));
+        m_Receipts.Add(
+            channel,
+            channel.Subscribe(GfxTopics::GeEnterResult, MyAction<std::int32_t>([this](std::int32_t result) {
+                                  if (result == 0) {
+                                      m_Entered = true;
+                                      return;
+                                  }
+                                  // An answer of success that let no role in is no refusal.
+                                  const std::string problem = LobbyNetworkSystem::Instance().Link().RoleEnterProblem();
+                                  Fail(problem.empty()
+                                           ? StringFormat("the lobby refused the role enter (result {0})", result)
+                                           : problem);
+                              })));
     }
     // Each frame: starts the log-in once the logic runs, and notices the city.
     void Frame(const std::string& deviceId)
@@ -248,8 +258,7 @@ public:
     // Why the role that entered is not in any more.
     std::string EndFailure() const
     {
-        return m_EndFailure.empty() ? "the link was lost and the re-login had not brought the role back"
-                                    : m_EndFailure;
+        return m_EndFailure.empty() ? "the link was lost and the re-login had not brought the role back" : m_EndFailure;
     }
     // Done as asked: in the city, or with --start-game in the room.
     bool Done() const { return m_StartGame ? m_InRoom : m_InCity; }
