@@ -403,12 +403,13 @@ void LobbyLink::StopForCloseCode(const Net::CloseStatus& status)
 
 void LobbyLink::StopForRefusedCertificate(const Net::CloseStatus& status)
 {
-    // The error line came first and says where it failed ("handshake: ...").
+    // The error line came first and says why ("handshake: the server's certificate is refused: ...").
     std::string error = LastConnectionError();
     if (error.empty())
         error = status.m_Reason;
-    LogSystem::Error("Lobby at {0} not reached: {1}; a refused certificate is not tried again, log-in stopped",
-                     m_ServerAddress, error);
+    // One line beside the error's own: the link will not try again.
+    LogSystem::Error("Lobby at {0}: its certificate was refused and is not tried again, log-in stopped",
+                     m_ServerAddress);
     SetLoginStopReason("the lobby could not be reached: " + error + " (not tried again)");
     StopLogin();
     m_Timeout.Remove(c_LoginTimeoutName);
