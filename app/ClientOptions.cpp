@@ -8,6 +8,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "Platform/Net/CaFile.h"
 #include "Platform/Net/WebSocketClient.h"
 
 namespace {
@@ -277,9 +278,16 @@ FolderCheck CheckClientFolders(const ClientOptions& options)
         if (!ca.is_open() || ca.peek() == std::ifstream::traits_type::eof())
             return {ClientExit::Usage, "the CA file " + Quoted(options.LobbyCaFile) + " of --lobby-ca " +
                                            (ca.is_open() ? "is empty" : "cannot be read: not a readable file")};
+        // Random bytes or a key would pass the start and fail every connect.
+        if (!Net::CaFileHoldsCertificates(options.LobbyCaFile))
+            return {ClientExit::Usage,
+                    "the CA file " + Quoted(options.LobbyCaFile) + " of --lobby-ca holds no certificate"};
     }
-    if (!std::filesystem::is_directory(options.DataPath, error))
-        return {ClientExit::NoDataFolder, "the data folder " + Quoted(options.DataPath) + " does not exist (--data)"};
+    if (!std::filesystem::is_directory(options.DataPath, error)) {
+        const bool there = std::filesystem::exists(options.DataPath, error);
+        return {ClientExit::NoDataFolder, "the data folder " + Quoted(options.DataPath) +
+                                              (there ? " is not a folder (--data)" : " does not exist (--data)")};
+    }
     struct Writable {
         const char* Flag;
         const char* What;

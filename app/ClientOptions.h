@@ -77,8 +77,8 @@ ParsedOptions ParseClientOptions(const std::vector<std::string>& args, const std
 std::string ClientUsage();
 
 // Checks the files and folders before anything starts: a --lobby-ca file
-// must be readable (a bad command line otherwise), the data root must
-// exist, and the persistent and log folders are made when missing and must
+// must be readable and hold a PEM certificate (a bad command line
+// otherwise), the data root must be a folder, and the persistent and log folders are made when missing and must
 // take a file.  Status Ok, or the exit status with one line saying why.
 struct FolderCheck {
     int Status = ClientExit::Ok;

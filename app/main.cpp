@@ -163,10 +163,13 @@ public:
                                                Fail(StringFormat("the lobby refused the log-in (result {0})", result));
                                        })));
         m_Receipts.Add(channel, channel.Subscribe(GfxTopics::GeLoginTimeout, MyAction<>([this] {
-                                                      Fail("the log-in timed out");
-                                                      const std::string why =
+                                                      // The link says why when it stopped the log-in itself.
+                                                      std::string why =
                                                           LobbyNetworkSystem::Instance().Link().LoginStopReason();
-                                                      Ended(why.empty() ? "the log-in timed out" : why);
+                                                      if (why.empty())
+                                                          why = "the log-in timed out";
+                                                      Fail(why);
+                                                      Ended(why);
                                                   })));
         m_Receipts.Add(channel, channel.Subscribe(GfxTopics::GeRolelistResult, MyAction<bool>([this](bool ok) {
                                                       if (!ok)
@@ -194,13 +197,19 @@ public:
                                          })));
         m_Receipts.Add(channel, channel.Subscribe(GfxTopics::GeRoleenterTimeout,
                                                   MyAction<>([this] { Fail("the role enter timed out"); })));
-        m_Receipts.Add(channel, channel.Subscribe(
-                                    GfxTopics::GeEnterResult, MyAction<std::int32_t>([this](std::int32_t result) {
-                                        if (result == 0)
-                                            m_Entered = true;
-                                        else
-                                            Fail(StringFormat("the lobby refused the role enter (result {0})", result));
-                                    })));
+        m_Receipts.Add(
+            channel,
+            channel.Subscribe(GfxTopics::GeEnterResult, MyAction<std::int32_t>([this](std::int32_t result) {
+                                  if (result == 0) {
+                                      m_Entered = true;
+                                      return;
+                                  }
+                                  // An answer of success that let no role in is no refusal.
+                                  const std::string problem = LobbyNetworkSystem::Instance().Link().RoleEnterProblem();
+                                  Fail(problem.empty()
+                                           ? StringFormat("the lobby refused the role enter (result {0})", result)
+                                           : problem);
+                              })));
     }
     // Each frame: starts the log-in once the logic runs, and notices the city.
     void Frame(const std::string& deviceId)

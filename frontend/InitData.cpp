@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "Client/World/WorldSystem.h"
+#include "Common/DataTable/DBCCutWatch.h"
 #include "Common/DataTable/Scene/ScrollMessageConfigProvider.h"
 #include "Common/Foundation/ClientException.h"
 #include "Common/Foundation/FileReaderProxy.h"
@@ -41,17 +42,29 @@ void LoadEach(const std::vector<std::string>& tables, const std::vector<DataTabl
             LaunchMng::ReportProblem("InitData", "no table named " + name);
             continue;
         }
+        const std::string from = source == nullptr ? entry->m_File : std::string(source);
+        // The texts the provider reads for this table, watched for a cut.
+        DBCCutWatch cuts;
+        bool loaded = false;
         try {
-            if (load(*entry))
-                ++result.TablesLoaded;
-            else
-                ++result.TablesFailed;
+            loaded = load(*entry);
         } catch (const std::exception& e) {
             ++result.TablesFailed;
-            Boundary::LogCaught(e, "InitData: table {0} ({1}) failed:{2}\n{3}", name,
-                                source == nullptr ? entry->m_File : std::string(source));
+            Boundary::LogCaught(e, "InitData: table {0} ({1}) failed:{2}\n{3}", name, from);
             LaunchMng::ReportProblem("InitData", StringFormat("table {0}: {1}", name, ExceptionMessage(e)));
+            continue;
         }
+        // A text cut short loads what it holds, but it is not the table.
+        for (const DBCCutWatch::Cut& cut : cuts.Cuts()) {
+            loaded = false;
+            LogSystem::Error("InitData: table {0} ({1}) is cut short: {2}", name,
+                             cut.m_Source.empty() ? from : cut.m_Source, cut.m_What);
+            LaunchMng::ReportProblem("InitData", StringFormat("table {0} is cut short: {1}", name, cut.m_What));
+        }
+        if (loaded)
+            ++result.TablesLoaded;
+        else
+            ++result.TablesFailed;
     }
 }
 

@@ -28,7 +28,8 @@ struct TableLoadResult {
     TableStorageMode Mode = TableStorageMode::Development;
     std::int32_t TablesLoaded = 0;
     // A table counts as failed when its file or asset is missing or cannot be
-    // read, when its provider throws, and, when the table bundle cannot be
+    // read, when its text is cut short (DBCCutWatch), when its provider
+    // throws, and, when the table bundle cannot be
     // fetched, for every table the bundle should have held.
     std::int32_t TablesFailed = 0;
     std::vector<std::string> Order;  // root labels in load order

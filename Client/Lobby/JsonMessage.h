@@ -26,6 +26,9 @@ public:
     // An object, or null when there is none (or it did not parse).
     nlohmann::json m_JsonData;
     std::unique_ptr<IExtensible> m_ProtoData;
+    // A received frame had a body that did not decode (m_ProtoData is then
+    // empty), as against no body at all.
+    bool m_BodyUndecoded = false;
 };
 
 class JsonDataExtensions {

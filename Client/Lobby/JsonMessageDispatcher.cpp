@@ -305,12 +305,14 @@ std::optional<JsonMessage> JsonMessageDispatcher::DecodeJsonMessage(std::string_
     msg.m_ID = *id;
     std::string_view rest = frame.substr(idEnd + 1);
     std::size_t bodyBar = BodySeparator(rest);
+    bool decodingBody = false;
     try {
         msg.m_JsonData = ParseJsonPart(rest.substr(0, bodyBar));
         const Entry* entry = EntryOf(*id);
         if (bodyBar == std::string_view::npos || !entry || !entry->m_ProtoType)
             return msg;
         std::string_view text = rest.substr(bodyBar + 1);
+        decodingBody = true;
         std::optional<std::vector<std::uint8_t>> body = Base64::Decode(text);
         if (!body)
             throw ArgumentException(StringFormat("body of {0} characters is not base64", text.size()));
@@ -319,6 +321,7 @@ std::optional<JsonMessage> JsonMessageDispatcher::DecodeJsonMessage(std::string_
                                                        ? ProtoNetEncoding::BodyLog::Withhold
                                                        : ProtoNetEncoding::BodyLog::CappedDump);
     } catch (const std::exception& e) {
+        msg.m_BodyUndecoded = decodingBody;
         LogSystem::Error("[Exception] DecodeJsonMessage:{0} throw:{1}\n{2}", Describe(*id, frame), ExceptionMessage(e),
                          ExceptionStackTrace(e));
     }

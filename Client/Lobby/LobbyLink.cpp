@@ -401,12 +401,29 @@ void LobbyLink::StopForCloseCode(const Net::CloseStatus& status)
         GfxSystem::PublishGfxEvent(GfxTopics::GeServerShutdown);
 }
 
+void LobbyLink::StopForRefusedCertificate(const Net::CloseStatus& status)
+{
+    // The error line came first and says why ("handshake: the server's certificate is refused: ...").
+    std::string error = LastConnectionError();
+    if (error.empty())
+        error = status.m_Reason;
+    // One line beside the error's own: the link will not try again.
+    LogSystem::Error("Lobby at {0}: its certificate was refused and is not tried again, log-in stopped",
+                     m_ServerAddress);
+    SetLoginStopReason("the lobby could not be reached: " + error + " (not tried again)");
+    StopLogin();
+    m_Timeout.Remove(c_LoginTimeoutName);
+    // The windows learn it as a log-in that timed out, as when the lobby is not reached.
+    GfxSystem::PublishGfxEvent(GfxTopics::GeLoginTimeout);
+}
+
 void LobbyLink::GiveUpReconnecting()
 {
     LogSystem::Error("Lobby unreachable at {0} after {1} attempts, log-in stopped", m_ServerAddress,
                      m_ReconnectAttempts);
     if (m_HasLoggedOn)
-        SetLoginStopReason(StringFormat("the lobby could not be reached again after {0} attempts", m_ReconnectAttempts));
+        SetLoginStopReason(
+            StringFormat("the lobby could not be reached again after {0} attempts", m_ReconnectAttempts));
     StopLogin();
     // The windows learn it as a log-in that timed out, once.
     m_Timeout.Remove(c_LoginTimeoutName);
@@ -578,6 +595,12 @@ std::string LobbyLink::LoginStopReason() const
     return m_LoginStopReason;
 }
 
+std::string LobbyLink::RoleEnterProblem() const
+{
+    std::lock_guard<std::mutex> guard(m_ConnectionErrorLock);
+    return m_RoleEnterProblem;
+}
+
 void LobbyLink::OnSocketClosed(std::uint64_t connection, const Net::CloseStatus& status)
 {
     if (!m_Socket.IsCurrent(connection))
@@ -598,6 +621,8 @@ void LobbyLink::OnSocketClosed(std::uint64_t connection, const Net::CloseStatus&
     case Net::CloseOrigin::Lost:
         break;
     }
+    if (status.m_CertificateRefused)
+        return StopForRefusedCertificate(status);
     OnConnectionLost((opened ? "dropped without a close: " : "the connection could not be made: ") + status.m_Reason);
 }
 
@@ -844,8 +869,8 @@ void LobbyLink::HandleVersionVerifyResult(const JsonMessage& msg)
     if (*result != 0) {
         LogSystem::Error("Lobby refused client version {0} (result {1}); log-in stopped", Device().m_ClientVersion,
                          *result);
-        SetLoginStopReason(StringFormat("the lobby refused the client's version {0} (result {1})",
-                                        Device().m_ClientVersion, *result));
+        SetLoginStopReason(
+            StringFormat("the lobby refused the client's version {0} (result {1})", Device().m_ClientVersion, *result));
         StopLogin();
         return;
     }
@@ -1015,12 +1040,23 @@ void LobbyLink::HandleRoleEnterResult(const JsonMessage& msg)
         return;
     }
     const auto* body = dynamic_cast<const Msg::Msg_LC_RoleEnterResult*>(msg.m_ProtoData.get());
+    // An answer of success without a role to fill is no refusal: say what came.
+    std::string problem;
+    if (result == c_RoleEnterSucceed && !body)
+        problem = msg.m_BodyUndecoded ? "the lobby's role-enter answer had result 0 but its body did not decode"
+                                      : "the lobby's role-enter answer had result 0 but no body";
+    {
+        std::lock_guard<std::mutex> guard(m_ConnectionErrorLock);
+        m_RoleEnterProblem = problem;
+    }
     if (result != c_RoleEnterSucceed || !body) {
-        if (result == c_RoleEnterSucceed)
-            LogSystem::Error("Role-enter result 0 without its body; the role is not entered");
+        if (!problem.empty())
+            LogSystem::Error("Role enter: {0}; the role is not entered", problem);
         if (silent) {
             LogSystem::Error("Lobby refused to re-enter role {0} (result {1})", m_EnteredRoleGuid, result);
-            SetLoginStopReason(StringFormat("the lobby refused to re-enter the role (result {0})", result));
+            SetLoginStopReason(problem.empty()
+                                   ? StringFormat("the lobby refused to re-enter the role (result {0})", result)
+                                   : "the role was not re-entered: " + problem);
             StopLogin();
             GfxSystem::PublishGfxEvent(GfxTopics::GeLoginTimeout);
         } else {
@@ -1179,7 +1215,7 @@ bool LobbyLink::Send(const JsonMessage& msg)
         std::optional<std::string> written = JsonMessageDispatcher::TryBuildNodeMessage(msg);
         m_LastSendUnwritable = !written;
         if (!written)
-            return false; // reported failed where it was written
+            return false;  // reported failed where it was written
         std::string frame = std::move(*written);
         std::optional<LobbyRequestKind> kind = LobbyRequestKinds::Find(msg.m_ID);
         const bool roleInPlay = m_HasLoggedOn && !m_IsWaitStart;

@@ -126,9 +126,13 @@ public:
     // from any thread: a run's summary reads it from the main thread.
     std::string LastConnectionError() const;
     // Why the lobby stopped the log-in (a refused client version, a refused
-    // re-login, a lobby no longer reached); empty once a connection opened.
-    // Safe from any thread.
+    // re-login, a lobby no longer reached, a certificate refused); empty
+    // once a connection opened.  Safe from any thread.
     std::string LoginStopReason() const;
+    // Why the last role-enter answer let no role in, when the lobby did not
+    // refuse it: an answer of success whose body is missing or does not
+    // decode.  Empty otherwise.  Safe from any thread.
+    std::string RoleEnterProblem() const;
     // The role is in on the current connection now (not while a re-login
     // brings it back, nor after the log-in stopped).  Safe from any thread.
     bool IsRoleIn() const { return m_RoleIn.load(); }
@@ -271,6 +275,7 @@ private:
     void AwaitStep(LoginStep step);
     void TickLoginStep(std::int64_t now);
     void StopForCloseCode(const Net::CloseStatus& status);
+    void StopForRefusedCertificate(const Net::CloseStatus& status);
     void ShowConnectHint(bool active);
     void SetLoginStopReason(std::string reason);
     // Requests in flight: noted when sent, settled by their answer, sent
@@ -318,6 +323,7 @@ private:
     mutable std::mutex m_ConnectionErrorLock;
     std::string m_LastConnectionError;
     std::string m_LoginStopReason;
+    std::string m_RoleEnterProblem;
     std::string m_CaFile;
     bool m_RoleEntersHall = false;
 
@@ -337,8 +343,8 @@ private:
     bool m_AwaitingVersion = false;
     bool m_AwaitingLogin = false;
     bool m_AwaitingRoleEnter = false;
-    bool m_AccountLoggedIn = false;    // the current connection's log-in was accepted
-    bool m_RoleInThisSession = false;  // the current connection entered the role
+    bool m_AccountLoggedIn = false;     // the current connection's log-in was accepted
+    bool m_RoleInThisSession = false;   // the current connection entered the role
     std::atomic<bool> m_RoleIn{false};  // m_RoleInThisSession, for other threads
     LoginStep m_Step = LoginStep::None;
     std::int64_t m_StepDeadline = 0;
@@ -352,7 +358,7 @@ private:
         std::int32_t m_Request = 0;
         std::int32_t m_Answer = 0;
         bool m_Resend = false;
-        bool m_Sent = false;  // false: made during a silent re-login, not sent yet
+        bool m_Sent = false;          // false: made during a silent re-login, not sent yet
         std::int64_t m_Deadline = 0;  // reported failed when still unanswered then
         std::string m_Frame;
     };

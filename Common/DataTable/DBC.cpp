@@ -1,9 +1,11 @@
 #include "Common/DataTable/DBC.h"
+#include "Common/DataTable/DBCCutWatch.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -20,6 +22,7 @@
 namespace {
 
 thread_local std::string t_SourceName;
+thread_local DBCCutWatch* t_CutWatch = nullptr;
 
 // The path form refuses files this long; the other forms refuse texts of
 // this length too, so that offsets and line numbers fit their fields.
@@ -132,6 +135,30 @@ std::size_t SplitLine(SeparatorScanner& scanner, const char* data, std::size_t p
     }
 }
 
+// Every table the game ships ends its lines: a last line without its end was
+// cut off, the header or the last row with it.  Tells the thread's watch.
+void NoteCut(std::string_view text, std::size_t rowsStart, const std::string& source, const DBC_Row* lastRow,
+             int columns)
+{
+    const std::size_t size = text.size();
+    if (size == 0 || IsLineEnd(text[size - 1]))
+        return;
+    if (rowsStart >= size) {
+        DBCCutWatch::Note(source, "the header (line 1) ends without its line end");
+        return;
+    }
+    std::size_t lastLine = size;
+    while (lastLine > rowsStart && !IsLineEnd(text[lastLine - 1]))
+        --lastLine;
+    // A comment or a dropped line held no row.
+    if (text[lastLine] == '#' || text[lastLine] == '\t' || !lastRow)
+        return;
+    const std::string_view line = text.substr(lastLine);
+    const auto fields = std::size_t(std::count(line.begin(), line.end(), '\t')) + 1;
+    DBCCutWatch::Note(source, StringFormat("line {0} (key {1}) ends without its line end after {2} of {3} fields",
+                                           lastRow->LineNumber(), lastRow->Key(), fields, columns));
+}
+
 }  // namespace
 
 DBCSourceScope::DBCSourceScope(std::string name)
@@ -141,6 +168,18 @@ DBCSourceScope::DBCSourceScope(std::string name)
 DBCSourceScope::~DBCSourceScope() { t_SourceName = std::move(m_Outer); }
 
 const std::string& DBCSourceScope::Current() { return t_SourceName; }
+
+DBCCutWatch::DBCCutWatch()
+    : m_Outer(std::exchange(t_CutWatch, this))
+{ }
+
+DBCCutWatch::~DBCCutWatch() { t_CutWatch = m_Outer; }
+
+void DBCCutWatch::Note(const std::string& source, const std::string& what)
+{
+    if (t_CutWatch)
+        t_CutWatch->m_Cuts.push_back({source, what});
+}
 
 std::string_view DBC_Row::Key() const { return HasFields() ? Data()[0] : std::string_view(); }
 
@@ -275,6 +314,7 @@ bool DBC::Parse(std::string text, std::string sourceName, std::size_t textSize)
     ReadRows(pos);
     m_RowNum = int(m_DataBuf.size());
     CreateIndex();
+    NoteCut(m_Text, pos, m_SourceName, m_DataBuf.empty() ? nullptr : &m_DataBuf.back(), m_ColumNum);
     return true;
 }
 

@@ -111,6 +111,7 @@ struct WebSocketClient::Impl : std::enable_shared_from_this<WebSocketClient::Imp
             closeStatus = CloseStatus{*refused, ec.message(), CloseOrigin::Client};
         } else {
             closeStatus = CloseStatus{1006, ec.message(), CloseOrigin::Lost};
+            closeStatus.m_CertificateRefused = ec.category() == WebSocketStream::CertificateErrors();
         }
     }
 

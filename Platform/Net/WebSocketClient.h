@@ -37,6 +37,10 @@ struct CloseStatus {
     std::uint16_t m_Code = 1006;
     std::string m_Reason;
     CloseOrigin m_Origin = CloseOrigin::Lost;
+    // A wss:// connection that never opened because the server's
+    // certificate was refused (m_Reason says why): trying again brings the
+    // same certificate.
+    bool m_CertificateRefused = false;
 };
 
 enum class WebSocketState : std::int32_t {

@@ -8,6 +8,7 @@
 #include "Common/DataTable/Ui/UiConfigProvider.h"
 #include "Common/Foundation/ClientException.h"
 #include "Common/Foundation/Format.h"
+#include "Common/Foundation/GlobalVariables.h"
 #include "Common/Foundation/LogSystem.h"
 #include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/GfxSystem.h"
@@ -15,6 +16,7 @@
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxLogicBridge/ResourceManager.h"
 #include "Platform/Engine/Assets/ObjectTemplate.h"
+#include "Platform/Engine/Assets/ResourceLookup.h"
 #include "Platform/Engine/Core/Console.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Screen.h"
@@ -70,6 +72,22 @@ std::shared_ptr<Engine::ObjectTemplate> TemplateAt(const std::string& path)
     return std::dynamic_pointer_cast<Engine::ObjectTemplate>(ResourceSystem::GetSharedResource(path, true));
 }
 
+// Every row's template, once, when the table is taken at the launch: a row
+// whose template is missing is a problem of the run's data whichever scene
+// would build the window later (or none the run reaches).  A template file
+// under the resource root is looked up without loading it; only a path not
+// found there is asked of the bundles, as the window's load would.
+void CheckRowTemplates(const std::vector<const UiConfig*>& rows)
+{
+    for (const UiConfig* row : rows) {
+        if (!row || Engine::ResourceFileExists(row->m_WindowPath, Engine::AssetKind::Template))
+            continue;
+        if (GlobalVariables::Instance().IsPublish() && TemplateAt(row->m_WindowPath))
+            continue;
+        ReportMissingTemplate(*row);
+    }
+}
+
 }
 
 UIManager& UIManager::Instance()
@@ -85,7 +103,11 @@ UIManager::~UIManager() = default;
 
 // ---- The table ----
 
-void UIManager::Init() { UseTable(UiConfigProvider::Instance()); }
+void UIManager::Init()
+{
+    UseTable(UiConfigProvider::Instance());
+    CheckRowTemplates(m_Rows);
+}
 
 void UIManager::UseTable(const UiConfigProvider& table)
 {

@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app/ClientOptions.h"
+#include "Platform/Support/TestCertificates.h"
 #include "TestPaths.h"
+#include "app/ClientOptions.h"
 
 namespace {
 
@@ -189,6 +190,12 @@ protected:
         fs::create_directories(m_Folder / "data");
         std::ofstream(m_Folder / "a-file") << "not a folder";
         std::ofstream(m_Folder / "empty.pem").flush();
+        // Bytes that are no PEM text at all, and a PEM file that holds a key.
+        std::string noise;
+        for (int i = 0; i < 600; ++i)
+            noise += static_cast<char>((i * 73 + 11) % 256);
+        std::ofstream(m_Folder / "noise.pem", std::ios::binary) << noise;
+        m_Peer = TestCertificates::Authority("test CA").IssuePeer(m_Folder, "lobby", "IP:127.0.0.1");
         m_Options = Parse({}).Options;
         m_Options.DataPath = (m_Folder / "data").string();
         m_Options.PersistentPath = (m_Folder / "new" / "persistent").string();
@@ -198,6 +205,7 @@ protected:
 
     fs::path m_Folder;
     ClientOptions m_Options;
+    TestCertificates::PeerFiles m_Peer;
 };
 
 TEST_F(ClientFoldersTest, MissingPersistentAndLogFoldersAreMade)
@@ -222,6 +230,9 @@ TEST_F(ClientFoldersTest, EachUnusableFolderIsOneLineAndItsOwnStatus)
     const std::vector<Case> cases = {
         {"no data folder", [](ClientOptions& o, const std::string& bad) { o.DataPath = bad; }, ClientExit::NoDataFolder,
          "the data folder \"" + underAFile + "\" does not exist (--data)"},
+        {"a data folder that is a file",
+         [](ClientOptions& o, const std::string&) { o.DataPath = o.DataPath + "/../a-file"; }, ClientExit::NoDataFolder,
+         "the data folder \"" + (m_Folder / "data").string() + "/../a-file\" is not a folder (--data)"},
         {"a persistent folder that cannot be made",
          [](ClientOptions& o, const std::string& bad) { o.PersistentPath = bad; }, ClientExit::FolderNotWritable,
          "the persistent data folder \"" + underAFile + "\" cannot be used (--persistent): "},
@@ -229,12 +240,17 @@ TEST_F(ClientFoldersTest, EachUnusableFolderIsOneLineAndItsOwnStatus)
          ClientExit::FolderNotWritable, "the log folder \"" + underAFile + "\" cannot be used (--log): "},
         {"a CA file that is not there", [](ClientOptions& o, const std::string& bad) { o.LobbyCaFile = bad; },
          ClientExit::Usage, "the CA file \"" + underAFile + "\" of --lobby-ca cannot be read"},
-        {"a CA file that is a folder",
-         [](ClientOptions& o, const std::string&) { o.LobbyCaFile = o.DataPath; }, ClientExit::Usage,
-         "the CA file \"" + (m_Folder / "data").string() + "\" of --lobby-ca cannot be read"},
-        {"an empty CA file",
-         [](ClientOptions& o, const std::string&) { o.LobbyCaFile = o.DataPath + "/../empty.pem"; },
+        {"a CA file that is a folder", [](ClientOptions& o, const std::string&) { o.LobbyCaFile = o.DataPath; },
+         ClientExit::Usage, "the CA file \"" + (m_Folder / "data").string() + "\" of --lobby-ca cannot be read"},
+        {"an empty CA file", [](ClientOptions& o, const std::string&) { o.LobbyCaFile = o.DataPath + "/../empty.pem"; },
          ClientExit::Usage, "the CA file \"" + (m_Folder / "data").string() + "/../empty.pem\" of --lobby-ca is empty"},
+        {"a CA file of bytes that are no certificate",
+         [](ClientOptions& o, const std::string&) { o.LobbyCaFile = o.DataPath + "/../noise.pem"; }, ClientExit::Usage,
+         "the CA file \"" + (m_Folder / "data").string() + "/../noise.pem\" of --lobby-ca holds no certificate"},
+        {"a CA file that holds a private key",
+         [](ClientOptions& o, const std::string&) { o.LobbyCaFile = o.DataPath + "/../lobby-key.pem"; },
+         ClientExit::Usage,
+         "the CA file \"" + (m_Folder / "data").string() + "/../lobby-key.pem\" of --lobby-ca holds no certificate"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -245,6 +261,11 @@ TEST_F(ClientFoldersTest, EachUnusableFolderIsOneLineAndItsOwnStatus)
         EXPECT_EQ(check.Error.rfind(c.Fragment, 0), 0u) << check.Error;
         EXPECT_EQ(check.Error.find('\n'), std::string::npos);
     }
+    // A file of certificates passes.
+    ClientOptions options = m_Options;
+    options.LobbyCaFile = m_Peer.CaFile;
+    FolderCheck check = CheckClientFolders(options);
+    EXPECT_EQ(check.Status, ClientExit::Ok) << check.Error;
 }
 
 }

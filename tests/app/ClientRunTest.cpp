@@ -27,9 +27,9 @@
 #include "../Platform/Net/RoomPeerProcess.h"
 #include "Platform/Support/LocalHttpServer.h"
 #include "Platform/Support/TestCertificates.h"
+#include "TestPaths.h"
 #include "app/ClientOptions.h"
 #include "tools/packtables/ResourceSetPacker.h"
-#include "TestPaths.h"
 
 namespace {
 
@@ -88,6 +88,9 @@ TEST_F(ClientRunTest, AFolderThatCannotBeUsedStopsTheClientWithOneLineBeforeTheL
          ClientExit::NoDataFolder,
          "\"/nonexistent\" does not exist"},
         {{"--data", "/nonexistent", "--frames", "5"}, ClientExit::NoDataFolder, "\"/nonexistent\" does not exist"},
+        {{"--data", (m_Folder / "a-file").string(), "--frames", "5"},
+         ClientExit::NoDataFolder,
+         "the data folder \"" + (m_Folder / "a-file").string() + "\" is not a folder (--data)"},
         {{"--log", underAFile, "--frames", "5"},
          ClientExit::FolderNotWritable,
          "the log folder \"" + underAFile + "\" cannot be used"},
@@ -151,18 +154,71 @@ TEST_F(ClientRunTest, ALaunchWithoutItsTablesCompletesWithProblemsAndABoundedRun
 
 // A window of the table whose template is missing is a problem of the data
 // the run was given: a problem line, an error in the logic log and, for a
-// bounded run, the status of a launch with problems.
+// bounded run, the status of a launch with problems.  The launch checks
+// every row, so a run that ends with the launch, or that never builds the
+// window's scene, says so too.
 TEST_F(ClientRunTest, AWindowWhoseTemplateIsMissingIsAProblemOfTheRun)
 {
     const fs::path data = m_Folder / "data";
     fs::copy(fs::path(ClientSourceDir()) / "data/sample", data, fs::copy_options::recursive);
+    // One window of the login's scene kind (0), one of the PvP scenes (3).
     std::ofstream(data / "Client/UiConfig.txt", std::ios::app)
-        << "99\tLostWindow\tUI/Nowhere/LostWindow\t\t\t\t\t\t\t\t0\t0\t\n";
-    ClientRun run = Run({"--editor", "--data", data.string(), "--toolkit-login", "--frames", "400"});
+        << "99\tLostWindow\tUI/Nowhere/LostWindow\t\t\t\t\t\t\t\t0\t0\t\n"
+        << "98\tLostPvpWindow\tUI/Nowhere/LostPvpWindow\t\t\t\t\t\t\t\t0\t3\t\n";
+    const std::vector<std::vector<std::string>> runs = {
+        {"--toolkit-login", "--frames", "400"},
+        {"--exit-after-launch"},
+    };
+    for (const std::vector<std::string>& bound : runs) {
+        SCOPED_TRACE(bound[0]);
+        fs::remove_all(Log());
+        std::vector<std::string> args = {"--editor", "--data", data.string()};
+        args.insert(args.end(), bound.begin(), bound.end());
+        ClientRun run = Run(args);
+        EXPECT_EQ(run.Status, ClientExit::LaunchProblems) << run.Out << run.Err;
+        const std::string log = LogicLog();
+        for (const std::string text :
+             {"the window LostWindow (row 99) has no template at UI/Nowhere/LostWindow",
+              "the window LostPvpWindow (row 98) has no template at UI/Nowhere/LostPvpWindow"}) {
+            const std::string line = "  problem in UIManager: " + text + "\n";
+            EXPECT_NE(run.Out.find(line), std::string::npos) << run.Out;
+            // Once, whichever scene builds the window later.
+            EXPECT_EQ(run.Out.find(line), run.Out.rfind(line)) << run.Out;
+            EXPECT_NE(log.find("[Error]:UIManager: " + text), std::string::npos) << log;
+        }
+    }
+}
+
+// A table file cut short (a header cut off, a last row cut inside its
+// cells) is a table that failed, with its line, not a table loaded.
+TEST_F(ClientRunTest, ATableCutShortIsAFailedTableWithItsLine)
+{
+    const fs::path data = m_Folder / "data";
+    fs::copy(fs::path(ClientSourceDir()) / "data/sample", data, fs::copy_options::recursive);
+    const auto cut = [](const fs::path& file, std::size_t size) {
+        const std::string text = ReadText(file);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << text.substr(0, size);
+    };
+    cut(data / "Client/HitSoundConfig.txt", 7);
+    cut(data / "Client/UiConfig.txt", fs::file_size(data / "Client/UiConfig.txt") / 2);
+    ClientRun run = Run({"--editor", "--data", data.string(), "--exit-after-launch"});
     EXPECT_EQ(run.Status, ClientExit::LaunchProblems) << run.Out << run.Err;
-    const std::string text = "the window LostWindow (row 99) has no template at UI/Nowhere/LostWindow";
-    EXPECT_NE(run.Out.find("  problem in UIManager: " + text + "\n"), std::string::npos) << run.Out;
-    EXPECT_NE(LogicLog().find("[Error]:UIManager: " + text), std::string::npos);
+    EXPECT_EQ(SummaryLine(run).rfind(
+                  "Launch completed with problems: 9 sections run, 90 tables loaded (2 failed) from loose files", 0),
+              0u)
+        << run.Out;
+    EXPECT_NE(run.Out.find("  problem in InitData: table HitSoundConfig is cut short: the header (line 1) ends "
+                           "without its line end\n"),
+              std::string::npos)
+        << run.Out;
+    const std::regex uiConfig("  problem in InitData: table UiConfig is cut short: line [0-9]+ \\(key [0-9]+\\) ends "
+                              "without its line end after [0-9]+ of 14 fields\n");
+    EXPECT_TRUE(std::regex_search(run.Out, uiConfig)) << run.Out;
+    const std::string log = LogicLog();
+    EXPECT_NE(log.find("[Error]:InitData: table HitSoundConfig (" + (data / "Client/HitSoundConfig.txt").string() +
+                       ") is cut short: the header (line 1) ends without its line end"),
+              std::string::npos)
+        << log;
 }
 
 TEST_F(ClientRunTest, ExitAfterLaunchWithTooFewFramesIsNotASuccess)
@@ -422,11 +478,13 @@ TEST_F(ClientRunTest, AWssLobbyRunRefusesACertificateItCannotTrust)
                                c.reason),
                   std::string::npos)
             << run.Out;
-        EXPECT_NE(LogicLog().find(std::string("Lobby connection error: handshake: the server's certificate is "
-                                              "refused: ") +
-                                  c.reason),
-                  std::string::npos)
-            << LogicLog();
+        // One attempt: a certificate refused is not tried again on the back-off.
+        const std::string log = LogicLog();
+        const std::string line =
+            std::string("Lobby connection error: handshake: the server's certificate is refused: ") + c.reason;
+        EXPECT_NE(log.find(line), std::string::npos) << log;
+        EXPECT_EQ(log.find(line), log.rfind(line)) << log;
+        EXPECT_EQ(log.find("Lobby reconnect attempt"), std::string::npos) << log;
         EXPECT_TRUE(c.peer.Received().empty());
     }
 }
@@ -449,6 +507,12 @@ TEST_F(ClientRunTest, ALobbyRunThatDoesNotEnterTheCityIsNotASuccess)
              p.FailNextRoleEnter();
          },
          "the lobby refused the role enter (result 2)"},
+        {"role enter answered with a body that does not decode",
+         [](LobbyPeerProcess& p) {
+             p.AddRole("local-player", 1, "Ann");
+             p.AnswerMalformed(40, "body");
+         },
+         "the lobby's role-enter answer had result 0 but its body did not decode"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -490,15 +554,15 @@ TEST_F(ClientRunTest, ALobbyRunWhoseRoleIsPutOutAfterItEnteredIsNotASuccess)
         const fs::path out = m_Folder / "stdout.txt";
         fs::remove(out);
         const pid_t client = Start({"--lobby", peer.Url(), "--seconds", "6"});
-        const bool inCity = WaitUntil(
-            [&out] { return ReadText(out).find("city scene 1 loaded") != std::string::npos; }, std::chrono::seconds(15));
+        const bool inCity = WaitUntil([&out] { return ReadText(out).find("city scene 1 loaded") != std::string::npos; },
+                                      std::chrono::seconds(15));
         if (inCity)
             c.act(peer);
         ClientRun run = Wait(client);
         ASSERT_TRUE(inCity) << run.Out << run.Err;
         EXPECT_EQ(run.Status, ClientExit::LobbyNotEntered) << run.Out << run.Err;
-        EXPECT_NE(run.Out.find("Lobby " + peer.Url() + ": the role entered its city but was not in at the end: " +
-                               c.reason + "\n"),
+        EXPECT_NE(run.Out.find("Lobby " + peer.Url() +
+                               ": the role entered its city but was not in at the end: " + c.reason + "\n"),
                   std::string::npos)
             << run.Out;
     }

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "Platform/Engine/Assets/AssetDecoder.h"
+#include "Platform/Engine/Assets/ResourceLookup.h"
 #include "Platform/Engine/Core/AddressReader.h"
 #include "Platform/Engine/Core/Application.h"
 #include "Platform/Engine/Core/Console.h"
@@ -152,6 +153,19 @@ std::shared_ptr<Asset> Resources::Load(std::string_view path)
                 !Detail::IsSceneExtension(Detail::ExtensionOf(file.filename().string())))
                 return LoadFile(file, kind);
     return nullptr;
+}
+
+bool ResourceFileExists(std::string_view path, AssetKind kind)
+{
+    std::string relative = CheckedPath(path);
+    if (relative.empty())
+        return false;
+    for (const fs::path& file : Candidates(relative)) {
+        const std::string extension = Detail::ExtensionOf(file.filename().string());
+        if (Detail::NaturalKind(extension) == kind && !Detail::IsSceneExtension(extension))
+            return true;
+    }
+    return false;
 }
 
 std::shared_ptr<Asset> Resources::Load(std::string_view path, AssetKind kind)

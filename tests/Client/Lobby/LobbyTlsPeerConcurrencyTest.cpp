@@ -128,6 +128,11 @@ TEST_F(LobbyTlsPeer, ARefusedCertificateIsOneClearLineAndNoConnection)
         EXPECT_FALSE(Lobby().HasLoggedOn());
         EXPECT_EQ(peer.ClientCount().m_Connected, 0);
         EXPECT_TRUE(peer.Received().empty());
+        // Final for the run: the log-in stops with the reason, no attempt is due.
+        EXPECT_TRUE(Lobby().Link().IsWaitStart());
+        EXPECT_EQ(Lobby().Link().NextReconnectDelay(), 0);
+        EXPECT_NE(Lobby().Link().LoginStopReason().find(c.reason), std::string::npos)
+            << Lobby().Link().LoginStopReason();
     }
 }
 

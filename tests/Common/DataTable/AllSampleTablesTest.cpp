@@ -10,6 +10,7 @@
 #include "Common/DataTable/Activity/AchievementConfigProvider.h"
 #include "Common/DataTable/Ai/AiRobotConfigProvider.h"
 #include "Common/DataTable/Corps/CorpsShopItemConfigProvider.h"
+#include "Common/DataTable/DBCCutWatch.h"
 #include "Common/DataTable/DataTableEntry.h"
 #include "Common/DataTable/Scene/SceneConfigProvider.h"
 #include "Common/DataTable/Skill/SkillDslConfigProvider.h"
@@ -41,8 +42,12 @@ TEST_F(AllSampleTables, EveryTableLoadsFromTheSampleDataAndHoldsRows)
         EXPECT_TRUE(std::filesystem::exists(root + "/" + entry.m_File));
         // A file that two tables share (the sound tables) loads once per table.
         seen.insert(entry.m_RootLabel);
+        DBCCutWatch cuts;
         EXPECT_NO_THROW(entry.m_Load(entry.m_File, entry.m_RootLabel));
         EXPECT_GT(entry.m_Count(), 0);
+        // Every text ends as a table does.
+        for (const DBCCutWatch::Cut& cut : cuts.Cuts())
+            ADD_FAILURE() << cut.m_Source << " is cut short: " << cut.m_What;
     }
     EXPECT_TRUE(capture.Texts(Log_Type::LT_Error).empty());
     EXPECT_TRUE(capture.Texts(Log_Type::LT_Assert).empty());

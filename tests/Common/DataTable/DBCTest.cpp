@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Common/DataTable/DBC.h"
+#include "Common/DataTable/DBCCutWatch.h"
 #include "Common/DataTable/DBCUtil.h"
 #include "Common/Foundation/Converter.h"
 #include "Common/Foundation/DebugOutput.h"
@@ -52,6 +53,57 @@ TEST(DBC, LineEndsBomAndCommentsReadAlike)
         EXPECT_EQ(Keys(table), (std::vector<std::string>{"1", "2"}));
         EXPECT_EQ(table.GetRowByKey("2")->Data()[1], "two");
     }
+}
+
+// A text that stops inside its header or its last row is read as the
+// format reads it, and the thread's watch hears where it was cut; a text
+// that ends as a table does is no cut, whatever its line ends.
+TEST(DBC, ATextCutShortIsReadAndSaysWhereItWasCut)
+{
+    struct Case {
+        const char* Name;
+        std::string Text;
+        std::string Cut;
+        int Rows;
+    };
+    const Case cases[] = {
+        {"a header cut", "Id\tPeri", "the header (line 1) ends without its line end", 0},
+        {"a header cut after a tab", "Id\tPeriodTime\t", "the header (line 1) ends without its line end", 0},
+        {"a last row cut inside its cells", "Id\tA\tB\n1\ta\tb\n#note\n2\ta",
+         "line 4 (key 2) ends without its line end after 2 of 3 fields", 2},
+        {"a last row cut inside its last cell", "Id\tA\n1\ta\r\n2\tab",
+         "line 3 (key 2) ends without its line end after 2 of 2 fields", 2},
+        {"a last row cut after its key", "Id\tA\n1\ta\n22",
+         "line 3 (key 22) ends without its line end after 1 of 2 fields", 2},
+        {"whole, line feeds", "Id\tA\n1\ta\n2\n", "", 2},
+        {"whole, carriage returns", "Id\tA\r1\ta\r", "", 1},
+        {"whole, header only", "\xEF\xBB\xBFId\tA\r\n", "", 0},
+        {"a last comment without its end", "Id\tA\n1\ta\n# the end", "", 1},
+        {"a last dropped line without its end", "Id\tA\n1\ta\n\t\t", "", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        DBCCutWatch watch;
+        DBC table;
+        ASSERT_TRUE(table.LoadFromText(c.Text, "Cut.txt"));
+        EXPECT_EQ(table.RowNum(), c.Rows);
+        if (c.Cut.empty()) {
+            EXPECT_TRUE(watch.Cuts().empty());
+        } else {
+            ASSERT_EQ(watch.Cuts().size(), 1u);
+            EXPECT_EQ(watch.Cuts()[0].m_Source, "Cut.txt");
+            EXPECT_EQ(watch.Cuts()[0].m_What, c.Cut);
+        }
+    }
+    // Watches nest: the inner one hears of the cut, the outer one does not.
+    DBCCutWatch outer;
+    {
+        DBCCutWatch inner;
+        DBC table;
+        ASSERT_TRUE(table.LoadFromText("Id\tPeri"));
+        EXPECT_EQ(inner.Cuts().size(), 1u);
+    }
+    EXPECT_TRUE(outer.Cuts().empty());
 }
 
 TEST(DBC, RowsArePaddedDroppedAndKeepExtraFields)
