@@ -15,8 +15,9 @@ story(1)
   onmessage("start")
   {
     log("story {0} starts on {1}", 1, @title);
-    // The stage's check-point banner, and the skip button while the
-    // opening plays.
+    // The count-down before the fight, the stage's check-point banner, and
+    // the skip button while the opening plays.
+    publishgfxevent("ge_count_down_animation", "ui_effect");
     publishgfxevent("pve_checkpoint_type", "ui_effect", 1);
     publishgfxevent("ge_show_skip", "ui", 1);
     showui(false);
