@@ -18,13 +18,13 @@
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Physics/Collider.h"
 #include "Platform/Ui/UISprite.h"
-#include "frontend/windows/QORItemIconUtils.h"
 #include "frontend/shops/RechargeActivityPanels.h"
 #include "frontend/shops/RechargePayment.h"
 #include "frontend/shops/ShopFeedback.h"
 #include "frontend/shops/ShopHelpers.h"
 #include "frontend/social/MailAward.h"
 #include "frontend/toolkitui/UIManager.h"
+#include "frontend/windows/QORItemIconUtils.h"
 
 std::span<const WidgetPath> NewActivityVip::WidgetPaths() const
 {
@@ -82,15 +82,24 @@ void NewActivityVip::RefreshBtn()
 {
     int vip = 0;
     bool hasRecord = false;
+    bool tracked = false;
     bool claimed = false;
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
+        const FlagBytes& record = role.Progress().m_GrowRewardInfo.VipRewardRecord;
         vip = role.m_Vip;
-        hasRecord = role.Progress().m_GrowRewardInfo.VipRewardRecord.has_value();
-        claimed = RechargeActivityKit::BitOf(role.Progress().m_GrowRewardInfo.VipRewardRecord, m_SelectedVipLevel);
+        hasRecord = record.has_value();
+        tracked = record && m_SelectedVipLevel >= 0 && m_SelectedVipLevel / 8 < static_cast<int>(record->size());
+        claimed = RechargeActivityKit::BitOf(record, m_SelectedVipLevel);
     });
+    Ui::UIButton* button = ClaimButton.Resolve(*this);
+    // A level the lobby's record holds no mark for (no record yet, or one too
+    // short) cannot be claimed: its reward could not be booked when the
+    // answer came.
+    if (button && !tracked)
+        button->GetGameObject().SetActive(false);
     if (!hasRecord)
         return;
-    if (Ui::UIButton* button = ClaimButton.Resolve(*this)) {
+    if (button && tracked) {
         button->GetGameObject().SetActive(vip >= m_SelectedVipLevel);
         if (vip >= m_SelectedVipLevel) {
             if (claimed)

@@ -15,6 +15,11 @@ story(1)
   onmessage("start")
   {
     log("story {0} starts on {1}", 1, @title);
+    // The count-down before the fight, the stage's check-point banner, and
+    // the skip button while the opening plays.
+    publishgfxevent("ge_count_down_animation", "ui_effect");
+    publishgfxevent("pve_checkpoint_type", "ui_effect", 1);
+    publishgfxevent("ge_show_skip", "ui", 1);
     showui(false);
     cameralookat(vector3(10, 0, 12));
     wait(500);
@@ -30,6 +35,7 @@ story(1)
       objpursuit(unitid2objid($$), playerselfid());
     };
     showui(true);
+    publishgfxevent("ge_show_skip", "ui", 0);
     publishgfxevent("show_ui", "ui", "JoyStickPanel");
   };
   onmessage("npckilled")
