@@ -8,7 +8,7 @@ namespace {
 using namespace clientrun;
 
 // The first skill's starts the run had counted when the script printed "note TEXT".
-int FirstSkillStartsAt(const std::string& out, const std::string& note)
+int StrokeSkillStartsAt(const std::string& out, const std::string& note)
 {
     const std::vector<std::string> lines = Lines(out);
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -25,6 +25,15 @@ int FirstSkillStartsAt(const std::string& out, const std::string& note)
     return -1;
 }
 
+std::vector<std::string> LoggedErrors(const std::string& log)
+{
+    std::vector<std::string> errors;
+    for (const std::string& line : Lines(log))
+        if (line.find("[Error]") != std::string::npos)
+            errors.push_back(line);
+    return errors;
+}
+
 TEST_F(ClientRunTest, TheCitysControlSwitchLetsAStrokeCastASkillInTheStage)
 {
     LobbyPeerProcess peer({"--role", "local-player:2:Ann"});
@@ -33,10 +42,10 @@ TEST_F(ClientRunTest, TheCitysControlSwitchLetsAStrokeCastASkillInTheStage)
         Run({"--lobby", peer.Url(), "--ui-script", script, "--print-windows", "--fixed-dt", "16", "--seed", "1"});
     EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err << LogicLog();
     EXPECT_NE(run.Out.find("UI script " + script + ": 16 lines done\n"), std::string::npos) << run.Out;
-    const int before = FirstSkillStartsAt(run.Out, "before the stroke");
+    const int before = StrokeSkillStartsAt(run.Out, "before the stroke");
     ASSERT_GE(before, 0) << run.Out;
-    EXPECT_EQ(FirstSkillStartsAt(run.Out, "stroke") - before, 1) << run.Out;
-    EXPECT_EQ(ErrorLinesOf(LogicLog()), std::vector<std::string>{});
+    EXPECT_EQ(StrokeSkillStartsAt(run.Out, "stroke") - before, 1) << run.Out;
+    EXPECT_EQ(LoggedErrors(LogicLog()), std::vector<std::string>{});
 }
 
 }
