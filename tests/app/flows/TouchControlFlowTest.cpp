@@ -24,7 +24,7 @@ TEST_F(ClientRunTest, TheCitysControlSwitchCarriesTouchControlIntoTheStageWhereA
     ClientRun run =
         Run({"--lobby", peer.Url(), "--ui-script", script, "--print-windows", "--fixed-dt", "16", "--seed", "1"});
     EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err << LogicLog();
-    EXPECT_NE(run.Out.find("UI script " + script + ": 15 lines done\n"), std::string::npos) << run.Out;
+    EXPECT_NE(run.Out.find("UI script " + script + ": 16 lines done\n"), std::string::npos) << run.Out;
     EXPECT_EQ(LoggedErrors(LogicLog()), std::vector<std::string>{});
 }
 
