@@ -446,6 +446,10 @@ void QORUiRoot::EnterInScene(std::int32_t sceneId)
                 break;
             }
             m_SubSceneType = -1;
+            // Touch control chosen before the battle (in the city) holds for
+            // the battle's own skill bar, loaded just now.
+            if (s_InputMode == InputType::Touch)
+                ApplyInputMode(s_InputMode);
             LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeInitBackgroudMusic, sceneId);
         }
     } catch (const std::exception& e) {
@@ -664,10 +668,10 @@ void QORUiRoot::HandleDialog(std::int32_t button)
 void QORUiRoot::HandlerRequestDare(const std::string& challenger)
 {
     MyAction<> accept([challenger] { LogicSystem::PublishLogicEvent(LogicTopics::GeAcceptedDare, challenger); });
-    LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeShowDialogHall, ConfirmType::Sure,
-                                              StrDictionaryProvider::Instance().Format(
-                                                  1201, MakeArgs(Ui::RichText::Escape(challenger))),
-                                              MyAction<>(), accept, std::string(), std::string("确定"));
+    LogicSystem::EventChannelForGfx().Publish(
+        GfxTopics::GeShowDialogHall, ConfirmType::Sure,
+        StrDictionaryProvider::Instance().Format(1201, MakeArgs(Ui::RichText::Escape(challenger))), MyAction<>(),
+        accept, std::string(), std::string("确定"));
 }
 
 void QORUiRoot::HandlerRequestDareResult(const std::string& nickname, GeneralOperationResult result)
@@ -688,9 +692,9 @@ void QORUiRoot::HandlerRequestDareResult(const std::string& nickname, GeneralOpe
     }
     const std::string text = Dict(textId);
     // The name is another player's: its markup prints as text beside the dictionary's codes.
-    const std::string message = text.empty() ? std::string()
-                                             : StrDictionaryProvider::Instance().Format(
-                                                   textId, MakeArgs(Ui::Markup::Escape(nickname)));
+    const std::string message =
+        text.empty() ? std::string()
+                     : StrDictionaryProvider::Instance().Format(textId, MakeArgs(Ui::Markup::Escape(nickname)));
     LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeShowDialog, message, Dict(4), std::any(), std::any(),
                                               MyAction<std::int32_t>(), false);
 }

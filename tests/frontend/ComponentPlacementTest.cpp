@@ -229,6 +229,9 @@ TEST(ComponentPlacement, EveryRegisteredComponentIsPlacedMadeByCodeOrListedWithI
     int placed = 0, made = 0, listed = 0;
     std::map<std::string, int> byReason;
     for (const std::string& name : census.Registered) {
+        // Every object has its transform; no template or code adds one.
+        if (name == "Transform")
+            continue;
         if (census.PlacedIn.count(name)) {
             ++placed;
         } else if (census.MadeIn.count(name)) {

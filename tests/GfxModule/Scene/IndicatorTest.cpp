@@ -202,6 +202,37 @@ TEST_F(IndicatorTest, DestroyingDropsTheSubscriptions)
     EXPECT_NO_FATAL_FAILURE(GfxSystem::Tick());
 }
 
+// The indicator template names its two parts by child path: each copy
+// finds its own, not the template's.
+TEST_F(IndicatorTest, ACopyOfTheTemplateFindsItsOwnPartsByPath)
+{
+    Engine::GameObject* model = Engine::CreateGameObject("IndicatorModel");
+    model->SetActive(false);
+    for (const char* name : {"Door", "Mon"}) {
+        Engine::GameObject* part = Engine::CreateGameObject(name);
+        part->GetTransform().SetParent(&model->GetTransform());
+        part->AddComponent<Engine::MeshRenderer>()->SetEnabled(false);
+    }
+    auto* authored = model->AddComponent<Indicator>();
+    authored->m_DoorEffectPath = "Door";
+    authored->m_MonEffectPath = "Mon";
+    Engine::GameObject* copy = Engine::Instantiate(*model);
+    copy->SetActive(true);
+    copy->SendMessage("SetOwner", 7);
+    Frame();
+    auto* indicator = copy->GetComponent<Indicator>();
+    ASSERT_NE(indicator, nullptr);
+    Engine::Transform* door = copy->GetTransform().Find("Door");
+    Engine::Transform* mon = copy->GetTransform().Find("Mon");
+    ASSERT_TRUE(door && mon);
+    EXPECT_EQ(indicator->m_DoorEffect.Get(), &door->GetGameObject());
+    EXPECT_EQ(indicator->m_MonEffect.Get(), &mon->GetGameObject());
+    // The road-sign kind shows the door part of the copy only.
+    EXPECT_EQ(indicator->CurrentEffect(), &door->GetGameObject());
+    EXPECT_TRUE(door->GetGameObject().GetComponent<Engine::MeshRenderer>()->Enabled());
+    EXPECT_FALSE(mon->GetGameObject().GetComponent<Engine::MeshRenderer>()->Enabled());
+}
+
 TEST_F(IndicatorTest, LabelFacesAlongTheCameraView)
 {
     Engine::GameObject* eye = Engine::CreateGameObject("MainCamera");

@@ -26,7 +26,7 @@ TEST_F(ClientRunTest, TheSampleCorpsScriptCreatesACorpsAcceptsWrenfieldAndEditsT
     ClientRun run = Run({"--lobby", peer.Url(), "--ui-script", "data/sample/UiScripts/corps.txt", "--print-windows",
                          "--fixed-dt", "16"});
     EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err;
-    EXPECT_NE(run.Out.find("UI script data/sample/UiScripts/corps.txt: 39 lines done\n"), std::string::npos)
+    EXPECT_NE(run.Out.find("UI script data/sample/UiScripts/corps.txt: 45 lines done\n"), std::string::npos)
         << run.Out;
     std::vector<int> ids = peer.ReceivedIds();
     // The name check once, two creations (the first refused for its cost).
