@@ -157,6 +157,8 @@ public:
     // back waits for it and then goes once.  True when it went, or waits to
     // go; false when no connection could take it, or when the message
     // cannot be written (then it is reported failed, see TryBuildNodeMessage).
+    // A request with an answer must have its row: one without it is an error
+    // line (and a failed assertion in a debug build), and goes untracked.
     bool Send(const JsonMessage& msg);
     // Whether the last Send that failed did so because the message could not
     // be written, not for want of a connection (so no "no open" warning).
@@ -280,6 +282,9 @@ private:
     void FailRequestsInFlight();
     void TickRequests(std::int64_t now);
     void ReportRequestFailed(std::int32_t request);
+    // A request with an answer and no row: one error line, and a failed
+    // assertion in a debug build.
+    void ReportMissingRow(std::int32_t request);
     void GiveUpReconnecting();
     std::int64_t ReconnectDelay(std::int32_t attempt) const;
     void ShowPrompt(std::int32_t promptId, ObjectArray args);
@@ -337,8 +342,8 @@ private:
     bool m_AwaitingVersion = false;
     bool m_AwaitingLogin = false;
     bool m_AwaitingRoleEnter = false;
-    bool m_AccountLoggedIn = false;    // the current connection's log-in was accepted
-    bool m_RoleInThisSession = false;  // the current connection entered the role
+    bool m_AccountLoggedIn = false;     // the current connection's log-in was accepted
+    bool m_RoleInThisSession = false;   // the current connection entered the role
     std::atomic<bool> m_RoleIn{false};  // m_RoleInThisSession, for other threads
     LoginStep m_Step = LoginStep::None;
     std::int64_t m_StepDeadline = 0;
@@ -352,7 +357,7 @@ private:
         std::int32_t m_Request = 0;
         std::int32_t m_Answer = 0;
         bool m_Resend = false;
-        bool m_Sent = false;  // false: made during a silent re-login, not sent yet
+        bool m_Sent = false;          // false: made during a silent re-login, not sent yet
         std::int64_t m_Deadline = 0;  // reported failed when still unanswered then
         std::string m_Frame;
     };
