@@ -5,6 +5,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "Client/Lobby/JsonMessageDispatcher.h"
+
 namespace LobbyRequestKinds {
 
 namespace {
@@ -52,15 +54,19 @@ std::optional<JsonMessageID> PairedAnswer(std::int32_t request)
 
 bool LacksItsRow(std::int32_t request)
 {
-    // Asked on every untracked send (position updates among them): worked
-    // out once for every id.
-    static const std::array<bool, c_IdCount> s_Lacking = [] {
-        std::array<bool, c_IdCount> lacking{};
-        for (std::int32_t id = 0; id < c_IdCount; ++id)
-            lacking[id] = !Find(id) && !IsLoginStep(id) && PairedAnswer(id).has_value();
-        return lacking;
+    // Asked on every untracked send (position updates among them): the
+    // pairing is worked out once for every id, the handler looked up.
+    static const std::array<std::int32_t, c_IdCount> s_Answer = [] {
+        std::array<std::int32_t, c_IdCount> answers{};
+        for (std::int32_t id = 0; id < c_IdCount; ++id) {
+            const std::optional<JsonMessageID> answer = PairedAnswer(id);
+            answers[id] = !Find(id) && !IsLoginStep(id) && answer ? static_cast<std::int32_t>(*answer) : -1;
+        }
+        return answers;
     }();
-    return request >= 0 && request < c_IdCount && s_Lacking[request];
+    if (request < 0 || request >= c_IdCount || s_Answer[request] < 0)
+        return false;
+    return JsonMessageDispatcher::Instance().HasHandler(s_Answer[request]);
 }
 
 }  // namespace LobbyRequestKinds

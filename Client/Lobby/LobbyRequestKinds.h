@@ -71,7 +71,6 @@ inline constexpr LobbyRequestKind c_Table[] = {
     {RequestCorpsChallengeDetail, RequestCorpsChallengeDetailResult, c_Resend},
     {RequestResearchPower, ResearchPowerResult, c_Resend},
     {SyncLuckyDrawInfo, SyncLuckyDrawInfoResult, c_Resend},
-    {RequestChangeScenePosition, RequestChangeScenePositionResult, c_Resend},
     // spends
     {DiscardItem, DiscardItemResult, c_Once},
     {ReceiveMail, ReceiveMailResult, c_Once},
@@ -177,8 +176,9 @@ constexpr bool IsLoginStep(std::int32_t request)
 std::optional<JsonMessageID> PairedAnswer(std::int32_t request);
 
 // A request with an answer that the link does not track: no row, not a
-// log-in step, and an answer that PairedAnswer finds.  Such a request would
-// be lost without a word on a drop; the link refuses to let one pass unseen.
+// log-in step, and an answer that PairedAnswer finds and the client handles
+// (a handler is registered for it).  Such a request would be lost without a
+// word on a drop; the link refuses to let one pass unseen.
 bool LacksItsRow(std::int32_t request);
 
 // The row of a request id; nothing for a request the link does not track.

@@ -1,6 +1,7 @@
 // The request table against what the lobby client really sends: every
 // request id the families and the facade build, read from their sources,
-// and the answer the client's own ids pair with it.  A request with an
+// and the answer the client's own ids pair with it, when the client
+// registers a handler for that answer.  A request with an
 // answer and no row would be lost without a word on a drop; the link also
 // catches one where it is sent.
 
@@ -17,6 +18,7 @@
 #include "../../Common/Support/LogCapture.h"
 #include "Client/Lobby/LobbyNetworkSystem.h"
 #include "Client/Lobby/LobbyRequestKinds.h"
+#include "LobbyLoginTestSupport.h"
 #include "TestPaths.h"
 
 namespace {
@@ -76,8 +78,12 @@ std::map<std::int32_t, std::string> RequestIdsBuilt()
 
 std::string Name(std::int32_t id) { return std::string(JsonMessageIDName(static_cast<JsonMessageID>(id))); }
 
-TEST(LobbyRequestKinds, EveryRequestTheFamiliesBuildThatHasAnAnswerHasItsRow)
+// The lobby client with every family's handlers registered.
+class LobbyRequestRows : public LobbyTests::LobbyFixture { };
+
+TEST_F(LobbyRequestRows, EveryRequestTheFamiliesBuildThatHasAnAnswerHasItsRow)
 {
+    const JsonMessageDispatcher& dispatcher = JsonMessageDispatcher::Instance();
     const std::map<std::int32_t, std::string> built = RequestIdsBuilt();
     ASSERT_GE(built.size(), 100u) << "the sources were not read";
     std::size_t answered = 0;
@@ -85,7 +91,7 @@ TEST(LobbyRequestKinds, EveryRequestTheFamiliesBuildThatHasAnAnswerHasItsRow)
         SCOPED_TRACE(Name(id) + " " + std::to_string(id) + " (" + file + ")");
         const std::optional<LobbyRequestKind> row = LobbyRequestKinds::Find(id);
         const std::optional<JsonMessageID> paired = LobbyRequestKinds::PairedAnswer(id);
-        if (paired) {
+        if (paired && dispatcher.HasHandler(static_cast<std::int32_t>(*paired))) {
             ++answered;
             EXPECT_TRUE(row) << "answered by " << Name(static_cast<std::int32_t>(*paired)) << " and not tracked";
             if (row) {
@@ -95,7 +101,7 @@ TEST(LobbyRequestKinds, EveryRequestTheFamiliesBuildThatHasAnAnswerHasItsRow)
         EXPECT_FALSE(LobbyRequestKinds::IsLoginStep(id)) << "a family sends a log-in step";
         EXPECT_FALSE(LobbyRequestKinds::LacksItsRow(id));
     }
-    EXPECT_GE(answered, 80u);
+    EXPECT_GE(answered, 60u);
     // No row for a request nothing sends, and the reading found every way of
     // building one.
     for (const LobbyRequestKind& kind : LobbyRequestKinds::c_Table) {
@@ -104,7 +110,7 @@ TEST(LobbyRequestKinds, EveryRequestTheFamiliesBuildThatHasAnAnswerHasItsRow)
     }
 }
 
-TEST(LobbyRequestKinds, TheAnswerIsTheIdNamedForTheRequest)
+TEST_F(LobbyRequestRows, TheAnswerIsTheIdNamedForTheRequest)
 {
     using enum JsonMessageID;
     struct Case {
@@ -128,14 +134,21 @@ TEST(LobbyRequestKinds, TheAnswerIsTheIdNamedForTheRequest)
     EXPECT_FALSE(LobbyRequestKinds::LacksItsRow(static_cast<std::int32_t>(RoleEnter))) << "the log-in watches it";
     EXPECT_FALSE(LobbyRequestKinds::LacksItsRow(static_cast<std::int32_t>(UpgradeItem)));
     EXPECT_FALSE(LobbyRequestKinds::LacksItsRow(static_cast<std::int32_t>(UpdatePosition)));
-    EXPECT_TRUE(LobbyRequestKinds::LacksItsRow(static_cast<std::int32_t>(CorpsInvitation)));
+    // Paired, but the client reads nothing of the answer: nothing waits for it.
+    EXPECT_FALSE(LobbyRequestKinds::LacksItsRow(static_cast<std::int32_t>(RequestChangeScenePosition)));
 }
 
 // A request with an answer and no row, sent: an assertion in a debug build,
 // one error line otherwise; it still goes untracked.
-TEST(LobbyRequestKindsDeathTest, ARequestWithAnAnswerAndNoRowIsCaughtWhereItIsSent)
+TEST(LobbyRequestRowsDeathTest, ARequestWithAnAnswerAndNoRowIsCaughtWhereItIsSent)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // A new request whose answer the client handles, added without its row.
+    JsonMessageDispatcher& dispatcher = JsonMessageDispatcher::Instance();
+    dispatcher.Init();
+    const auto answer = static_cast<std::int32_t>(JsonMessageID::CorpsInvitationResult);
+    dispatcher.RegisterMessageHandler(answer, nullptr, JsonMessageHandlerDelegate([](const JsonMessage&) {}));
+    ASSERT_TRUE(LobbyRequestKinds::LacksItsRow(static_cast<std::int32_t>(JsonMessageID::CorpsInvitation)));
     LogCapture log;
     JsonMessage unlisted(JsonMessageID::CorpsInvitation);
     JsonDataExtensions::Set(unlisted.m_JsonData, "m_Guid", std::uint64_t{7});
@@ -149,6 +162,8 @@ TEST(LobbyRequestKindsDeathTest, ARequestWithAnAnswerAndNoRowIsCaughtWhereItIsSe
     LobbyNetworkSystem::Instance().Link().Send(JsonMessage(JsonMessageID::UpgradeItem));
     LobbyNetworkSystem::Instance().Link().Send(JsonMessage(JsonMessageID::UpdatePosition));
     EXPECT_EQ(quiet.CountContaining("no row"), 0u);
+    dispatcher.RegisterMessageHandler(answer, nullptr, JsonMessageHandlerDelegate());
+    EXPECT_FALSE(LobbyRequestKinds::LacksItsRow(static_cast<std::int32_t>(JsonMessageID::CorpsInvitation)));
 }
 
 }  // namespace
