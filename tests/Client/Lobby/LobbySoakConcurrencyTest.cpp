@@ -99,16 +99,24 @@ TEST_F(LobbySoak, TwoHundredLinkEventsLoseNoRequestAndSpendNothingTwice)
     EXPECT_EQ(counts.m_Answered + counts.m_Failed, made) << "each request answered or reported failed";
     EXPECT_GT(counts.m_Answered, 0);
     std::size_t failedEvents = 0;
-    for (const std::string& p : Seen())
-        failedEvents += p.rfind("ge_lobby_request_failed/lobby(", 0) == 0 ? 1 : 0;
+    std::set<int> failedIds;
+    const std::string failedPrefix = "ge_lobby_request_failed/lobby(";
+    for (const std::string& p : Seen()) {
+        if (p.rfind(failedPrefix, 0) != 0)
+            continue;
+        ++failedEvents;
+        failedIds.insert(std::stoi(p.substr(failedPrefix.size())));
+    }
     EXPECT_EQ(failedEvents, static_cast<std::size_t>(counts.m_Failed));
 
-    // Every row reached the lobby, and no spend or change went twice.
+    // Every row reached the lobby or was reported failed (a spend sent into
+    // a stalled link is lost there and not sent again), and no spend or
+    // change went twice.
     std::set<int> spends;
     for (const LobbyRequestKind& kind : LobbyRequestKinds::c_Table) {
         const auto id = static_cast<int>(kind.m_Request);
         const std::vector<LobbyPeerProcess::ReceivedFrame> frames = Peer().Received(id);
-        EXPECT_FALSE(frames.empty()) << "row " << id << " never reached the lobby";
+        EXPECT_TRUE(!frames.empty() || failedIds.count(id)) << "row " << id << " neither reached the lobby nor failed";
         if (kind.m_Repeat != LobbyRequestRepeat::ReportFailed)
             continue;
         for (const LobbyPeerProcess::ReceivedFrame& frame : frames) {
