@@ -239,6 +239,12 @@ const JsonMessageDispatcher::Entry* JsonMessageDispatcher::EntryOf(std::int32_t 
     return id >= 0 && id < static_cast<std::int32_t>(m_Table.size()) ? &m_Table[id] : nullptr;
 }
 
+bool JsonMessageDispatcher::HasHandler(std::int32_t id) const
+{
+    const Entry* entry = EntryOf(id);
+    return entry != nullptr && !entry->m_Handler.IsEmpty();
+}
+
 std::string JsonMessageDispatcher::BuildNodeMessage(const JsonMessage& msg)
 {
     std::string frame = std::to_string(msg.m_ID);

@@ -32,6 +32,8 @@ public:
     // Sets the body class (or none) and the handler of an id, replacing what
     // was there.  Ignored for an id outside the table or before Init.
     void RegisterMessageHandler(std::int32_t id, const std::type_info* protoType, JsonMessageHandlerDelegate handler);
+    // Whether a handler is registered for the id.
+    bool HasHandler(std::int32_t id) const;
 
     // The frame text of a message.  A body that fails to encode, or a JSON
     // part that cannot be written, raises.

@@ -64,7 +64,8 @@ using LobbyMessages::FieldRequest;
 constexpr FieldRequest<&Msg::MSG_CL_ChangeInformation::set_m_NickName, &Msg::MSG_CL_ChangeInformation::set_m_Country>
     ChangeInformation{JsonMessageID::ChangeInformation};
 constexpr FieldRequest<&Msg::MSG_CL_GetPersonalInfo::set_m_guid> GetPersonalInfo{JsonMessageID::MSG_CL_GetPersonalInfo};
-constexpr FieldRequest<&Msg::Msg_CL_RequestUserInfo::set_m_TargetGuid, &Msg::Msg_CL_RequestUserInfo::set_m_TargetNickName>
+constexpr FieldRequest<&Msg::Msg_CL_RequestUserInfo::set_m_TargetGuid,
+                       &Msg::Msg_CL_RequestUserInfo::set_m_TargetNickName>
     RequestUserInfo{JsonMessageID::RequestUserInfo};
 constexpr FieldRequest<&Msg::MSG_CL_Lottery::set_m_dataId> Lottery{JsonMessageID::MSG_CL_Lottery};
 constexpr FieldRequest<&Msg::Msg_CL_UpgradeEquipAndRobot::set_m_Type, &Msg::Msg_CL_UpgradeEquipAndRobot::set_m_Guid,
@@ -192,11 +193,7 @@ JsonMessage LobbyHallMessages::BuildUnequipTalent(std::int32_t slot) const
 
 // ---- request topics
 
-bool LobbyHallMessages::SendHallMessage(const JsonMessage& msg)
-{
-    SendFeatureMessage(msg);
-    return true;
-}
+bool LobbyHallMessages::SendHallMessage(const JsonMessage& msg) { return SendFeatureMessage(msg); }
 
 bool LobbyHallMessages::OnRequestChangeNickName(const std::string& nickName, const std::string& countryCode)
 {
@@ -231,9 +228,12 @@ bool LobbyHallMessages::OnBuyItem(std::int32_t type, std::int32_t id)
 bool LobbyHallMessages::OnEnterMatch()
 {
     GfxSystem::PublishGfxEvent(GfxTopics::GeShowMatch);
-    SendHallMessage(Lobby().Game().BuildRequestMatch(c_GowSceneId));
+    const bool sent = SendHallMessage(Lobby().Game().BuildRequestMatch(c_GowSceneId));
+    // The match window shows either way, and its cancel is the way out.
+    if (!sent)
+        LogSystem::Warn("OnEnterMatch: the match request did not go to the lobby: no open connection");
     WorldSystem::Instance().Scenes().SetWaitMatchSceneId(c_GowSceneId);
-    return true;
+    return sent;
 }
 
 bool LobbyHallMessages::OnRecordNewbieFlag(std::int32_t bit) { return SendHallMessage(BuildRecordNewbieFlag(bit)); }
@@ -859,8 +859,8 @@ void LobbyHallMessages::HandleSwapSkillResult(const JsonMessage& msg)
         return;
     }
     if (role->Skills().SwapHallSkills(preset, body->m_SourceSkillID(), body->m_TargetSkillID(),
-                             static_cast<SlotPosition>(source.m_SkillPos()), source.m_SubPos(),
-                             static_cast<SlotPosition>(target.m_SkillPos()), target.m_SubPos()))
+                                      static_cast<SlotPosition>(source.m_SkillPos()), source.m_SubPos(),
+                                      static_cast<SlotPosition>(target.m_SkillPos()), target.m_SubPos()))
         publish();
 }
 

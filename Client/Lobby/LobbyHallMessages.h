@@ -52,8 +52,8 @@ public:
     JsonMessage BuildEquipTalent(std::uint64_t itemGuid) const;
     JsonMessage BuildUnequipTalent(std::int32_t slot) const;
 
-    // The hall's topics (logic channel).  Each sender returns whether its
-    // guards let the request go to the connection.
+    // The hall's topics (logic channel).  Each sender returns whether the
+    // request went out: its guards let it pass and a connection took it.
     bool OnRequestChangeNickName(const std::string& nickName, const std::string& countryCode);
     bool OnRequestGetPlayerInfo(std::int64_t guid);
     bool OnRequestLottery(std::int32_t dataId);
@@ -120,8 +120,8 @@ public:
     // Parts of HallMessageInit.
     void SubscribeHallTopics();
     void RegisterHallHandlers();
-    // Hands a hall request to the link; true (guards passed) even when no
-    // socket is open.
+    // Hands a hall request to the link: whether it went out (or waits for
+    // a re-login to bring the role back); false when no connection took it.
     bool SendHallMessage(const JsonMessage& msg);
 
 private:

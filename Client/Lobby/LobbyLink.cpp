@@ -68,6 +68,7 @@
 #include "Client/Lobby/LobbyLink.h"
 
 #include <algorithm>
+#include <cassert>
 #include <random>
 
 #include "Client/Lobby/LobbyClient.h"
@@ -76,6 +77,7 @@
 #include "Client/Lobby/LobbyRequestKinds.h"
 #include "Client/World/WorldSystem.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
+#include "Common/DataTable/Text/Dict.h"
 #include "Common/DataTable/Ui/VersionConfigProvider.h"
 #include "Common/Foundation/ClientException.h"
 #include "Common/Foundation/GlobalVariables.h"
@@ -101,6 +103,10 @@ constexpr std::int32_t c_LoginRefused = 3;
 constexpr std::int32_t c_LoginQueueing = 6;
 constexpr std::int32_t c_RoleEnterSucceed = 0;
 constexpr std::int32_t c_RoleEnterWait = 1;
+
+// The dialog after a lost link took requests that are not sent again.
+constexpr int c_RequestLostText = 30;
+constexpr int c_ConfirmText = 4;
 
 using LobbyMessages::LogException;
 
@@ -1218,6 +1224,8 @@ bool LobbyLink::Send(const JsonMessage& msg)
             return false;  // reported failed where it was written
         std::string frame = std::move(*written);
         std::optional<LobbyRequestKind> kind = LobbyRequestKinds::Find(msg.m_ID);
+        if (!kind && LobbyRequestKinds::LacksItsRow(msg.m_ID))
+            ReportMissingRow(msg.m_ID);
         const bool roleInPlay = m_HasLoggedOn && !m_IsWaitStart;
         auto track = [&](bool sent) {
             m_InFlight.push_back(InFlight{msg.m_ID, static_cast<std::int32_t>(kind->m_Answer),
@@ -1246,6 +1254,18 @@ bool LobbyLink::Send(const JsonMessage& msg)
                          ExceptionStackTrace(e));
         return false;
     }
+}
+
+void LobbyLink::ReportMissingRow(std::int32_t request)
+{
+    // A request with an answer that nothing tracks is lost without a word
+    // when the link falls: a fault of this client, caught where it is sent.
+    // It still goes, untracked, as before.
+    const std::string name(JsonMessageIDName(static_cast<JsonMessageID>(request)));
+    LogSystem::Error("Lobby request {0} ({1}) has an answer but no row in LobbyRequestKinds.h; a lost link would "
+                     "lose it without a word",
+                     request, name);
+    assert(!"a lobby request with an answer has no row in LobbyRequestKinds.h");
 }
 
 void LobbyLink::ReportRequestFailed(std::int32_t request)
@@ -1290,11 +1310,14 @@ void LobbyLink::NoteFrameReceived(const std::string& frame)
 void LobbyLink::SettleRequestsAfterReEnter()
 {
     std::deque<InFlight> waiting = std::exchange(m_InFlight, {});
+    std::size_t lost = 0;
     for (InFlight& request : waiting) {
         // A request the old session may have carried out goes no second time.
         if (request.m_Sent && !request.m_Resend) {
-            LogSystem::Warn("Lobby request {0} lost with the link; it is not sent again", request.m_Request);
+            LogSystem::Warn("Lobby request {0} ({1}) lost with the link; it is not sent again", request.m_Request,
+                            std::string(JsonMessageIDName(static_cast<JsonMessageID>(request.m_Request))));
             ReportRequestFailed(request.m_Request);
+            ++lost;
             continue;
         }
         if (!SendMessage(request.m_Frame)) {
@@ -1307,6 +1330,12 @@ void LobbyLink::SettleRequestsAfterReEnter()
         request.m_Sent = true;
         m_InFlight.push_back(std::move(request));
     }
+    // The windows take their waits down on the failure; the player hears
+    // once, however many went, that what was asked may not have been done
+    // (the role enter brought the role as the lobby has it).
+    if (lost > 0)
+        GfxSystem::PublishGfxEvent(GfxTopics::GeShowDialog, Dict::Get(c_RequestLostText), Dict::Get(c_ConfirmText),
+                                   std::any(), std::any(), MyAction<std::int32_t>(), false);
 }
 
 void LobbyLink::FailRequestsInFlight()

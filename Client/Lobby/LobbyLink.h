@@ -161,6 +161,8 @@ public:
     // back waits for it and then goes once.  True when it went, or waits to
     // go; false when no connection could take it, or when the message
     // cannot be written (then it is reported failed, see TryBuildNodeMessage).
+    // A request with an answer must have its row: one without it is an error
+    // line (and a failed assertion in a debug build), and goes untracked.
     bool Send(const JsonMessage& msg);
     // Whether the last Send that failed did so because the message could not
     // be written, not for want of a connection (so no "no open" warning).
@@ -285,6 +287,9 @@ private:
     void FailRequestsInFlight();
     void TickRequests(std::int64_t now);
     void ReportRequestFailed(std::int32_t request);
+    // A request with an answer and no row: one error line, and a failed
+    // assertion in a debug build.
+    void ReportMissingRow(std::int32_t request);
     void GiveUpReconnecting();
     std::int64_t ReconnectDelay(std::int32_t attempt) const;
     void ShowPrompt(std::int32_t promptId, ObjectArray args);

@@ -295,22 +295,34 @@ TEST_F(LobbyHallMessagesTest, RequestsThatNeedThePlayerSendNothingWithoutIt)
         {"exchange", [] { return Lobby().Hall().ExchangeGoods(8, true); }},
         {"save preset", [] { return Lobby().Hall().SaveSkillPreset(1); }},
     };
+    int handed = 0;
+    Lobby().Link().SetFeatureRequestTap([&handed](const JsonMessage&) { ++handed; });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_FALSE(c.send());
     }
+    EXPECT_EQ(handed, 0);
     EnterCityWithPlayer();
+    // The guards pass and the link gets each; with no connection none went out.
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_TRUE(c.send());
+        const int before = handed;
+        EXPECT_FALSE(c.send()) << "no connection took it";
+        EXPECT_EQ(handed, before + 1);
     }
+    Lobby().Link().SetFeatureRequestTap({});
 }
 
 TEST_F(LobbyHallMessagesTest, DiscardWithFewerCountsThanPropertiesIsRefused)
 {
     EnterCityWithPlayer();
+    std::vector<std::int32_t> handed;
+    Lobby().Link().SetFeatureRequestTap([&handed](const JsonMessage& msg) { handed.push_back(msg.m_ID); });
     EXPECT_FALSE(Lobby().Hall().DiscardItem({5, 6}, {1, 2}, {3}));
-    EXPECT_TRUE(Lobby().Hall().DiscardItem({5, 6}, {1, 2}, {3, 4}));
+    EXPECT_TRUE(handed.empty());
+    Lobby().Hall().DiscardItem({5, 6}, {1, 2}, {3, 4});
+    EXPECT_EQ(handed, std::vector<std::int32_t>{static_cast<std::int32_t>(JsonMessageID::DiscardItem)});
+    Lobby().Link().SetFeatureRequestTap({});
 }
 
 TEST_F(LobbyHallMessagesTest, SavingAPresetSetsTheRolesPreset)
@@ -1035,34 +1047,6 @@ TEST_F(LobbyHallResultsTest, AnExchangeRecordsTheCountAndTakesThatPurchasesPrice
     EXPECT_EQ(role.m_Money, 960);
 }
 
-TEST_F(LobbyHallResultsTest, AnUnansweredExchangeHidesItsWaitingHintOnceAndAnAnswerStopsTheWait)
-{
-    Watch(GfxTopics::GeUiConnectHint);
-    EnterCityWithPlayer();
-    FreshRole();
-    const std::vector<std::string> hint{"ge_ui_connect_hint/ui"};
-    // Unanswered: the tick after the time-out hides the hint, once.
-    Lobby().Hall().SetExchangeTimeout(0);
-    TakePublished();
-    ASSERT_TRUE(Lobby().Hall().ExchangeGoods(8, false));
-    EXPECT_TRUE(Lobby().Link().StopRequestTimeout(LobbyHallMessages::c_ExchangeTimeoutName));
-    ASSERT_TRUE(Lobby().Hall().ExchangeGoods(8, false));
-    Lobby().Link().Tick();
-    EXPECT_EQ(Names(TakePublished()), hint);
-    Lobby().Link().Tick();
-    EXPECT_TRUE(TakePublished().empty());
-    // Answered in time: the answer hides it and nothing more comes later.
-    Lobby().Hall().SetExchangeTimeout(60000);
-    ASSERT_TRUE(Lobby().Hall().ExchangeGoods(8, false));
-    Deliver(JsonMessageID::ExchangeGoodsResult, Body<Msg::Msg_LC_ExchangeGoodsResult>([](auto& b) {
-        b.set_m_ExchangeId(8);
-        b.set_m_ExchangeNum(1);
-        b.set_m_Result(1);
-    }));
-    EXPECT_FALSE(Lobby().Link().StopRequestTimeout(LobbyHallMessages::c_ExchangeTimeoutName));
-    Lobby().Hall().SetExchangeTimeout(LobbyHallMessages::c_ExchangeTimeout);
-}
-
 TEST_F(LobbyHallResultsTest, AnExchangeThatCannotBeSentTakesItsHintDownAndFailsAtOnce)
 {
     std::istringstream store("Id\tItemID\tDayLimit\tPrice\tItemNum\tCurrency\n8\t31\t3\t10\t1\t101\n");
@@ -1302,11 +1286,9 @@ TEST_F(LobbyHallResultsTest, SkillUpgradeAnswersRaiseTheLevelOnlyOnSuccess)
         int money, gold, vigor;
     };
     const Case cases[] = {
-        {1004, 1, 1, 5000, 50, 30},  // cost error: nothing taken
-        {1004, 0, 2, 4000, 45, 20},
-        {1004, 7, 2, 4000, 45, 20},  // vigor error after a success: level kept
-        {1004, 0, 3, 4000, 45, 20},
-        {9999, 0, 0, 4000, 45, 20},  // unknown skill: the wallet follows, no level
+        {1004, 1, 1, 5000, 50, 30},                              // cost error: nothing taken
+        {1004, 0, 2, 4000, 45, 20}, {1004, 7, 2, 4000, 45, 20},  // vigor error after a success: level kept
+        {1004, 0, 3, 4000, 45, 20}, {9999, 0, 0, 4000, 45, 20},  // unknown skill: the wallet follows, no level
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "skill " << c.skillId << " result " << c.result);
@@ -1391,15 +1373,15 @@ TEST_F(LobbyHallResultsTest, UserInfoResultCarriesTheCardForThePropertyViewOrThe
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FreshRole();
-        auto published = Deliver(JsonMessageID::RequestUserInfoResult,
-                                 Body<Msg::Msg_LC_RequestUserInfoResult>([&](auto& b) {
-                                     b.set_m_Result(c.result);
-                                     b.set_m_TargetGuid(9);
-                                     b.set_m_TargetNickName("[ff0000]Bob");
-                                     b.set_m_Level(35);
-                                     b.set_m_HeroId(99);
-                                     b.set_m_CorpsInfo(Msg::Msg_LC_RequestUserInfoResult::CorpsDataMsg());
-                                 }));
+        auto published =
+            Deliver(JsonMessageID::RequestUserInfoResult, Body<Msg::Msg_LC_RequestUserInfoResult>([&](auto& b) {
+                        b.set_m_Result(c.result);
+                        b.set_m_TargetGuid(9);
+                        b.set_m_TargetNickName("[ff0000]Bob");
+                        b.set_m_Level(35);
+                        b.set_m_HeroId(99);
+                        b.set_m_CorpsInfo(Msg::Msg_LC_RequestUserInfoResult::CorpsDataMsg());
+                    }));
         ASSERT_EQ(Names(published), std::vector<std::string>{"ge_request_user_info_result/ui"});
         EXPECT_EQ(std::any_cast<std::int32_t>(published[0].m_Args.at(0)), c.result);
         const auto info = std::any_cast<std::shared_ptr<const MechaInfo>>(published[0].m_Args.at(1));

@@ -144,7 +144,6 @@ TEST_F(LobbyHallPeerTest, ThePeersLevelControlLevelsAnEnteredRoleUp)
     EXPECT_EQ(peer.Rejected(), 0);
 }
 
-
 // The hall's robot shop against the peer: a robot the role can pay for is
 // answered with the robot, which joins the depot, and its price leaves the
 // role's gold; one it cannot pay for is refused and takes nothing.
@@ -185,6 +184,45 @@ TEST_F(LobbyHallPeerTest, TheHallsRobotPurchaseIsAnsweredAndCredited)
     EXPECT_EQ(after.Gold, before.Gold - 300);
     EXPECT_EQ(after.Silver, before.Silver);
     EXPECT_EQ(peer.Rejected(), 0);
+}
+
+// An exchange waits under the hint.  Left unanswered, the tick after its
+// time-out hides the hint, once; answered in time, the answer ends the wait
+// and nothing comes later.
+TEST_F(LobbyHallPeerTest, AnUnansweredExchangeHidesItsWaitingHintOnceAndAnAnswerStopsTheWait)
+{
+    LobbyPeerProcess peer;
+    ASSERT_TRUE(EnterRole(peer));
+    ASSERT_NE(WorldSystem::Instance().Characters().CreatePlayerSelf(1, 0), nullptr);
+    Watch(GfxTopics::GeUiConnectHint);
+    const std::vector<std::string> hint{"ge_ui_connect_hint/ui(false, false)"};
+    auto hints = [this] {
+        std::vector<std::string> seen;
+        for (const std::string& p : Published())
+            if (p.rfind("ge_ui_connect_hint/", 0) == 0)
+                seen.push_back(p);
+        return seen;
+    };
+    const int exchange = static_cast<int>(JsonMessageID::ExchangeGoods);
+    Lobby().Hall().SetExchangeTimeout(5000);
+    peer.Mute(exchange);
+    Published();
+    ASSERT_TRUE(Lobby().Hall().ExchangeGoods(8, false));
+    ASSERT_EQ(peer.WaitForReceived(exchange).size(), 1u);
+    AdvanceMs(4999);
+    Step();
+    EXPECT_TRUE(hints().empty());
+    AdvanceMs(1);
+    Step();
+    EXPECT_EQ(hints(), hint);
+    AdvanceMs(5000);
+    Step();
+    EXPECT_TRUE(hints().empty());
+    // Answered in time.
+    ASSERT_TRUE(Lobby().Hall().ExchangeGoods(8, false));
+    ASSERT_TRUE(StepUntil([&] { return peer.Received(exchange).size() == 2u; }));
+    ASSERT_TRUE(StepUntil([] { return !Lobby().Link().StopRequestTimeout(LobbyHallMessages::c_ExchangeTimeoutName); }));
+    Lobby().Hall().SetExchangeTimeout(LobbyHallMessages::c_ExchangeTimeout);
 }
 
 }  // namespace

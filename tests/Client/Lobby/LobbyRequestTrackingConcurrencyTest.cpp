@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <any>
 #include <functional>
 #include <map>
 #include <random>
@@ -158,6 +159,36 @@ TEST_F(LobbyRequestTracking, TheFamiliesRequestsAreSentAgainOrReportedFailedAfte
     PumpUntil([&] { return Lobby().Link().Requests().m_Sent >= 8; });
     PumpFor(100ms);
     ExpectSettledByKind(ids);
+}
+
+// The forge's strengthen in flight when the link drops: the peer leaves it
+// unanswered, the link falls, and after the reconnect the client reports it
+// failed (the forge and the wait hint hear it) and tells the player once.
+TEST_F(LobbyRequestTracking, AStrengthenInFlightWhenTheLinkDropsIsReportedFailedAfterTheReconnect)
+{
+    EnterRole();
+    std::vector<std::string> dialogs;
+    GfxEventChannel& channel = LogicSystem::EventChannelForGfx();
+    ScopedReceipts receipts;
+    receipts.Add(channel,
+                 channel.Subscribe(GfxTopics::GeShowDialog,
+                                   MyAction<std::string, std::string, std::any, std::any, MyAction<std::int32_t>, bool>(
+                                       [&](std::string text, std::string, std::any, std::any, MyAction<std::int32_t>,
+                                           bool) { dialogs.push_back(text); })));
+    const auto strengthen = static_cast<std::int32_t>(JsonMessageID::UpgradeItem);
+    Peer().Mute(strengthen);
+    ASSERT_TRUE(Lobby().Link().SendFeatureMessage(Lobby().Game().BuildUpgradeItem(0, 30001, false)));
+    ASSERT_TRUE(PumpUntilReceivedAll({strengthen}));
+    EXPECT_EQ(Lobby().Link().Requests().m_InFlight, 1);
+    LogCapture log;
+    DropAndReEnter();
+    ASSERT_TRUE(PumpUntil([&] { return Lobby().Link().Requests().m_InFlight == 0; }));
+    RunLogic();
+    EXPECT_EQ(Seen(), std::vector<std::string>{FailedEvent(strengthen)});
+    EXPECT_EQ(SessionsOf(strengthen), std::vector<int>{1}) << "a strengthen goes once";
+    EXPECT_EQ(log.CountContaining("Lobby request 52 (UpgradeItem) lost with the link; it is not sent again"), 1u);
+    EXPECT_EQ(dialogs.size(), 1u) << "the player is told";
+    EXPECT_EQ(Lobby().Link().Requests().m_Failed, 1);
 }
 
 // A request made while the role is away goes once the lobby let it back in,

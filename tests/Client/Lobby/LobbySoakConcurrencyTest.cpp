@@ -1,8 +1,9 @@
 // The lobby link under a long run of bad luck: the test peer drops the
 // link, stalls, kicks with codes that ask the client back and answers
 // slowly, 200 events in a seeded random mix, while the role keeps making
-// requests that read and requests that spend.  On the real clock, with the
-// link's time-outs shortened to fit the run into half a minute.
+// requests of every row of the link's request table in turn, reads and
+// spends.  On the real clock, with the link's time-outs shortened to fit
+// the run into half a minute.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "../../Common/Support/LogCapture.h"
+#include "Client/Lobby/LobbyRequestKinds.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
 #include "LobbyLoginPeerFixture.h"
 
@@ -52,12 +54,16 @@ TEST_F(LobbySoak, TwoHundredLinkEventsLoseNoRequestAndSpendNothingTwice)
     Watch(GfxTopics::GeLobbyRequestFailed);
 
     Peer().AddRole(c_Device, 1, "Ann");
+    // Every row is answered with its answer id (two of them with their bodies).
+    for (const LobbyRequestKind& kind : LobbyRequestKinds::c_Table)
+        Peer().Reply(static_cast<int>(kind.m_Request), std::to_string(static_cast<int>(kind.m_Answer)) + "|{}");
     auto vigor = std::make_unique<Msg::Msg_LC_SyncVigor>();
     vigor->set_m_Vigor(50);
     Peer().Reply(c_RequestVigor, AnswerFrame(JsonMessageID::SyncVigor, std::move(vigor)));
     auto midas = std::make_unique<Msg::Msg_LC_MidasTouchResult>();
     midas->set_m_Result(0);
     Peer().Reply(c_MidasTouch, AnswerFrame(JsonMessageID::MidasTouchResult, std::move(midas)));
+    const std::size_t rows = std::size(LobbyRequestKinds::c_Table);
     StartLogin();
     ASSERT_TRUE(PumpUntil([&] { return Entered(); }));
 
@@ -66,15 +72,16 @@ TEST_F(LobbySoak, TwoHundredLinkEventsLoseNoRequestAndSpendNothingTwice)
     int made = 0;
     auto until = std::chrono::steady_clock::now() + 60s;
     auto nextRequest = std::chrono::steady_clock::now();
-    while (!Peer().MixDone() && std::chrono::steady_clock::now() < until) {
+    // Until the mix is over and every row was made at least once.
+    while ((!Peer().MixDone() || made < static_cast<int>(rows)) && std::chrono::steady_clock::now() < until) {
         for (int i = 0; i < 10; ++i) {
             Step();
             std::this_thread::sleep_for(2ms);
         }
         if (std::chrono::steady_clock::now() < nextRequest || Lobby().Guid() == 0)
             continue;
-        // Every spend carries its own number, so a second sending shows.
-        JsonMessage msg(made % 2 ? c_MidasTouch : c_RequestVigor);
+        // Every request carries its own number, so a second sending of a spend shows.
+        JsonMessage msg(static_cast<std::int32_t>(LobbyRequestKinds::c_Table[made % rows].m_Request));
         JsonDataExtensions::Set(msg.m_JsonData, "m_Guid", Lobby().Guid());
         msg.m_JsonData["m_Serial"] = made;
         link.SendFeatureMessage(msg);
@@ -88,19 +95,35 @@ TEST_F(LobbySoak, TwoHundredLinkEventsLoseNoRequestAndSpendNothingTwice)
     ASSERT_TRUE(PumpUntil([&] { return Entered() && Lobby().IsConnected(); })) << mix;
     ASSERT_TRUE(PumpUntil([&] { return link.Requests().m_InFlight == 0; }));
     const LobbyLink::RequestCounts counts = link.Requests();
-    EXPECT_GT(made, 100);
+    EXPECT_GE(made, static_cast<int>(rows)) << "every row made";
     EXPECT_EQ(counts.m_Answered + counts.m_Failed, made) << "each request answered or reported failed";
     EXPECT_GT(counts.m_Answered, 0);
     std::size_t failedEvents = 0;
-    for (const std::string& p : Seen())
-        failedEvents += p.rfind("ge_lobby_request_failed/lobby(", 0) == 0 ? 1 : 0;
+    std::set<int> failedIds;
+    const std::string failedPrefix = "ge_lobby_request_failed/lobby(";
+    for (const std::string& p : Seen()) {
+        if (p.rfind(failedPrefix, 0) != 0)
+            continue;
+        ++failedEvents;
+        failedIds.insert(std::stoi(p.substr(failedPrefix.size())));
+    }
     EXPECT_EQ(failedEvents, static_cast<std::size_t>(counts.m_Failed));
 
+    // Every row reached the lobby or was reported failed (a spend sent into
+    // a stalled link is lost there and not sent again), and no spend or
+    // change went twice.
     std::set<int> spends;
-    for (const LobbyPeerProcess::ReceivedFrame& frame : Peer().Received(c_MidasTouch)) {
-        ASSERT_TRUE(frame.m_Json.contains("m_Serial"));
-        EXPECT_TRUE(spends.insert(frame.m_Json["m_Serial"].get<int>()).second)
-            << "spend " << frame.m_Json["m_Serial"] << " sent twice";
+    for (const LobbyRequestKind& kind : LobbyRequestKinds::c_Table) {
+        const auto id = static_cast<int>(kind.m_Request);
+        const std::vector<LobbyPeerProcess::ReceivedFrame> frames = Peer().Received(id);
+        EXPECT_TRUE(!frames.empty() || failedIds.count(id)) << "row " << id << " neither reached the lobby nor failed";
+        if (kind.m_Repeat != LobbyRequestRepeat::ReportFailed)
+            continue;
+        for (const LobbyPeerProcess::ReceivedFrame& frame : frames) {
+            ASSERT_TRUE(frame.m_Json.contains("m_Serial")) << id;
+            EXPECT_TRUE(spends.insert(frame.m_Json["m_Serial"].get<int>()).second)
+                << "spend " << id << " number " << frame.m_Json["m_Serial"] << " sent twice";
+        }
     }
 
     std::size_t logBytes = 0;

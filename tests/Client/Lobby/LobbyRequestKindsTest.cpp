@@ -1,0 +1,169 @@
+// The request table against what the lobby client really sends: every
+// request id the families and the facade build, read from their sources,
+// and the answer the client's own ids pair with it, when the client
+// registers a handler for that answer.  A request with an
+// answer and no row would be lost without a word on a drop; the link also
+// catches one where it is sent.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "../../Common/Support/LogCapture.h"
+#include "Client/Lobby/LobbyNetworkSystem.h"
+#include "Client/Lobby/LobbyRequestKinds.h"
+#include "LobbyLoginTestSupport.h"
+#include "TestPaths.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::int32_t c_IdCount = static_cast<std::int32_t>(JsonMessageID::MaxNum);
+
+std::map<std::string, std::int32_t> IdsByName()
+{
+    std::map<std::string, std::int32_t> ids;
+    for (std::int32_t id = 0; id < c_IdCount; ++id) {
+        const std::string_view name = JsonMessageIDName(static_cast<JsonMessageID>(id));
+        if (!name.empty())
+            ids.emplace(std::string(name), id);
+    }
+    return ids;
+}
+
+// The sources that build the lobby client's requests: one file per family
+// and the facade.  The link's own log-in steps are not among them.
+std::vector<fs::path> RequestSources()
+{
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(ClientSourcePath("/Client/Lobby"))) {
+        const std::string name = entry.path().filename().string();
+        const bool family = name.starts_with("Lobby") && name.ends_with("Messages.cpp");
+        if (family || name == "LobbyNetworkSystem.cpp")
+            files.push_back(entry.path());
+    }
+    return files;
+}
+
+// Every id a source names outside comments and the registrations of its
+// result handlers: the requests it builds.
+std::map<std::int32_t, std::string> RequestIdsBuilt()
+{
+    static const std::regex c_Comment(R"(//[^\n]*)");
+    static const std::regex c_Registration(R"(RegisterMsgHandler[^;]*;)");
+    static const std::regex c_Id(R"((?:JsonMessageID|Id)::(\w+))");
+    const std::map<std::string, std::int32_t> ids = IdsByName();
+    std::map<std::int32_t, std::string> built;
+    for (const fs::path& file : RequestSources()) {
+        std::ifstream in(file);
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string source = std::regex_replace(text.str(), c_Comment, "");
+        source = std::regex_replace(source, c_Registration, "");
+        for (auto it = std::sregex_iterator(source.begin(), source.end(), c_Id); it != std::sregex_iterator(); ++it) {
+            auto id = ids.find((*it)[1].str());
+            if (id != ids.end())
+                built.emplace(id->second, file.filename().string());
+        }
+    }
+    return built;
+}
+
+std::string Name(std::int32_t id) { return std::string(JsonMessageIDName(static_cast<JsonMessageID>(id))); }
+
+// The lobby client with every family's handlers registered.
+class LobbyRequestRows : public LobbyTests::LobbyFixture { };
+
+TEST_F(LobbyRequestRows, EveryRequestTheFamiliesBuildThatHasAnAnswerHasItsRow)
+{
+    const JsonMessageDispatcher& dispatcher = JsonMessageDispatcher::Instance();
+    const std::map<std::int32_t, std::string> built = RequestIdsBuilt();
+    ASSERT_GE(built.size(), 100u) << "the sources were not read";
+    std::size_t answered = 0;
+    for (const auto& [id, file] : built) {
+        SCOPED_TRACE(Name(id) + " " + std::to_string(id) + " (" + file + ")");
+        const std::optional<LobbyRequestKind> row = LobbyRequestKinds::Find(id);
+        const std::optional<JsonMessageID> paired = LobbyRequestKinds::PairedAnswer(id);
+        if (paired && dispatcher.HasHandler(static_cast<std::int32_t>(*paired))) {
+            ++answered;
+            EXPECT_TRUE(row) << "answered by " << Name(static_cast<std::int32_t>(*paired)) << " and not tracked";
+            if (row) {
+                EXPECT_EQ(row->m_Answer, *paired) << "the row names another answer";
+            }
+        }
+        EXPECT_FALSE(LobbyRequestKinds::IsLoginStep(id)) << "a family sends a log-in step";
+        EXPECT_FALSE(LobbyRequestKinds::LacksItsRow(id));
+    }
+    EXPECT_GE(answered, 60u);
+    // No row for a request nothing sends, and the reading found every way of
+    // building one.
+    for (const LobbyRequestKind& kind : LobbyRequestKinds::c_Table) {
+        const auto id = static_cast<std::int32_t>(kind.m_Request);
+        EXPECT_TRUE(built.count(id)) << Name(id) << " " << id << " has a row but no family builds it";
+    }
+}
+
+TEST_F(LobbyRequestRows, TheAnswerIsTheIdNamedForTheRequest)
+{
+    using enum JsonMessageID;
+    struct Case {
+        JsonMessageID m_Request;
+        std::optional<JsonMessageID> m_Answer;
+    };
+    const Case cases[] = {
+        {UpgradeItem, UpgradeItemResult},       {BuyItem, BuyItemResult},
+        {AddAssets, AddAssetsResult},  // answered though the client reads nothing of it
+        {MSG_CL_Lottery, MSG_LC_LotteryResult}, {MSG_CL_GetPersonalInfo, MSG_LC_GetPersonalInfoResult},
+        {UpdatePosition, std::nullopt},         {RequestVigor, std::nullopt},  // answered by SyncVigor: its row says so
+        {UpgradeItemResult, std::nullopt},      {MaxNum, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Name(static_cast<std::int32_t>(c.m_Request)));
+        EXPECT_EQ(LobbyRequestKinds::PairedAnswer(static_cast<std::int32_t>(c.m_Request)), c.m_Answer);
+    }
+    EXPECT_EQ(LobbyRequestKinds::PairedAnswer(-1), std::nullopt);
+    EXPECT_EQ(LobbyRequestKinds::PairedAnswer(c_IdCount + 5), std::nullopt);
+    EXPECT_TRUE(LobbyRequestKinds::IsLoginStep(static_cast<std::int32_t>(RoleEnter)));
+    EXPECT_FALSE(LobbyRequestKinds::LacksItsRow(static_cast<std::int32_t>(RoleEnter))) << "the log-in watches it";
+    EXPECT_FALSE(LobbyRequestKinds::LacksItsRow(static_cast<std::int32_t>(UpgradeItem)));
+    EXPECT_FALSE(LobbyRequestKinds::LacksItsRow(static_cast<std::int32_t>(UpdatePosition)));
+    // Paired, but the client reads nothing of the answer: nothing waits for it.
+    EXPECT_FALSE(LobbyRequestKinds::LacksItsRow(static_cast<std::int32_t>(RequestChangeScenePosition)));
+}
+
+// A request with an answer and no row, sent: an assertion in a debug build,
+// one error line otherwise; it still goes untracked.
+TEST(LobbyRequestRowsDeathTest, ARequestWithAnAnswerAndNoRowIsCaughtWhereItIsSent)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // A new request whose answer the client handles, added without its row.
+    JsonMessageDispatcher& dispatcher = JsonMessageDispatcher::Instance();
+    dispatcher.Init();
+    const auto answer = static_cast<std::int32_t>(JsonMessageID::CorpsInvitationResult);
+    dispatcher.RegisterMessageHandler(answer, nullptr, JsonMessageHandlerDelegate([](const JsonMessage&) {}));
+    ASSERT_TRUE(LobbyRequestKinds::LacksItsRow(static_cast<std::int32_t>(JsonMessageID::CorpsInvitation)));
+    LogCapture log;
+    JsonMessage unlisted(JsonMessageID::CorpsInvitation);
+    JsonDataExtensions::Set(unlisted.m_JsonData, "m_Guid", std::uint64_t{7});
+    EXPECT_DEBUG_DEATH(LobbyNetworkSystem::Instance().Link().Send(unlisted), "has no row");
+#ifdef NDEBUG
+    EXPECT_EQ(log.CountContaining("Lobby request 225 (CorpsInvitation) has an answer but no row"), 1u);
+    EXPECT_EQ(LobbyNetworkSystem::Instance().Link().Requests().m_InFlight, 0);
+#endif
+    // A row's request and one without an answer pass in silence.
+    LogCapture quiet;
+    LobbyNetworkSystem::Instance().Link().Send(JsonMessage(JsonMessageID::UpgradeItem));
+    LobbyNetworkSystem::Instance().Link().Send(JsonMessage(JsonMessageID::UpdatePosition));
+    EXPECT_EQ(quiet.CountContaining("no row"), 0u);
+    dispatcher.RegisterMessageHandler(answer, nullptr, JsonMessageHandlerDelegate());
+    EXPECT_FALSE(LobbyRequestKinds::LacksItsRow(static_cast<std::int32_t>(JsonMessageID::CorpsInvitation)));
+}
+
+}  // namespace
