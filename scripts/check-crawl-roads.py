@@ -22,7 +22,7 @@ ROAD is one of:
         a graphics-channel topic that FILE (product code) publishes and the
         product code subscribes
     room NAME
-        a topic that a room may publish (the room handler lets it through)
+        a topic that a room may publish (marked FromRoom in the catalogue)
         and the product code subscribes
     lobby ID FILE
         a lobby answer JsonMessageID::ID whose handler FILE registers
@@ -54,13 +54,12 @@ RESOURCES = 'data/sample/Resources'
 SKIPPED_FOLDERS = {'tests', 'bench', 'fuzz', 'tools', 'build', 'data', 'docs', 'scripts', 'cmake', '.git'}
 SOURCE_SUFFIXES = ('.h', '.hpp', '.cpp', '.cc', '.inl')
 TOPICS = 'GfxLogicBridge/GfxTopics.h'
-ROOM_RELAY = 'Client/Network/BattleMessageHandlers.cpp'
 SCENE_ENTRY = 'frontend/toolkitui/QORUiRoot.cpp'
 SCENE_KINDS = 'frontend/toolkitui/UIManager.h'
 OPTIONS = 'app/ClientOptions.cpp'
 PRESSABLE = {'UIButton', 'Button', 'UIToggle', 'Toggle', 'UIEventListener', 'CloseButton', 'CloseOnClick',
              'BoxCollider'}
-TOPIC = re.compile(r'inline\s+constexpr\s+Topic<.*?>\s+(\w+)\s*\{\s*"([^"]+)"\s*,\s*"([^"]+)"\s*\}', re.S)
+TOPIC = re.compile(r'inline\s+constexpr\s+Topic<.*?>\s+(\w+)\s*\{\s*"([^"]+)"\s*,\s*"([^"]+)"\s*(,\s*FromRoom\s*)?\}', re.S)
 
 
 def strip_comments(text):
@@ -112,7 +111,9 @@ class Tree:
                 self.rows.setdefault(fields[1], {'path': fields[2], 'kinds': kinds})
         self.templates = {}
         with open(os.path.join(root, TOPICS), encoding='utf-8') as f:
-            self.topics = {m.group(2): m.group(1) for m in TOPIC.finditer(strip_comments(f.read()))}
+            declared = list(TOPIC.finditer(strip_comments(f.read())))
+            self.topics = {m.group(2): m.group(1) for m in declared}
+            self.room_topics = {m.group(2) for m in declared if m.group(4)}
 
     def template(self, name):
         if name not in self.templates:
@@ -231,9 +232,8 @@ def check_room(tree, window, args):
     if len(args) != 1:
         return 'a room road is "room NAME"'
     topic = args[0]
-    relay = tree.source(ROOM_RELAY) or ''
-    if '"' + topic + '"' not in relay:
-        return 'the room handler ({0}) does not let "{1}" through'.format(ROOM_RELAY, topic)
+    if topic not in tree.room_topics:
+        return 'the catalogue ({0}) does not mark "{1}" FromRoom, so the room handler refuses it'.format(TOPICS, topic)
     if not tree.subscribed(topic):
         return 'nothing in the product code subscribes "{0}"'.format(topic)
     return None
