@@ -411,6 +411,10 @@ std::optional<UIHit> CoveringWidget(UICamera& ui, const Engine::Camera& camera, 
             (cover && panel->Depth() <= cover->PanelDepth))
             continue;
         const Engine::GameObject& owner = panel->GetGameObject();
+        // The window's own controls, in lists whose panels sort below its
+        // root, keep their taps.
+        if (best && best->Object && best->Object->GetTransform().IsChildOf(owner.GetTransform()))
+            continue;
         if (!owner.ActiveInHierarchy() || !mask.Contains(owner.Layer()) ||
             !camera.CullingMask().Contains(owner.Layer()) || !(panel->FinalAlpha() > 0.0f))
             continue;

@@ -263,10 +263,19 @@ bool IsWindowObject(const Engine::GameObject& object)
     return false;
 }
 
+// An object with its own window, panel or canvas: the texts under it are its
+// block's, not those of the window around it.
 bool IsWindowRoot(const Engine::GameObject& object)
 {
-    return object.GetComponent<WindowBase>() || object.GetComponent<Ui::UIPanel>() ||
-           object.GetComponent<Ui::Canvas>() || WindowBase::OfContainer(object) || IsWindowObject(object);
+    return object.GetComponent<WindowBase>() || object.GetComponent<Ui::UIPanel>() || object.GetComponent<Ui::Canvas>();
+}
+
+// Every open window: those, a hall window's container and an object a window
+// manager made.  A container's texts stay in the block of the canvas around
+// it as well, where runs have always read them.
+bool IsListedWindow(const Engine::GameObject& object)
+{
+    return IsWindowRoot(object) || WindowBase::OfContainer(object) || IsWindowObject(object);
 }
 
 // The window a block names: the object's own, or the hall window of its container.
@@ -298,7 +307,7 @@ void DescribeWindowsUnder(const Engine::GameObject& object, std::string& out)
 {
     if (!object.ActiveInHierarchy())
         return;
-    if (IsWindowRoot(object)) {
+    if (IsListedWindow(object)) {
         const std::string path = PathOf(object);
         const WindowBase* window = WindowOf(object);
         out += "Window " + path + (window ? " (" + window->WindowName() + ")" : std::string()) + "\n";

@@ -249,9 +249,11 @@ void WindowBase::EnterLayer()
     Ui::UIPanel* root = GetGameObject().GetComponent<Ui::UIPanel>();
     if (!root)
         return;
-    // A window over others takes the taps on it from its first frame, even
-    // where its own controls do not yet (or never) take them.
-    root->SetTakesTapsOnWidgets(m_Layer != WindowLayer::Tip);
+    // A full-screen window or a dialog takes the taps on it from its first
+    // frame, even where its own controls do not yet (or never) take them.
+    // Pop-ups keep the toolkit's rule (only colliders take taps): the city's
+    // guides point through award pop-ups at the buttons beneath.
+    root->SetTakesTapsOnWidgets(m_Layer == WindowLayer::FullScreen || m_Layer == WindowLayer::Dialog);
     const int delta = LayerDepth(m_Layer) + m_LayerSlot * c_LayerStep - root->Depth();
     if (delta == 0)
         return;

@@ -289,6 +289,11 @@ TEST_F(UiPanelTest, APanelThatTakesTheTapsOnItsWidgetsKeepsThemFromThePanelsBehi
         EXPECT_EQ(hitAt(c.X, c.Y), c.Hit);
     }
     EXPECT_TRUE(Ui::PointerHits::IsPointerOverUi({400.0f, 320.0f}));
+    // A list of the window's own whose panel sorts below the window's root
+    // keeps the taps on its rows.
+    Ui::UIPanel* list = MakePanel("List", 5, &entrance->GetGameObject());
+    MakeSprite("Row", list->GetGameObject(), 1, -150, 0, 60, 60);
+    EXPECT_EQ(hitAt(-150, 0), "Row");
     marsCollider->SetEnabled(true);
     EXPECT_EQ(hitAt(0, 0), "Mars");
     marsCollider->SetEnabled(false);

@@ -267,10 +267,10 @@ TEST_F(WindowShowingRulesTest, ASubscriptionFromOnShowIsSaidOncePerWindowTypeAnd
     EXPECT_TRUE(LogLinesWith(std::string(WindowBase::c_SubscribedInShowText)).empty());
 }
 
-// A window shown over others (full-screen, pop-up, dialog) takes the taps on
-// its widgets from its first frame, whichever of its controls take them yet;
-// a tip and a scene window do not, and a hidden window takes none.
-TEST_F(WindowShowingRulesTest, AWindowShownOverOthersTakesTheTapsOnItsWidgets)
+// A full-screen window or a dialog takes the taps on its widgets from its
+// first frame, whichever of its controls take them yet; a pop-up, a tip and a
+// scene window do not, and a hidden window takes none.
+TEST_F(WindowShowingRulesTest, AFullScreenWindowOrADialogTakesTheTapsOnItsWidgets)
 {
     auto layered = [](int id, const std::string& name, const std::string& layer) {
         return std::to_string(id) + "\t" + name + "\tUI/Fixture/LayeredWindow\t\t\t\t\t\t\t\t0\t1\t0\t" + layer + "\n";
@@ -283,7 +283,7 @@ TEST_F(WindowShowingRulesTest, AWindowShownOverOthersTakesTheTapsOnItsWidgets)
         bool Takes;
     };
     for (const Case& c :
-         {Case{"SceneW", false}, Case{"Full", true}, Case{"Pop", true}, Case{"Dlg", true}, Case{"TipW", false}}) {
+         {Case{"SceneW", false}, Case{"Full", true}, Case{"Pop", false}, Case{"Dlg", true}, Case{"TipW", false}}) {
         SCOPED_TRACE(c.Name);
         Engine::GameObject* window = Windows().GetWindowGoByName(c.Name);
         ASSERT_NE(window, nullptr);
