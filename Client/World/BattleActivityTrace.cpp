@@ -140,13 +140,15 @@ std::vector<std::int32_t> BattleActivityTrace::NeverActedIds() const
     for (const auto& [id, unit] : m_Units)
         if (unit.Late)
             ids.push_back(id);
+    std::sort(ids.begin(), ids.end());
     return ids;
 }
 
 std::int32_t BattleActivityTrace::SkillsStarted(std::int32_t first, std::int32_t last) const
 {
     std::int32_t count = 0;
-    for (auto at = m_Units.lower_bound(first); at != m_Units.end() && at->first < last; ++at)
-        count += at->second.SkillsStarted;
+    for (const auto& [id, unit] : m_Units)
+        if (id >= first && id < last)
+            count += unit.SkillsStarted;
     return count;
 }

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "Common/Foundation/ScriptRuntime/Vector3.h"
@@ -72,6 +73,7 @@ private:
     static bool NotePrimarySkill(Unit& unit, CharacterInfo& character);
     static bool NoteEquipSkills(Unit& unit, CharacterInfo& character);
 
-    std::map<std::int32_t, Unit> m_Units;
+    // By id: looked at for every fighting unit on every tick of the battle.
+    std::unordered_map<std::int32_t, Unit> m_Units;
     std::int64_t m_BattleStart = 0;
 };

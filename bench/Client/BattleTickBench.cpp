@@ -17,7 +17,14 @@
 // the logic thread too.  Each row enters the battle afresh (one seed and one
 // phase of the 40 ms cadence: the same robots at the same places), adds its
 // NPCs and warms up, outside the timed part; so is what keeps the battle
-// from ending (hit points and tower powers refilled after each frame).
+// from ending (hit points and tower powers refilled after each frame).  The
+// refill can only bring back what a frame left standing: at 4,096 grunts a
+// frame can take more than a mecha's 420 hit points (hundreds of grunts hold
+// it as their target), and the room then counts it dead and takes it out.
+// So the set-up gives the 12 mechas a hit-point maximum that no frame can
+// empty (a room's hit-point coefficient, as the room's own messages set
+// one); the hits, their damage and the AI's choices are those of the battle,
+// and peak_mecha_damage shows the most one frame took from one mecha.
 //
 // Counters per frame: the stretches of the frame, its heap allocations, the
 // world ticks, the running graphic skills, the characters whose AI holds a
@@ -38,6 +45,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -65,6 +73,7 @@
 #include "GameObjects/Characters/MechaInfo.h"
 #include "GameObjects/Characters/NpcInfo.h"
 #include "GameObjects/Characters/OperateType.h"
+#include "GameObjects/Characters/UserAttrCalculator.h"
 #include "GameObjects/Scene/PowerTowerLogicInfo.h"
 #include "GameObjects/Scene/SceneLogicInfo.h"
 #include "GfxLogicBridge/Environment.h"
@@ -120,6 +129,10 @@ bool g_Smoke = false;
 // A row that could not measure its battle.
 bool g_Failed = false;
 
+// The hit-point coefficient of the mechas while they are measured: a frame
+// takes at most a few thousand hit points from one mecha, its maximum is
+// then 420,000.
+constexpr float c_MechaHpCoefficient = 1000.0f;
 // Frames with the AI on after the NPCs are added, before anything is measured.
 int WarmFrames() { return g_Smoke ? 10 : 250; }
 
@@ -165,7 +178,7 @@ public:
         // otherwise than an entry from the battle: it is only a lead-in.
         if (!m_Launched && !(Launch() && Enter()))
             return false;
-        return Enter() && AddNpcs(npcs) && WarmUp();
+        return Enter() && Reinforce() && AddNpcs(npcs) && WarmUp();
     }
 
     void SetAi(bool on)
@@ -239,6 +252,8 @@ public:
     int RunningSkills() const { return GfxSkillSystem::Instance().RunningSkillCount(); }
     // Hit points the last frame took from the mechas and NPCs (refilled after it).
     std::int64_t LastDamage() const { return m_LastDamage; }
+    // The most hit points the last frame took from one mecha.
+    int LastPeakMechaDamage() const { return m_LastPeakMechaDamage; }
     // Mechas and NPCs whose AI holds a target now.
     int WithTarget()
     {
@@ -369,6 +384,23 @@ private:
         }
     }
 
+    // The mechas' hit-point maximum raised so that no frame empties it (the
+    // refill tops it up after each frame), full hit points to start with.
+    bool Reinforce()
+    {
+        bool all = true;
+        WorldSystem::Instance().MechaManager().Mechas().VisitValues([&](std::unique_ptr<MechaInfo>& mecha) {
+            if (!mecha)
+                return;
+            mecha->Attributes().SetHpMaxCoefficient(c_MechaHpCoefficient);
+            UserAttrCalculator::Calc(*mecha);
+            const int max = mecha->Attributes().GetActualProperty().HpMax();
+            all = all && max > 0;
+            mecha->Vitals().SetHp(OT_Absolute, max);
+        });
+        return all ? true : Fail("a mecha of the battle has no hit-point maximum");
+    }
+
     // The grunts on a square grid over the ground, born and with their AI
     // on, as the room's NPC entry leaves them.
     bool AddNpcs(int npcs)
@@ -410,16 +442,20 @@ private:
     {
         WorldSystem& world = WorldSystem::Instance();
         m_LastDamage = 0;
+        m_LastPeakMechaDamage = 0;
         auto refill = [this](CharacterInfo& character) {
             const int max = character.Attributes().GetActualProperty().HpMax();
             if (character.Vitals().Hp() > 0 && character.Vitals().Hp() < max) {
-                m_LastDamage += max - character.Vitals().Hp();
+                const int lost = max - character.Vitals().Hp();
+                m_LastDamage += lost;
                 character.Vitals().SetHp(OT_Absolute, max);
+                return lost;
             }
+            return 0;
         };
         world.MechaManager().Mechas().VisitValues([&](std::unique_ptr<MechaInfo>& mecha) {
             if (mecha)
-                refill(*mecha);
+                m_LastPeakMechaDamage = std::max(m_LastPeakMechaDamage, refill(*mecha));
         });
         world.NpcManager().Npcs().VisitValues([&](std::unique_ptr<NpcInfo>& npc) {
             if (npc)
@@ -439,6 +475,7 @@ private:
     bool m_AiOn = true;
     std::unordered_set<std::int32_t> m_AiWasOn;
     std::int64_t m_LastDamage = 0;
+    int m_LastPeakMechaDamage = 0;
     std::vector<std::int32_t> m_Grunts;
 };
 
@@ -457,6 +494,7 @@ bool RunSide(benchmark::State& state, bool ai)
     FrameCost sum;
     double skills = 0;
     double damage = 0;
+    int peakMechaDamage = 0;
     for (auto _ : state) {
         const FrameCost cost = battle.Frame();
         state.SetIterationTime(cost.Total());
@@ -468,6 +506,7 @@ bool RunSide(benchmark::State& state, bool ai)
         sum.Allocations += cost.Allocations;
         skills += battle.RunningSkills();
         damage += double(battle.LastDamage());
+        peakMechaDamage = std::max(peakMechaDamage, battle.LastPeakMechaDamage());
     }
     const double frames = double(state.iterations());
     if (battle.Ended()) {
@@ -486,8 +525,8 @@ bool RunSide(benchmark::State& state, bool ai)
     }
     // The battle measured is the one meant: every mecha and every grunt added still in it.
     if (battle.MechaCount() != c_Mechas) {
-        Skip(state, std::to_string(battle.MechaCount()) + " mechas in the battle at its end, not " +
-                        std::to_string(c_Mechas));
+        Skip(state,
+             std::to_string(battle.MechaCount()) + " mechas in the battle at its end, not " + std::to_string(c_Mechas));
         return false;
     }
     if (battle.GruntsLeft() != npcs) {
@@ -504,6 +543,7 @@ bool RunSide(benchmark::State& state, bool ai)
     state.counters["world_ticks_per_frame"] = double(worldTicks) / frames;
     state.counters["running_gfx_skills"] = skills / frames;
     state.counters["damage_per_frame"] = damage / frames;
+    state.counters["peak_mecha_damage"] = double(peakMechaDamage);
     state.counters["mechas"] = double(battle.MechaCount());
     state.counters["npcs"] = double(battle.NpcCount());
     state.counters["with_target"] = double(battle.WithTarget());
@@ -650,8 +690,8 @@ void BM_BattleFrame(benchmark::State& state)
     if (battle.Ended())
         Skip(state, "the battle ended while the ratio was measured: " + battle.EndReason());
     else if (battle.MechaCount() != c_Mechas || battle.GruntsLeft() != int(state.range(0)))
-        Skip(state, "the ratios' battle lost a mecha or a grunt: " + std::to_string(battle.MechaCount()) +
-                        " mechas, " + std::to_string(battle.GruntsLeft()) + " grunts");
+        Skip(state, "the ratios' battle lost a mecha or a grunt: " + std::to_string(battle.MechaCount()) + " mechas, " +
+                        std::to_string(battle.GruntsLeft()) + " grunts");
 }
 void BM_BattleFrameNoAi(benchmark::State& state) { RunSide(state, false); }
 
