@@ -49,6 +49,7 @@
 #include "frontend/maincity/MainCityComponents.h"
 #include "frontend/mecha/BattlePlayerUpdate.h"
 #include "frontend/mecha/ShadowMark.h"
+#include "frontend/mecha/TestInit.h"
 #include "frontend/pvp/PvpComponents.h"
 #include "frontend/resupdate/ResUpdateService.h"
 #include "frontend/shops/RechargeComponents.h"
@@ -156,6 +157,7 @@ void GameLogic::RegisterComponents()
     MainCamera::RegisterComponent();
     MiniMapCamera::RegisterComponent();
     ShadowMark::RegisterComponent();
+    TestInit::RegisterComponent();
 }
 
 GameLogic& GameLogic::CreateRoot()

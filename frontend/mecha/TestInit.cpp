@@ -5,6 +5,7 @@
 #include "Platform/Engine/Animation/Animator.h"
 #include "Platform/Engine/Assets/ObjectTemplate.h"
 #include "Platform/Engine/Audio/AudioListener.h"
+#include "Platform/Engine/Core/ComponentRegistry.h"
 #include "Platform/Engine/Core/Console.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Preferences.h"
@@ -114,13 +115,13 @@ void TestInit::OnFixedUpdate()
     const Engine::Vector2 stick(Engine::Input::GetAxis("Horizontal"), Engine::Input::GetAxis("Vertical"));
     const Engine::Vector2 pad(Engine::Input::GetAxis("Horizontal1"), Engine::Input::GetAxis("Vertical1"));
 
-    orbit->mouseX = TPHelper::ClampAngle(orbit->mouseX + pad.x * orbit->X_MouseSensitivity, orbit->X_MinLimit,
-                                         orbit->X_MaxLimit);
-    orbit->mouseY = TPHelper::ClampAngle(orbit->mouseY - pad.y * orbit->Y_MouseSensitivity, orbit->Y_MinLimit,
-                                         orbit->Y_MaxLimit);
+    orbit->mouseX =
+        TPHelper::ClampAngle(orbit->mouseX + pad.x * orbit->X_MouseSensitivity, orbit->X_MinLimit, orbit->X_MaxLimit);
+    orbit->mouseY =
+        TPHelper::ClampAngle(orbit->mouseY - pad.y * orbit->Y_MouseSensitivity, orbit->Y_MinLimit, orbit->Y_MaxLimit);
 
-    headAngle = TPHelper::ClampAngle(headAngle + pad.x * orbit->X_MouseSensitivity, orbit->X_MinLimit,
-                                     orbit->X_MaxLimit);
+    headAngle =
+        TPHelper::ClampAngle(headAngle + pad.x * orbit->X_MouseSensitivity, orbit->X_MinLimit, orbit->X_MaxLimit);
     if (Engine::Transform* face = m_ToForward.Get())
         face->SetRotation(Engine::Quaternion::Euler(0.0f, headAngle, 0.0f));
     const bool stickHeld = stick.x != 0.0f || stick.y != 0.0f;
@@ -171,3 +172,5 @@ bool TestInit::StepTurn(float dt)
         Engine::Quaternion::Slerp(turn.Start, turn.Goal, turn.Elapsed / turn.Total));
     return true;
 }
+
+void TestInit::RegisterComponent() { Engine::ComponentRegistry::Register<TestInit>("TestInit"); }

@@ -31,6 +31,9 @@ public:
     // Every layer but 14.
     static constexpr std::uint32_t c_CullingLayers = ~(1u << 14);
 
+    // Registers the rig by name, for a scene's author to place.
+    static void RegisterComponent();
+
     void OnStart() override;
     void OnFixedUpdate() override;
 

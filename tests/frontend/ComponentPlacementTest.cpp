@@ -215,11 +215,9 @@ TEST(ComponentPlacement, TheListReadsAsNameAndReason)
     const Census& census = TheCensus();
     EXPECT_EQ(census.ListErrors, std::vector<std::string>{});
     EXPECT_FALSE(census.List.empty());
-    // A listed type the client does not register (yet) is noted, not failed:
-    // a type comes back on another branch with its entry.
+    // A stale entry (a type renamed or no longer registered) cannot stay.
     for (const auto& [name, listed] : census.List)
-        if (!census.Registered.count(name))
-            std::cout << "Listed, not registered: " << name << " (" << listed.Reason << ")\n";
+        EXPECT_TRUE(census.Registered.count(name)) << name << " (" << listed.Reason << ") is listed but not registered";
 }
 
 TEST(ComponentPlacement, EveryRegisteredComponentIsPlacedMadeByCodeOrListedWithItsReason)
