@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 #include "Platform/Engine/Core/World.h"
 #include "Platform/Support/EngineTestSupport.h"
@@ -324,6 +325,46 @@ TEST_F(ComponentLifecycleTest, ObjectRefReadsNullOnceTheObjectIsDestroyed)
     RunFrames(1);
     EXPECT_FALSE(ref);
     EXPECT_EQ(Engine::Object::FindByInstanceId(ref.InstanceId()), nullptr);
+}
+
+// Enough objects to span several pages of the id table: every live one is
+// found by its id, every destroyed one reads null (also once the whole page
+// its id was on is gone), the count follows, and ids never handed out read
+// null.
+TEST_F(ComponentLifecycleTest, InstanceIdsFindTheLiveObjectsOnlyAcrossManyObjects)
+{
+    const std::size_t before = Engine::Object::LiveCount();
+    std::vector<GameObject*> objects;
+    for (int i = 0; i < 10000; ++i)
+        objects.push_back(Engine::CreateGameObject("O"));
+    const std::size_t made = Engine::Object::LiveCount() - before;
+    EXPECT_GE(made, objects.size());
+    std::vector<int> gone;
+    std::vector<GameObject*> kept;
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        // The first 5,000 all go (whole pages), then every third.
+        if (i < 5000 || i % 3 == 0) {
+            gone.push_back(objects[i]->InstanceId());
+            Engine::DestroyNow(objects[i]);
+        } else {
+            kept.push_back(objects[i]);
+        }
+    }
+    for (int id : gone)
+        ASSERT_EQ(Engine::Object::FindByInstanceId(id), nullptr) << id;
+    for (GameObject* object : kept)
+        ASSERT_EQ(Engine::Object::FindByInstanceId(object->InstanceId()), object);
+    EXPECT_LT(Engine::Object::LiveCount(), before + made);
+    // More objects after the freed pages: their ids are new and found.
+    GameObject* later = Engine::CreateGameObject("Later");
+    EXPECT_GT(later->InstanceId(), kept.back()->InstanceId());
+    EXPECT_EQ(Engine::Object::FindByInstanceId(later->InstanceId()), later);
+    for (int id : {0, -1, -100000, later->InstanceId() + 1000, later->InstanceId() + 100000, 2147483647})
+        EXPECT_EQ(Engine::Object::FindByInstanceId(id), nullptr) << id;
+    const std::size_t live = Engine::Object::LiveCount();
+    for (GameObject* object : kept)
+        Engine::DestroyNow(object);
+    EXPECT_LE(Engine::Object::LiveCount() + kept.size(), live);
 }
 
 }
