@@ -44,46 +44,6 @@ void LogLoaderError(const char* where, const std::exception& e)
 }
 }
 
-LoadEndedHandlers::LoadEndedHandlers(const LoadEndedHandlers& other)
-    : m_Handlers(other.Copy())
-{ }
-
-LoadEndedHandlers& LoadEndedHandlers::operator=(const LoadEndedHandlers& other)
-{
-    if (this == &other)
-        return *this;
-    LoadEnded handlers = other.Copy();
-    std::lock_guard lock(m_Lock);
-    m_Handlers = std::move(handlers);
-    return *this;
-}
-
-LoadEndedHandlers& LoadEndedHandlers::operator+=(LoadEnded handler)
-{
-    std::lock_guard lock(m_Lock);
-    m_Handlers += std::move(handler);
-    return *this;
-}
-
-bool LoadEndedHandlers::IsEmpty() const
-{
-    std::lock_guard lock(m_Lock);
-    return m_Handlers.IsEmpty();
-}
-
-void LoadEndedHandlers::operator()(const MapDataProvider* data) const
-{
-    LoadEnded handlers = Copy();
-    if (!handlers.IsEmpty())
-        handlers(data);
-}
-
-LoadEnded LoadEndedHandlers::Copy() const
-{
-    std::lock_guard lock(m_Lock);
-    return m_Handlers;
-}
-
 SceneLoader& SceneLoader::Instance()
 {
     if (!_instance) {
@@ -97,11 +57,6 @@ SceneLoader& SceneLoader::Instance()
 void SceneLoader::Release()
 {
     LoadEndedCallback = {};
-    DestroyInstance();
-}
-
-void SceneLoader::DestroyInstance()
-{
     if (_instance) {
         SceneLoader* loader = _instance;
         _instance = nullptr;
@@ -201,12 +156,8 @@ void SceneLoader::DeliverMapData(const MapDataProvider* data)
 
 void SceneLoader::Finish()
 {
-    // The completion is taken first: the loader's object is destroyed below.
-    // This load's map-data handlers go before the completion posts the
-    // logic's callbacks, which may start the next scene change and add its
-    // handler at once.
+    // The completion is taken first: Release destroys this component.
     MyAction<> done = std::exchange(_OnLevelLoaded, {});
-    LoadEndedCallback = {};
     if (!done.IsEmpty()) {
         try {
             done();
@@ -215,7 +166,7 @@ void SceneLoader::Finish()
         }
     }
     EndLoaded = true;
-    DestroyInstance();
+    Release();
 }
 
 Engine::Routine SceneLoader::LoadSceneStory()
@@ -298,8 +249,6 @@ Engine::Routine SceneLoader::LoadSceneStory()
         bundle->Unload(true);
         CheckStoriesLoaded(stories, storyFiles);
     }
-    // As in Finish: the handlers of this load go before its completion.
-    LoadEndedCallback = {};
     if (!_OnLevelLoaded.IsEmpty()) {
         MyAction<> done = std::exchange(_OnLevelLoaded, {});
         try {
@@ -313,5 +262,5 @@ Engine::Routine SceneLoader::LoadSceneStory()
     co_await Engine::Wait::EndOfFrame{};
     co_await Engine::Wait::EndOfFrame{};
     EndLoaded = true;
-    DestroyInstance();
+    Release();
 }

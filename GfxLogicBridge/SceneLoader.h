@@ -3,12 +3,9 @@
 // across scene loads, whose routine loads the target scene, hands the
 // scene's map data to LoadEndedCallback, loads the scene's stories from its
 // bundle (in the editor: from the loose files under the data root) into the
-// environment's story store and then calls the completion callback.  One
-// loader lives per load; Release destroys it and clears LoadEndedCallback.
-// The end of a load clears LoadEndedCallback before it calls the completion,
-// so a handler that the completion's scene change adds is the next load's.
+// environment's story store and then calls the completion callback.  One loader lives per load; Release destroys it and clears
+// LoadEndedCallback.
 
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -21,33 +18,11 @@ class MapDataProvider;
 
 using LoadEnded = MyAction<const MapDataProvider*>;
 
-// The handlers of a scene's map data.  The world adds its handler on the
-// logic thread while the loader calls them on the main thread, so every use
-// takes a lock; the handlers are called from a copy, outside it.
-class LoadEndedHandlers {
-public:
-    LoadEndedHandlers() = default;
-    LoadEndedHandlers(const LoadEndedHandlers& other);
-    // `= {}` drops every handler.
-    LoadEndedHandlers& operator=(const LoadEndedHandlers& other);
-    LoadEndedHandlers& operator+=(LoadEnded handler);
-    bool IsEmpty() const;
-    void operator()(const MapDataProvider* data) const;
-
-private:
-    LoadEnded Copy() const;
-
-    mutable std::mutex m_Lock;
-    LoadEnded m_Handlers;
-};
-
 class SceneLoader final : public Engine::Component {
 public:
     static inline bool EndLoaded = false;
-    // Handlers of the scene's map data, called on the main thread; cleared by
-    // Release, and at the end of a load before its completion is posted, so
-    // that a handler added for the next load stays.
-    static inline LoadEndedHandlers LoadEndedCallback;
+    // Handlers of the scene's map data (main thread); cleared by Release.
+    static inline LoadEnded LoadEndedCallback;
 
     static SceneLoader& Instance();
     static void Release();
@@ -73,7 +48,6 @@ private:
     Engine::Routine LoadSceneStory();
     void DeliverMapData(const MapDataProvider* data);
     void Finish();
-    static void DestroyInstance();
     void LoadLooseStoryFile(IStoryConfigStore& stories, const std::string& entry);
     void CheckStoriesLoaded(IStoryConfigStore& stories, const std::vector<std::string>& storyFiles);
     void ReportStoryProblem(const std::string& text);

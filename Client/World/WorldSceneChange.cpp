@@ -17,7 +17,6 @@
 #include "Common/DataTable/Text/Dict.h"
 #include "Common/Foundation/ClientException.h"
 #include "Common/Foundation/ExceptionBoundary.h"
-#include "Common/Foundation/IActionQueue.h"
 #include "Common/Foundation/LogSystem.h"
 #include "Common/Foundation/TimeUtility.h"
 #include "Common/Foundation/ZQProfiler.h"
@@ -39,16 +38,11 @@ WorldSceneChange::WorldSceneChange(IActionQueue& actions, std::function<void()> 
                                    SceneContextInfo& sceneContext, ::SceneLogicInfoManager& sceneLogicInfoMgr,
                                    ::SpatialSystem& spatialSystem, WorldCharacters& characters, WorldMechas& mechas,
                                    WorldServices& services, WorldMissions& missions)
-    : m_Actions(actions)
-    , m_ResetWorld(std::move(resetWorld))
-    , m_SceneContext(sceneContext)
-    , m_SceneLogicInfoMgr(sceneLogicInfoMgr)
-    , m_SpatialSystem(spatialSystem)
-    , m_Characters(characters)
-    , m_Mechas(mechas)
-    , m_Services(services)
-    , m_Missions(missions)
-{ }
+    : m_Actions(actions), m_ResetWorld(std::move(resetWorld)), m_SceneContext(sceneContext),
+      m_SceneLogicInfoMgr(sceneLogicInfoMgr), m_SpatialSystem(spatialSystem), m_Characters(characters),
+      m_Mechas(mechas), m_Services(services), m_Missions(missions)
+{
+}
 
 WorldSceneChange::~WorldSceneChange() = default;
 
@@ -112,7 +106,7 @@ bool WorldSceneChange::ChangeScene(std::int32_t sceneId, bool forceEnter)
         m_CurScene = std::make_unique<SceneResource>();
         m_CurScene->PreInit(sceneId);
         SceneLoader::LoadEndedCallback +=
-            LoadEnded([this, sceneId](const MapDataProvider* provider) { PostSceneData(sceneId, provider); });
+            LoadEnded([this, sceneId](const MapDataProvider* provider) { OnSceneDataLoaded(sceneId, provider); });
         return true;
     } catch (const std::exception& e) {
         Boundary::LogCaught(e, "Exception:{0}\n{1}");
@@ -120,31 +114,11 @@ bool WorldSceneChange::ChangeScene(std::int32_t sceneId, bool forceEnter)
     }
 }
 
-// Main thread, inside the scene loader, with the new scene's map data: the
-// scene resource and the spatial system are the logic thread's, so the data
-// goes there on the logic thread's queue, ahead of the level's completion
-// (SceneResource::OnLoadFinish), which the loader posts to the same queue
-// later.  Without a logic thread (a test driving the world by hand) the one
-// thread there is takes it at once.
-void WorldSceneChange::PostSceneData(std::int32_t sceneId, const MapDataProvider* provider)
-{
-    if (IActionQueue* logic = GfxSystem::Instance().LogicInvoker()) {
-        logic->QueueAction(MyAction<>([this, sceneId, provider] { OnSceneDataLoaded(sceneId, provider); }));
-        return;
-    }
-    OnSceneDataLoaded(sceneId, provider);
-}
-
-// Logic thread, with the map data of the scene that change asked for.
+// Main thread, inside the scene loader, with the new scene's map data.
 void WorldSceneChange::OnSceneDataLoaded(std::int32_t sceneId, const MapDataProvider* provider)
 {
     if (m_CurScene == nullptr)
         return;
-    if (m_CurScene->ResId() != sceneId) {
-        LogSystem::Warn("WorldSceneChange: the map data of scene {0} came after the change to scene {1}; dropped",
-                        sceneId, m_CurScene->ResId());
-        return;
-    }
     m_CurScene->Init(provider);
     if (m_CurScene->SceneConfig() == nullptr)
         return;
@@ -257,10 +231,7 @@ bool WorldSceneChange::GetLookAt(float& x, float& y, float& z) const
 }
 
 bool WorldSceneChange::IsPureClientScene() const { return m_CurScene == nullptr || m_CurScene->IsPureClientScene(); }
-bool WorldSceneChange::IsServerSelectScene() const
-{
-    return m_CurScene == nullptr || m_CurScene->IsServerSelectScene();
-}
+bool WorldSceneChange::IsServerSelectScene() const { return m_CurScene == nullptr || m_CurScene->IsServerSelectScene(); }
 bool WorldSceneChange::IsPveScene() const { return m_CurScene != nullptr && m_CurScene->IsPve(); }
 bool WorldSceneChange::IsPvpScene() const { return m_CurScene != nullptr && m_CurScene->IsPvp(); }
 bool WorldSceneChange::IsPvapScene() const { return m_CurScene != nullptr && m_CurScene->IsPvap(); }

@@ -91,7 +91,6 @@ public:
 private:
     bool CanEnterFirstTime() const;
     void FirstEnterScene();
-    void PostSceneData(std::int32_t sceneId, const MapDataProvider* provider);
     void OnSceneDataLoaded(std::int32_t sceneId, const MapDataProvider* provider);
 
     IActionQueue& m_Actions;
