@@ -23,7 +23,9 @@
 #include "frontend/hud/ChangJingEffect.h"
 #include "frontend/hud/DefenseEffect.h"
 #include "frontend/hud/HudComponents.h"
+#include "frontend/hud/MpveCombatFail.h"
 #include "frontend/hud/SceneListenEffect.h"
+#include "frontend/hud/SkillBar.h"
 
 namespace FrontendTests {
 namespace {
@@ -38,7 +40,8 @@ protected:
     {
         PvePanelFixture::SetUp();
         RegisterHudComponents();
-        ASSERT_NE(OpenFightUI(), nullptr);
+        m_Bar = OpenFightUI();
+        ASSERT_NE(m_Bar, nullptr);
     }
     // As the room sends it: values as text with their kinds, through the
     // handler the client registers, then the graphics queue run once.
@@ -63,7 +66,7 @@ protected:
         Ui::UILabel* label = object ? object->GetComponent<Ui::UILabel>() : nullptr;
         return label ? label->Text() : "<none>";
     }
-    std::string Shown(const std::string& path) const
+    std::string ShownInFightUI(const std::string& path) const
     {
         Engine::GameObject* object = InFightUI(path);
         return object ? (object->ActiveSelf() ? "shown" : "hidden") : "<none>";
@@ -83,6 +86,9 @@ protected:
         return std::to_string(count) + " banners";
     }
 
+    static std::string Number(float value) { return std::to_string(value); }
+
+    SkillBar* m_Bar = nullptr;
     NetworkSystem m_Network;
     WorldRoomWorld m_World;
 };
@@ -99,19 +105,29 @@ TEST_F(RoomTopicWindowsTest, EachBattleTopicFromTheRoomReachesTheWidgetThatWaits
         std::string After;
     };
     const std::string info = "UIPanel_3/UIAnchor-TopRight/PveFightInfo/";
+    // The multi-player failure window, made hidden as the scene's windows are.
+    Engine::GameObject* failed = LoadHidden("MpveCombatFail");
+    ASSERT_NE(failed, nullptr);
+    // The window, its time-out note and the kind of failure it shows.
+    auto failure = [&, failed] {
+        Engine::Transform* node = failed->GetTransform().Find("Tuxi");
+        return std::string(Shown("MpveCombatFail") ? "window shown" : "window hidden") + ", note " +
+               (node && node->GetGameObject().ActiveSelf() ? "shown" : "hidden") + ", kind " +
+               std::to_string(failed->GetComponent<MpveCombatFail>()->FailType());
+    };
     const std::vector<Case> cases = {
         {"ge_show_skip",
          "ui",
          {{1, "1"}},
          "the skip button shows",
-         [&] { return Shown("Skip/Button"); },
+         [&] { return ShownInFightUI("Skip/Button"); },
          "hidden",
          "shown"},
         {"ge_show_skip",
          "ui",
          {{1, "2"}},
          "the skip button hides",
-         [&] { return Shown("Skip/Button"); },
+         [&] { return ShownInFightUI("Skip/Button"); },
          "shown",
          "hidden"},
         {"ge_ui_autofight",
@@ -143,6 +159,27 @@ TEST_F(RoomTopicWindowsTest, EachBattleTopicFromTheRoomReachesTheWidgetThatWaits
          [&] { return LiveChildren<ChangJingEffect>("SceneListen"); },
          "0 banners",
          "1 banners"},
+        {"ge_cast_input_time",
+         "ui",
+         {{3, "SkillB"}, {2, "2"}},
+         "the second skill button's input window opens for 2 seconds",
+         [&] { return Number(m_Bar->GetInputTimeByIndex(1)); },
+         Number(0.0f),
+         Number(2.0f)},
+        {"ge_tuxi_timeout",
+         "ui",
+         {},
+         "the failure window shows the raid time-out",
+         failure,
+         "window hidden, note shown, kind 0",
+         "window shown, note shown, kind 2"},
+        {"ge_mpve_misson_failed",
+         "ui",
+         {},
+         "then a failed mission without the note",
+         failure,
+         "window shown, note shown, kind 2",
+         "window shown, note hidden, kind 1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.Name) + ": " + c.Reaction);
