@@ -1,7 +1,8 @@
 // The battle topics a room publishes, sent through the client's own
 // publish-event handler into the open "FightUI": the skip button, the
-// auto-fight label, the kill count, the check-point and boss banners react
-// as a player sees them, and every topic the catalogue lets a room publish
+// auto-fight label, the kill count, the check-point and boss banners, the
+// skill bar's input window and the multi-player failure window react as a
+// player sees them, and every topic the catalogue lets a room publish
 // reaches the graphics channel of the running windows.
 #include <gtest/gtest.h>
 
@@ -191,10 +192,11 @@ TEST_F(RoomTopicWindowsTest, EachBattleTopicFromTheRoomReachesTheWidgetThatWaits
     EXPECT_EQ(LogLinesWith("refused").size(), 0u);
 }
 
-// The topics whose windows need a room battle scene of their own (the
-// multi-player result windows, the PvP overlays, the indicators on the
-// mechas' views): each passes the handler and is published on the graphics
-// channel where those windows subscribe, with the values the room sent.
+// Every topic the catalogue marks for a room, the ones above and those whose
+// windows need a room battle scene of their own (the PvP overlays, the
+// victory panels, the indicators on the mechas' views, the story panel):
+// each passes the handler and is published on the graphics channel where
+// those windows subscribe.
 TEST_F(RoomTopicWindowsTest, EveryTopicMarkedForARoomReachesTheGraphicsChannel)
 {
     for (const RoomTopicName& topic : RoomTopics::Publishable()) {
