@@ -425,13 +425,14 @@ int main(int argc, char** argv)
         // The script's reports ("where", "note") are printed as they come; in
         // an offline battle a note also tells the player's equipment and skill
         // requests and the battle guide's story messages so far, and the game
-        // time with its scale.
+        // time with its scale: in a --stage run from the start, in a lobby run
+        // while a stage the lobby started is fought here.
         const std::string file = options.UiScript;
         const bool stage = options.Stage.has_value();
         uiScript->SetReport([file, stage](const std::string& text) {
             std::printf("UI script %s: %s\n", file.c_str(), text.c_str());
-            if (stage && text.starts_with("note ")) {
-                const OfflineBattle& battle = OfflineBattle::Instance();
+            const OfflineBattle& battle = OfflineBattle::Instance();
+            if ((stage || battle.IsRunning()) && text.starts_with("note ")) {
                 const std::string time = StringFormat("game time {0:F3} s, time scale {1:F1}",
                                                       Engine::Time::GameTimeAsDouble(), Engine::Time::TimeScale());
                 for (const std::string& line : {battle.FormatEquipmentRequests(), battle.FormatSkillRequests(),
