@@ -93,7 +93,10 @@ void SceneResource::PreInit(std::int32_t resId)
 void SceneResource::Init(const MapDataProvider* provider)
 {
     m_SceneStaticData = provider;
-    m_SceneConfig = SceneConfigProvider::Instance().GetSceneConfigById(m_SceneResId);
+    // The row PreInit found stays: the logic thread may be reading it while
+    // the map data arrives on the main thread.
+    if (m_SceneConfig == nullptr)
+        m_SceneConfig = SceneConfigProvider::Instance().GetSceneConfigById(m_SceneResId);
     if (m_SceneConfig == nullptr) {
         LogSystem::Error("LoadSceneData {0} failed!", m_SceneResId);
         return;

@@ -3,6 +3,7 @@
 // drop-out plan, the camera's first look-at point and the three flags that
 // drive loading and entry.
 
+#include <atomic>
 #include <cstdint>
 #include <unordered_map>
 
@@ -69,9 +70,11 @@ private:
     std::unordered_map<std::int32_t, std::int32_t> m_DropMoneyData;
     std::unordered_map<std::int32_t, std::int32_t> m_DropHpData;
     std::unordered_map<std::int32_t, std::int32_t> m_DropMpData;
-    bool m_IsWaitSceneLoad = true;
-    bool m_IsWaitRoomServerConnect = true;
-    bool m_IsSuccessEnter = false;
+    // The entry flags: the main thread sets them when the map data arrives
+    // while the logic thread polls them every tick.
+    std::atomic<bool> m_IsWaitSceneLoad = true;
+    std::atomic<bool> m_IsWaitRoomServerConnect = true;
+    std::atomic<bool> m_IsSuccessEnter = false;
     float m_CameraLookAtX = 0;
     float m_CameraLookAtY = 0;
     float m_CameraLookAtZ = 0;
