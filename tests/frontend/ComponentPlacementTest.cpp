@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -139,7 +140,26 @@ Census TakeCensus()
     // What the client registers before anything loads.
     Engine::RegisterEngineComponents();
     GameLogic::RegisterComponents();
+    // Names only a test registers (a fixture's own window type, registered
+    // earlier in the same process) are the tests', not the client's.
+    std::set<std::string> productNames, testNames;
+    const std::regex registration(R"re(Register<[^>]+>\(\s*"([^"]+)"\s*\))re");
+    for (const auto& entry : fs::recursive_directory_iterator(ClientSourcePath(""))) {
+        const std::string extension = entry.path().extension().string();
+        if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h"))
+            continue;
+        const std::string relative = fs::relative(entry.path(), ClientSourcePath("")).generic_string();
+        const bool isTest = relative.rfind("tests/", 0) == 0;
+        if (!isTest && !IsProductFolder(fs::path(relative)))
+            continue;
+        std::ifstream file(entry.path());
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        for (std::sregex_iterator it(text.begin(), text.end(), registration), end; it != end; ++it)
+            (isTest ? testNames : productNames).insert((*it)[1].str());
+    }
     for (const std::string& name : Engine::ComponentRegistry::Names()) {
+        if (testNames.count(name) && !productNames.count(name))
+            continue;
         census.Registered.insert(name);
         const Engine::ComponentType* type = Engine::ComponentRegistry::Find(name);
         census.NamesOfClass[ShortClassName(Engine::Detail::DemangledName(*type->Info))].insert(name);
