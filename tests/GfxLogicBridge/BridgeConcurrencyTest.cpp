@@ -99,8 +99,11 @@ TEST_F(BridgeConcurrencyTest, ReleaseDropsQueuedWorkWhileOtherThreadsPost)
     for (auto& p : posters)
         p.join();
     EXPECT_LE(ran.load(), kThreads * kEach);
-    // The queue in place after the last release takes posts as before.
-    Frame();
+    // The queue in place after the last release takes posts as before.  What
+    // the posters put in it after that release runs first, over as many
+    // frames as it needs (a frame runs a bounded batch).
+    while (Gfx().GfxInvoker().CurActionNum() > 0)
+        Frame();
     const int before = ran.load();
     GfxSystem::QueueGfxAction(MyAction<int>([&ran](int) { ran.fetch_add(1); }), 1);
     Frame();
