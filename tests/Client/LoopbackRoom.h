@@ -17,34 +17,30 @@
 #include "Client/Network/NetworkSystem.h"
 #include "Client/Network/Serialize.h"
 #include "ClientProtoBuf/RoomMessages.h"
-#include "tools/peerkit/WebSocketPeer.h"
+#include "tools/peerkit/PeerHost.h"
 
 namespace ClientTests {
 
 class LoopbackRoom {
 public:
     LoopbackRoom()
-        : m_Acceptor(m_Ioc, {PeerKit::asio::ip::make_address("127.0.0.1"), 0})
+        : m_Host(0, {}, PeerKit::FrameKind::Binary)
     {
         // The id table is filled before the server's thread decodes with it.
         Serialize::Init();
-        PeerKit::asio::co_spawn(m_Ioc,
-                                PeerKit::AcceptLoop(
-                                    m_Ioc, m_Acceptor,
-                                    [](PeerKit::WebSocket) -> PeerKit::asio::awaitable<void> { co_return; },
-                                    [this](PeerKit::WebSocket ws) { return Session(std::move(ws)); }),
-                                PeerKit::asio::detached);
-        m_Thread = std::thread([this] { m_Ioc.run(); });
+        m_Host.Serve([](const std::string&) { return std::string("error no control"); },
+                     [this](std::weak_ptr<PeerKit::Link>, int) { return std::make_shared<Session>(*this); });
+        m_Thread = std::thread([this] { m_Host.Run(); });
     }
     ~LoopbackRoom()
     {
-        m_Ioc.stop();
+        m_Host.Stop();
         m_Thread.join();
     }
     LoopbackRoom(const LoopbackRoom&) = delete;
     LoopbackRoom& operator=(const LoopbackRoom&) = delete;
 
-    std::int32_t Port() const { return m_Acceptor.local_endpoint().port(); }
+    std::int32_t Port() const { return m_Host.Port(); }
 
     // What the server noted so far, and forgets it.
     std::vector<std::string> Take()
@@ -80,21 +76,19 @@ public:
     }
 
 private:
-    PeerKit::asio::awaitable<void> Session(PeerKit::WebSocket ws)
-    {
-        PeerKit::beast::flat_buffer buffer;
-        for (;;) {
-            PeerKit::beast::error_code ec;
-            co_await ws.async_read(buffer, PeerKit::asio::redirect_error(PeerKit::asio::use_awaitable, ec));
-            if (ec) {
-                Note("closed");
-                co_return;
-            }
-            const auto* data = static_cast<const std::uint8_t*>(buffer.data().data());
-            Note(Describe(std::vector<std::uint8_t>(data, data + buffer.size())));
-            buffer.consume(buffer.size());
-        }
-    }
+    // One client connection: notes each frame it sends, and its end.
+    class Session : public PeerKit::LinkHandler {
+    public:
+        explicit Session(LoopbackRoom& room)
+            : m_Room(room)
+        { }
+        using PeerKit::LinkHandler::OnFrame;
+        void OnFrame(const PeerKit::Bytes& frame) override { m_Room.Note(Describe(frame)); }
+        void OnEnded() override { m_Room.Note("closed"); }
+
+    private:
+        LoopbackRoom& m_Room;
+    };
 
     static std::string Describe(const std::vector<std::uint8_t>& frame)
     {
@@ -119,8 +113,7 @@ private:
         m_Changed.notify_all();
     }
 
-    PeerKit::asio::io_context m_Ioc;
-    PeerKit::asio::ip::tcp::acceptor m_Acceptor;
+    PeerKit::Host m_Host;
     std::mutex m_Mutex;
     std::condition_variable m_Changed;
     std::vector<std::string> m_Seen;

@@ -39,22 +39,6 @@
 #include <utility>
 #include <vector>
 
-#include <boost/asio/awaitable.hpp>
-#include <boost/asio/co_spawn.hpp>
-#include <boost/asio/detached.hpp>
-#include <boost/asio/ip/tcp.hpp>
-#include <boost/asio/redirect_error.hpp>
-#include <boost/asio/signal_set.hpp>
-#include <boost/asio/steady_timer.hpp>
-#include <boost/asio/use_awaitable.hpp>
-#include <boost/beast/core.hpp>
-#include <boost/beast/http.hpp>
-#include <boost/beast/websocket.hpp>
-
-#include "tools/peerkit/PeerFlags.h"
-#include "tools/peerkit/PeerSession.h"
-#include "tools/peerkit/PeerTls.h"
-#include "tools/peerkit/WebSocketPeer.h"
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/descriptor.pb.h>
 #include <google/protobuf/dynamic_message.h>
@@ -68,11 +52,9 @@
 #include "ClientProtoBuf/MerrowgateMessages.h"
 #include "Common/Foundation/LogSystem.h"
 #include "ProtobufSerializer/ProtobufSerializer.h"
+#include "tools/peerkit/PeerFlags.h"
+#include "tools/peerkit/PeerHost.h"
 
-namespace asio = boost::asio;
-namespace beast = boost::beast;
-namespace websocket = boost::beast::websocket;
-using tcp = asio::ip::tcp;
 using nlohmann::json;
 using namespace MerrowgateMessage;
 
@@ -638,14 +620,32 @@ class Server;
 
 // One game client's connection: its account, once logged in, and its role,
 // once entered.
-class Session : public PeerKit::Session<Session, std::string> {
+class Session : public PeerKit::LinkHandler, public std::enable_shared_from_this<Session> {
 public:
-    Session(Server& server, PeerKit::WebSocket ws, int number)
-        : PeerKit::Session<Session, std::string>(std::move(ws), number)
-        , m_Server(server)
+    Session(Server& server, std::weak_ptr<PeerKit::Link> link, int number)
+        : m_Server(server)
+        , m_Link(std::move(link))
+        , m_Number(number)
     { }
 
-    using PeerKit::Session<Session, std::string>::Send;
+    // ---- the connection: once it has ended these do nothing
+    void Send(std::string frame)
+    {
+        if (auto link = m_Link.lock())
+            link->Send(std::move(frame));
+    }
+    void Kick(std::uint16_t code, std::string reason)
+    {
+        if (auto link = m_Link.lock())
+            link->Kick(code, std::move(reason));
+    }
+    void Drop()
+    {
+        if (auto link = m_Link.lock())
+            link->Drop();
+    }
+    int Number() const { return m_Number; }
+
     void Send(const JsonMessage& msg) { Send(JsonMessageDispatcher::BuildNodeMessage(msg)); }
     // The answer with its body.
     void Send(JsonMessage& answer, std::unique_ptr<IExtensible> body)
@@ -657,8 +657,9 @@ public:
     std::uint64_t RoleGuid() const { return m_RoleGuid; }
 
 private:
-    friend class PeerKit::Session<Session, std::string>;
-    std::chrono::steady_clock::time_point StallUntil() const;
+    std::chrono::steady_clock::time_point StallUntil() const override;
+    using PeerKit::LinkHandler::OnFrame;
+    void OnFrame(const std::string& frame) override { Handle(frame); }
     void Handle(const std::string& frame);
     bool CheckIdentity(const JsonMessage& msg);
     void OnVersionVerify(const JsonMessage& msg);
@@ -763,6 +764,8 @@ public:
 
 private:
     Server& m_Server;
+    std::weak_ptr<PeerKit::Link> m_Link;
+    int m_Number;
     // "slow": each frame waits this session's delay once before its answer.
     mutable bool m_SlowArmed = false;
     mutable std::chrono::steady_clock::time_point m_SlowUntil{};
@@ -840,6 +843,7 @@ private:
         std::uint64_t m_RobotGuid = 0;
     };
     std::optional<HangarUpgrade> m_HangarUpgrade;
+    std::unique_ptr<PeerKit::Timer> m_UpgradeTimer;
     bool HandleWorkshopRequest(const JsonMessage& msg);
     // ---- the hall's match (its own block near the end)
     bool HandleMatchRequest(const JsonMessage& msg);
@@ -876,11 +880,10 @@ private:
 
 class Server {
 public:
-    Server(asio::io_context& ioc, Options options)
-        : m_Ioc(ioc)
-        , m_Acceptor(ioc, tcp::endpoint(asio::ip::make_address("127.0.0.1"), options.port))
+    // Listens at once; raises std::runtime_error when it cannot.
+    explicit Server(const Options& options)
+        : m_Host(options.port, options.tls, PeerKit::FrameKind::Text)
         , m_BodyText(options.schema)
-        , m_Tls(options.tls.Wanted() ? PeerKit::ServerTlsContext(options.tls) : nullptr)
         , m_Room(options.room)
     {
         m_Dispatcher.Init();
@@ -888,7 +891,7 @@ public:
             m_Dispatcher.RegisterMessageHandler(id, type, {});
     }
 
-    unsigned short Port() const { return m_Acceptor.local_endpoint().port(); }
+    unsigned short Port() const { return m_Host.Port(); }
     // The sessions with an entered role.
     std::vector<std::shared_ptr<Session>> Entered()
     {
@@ -898,7 +901,8 @@ public:
                 entered.push_back(s);
         return entered;
     }
-    asio::awaitable<void> Accept();
+    // Serves the clients and the control connections until "quit" or a signal.
+    void Run();
     std::chrono::steady_clock::time_point StallUntil() const { return m_StallUntil; }
     std::chrono::milliseconds Slow() const { return m_Slow; }
     const JsonMessageDispatcher& Dispatcher() const { return m_Dispatcher; }
@@ -1077,7 +1081,7 @@ public:
     // "upgradetime <ms>|off"; none for other verbs.
     std::optional<std::string> UpgradeCommand(const std::string& verb, std::istream& in);
     std::optional<std::chrono::milliseconds> m_UpgradeTime;
-    asio::io_context& Ioc() { return m_Ioc; }
+    PeerKit::Host& Host() { return m_Host; }
 
 private:
     std::vector<std::shared_ptr<Session>> Live()
@@ -1101,14 +1105,12 @@ private:
     void RunMixEvent();
     std::string MixText() const;
 
-    asio::io_context& m_Ioc;
+    PeerKit::Host m_Host;
     std::optional<Mix> m_Mix;
-    std::shared_ptr<asio::steady_timer> m_MixTimer;
+    std::unique_ptr<PeerKit::Timer> m_MixTimer;
     std::chrono::milliseconds m_Slow{0};
-    tcp::acceptor m_Acceptor;
     JsonMessageDispatcher m_Dispatcher;
     BodyText m_BodyText;
-    std::shared_ptr<asio::ssl::context> m_Tls;
     std::vector<std::weak_ptr<Session>> m_Sessions;
     std::vector<ReceivedFrame> m_Received;
     std::map<std::string, std::vector<Role>> m_Accounts;

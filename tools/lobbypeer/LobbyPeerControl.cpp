@@ -19,9 +19,16 @@ std::optional<std::string> Server::TakeMalformed(int requestId)
     return id + "|{\"m_Result\":0,";
 }
 
-asio::awaitable<void> Server::Accept()
+void Server::Run()
 {
-    co_await PeerKit::Serve<Session>(m_Ioc, m_Acceptor, *this, m_Sessions, m_Tls);
+    m_Host.StopOnSignals();
+    m_Host.Serve([this](const std::string& line) { return Command(line); },
+                 [this](std::weak_ptr<PeerKit::Link> link, int number) {
+                     auto session = std::make_shared<Session>(*this, std::move(link), number);
+                     m_Sessions.push_back(session);
+                     return session;
+                 });
+    m_Host.Run();
 }
 
 // One line per frame: session, id, JSON part, body (base64) and body text, tab-separated.
@@ -135,7 +142,7 @@ std::string Server::Command(const std::string& line)
         m_Mix->m_Total = events;
         m_Mix->m_Gap = std::chrono::milliseconds(gap);
         m_Mix->m_Random.seed(seed);
-        m_MixTimer = std::make_shared<asio::steady_timer>(m_Ioc);
+        m_MixTimer = m_Host.MakeTimer();
         RunMixEvent();
         return "ok";
     }
@@ -367,11 +374,7 @@ void Server::RunMixEvent()
         m_Slow = std::chrono::milliseconds(0);
         return;
     }
-    m_MixTimer->expires_after(mix.m_Gap);
-    m_MixTimer->async_wait([this](const beast::error_code& ec) {
-        if (!ec)
-            RunMixEvent();
-    });
+    m_MixTimer->Start(mix.m_Gap, [this] { RunMixEvent(); });
 }
 
 std::string Server::MixText() const

@@ -228,15 +228,17 @@ void Session::FinishUpgradeLater()
 {
     if (!m_Server.m_UpgradeTime || !m_HangarUpgrade)
         return;
-    auto timer = std::make_shared<asio::steady_timer>(m_Server.Ioc(), *m_Server.m_UpgradeTime);
-    timer->async_wait([timer, weak = weak_from_this(), started = m_HangarUpgrade->m_Guid,
-                       role = m_RoleGuid](const beast::error_code& ec) {
-        auto self = weak.lock();
-        if (ec || !self || self->m_RoleGuid != role || !self->m_HangarUpgrade ||
-            self->m_HangarUpgrade->m_Guid != started)
-            return;
-        self->PushUpgradeSuccess();
-    });
+    // One timer a session: a later upgrade's start replaces the wait of an
+    // earlier one, which would have found its upgrade gone anyway.
+    if (!m_UpgradeTimer)
+        m_UpgradeTimer = m_Server.Host().MakeTimer();
+    m_UpgradeTimer->Start(
+        *m_Server.m_UpgradeTime, [weak = weak_from_this(), started = m_HangarUpgrade->m_Guid, role = m_RoleGuid] {
+            auto self = weak.lock();
+            if (!self || self->m_RoleGuid != role || !self->m_HangarUpgrade || self->m_HangarUpgrade->m_Guid != started)
+                return;
+            self->PushUpgradeSuccess();
+        });
 }
 
 std::optional<std::string> Server::UpgradeCommand(const std::string& verb, std::istream& in)

@@ -129,8 +129,7 @@ int main(int argc, char** argv)
             std::cerr << "lobbypeer: " << text.substr(0, text.find('\n')) << std::endl;
     });
     try {
-        asio::io_context ioc;
-        Server server(ioc, options);
+        Server server(options);
         for (const std::string& role : roles) {
             std::size_t first = role.find(':');
             std::size_t second = first == std::string::npos ? first : role.find(':', first + 1);
@@ -147,10 +146,7 @@ int main(int argc, char** argv)
             }
         }
         std::cout << "lobbypeer listening on 127.0.0.1:" << server.Port() << std::endl;
-        asio::signal_set signals(ioc, SIGINT, SIGTERM);
-        signals.async_wait([&](const beast::error_code&, int) { ioc.stop(); });
-        asio::co_spawn(ioc, server.Accept(), asio::detached);
-        ioc.run();
+        server.Run();
     } catch (const std::exception& e) {
         std::cerr << "lobbypeer: " << e.what() << "\n";
         return 1;

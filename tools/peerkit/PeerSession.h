@@ -147,28 +147,4 @@ private:
     int m_Number;
 };
 
-// The accept loop of a peer of sessions: a "/control" connection answers
-// each line with server.Command(line); every other one becomes
-// SessionT(server, ws, n), n counting from 1, listed in sessions and run.
-// With a TLS context the connections are TLS ones (see AcceptLoop).
-template <class SessionT, class Server>
-asio::awaitable<void> Serve(asio::io_context& ioc, asio::ip::tcp::acceptor& acceptor, Server& server,
-                            std::vector<std::weak_ptr<SessionT>>& sessions,
-                            std::shared_ptr<asio::ssl::context> tls = nullptr)
-{
-    int accepted = 0;
-    co_await AcceptLoop(
-        ioc, acceptor,
-        [&ioc, &server](WebSocket ws) -> asio::awaitable<void> {
-            co_await ControlLoop(ioc, std::move(ws),
-                                 [&server](const std::string& line) { return server.Command(line); });
-        },
-        [&server, &sessions, &accepted](WebSocket ws) -> asio::awaitable<void> {
-            auto session = std::make_shared<SessionT>(server, std::move(ws), ++accepted);
-            sessions.push_back(session);
-            co_await session->Run();
-        },
-        std::move(tls));
-}
-
 }  // namespace PeerKit

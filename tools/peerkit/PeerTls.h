@@ -1,7 +1,5 @@
 #pragma once
-// A test peer's TLS mode: its certificate (with any intermediate ones) and
-// private key, both PEM files a test makes when it runs, and the server
-// context made from them.
+// The server context of a test peer's TLS files (PeerHost.h).
 
 #include <memory>
 #include <stdexcept>
@@ -10,14 +8,9 @@
 #include <boost/asio/ssl/context.hpp>
 #include <openssl/ssl.h>
 
+#include "tools/peerkit/PeerHost.h"
+
 namespace PeerKit {
-
-struct TlsFiles {
-    std::string Certificate;  // --tls-cert
-    std::string Key;          // --tls-key
-
-    bool Wanted() const { return !Certificate.empty() || !Key.empty(); }
-};
 
 // The server context of the files; raises std::runtime_error saying which
 // file could not be used, or that one of the pair is missing.

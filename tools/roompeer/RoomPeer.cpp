@@ -24,28 +24,10 @@
 
 #include <utility>
 
-#include <boost/asio/awaitable.hpp>
-#include <boost/asio/co_spawn.hpp>
-#include <boost/asio/detached.hpp>
-#include <boost/asio/ip/tcp.hpp>
-#include <boost/asio/redirect_error.hpp>
-#include <boost/asio/signal_set.hpp>
-#include <boost/asio/steady_timer.hpp>
-#include <boost/asio/use_awaitable.hpp>
-#include <boost/beast/core.hpp>
-#include <boost/beast/http.hpp>
-#include <boost/beast/websocket.hpp>
-
 #include "tools/peerkit/PeerFlags.h"
-#include "tools/peerkit/PeerSession.h"
-#include "tools/peerkit/PeerTls.h"
-#include "tools/peerkit/WebSocketPeer.h"
+#include "tools/peerkit/PeerHost.h"
 
-namespace asio = boost::asio;
-namespace beast = boost::beast;
-namespace websocket = boost::beast::websocket;
-using tcp = asio::ip::tcp;
-using Bytes = std::vector<std::uint8_t>;
+using PeerKit::Bytes;
 
 namespace {
 
@@ -157,24 +139,38 @@ struct Options {
 class Server;
 
 // One game client's connection.
-class Session : public PeerKit::Session<Session, Bytes> {
+class Session : public PeerKit::LinkHandler {
 public:
-    Session(Server& server, PeerKit::WebSocket ws, int number)
-        : PeerKit::Session<Session, Bytes>(std::move(ws), number)
-        , m_Server(server)
+    Session(Server& server, std::weak_ptr<PeerKit::Link> link)
+        : m_Server(server)
+        , m_Link(std::move(link))
     { }
+
+    // Once the connection has ended these do nothing.
+    void Send(Bytes frame)
+    {
+        if (auto link = m_Link.lock())
+            link->Send(std::move(frame));
+    }
+    void Drop()
+    {
+        if (auto link = m_Link.lock())
+            link->Drop();
+    }
 
     bool Authenticated() const { return m_Authenticated; }
     std::uint32_t Key() const { return m_Key; }
     const std::vector<int>& ReceivedIds() const { return m_ReceivedIds; }
 
 private:
-    friend class PeerKit::Session<Session, Bytes>;
-    std::chrono::steady_clock::time_point StallUntil() const;
+    std::chrono::steady_clock::time_point StallUntil() const override;
+    using PeerKit::LinkHandler::OnFrame;
+    void OnFrame(const Bytes& frame) override { Handle(frame); }
     void Handle(const Bytes& frame);
-    void OnEnded();
+    void OnEnded() override;
 
     Server& m_Server;
+    std::weak_ptr<PeerKit::Link> m_Link;
     bool m_Authenticated = false;
     std::uint32_t m_Key = 0;
     std::vector<int> m_ReceivedIds;
@@ -182,16 +178,16 @@ private:
 
 class Server {
 public:
-    Server(asio::io_context& ioc, Options options)
-        : m_Ioc(ioc)
+    // Listens at once; raises std::runtime_error when it cannot.
+    explicit Server(const Options& options)
+        : m_Host(options.port, options.tls, PeerKit::FrameKind::Binary)
         , m_Options(options)
-        , m_Acceptor(ioc, tcp::endpoint(asio::ip::make_address("127.0.0.1"), options.port))
-        , m_Tls(options.tls.Wanted() ? PeerKit::ServerTlsContext(options.tls) : nullptr)
     { }
 
-    unsigned short Port() const { return m_Acceptor.local_endpoint().port(); }
+    unsigned short Port() const { return m_Host.Port(); }
     const Options& Opts() const { return m_Options; }
-    asio::awaitable<void> Accept();
+    // Serves the clients and the control connections until "quit" or a signal.
+    void Run();
 
     // Stalled: frames from game clients wait unread until then.
     std::chrono::steady_clock::time_point StallUntil() const { return m_StallUntil; }
@@ -223,10 +219,8 @@ private:
         return live;
     }
 
-    asio::io_context& m_Ioc;
+    PeerKit::Host m_Host;
     Options m_Options;
-    tcp::acceptor m_Acceptor;
-    std::shared_ptr<asio::ssl::context> m_Tls;
     std::vector<std::weak_ptr<Session>> m_Sessions;
     std::vector<std::vector<int>> m_Finished;
     std::chrono::steady_clock::time_point m_StallUntil{};
@@ -275,9 +269,16 @@ void Session::Handle(const Bytes& frame)
         m_Server.Relay(*this, frame);
 }
 
-asio::awaitable<void> Server::Accept()
+void Server::Run()
 {
-    co_await PeerKit::Serve<Session>(m_Ioc, m_Acceptor, *this, m_Sessions, m_Tls);
+    m_Host.StopOnSignals();
+    m_Host.Serve([this](const std::string& line) { return Command(line); },
+                 [this](std::weak_ptr<PeerKit::Link> link, int) {
+                     auto session = std::make_shared<Session>(*this, std::move(link));
+                     m_Sessions.push_back(session);
+                     return session;
+                 });
+    m_Host.Run();
 }
 
 std::string Server::Command(const std::string& line)
@@ -387,15 +388,11 @@ int main(int argc, char** argv)
     if (std::optional<int> exitCode = PeerKit::ParseFlags("roompeer", argc, argv, flags, PrintHelp))
         return *exitCode;
     try {
-        asio::io_context ioc;
-        Server server(ioc, options);
+        Server server(options);
         if (options.echo)
             server.Command("echo on");
         std::cout << "roompeer listening on 127.0.0.1:" << server.Port() << std::endl;
-        asio::signal_set signals(ioc, SIGINT, SIGTERM);
-        signals.async_wait([&](const beast::error_code&, int) { ioc.stop(); });
-        asio::co_spawn(ioc, server.Accept(), asio::detached);
-        ioc.run();
+        server.Run();
     } catch (const std::exception& e) {
         std::cerr << "roompeer: " << e.what() << "\n";
         return 1;
