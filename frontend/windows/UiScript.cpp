@@ -215,7 +215,12 @@ std::string WhereText(const std::string& path, const Engine::GameObject& object)
     double heading = std::atan2(double(forward.x), double(forward.z)) * 180.0 / 3.14159265358979323846;
     if (heading < 0.0)
         heading += 360.0;
-    return StringFormat("where {0}: ({1:F2}, {2:F2}, {3:F2}) facing {4:F1}", path, at.x, at.y, at.z, heading);
+    std::string text =
+        StringFormat("where {0}: ({1:F2}, {2:F2}, {3:F2}) facing {4:F1}", path, at.x, at.y, at.z, heading);
+    // Where a finger presses it, for a widget a camera sees.
+    if (const std::optional<Engine::Vector2> screen = UiDriver::ScreenPoint(object))
+        text += StringFormat(", pressed at ({0:F0}, {1:F0})", screen->x, screen->y);
+    return text;
 }
 
 // Whether an active object of that name is somewhere beneath the object.

@@ -43,7 +43,8 @@
 //                               still runs out)
 //   where PATH                  reports the object's world position and the
 //                               heading of its forward axis about y, in
-//                               degrees ("player": the player's own object)
+//                               degrees ("player": the player's own object),
+//                               and the screen point a click presses it at
 //   note TEXT                   reports TEXT (the rest of the line)
 //   holds PATH NAME / lacks PATH NAME
 //                               an active object named NAME is somewhere

@@ -167,4 +167,77 @@ TEST_F(ClientRunTest, AStrokeDrawnInTheTrainingGroundsStartsASkillTheSummaryCoun
     EXPECT_EQ(ErrorLinesOf(LogicLog()), std::vector<std::string>{});
 }
 
+// The "... requests: ..." line that follows the script's "note TEXT": what
+// the run had counted by then (the equipment's or the skills').
+std::string RequestsAt(const std::string& out, const std::string& note, const std::string& kind)
+{
+    const std::vector<std::string> lines = Lines(out);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (!lines[i].ends_with(": note " + note))
+            continue;
+        for (std::size_t j = i + 1; j < lines.size() && j <= i + 4; ++j)
+            if (const std::size_t at = lines[j].find("player " + kind + " requests: "); at != std::string::npos)
+                return lines[j].substr(at);
+    }
+    return "";
+}
+
+// The hero skill bar and the mecha's weapon panel are both up in a mecha
+// battle: each of their buttons takes its own tap (the weapon panel once lay
+// over the skill bar's fourth and fifth buttons), and each lies on the
+// 1136 x 640 screen.
+TEST_F(ClientRunTest, EachButtonOfTheMechaBattleHudsAsksForItsOwnRequest)
+{
+    const std::string bar = "GfxGameRoot/QORUiRoot(Clone)/FightUI(Clone)/SkillBarView/";
+    const std::vector<std::string> panel = {"UIRoot/Normal/SkillWindow/skill1", "UIRoot/Normal/SkillWindow/skill2",
+                                            "UIRoot/Normal/SkillWindow/fireBtn/AREA", "UIRoot/Normal/SkillWindow/Jump",
+                                            "UIRoot/Normal/SkillWindow/Tab"};
+    const fs::path script = m_Folder / "buttons.txt";
+    {
+        std::ofstream out(script);
+        out << "wait 5\n"
+               "click UIRoot/Normal/SelectRobotsWindow/robots/robotItem0/bg/RawImage\n"
+               "wait 12\n";
+        for (int i = 0; i < 5; ++i)
+            out << "where " << bar << "Skill" << i << "/skill0\n";
+        for (const std::string& path : panel)
+            out << "where " << path << "\n";
+        for (int i = 0; i < 2; ++i)
+            out << "click " << panel[static_cast<std::size_t>(i)] << "\nframes 3\n";
+        out << "note weapon panel\n";
+        // Each skill button once its predecessor's skill is over.
+        for (int i = 0; i < 5; ++i)
+            out << "click " << bar << "Skill" << i << "/skill0\nwait 3\n";
+        out << "note skill bar\n";
+        out << "until UIRoot/Normal/BattleResultWindow 120\n";
+    }
+    ClientRun run = Run({"--stage", "3001", "--seed", "1", "--manual-fight", "--debug", "--fixed-dt", "16", "--ui-script",
+                         script.string()});
+    EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err;
+    // The two weapon positions the mecha fills fire their own slots, and no skill.
+    EXPECT_EQ(RequestsAt(run.Out, "weapon panel", "equipment"),
+              "player equipment requests: slot 0: 1 start, 1 break; slot 1: 1 start, 1 break")
+        << run.Out;
+    EXPECT_EQ(RequestsAt(run.Out, "weapon panel", "skill"), "player skill requests: none") << run.Out;
+    // The five buttons cast kSkillA to kSkillD and kBlock, and no weapon fired after the two taps.
+    EXPECT_EQ(RequestsAt(run.Out, "skill bar", "skill"),
+              "player skill requests: category 2: 1 start, 1 break; category 3: 1 start, 1 break; category 4: 1 "
+              "start, 1 break; category 5: 1 start, 1 break; category 15: 1 start, 1 break")
+        << run.Out;
+    EXPECT_EQ(RequestsAt(run.Out, "skill bar", "equipment"),
+              "player equipment requests: slot 0: 1 start, 1 break; slot 1: 1 start, 1 break")
+        << run.Out;
+    int seen = 0;
+    for (const std::string& line : Lines(run.Out)) {
+        const std::size_t at = line.find(", pressed at (");
+        if (line.find(": where ") == std::string::npos || at == std::string::npos)
+            continue;
+        ++seen;
+        int x = -1, y = -1;
+        ASSERT_EQ(std::sscanf(line.c_str() + at, ", pressed at (%d, %d)", &x, &y), 2) << line;
+        EXPECT_TRUE(x >= 0 && x < 1136 && y >= 0 && y < 640) << line;
+    }
+    EXPECT_EQ(seen, 10) << run.Out;
+}
+
 }  // namespace
