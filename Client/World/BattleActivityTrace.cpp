@@ -74,7 +74,10 @@ void BattleActivityTrace::Look(CharacterInfo& character, bool borning, bool invi
         unit.EverVulnerable = true;
     else if (!unit.EverVulnerable && now - unit.BornAt > c_ActWithinMs)
         unit.Invincible = true;
-    const bool skill = NotePrimarySkill(unit, character) | NoteEquipSkills(unit, character);
+    // Both note what they saw, whichever found a skill.
+    const bool primary = NotePrimarySkill(unit, character);
+    const bool equip = NoteEquipSkills(unit, character);
+    const bool skill = primary || equip;
     const std::int32_t damage = character.GetCombatStatisticInfo().TotalDamageFromMyself();
     const bool moved = (pos - unit.BornPos).Length() > c_MoveDistance;
     if (skill || moved || damage > unit.LastDamage)

@@ -87,7 +87,7 @@ void LevelUp::ResetTweens()
 
 void LevelUp::PublishNewThings()
 {
-    Guarded("PublishNewThings", [this] {
+    Guarded("PublishNewThings", [] {
         UIManager::Instance().HideWindowByName(c_WindowName);
         LogicSystem::EventChannelForGfx().Publish(GfxTopics::AfterLevelup, RoleLevel());
     });
