@@ -459,18 +459,8 @@ TEST_F(RoomHandlers, TheBattleFlowReachesTheWorldAndTheInterface)
 
 TEST_F(RoomHandlers, RoomEventsAreConvertedAndOnlyTheBattleInterfacesPass)
 {
-    auto publish = [&](const std::string& name, const std::string& group,
-                       std::vector<std::pair<int, std::string>> args) {
-        Msg::Msg_RC_PublishEvent ev;
-        ev.set_ev_name(name);
-        ev.set_group(group);
-        for (auto& [type, text] : args) {
-            Msg::Msg_RC_PublishEvent::EventArg arg;
-            arg.set_val_type(type);
-            arg.set_str_val(text);
-            ev.args().push_back(arg);
-        }
-        network.Dispatch(ev);
+    auto publish = [&](const std::string& name, const std::string& group, const RoomEventArgs& args) {
+        network.Dispatch(RoomEvent(name, group, args));
     };
     publish("ge_hitcount", "ui", {{1, "12"}, {2, "0.5"}, {0, "x"}, {3, "text"}});
     publish("ge_gm_command", "lobby", {{3, "additem"}});
@@ -547,19 +537,8 @@ TEST_F(RoomHandlers, ARoomPublishesEveryBattleTopicMarkedForItAndNoCommand)
         {"ge_set_indicator_visible", "indicator", "Indicator", {}},
         {"ge_touch_dir", "ui", "DirectionUI and TouchCircle", {{1, "1"}}},
     };
-    auto publish = [&](const std::string& name, const std::string& group,
-                       const std::vector<std::pair<int, std::string>>& args, bool logic) {
-        Msg::Msg_RC_PublishEvent ev;
-        ev.set_is_logic_event(logic);
-        ev.set_ev_name(name);
-        ev.set_group(group);
-        for (auto& [type, text] : args) {
-            Msg::Msg_RC_PublishEvent::EventArg arg;
-            arg.set_val_type(type);
-            arg.set_str_val(text);
-            ev.args().push_back(arg);
-        }
-        network.Dispatch(ev);
+    auto publish = [&](const std::string& name, const std::string& group, const RoomEventArgs& args, bool logic) {
+        network.Dispatch(RoomEvent(name, group, args, logic));
     };
 
     // The table covers the catalogue's marks exactly: a topic newly marked

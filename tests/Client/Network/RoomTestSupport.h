@@ -1,16 +1,19 @@
 #pragma once
-// Shared pieces of the room client's tests: a log capture and a small
-// fixture world that stands behind the room client's world interface.
+// Shared pieces of the room client's tests: a log capture, a small fixture
+// world that stands behind the room client's world interface, and a room's
+// published event as the room sends it.
 
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Client/Network/NetworkSystem.h"
 #include "Client/Network/RoomWorld.h"
+#include "ClientProtoBuf/RoomMessages.h"
 #include "Common/Foundation/LogSystem.h"
 #include "GameObjects/Characters/EquipmentInfo.h"
 #include "GameObjects/Characters/MechaInfo.h"
@@ -345,3 +348,24 @@ private:
     std::map<int, std::unique_ptr<EquipmentInfo>> m_Equipments;
     std::map<int, View> m_Views;
 };
+
+// The values of a room's event: each one's kind and its text.
+using RoomEventArgs = std::vector<std::pair<int, std::string>>;
+
+// A room's event as the room sends it, for the graphics channel or (logic)
+// the logic channel.
+inline MerrowgateMessage::Msg_RC_PublishEvent RoomEvent(const std::string& name, const std::string& group,
+                                                        const RoomEventArgs& args, bool logic = false)
+{
+    MerrowgateMessage::Msg_RC_PublishEvent ev;
+    ev.set_is_logic_event(logic);
+    ev.set_ev_name(name);
+    ev.set_group(group);
+    for (const auto& [type, text] : args) {
+        MerrowgateMessage::Msg_RC_PublishEvent::EventArg arg;
+        arg.set_val_type(type);
+        arg.set_str_val(text);
+        ev.args().push_back(arg);
+    }
+    return ev;
+}

@@ -20,6 +20,7 @@
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Ui/UILabel.h"
+#include "../../Client/Network/RoomTestSupport.h"
 #include "PvePanelFixture.h"
 #include "frontend/hud/ChangJingEffect.h"
 #include "frontend/hud/DefenseEffect.h"
@@ -31,9 +32,8 @@
 namespace FrontendTests {
 namespace {
 
-namespace Msg = MerrowgateMessage;
 
-using RoomArgs = std::vector<std::pair<int, std::string>>;
+using RoomArgs = RoomEventArgs;
 
 class RoomTopicWindowsTest : public PvePanelFixture {
 protected:
@@ -48,17 +48,8 @@ protected:
     // handler the client registers, then the graphics queue run once.
     void FromRoom(const std::string& name, const std::string& group, const RoomArgs& args)
     {
-        Msg::Msg_RC_PublishEvent ev;
-        ev.set_ev_name(name);
-        ev.set_group(group);
-        for (auto& [type, text] : args) {
-            Msg::Msg_RC_PublishEvent::EventArg arg;
-            arg.set_val_type(type);
-            arg.set_str_val(text);
-            ev.args().push_back(arg);
-        }
         RoomContext room{m_Network, m_World};
-        Msg_RC_PublishEvent_Handler::Execute(ev, room);
+        Msg_RC_PublishEvent_Handler::Execute(RoomEvent(name, group, args), room);
         GfxSystem::Tick();
     }
     std::string Label(const std::string& path) const
