@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "../../Client/Network/RoomTestSupport.h"
 #include "Client/Network/MessageDispatch.h"
 #include "Client/Network/NetworkSystem.h"
 #include "Client/Network/RoomMessageHandlers.h"
@@ -20,7 +21,6 @@
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Ui/UILabel.h"
-#include "../../Client/Network/RoomTestSupport.h"
 #include "PvePanelFixture.h"
 #include "frontend/hud/ChangJingEffect.h"
 #include "frontend/hud/DefenseEffect.h"
@@ -31,7 +31,6 @@
 
 namespace FrontendTests {
 namespace {
-
 
 using RoomArgs = RoomEventArgs;
 
