@@ -13,10 +13,11 @@ if [[ ! -f build/dev/compile_commands.json ]]; then
   cmake --preset dev >/dev/null
 fi
 folders='Platform|Common|GfxLogicBridge|GameObjects|SkillSystem|ImpactSystem|SpatialSystem|AiSystem|ScriptableData|StorySystem|SceneLogic|GfxModule|ClientProtoBuf|ProtobufSerializer|Client|frontend|app|tools'
-# The room and lobby test peers are left out: their Boost.Asio coroutines
-# need the coroutine support that this clang-tidy's front end lacks with
-# libstdc++.
-regex="${1:-^$root/(?!tools/(roompeer|lobbypeer)/)($folders)/}"
+# The test peers' network side (tools/peerkit) is left out: its Boost.Asio
+# coroutines need the coroutine support that this clang-tidy's front end
+# lacks with libstdc++.  So is the lobby peer, whose nested records with
+# member initialisers in optionals this front end rejects.
+regex="${1:-^$root/(?!tools/(peerkit|lobbypeer)/)($folders)/}"
 # The dev preset checks the standard library's indexing, which makes the
 # parser's tables (built at compile time) take more evaluation steps than
 # clang's default allows; GCC, which builds them, has no such bound.
