@@ -144,15 +144,23 @@ Census TakeCensus()
     // earlier in the same process) are the tests', not the client's.
     std::set<std::string> productNames, testNames;
     const std::regex registration(R"re(Register<[^>]+>\(\s*"([^"]+)"\s*\))re");
-    for (const auto& entry : fs::recursive_directory_iterator(ClientSourcePath(""))) {
-        const std::string extension = entry.path().extension().string();
-        if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h"))
+    // Only the product's folders and the tests' are walked: the build trees
+    // beside them change while other tests run (their scratch folders come
+    // and go).
+    const fs::path checkout = ClientSourcePath("");
+    for (auto it = fs::recursive_directory_iterator(checkout); it != fs::recursive_directory_iterator(); ++it) {
+        const fs::path entryPath = it->path();
+        const std::string relative = fs::relative(entryPath, checkout).generic_string();
+        const bool isTest = relative == "tests" || relative.rfind("tests/", 0) == 0;
+        if (!isTest && !IsProductFolder(fs::path(relative))) {
+            if (it->is_directory())
+                it.disable_recursion_pending();
             continue;
-        const std::string relative = fs::relative(entry.path(), ClientSourcePath("")).generic_string();
-        const bool isTest = relative.rfind("tests/", 0) == 0;
-        if (!isTest && !IsProductFolder(fs::path(relative)))
+        }
+        const std::string extension = entryPath.extension().string();
+        if (!it->is_regular_file() || (extension != ".cpp" && extension != ".h"))
             continue;
-        std::ifstream file(entry.path());
+        std::ifstream file(entryPath);
         const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
         for (std::sregex_iterator it(text.begin(), text.end(), registration), end; it != end; ++it)
             (isTest ? testNames : productNames).insert((*it)[1].str());
