@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <map>
 #include <sstream>
 #include <string>
@@ -57,21 +58,26 @@ TEST_F(SceneDataConcurrencyTest, TheMapDataReachesTheSceneOnTheLogicThreadWhileI
         for (int i = 0; i < kChanges && !failed; ++i) {
             const int sceneId = scenes[i % 2];
             if (!World().Scenes().ChangeScene(sceneId, true)) {
+                ADD_FAILURE() << "change " << i << " to scene " << sceneId << " was refused";
                 failed = true;
                 break;
             }
             requested.store(i + 1, std::memory_order_release);
-            int ticks = 0;
+            // Bounded by time, not by ticks: on a loaded machine the main
+            // thread may wait long for its turn while this one ticks on.
+            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
             SceneResource* scene = World().Scenes().GetCurScene();
             while (scene->IsWaitRoomServerConnect()) {
                 m_LogicQueue.HandleActions(16);
                 AdvanceMs(40);
                 World().Tick();
                 scene = World().Scenes().GetCurScene();
-                if (++ticks > 200000) {
+                if (std::chrono::steady_clock::now() > giveUp) {
+                    ADD_FAILURE() << "change " << i << " to scene " << sceneId << " was never entered";
                     failed = true;
                     break;
                 }
+                std::this_thread::yield();
             }
             entered.push_back(scene->ResId());
             mapData.push_back(scene->StaticData());
