@@ -48,6 +48,8 @@ import os
 import re
 import sys
 
+from cpp_text import strip_comments
+
 LIST = 'data/sample/UiScripts/crawl-unreached.txt'
 ROWS = 'data/sample/Client/UiConfig.txt'
 RESOURCES = 'data/sample/Resources'
@@ -60,32 +62,6 @@ OPTIONS = 'app/ClientOptions.cpp'
 PRESSABLE = {'UIButton', 'Button', 'UIToggle', 'Toggle', 'UIEventListener', 'CloseButton', 'CloseOnClick',
              'BoxCollider'}
 TOPIC = re.compile(r'inline\s+constexpr\s+Topic<.*?>\s+(\w+)\s*\{\s*"([^"]+)"\s*,\s*"([^"]+)"\s*(,\s*FromRoom\s*)?\}', re.S)
-
-
-def strip_comments(text):
-    """Blanks out // and /* */ comments, keeping string literals and lines."""
-    out = []
-    i, n = 0, len(text)
-    while i < n:
-        if text.startswith('//', i):
-            j = text.find('\n', i)
-            j = n if j < 0 else j
-            i = j
-        elif text.startswith('/*', i):
-            j = text.find('*/', i + 2)
-            j = n if j < 0 else j + 2
-            out.append('\n' * text.count('\n', i, j))
-            i = j
-        elif text[i] in '"\'':
-            quote, j = text[i], i + 1
-            while j < n and text[j] != quote and text[j] != '\n':
-                j += 2 if text[j] == '\\' else 1
-            out.append(text[i:j + 1])
-            i = j + 1
-        else:
-            out.append(text[i])
-            i += 1
-    return ''.join(out)
 
 
 class Tree:

@@ -26,6 +26,8 @@ import shutil
 import sys
 import tempfile
 
+from cpp_text import strip_comments
+
 CATALOGUES = {'gfx': ('GfxLogicBridge/GfxTopics.h', 'GfxTopics'),
               'logic': ('GfxLogicBridge/LogicTopics.h', 'LogicTopics')}
 WAITING_LIST = 'tests/GfxLogicBridge/topics-awaiting-windows.txt'
@@ -37,33 +39,6 @@ SUBSCRIBE_CALL = re.compile(r'\bSubscribe\w*\s*[<(]|\bsubscribe\s*\(')
 PUBLISH_CALL = re.compile(r'\bPublish\w*\s*\(')
 SCRIPT_PUBLISH = re.compile(r'\bpublish(gfx|logic)event\s*\(\s*"([^"]+)"\s*,\s*"([^"]+)"')
 STATES = ('unpublished', 'unsubscribed')
-
-
-def strip_comments(text):
-    """Blanks out comments, keeping string literals, line breaks and offsets."""
-    out = []
-    i, n = 0, len(text)
-    while i < n:
-        if text.startswith('//', i):
-            j = text.find('\n', i)
-            j = n if j < 0 else j
-            out.append(' ' * (j - i))
-            i = j
-        elif text.startswith('/*', i):
-            j = text.find('*/', i + 2)
-            j = n if j < 0 else j + 2
-            out.append(re.sub(r'[^\n]', ' ', text[i:j]))
-            i = j
-        elif text[i] in '"\'':
-            quote, j = text[i], i + 1
-            while j < n and text[j] != quote and text[j] != '\n':
-                j += 2 if text[j] == '\\' else 1
-            out.append(text[i:j + 1])
-            i = j + 1
-        else:
-            out.append(text[i])
-            i += 1
-    return ''.join(out)
 
 
 def read_catalogues(root):
