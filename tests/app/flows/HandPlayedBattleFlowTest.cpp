@@ -39,23 +39,30 @@ std::vector<Where> PlayerPositions(const std::string& out)
     return found;
 }
 
-// The starts of the first skill the run had counted when the script printed "note TEXT".
-std::optional<int> FirstSkillStartsAt(const std::string& out, const std::string& note)
+// The "... requests: ..." line that follows the script's "note TEXT": what
+// the run had counted by then (the equipment's or the skills').
+std::string RequestsAt(const std::string& out, const std::string& note, const std::string& kind)
 {
     const std::vector<std::string> lines = Lines(out);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (!lines[i].ends_with(": note " + note))
             continue;
-        for (std::size_t j = i + 1; j < lines.size() && j <= i + 4; ++j) {
-            const std::size_t at = lines[j].find("player skill requests: ");
-            if (at == std::string::npos)
-                continue;
-            const std::string key = "category " + std::to_string(c_FirstSkill) + ": ";
-            const std::size_t category = lines[j].find(key, at);
-            return category == std::string::npos ? 0 : std::atoi(lines[j].c_str() + category + key.size());
-        }
+        for (std::size_t j = i + 1; j < lines.size() && j <= i + 4; ++j)
+            if (const std::size_t at = lines[j].find("player " + kind + " requests: "); at != std::string::npos)
+                return lines[j].substr(at);
     }
-    return std::nullopt;
+    return "";
+}
+
+// The starts of the first skill the run had counted when the script printed "note TEXT".
+std::optional<int> FirstSkillStartsAt(const std::string& out, const std::string& note)
+{
+    const std::string line = RequestsAt(out, note, "skill");
+    if (line.empty())
+        return std::nullopt;
+    const std::string key = "category " + std::to_string(c_FirstSkill) + ": ";
+    const std::size_t category = line.find(key);
+    return category == std::string::npos ? 0 : std::atoi(line.c_str() + category + key.size());
 }
 
 // "Player: K kills, D damage dealt, T damage taken, N skills started; ..."
@@ -165,21 +172,6 @@ TEST_F(ClientRunTest, AStrokeDrawnInTheTrainingGroundsStartsASkillTheSummaryCoun
     EXPECT_EQ(FirstSkillStartsAt(run.Out, "stroke"), 1) << run.Out;
     EXPECT_EQ(SkillsStarted(run.Out), 1) << run.Out;
     EXPECT_EQ(ErrorLinesOf(LogicLog()), std::vector<std::string>{});
-}
-
-// The "... requests: ..." line that follows the script's "note TEXT": what
-// the run had counted by then (the equipment's or the skills').
-std::string RequestsAt(const std::string& out, const std::string& note, const std::string& kind)
-{
-    const std::vector<std::string> lines = Lines(out);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (!lines[i].ends_with(": note " + note))
-            continue;
-        for (std::size_t j = i + 1; j < lines.size() && j <= i + 4; ++j)
-            if (const std::size_t at = lines[j].find("player " + kind + " requests: "); at != std::string::npos)
-                return lines[j].substr(at);
-    }
-    return "";
 }
 
 // The hero skill bar and the mecha's weapon panel are both up in a mecha
