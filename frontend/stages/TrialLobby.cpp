@@ -80,8 +80,7 @@ int TrialLobby::UnlockLevel(int lockRow)
         return 0;
     if (const LevelLock* row = LevelLockProvider::Instance().GetDataById(lockRow))
         return row->m_Level;
-    static std::set<int> s_Logged;
-    if (s_Logged.insert(lockRow).second)
+    if (m_MissingLockRows.insert(lockRow).second)
         LogSystem::Warn("TrialLobby: no level-lock row {0}; its mode is open at any level", lockRow);
     return 0;
 }

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -82,8 +83,9 @@ public:
     void OnClickCloseButton();
     void UnSubscribe() { DropSubscriptions(); }
 
-    // The unlock level of a level-lock row; 0, logged once per row, without it.
-    static int UnlockLevel(int lockRow);
+    // The unlock level of a level-lock row; 0, logged once per row by this
+    // window, without it.
+    int UnlockLevel(int lockRow);
     // The offset of a strip of count cells centred in a view.
     static float CentreOffset(float viewWidth, int count, float cellWidth, float firstWidth);
 
@@ -106,5 +108,7 @@ protected:
 
 private:
     std::vector<Engine::ObjectRef<Engine::GameObject>> buttons;
+    // The level-lock rows found missing, each logged once.
+    std::set<int> m_MissingLockRows;
     static std::string s_SelectedMode;
 };
