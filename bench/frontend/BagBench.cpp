@@ -33,6 +33,8 @@
 #include "bench/Support/TimeRatio.h"
 #include "frontend/bag/BagComponents.h"
 #include "frontend/bag/GamePokeyManager.h"
+#include "frontend/hallui/OpenAndCloseUi.h"
+#include "frontend/maincity/MainCityComponents.h"
 #include "frontend/toolkitui/ToolkitUiComponents.h"
 #include "frontend/toolkitui/UIManager.h"
 
@@ -52,6 +54,8 @@ public:
         Engine::Resources::SetRoot(CLIENT_SOURCE_DIR "/data/sample/Resources");
         Ui::RegisterComponents();
         RegisterToolkitUiComponents();
+        RegisterOpenAndCloseUi();
+        RegisterMainCityComponents();
         RegisterBagComponents();
         UIManager::Instance().Reset();
         GamePokeyManager::ResetEquipmentInfos();
@@ -74,14 +78,21 @@ public:
         }
         LobbyClient::Instance().SetCurrentRole(std::move(role));
 
+        // A template that does not load (a component type nobody
+        // registered) leaves the scene not Ready, and each row says so.
         auto original = Engine::Resources::Load<Engine::ObjectTemplate>("UI/Bag/GamePokey");
-        m_Object = Engine::Instantiate(*original);
-        m_Bag = m_Object->GetComponent<GamePokeyManager>();
+        m_Object = original ? Engine::Instantiate(*original) : nullptr;
+        m_Bag = m_Object ? m_Object->GetComponent<GamePokeyManager>() : nullptr;
         Frames(2);
-        if (m_Bag)
-            m_Bag->RefreshItems();
+        if (!m_Bag)
+            return;
+        m_Bag->RefreshItems();
         for (const auto& cell : m_Bag->KnapsackItems()) {
-            m_Icons.push_back(cell->GetTransform().Find("Icon")->GetGameObject().GetComponent<Ui::UITexture>());
+            Engine::Transform* icon = cell->GetTransform().Find("Icon");
+            Ui::UITexture* texture = icon ? icon->GetGameObject().GetComponent<Ui::UITexture>() : nullptr;
+            if (!texture)
+                return;
+            m_Icons.push_back(texture);
             m_Cells.push_back(&cell->GetTransform());
         }
         m_Pictures = {GamePokeyManager::GetTextureByPicName("icon_relive_stone"),
@@ -165,6 +176,10 @@ void Report(benchmark::State& state, std::uint64_t allocations, double ratio)
 void BM_BagFrameNothingChanging(benchmark::State& state)
 {
     BagScene scene;
+    if (!scene.Ready()) {
+        state.SkipWithError("the bag did not build its 200 cells");
+        return;
+    }
     scene.Show(true);
     BagScene::Frames(2);
     const std::uint64_t before = BenchSupport::AllocationCount();
@@ -187,6 +202,10 @@ BENCHMARK(BM_BagFrameNothingChanging)->Unit(benchmark::kMicrosecond);
 void BM_FrameWithTheBagClosed(benchmark::State& state)
 {
     BagScene scene;
+    if (!scene.Ready()) {
+        state.SkipWithError("the bag did not build its 200 cells");
+        return;
+    }
     scene.Show(false);
     BagScene::Frames(2);
     const std::uint64_t before = BenchSupport::AllocationCount();

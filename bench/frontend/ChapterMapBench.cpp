@@ -26,6 +26,7 @@
 #include "bench/Support/AllocationCounter.h"
 #include "bench/Support/TimeRatio.h"
 #include "bench/Support/WindowFrameBench.h"
+#include "frontend/hallui/OpenAndCloseUi.h"
 #include "frontend/stages/StageComponents.h"
 #include "frontend/stages/UISceneSelect.h"
 #include "frontend/toolkitui/ToolkitUiComponents.h"
@@ -40,7 +41,7 @@ constexpr int c_Frames = 36;
 class MapScene : public WindowFrameBench::UiScene {
 public:
     MapScene()
-        : UiScene({&RegisterToolkitUiComponents, &RegisterStageComponents})
+        : UiScene({&RegisterToolkitUiComponents, &RegisterOpenAndCloseUi, &RegisterStageComponents})
     {
         ResetAllDataTables();
         // 20 chapters of three stages, every one completed.

@@ -23,6 +23,7 @@
 #include "bench/Support/WindowFrameBench.h"
 #include "frontend/corps/CorpsComponents.h"
 #include "frontend/corps/NewJoinCorpsManager.h"
+#include "frontend/maincity/MainCityComponents.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ class JoinListScene : public WindowFrameBench::UiScene {
 public:
     // open: the window with its 20 pages; otherwise the same scene without it.
     explicit JoinListScene(bool open)
-        : UiScene({&RegisterCorpsComponents})
+        : UiScene({&RegisterMainCityComponents, &RegisterCorpsComponents})
     {
         auto role = std::make_unique<RoleInfo>();
         role->m_Guid = 1;

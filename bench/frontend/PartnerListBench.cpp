@@ -23,6 +23,7 @@
 #include "Platform/Engine/Assets/ObjectTemplate.h"
 #include "bench/Support/WindowFrameBench.h"
 #include "frontend/bag/BagComponents.h"
+#include "frontend/maincity/MainCityComponents.h"
 #include "frontend/skills/PartnerRecord.h"
 #include "frontend/skills/SkillComponents.h"
 #include "frontend/skills/UIPartnerList.h"
@@ -40,7 +41,8 @@ std::string PartnerTable()
              "SkillList1\tSkillList2\tSkillList3\tLevelUpItemId\tStageUpItemId\tAiLogicId\tAiParam\tAtlasPath\t"
              "Icon0\tIcon1\tIcon2\tIcon3\tDesc0\tDesc1\tDesc2\tDesc3\n";
     for (int id = 1; id <= c_Partners; ++id)
-        table << id << "\tP" << id << "\tStory.\t2001\t" << 50000 + id << "\t30\t0.1,0.2\t0.1,0.2\t\t2\t1,2\t10\t5\t\t\t\t\t"
+        table << id << "\tP" << id << "\tStory.\t2001\t" << 50000 + id
+              << "\t30\t0.1,0.2\t0.1,0.2\t\t2\t1,2\t10\t5\t\t\t\t\t"
               << "40101\t40102\t20005\t0\t\t\t\t\t\t\t\t\t\n";
     return table.str();
 }
@@ -48,7 +50,7 @@ std::string PartnerTable()
 class PartnerListScene : public WindowFrameBench::UiScene {
 public:
     PartnerListScene()
-        : UiScene({RegisterBagComponents, RegisterSkillComponents})
+        : UiScene({RegisterMainCityComponents, RegisterBagComponents, RegisterSkillComponents})
     {
         ResetAllDataTables();
         std::istringstream partners(PartnerTable());
