@@ -89,6 +89,7 @@
 #include "SpatialSystem/PointKdTree.h"
 #include "app/CompositionRoot.h"
 #include "bench/Support/AllocationCounter.h"
+#include "bench/Support/BenchMain.h"
 #include "bench/Support/TimeRatio.h"
 #include "frontend/GameLogic.h"
 #include "frontend/LaunchMng.h"
@@ -719,14 +720,13 @@ int main(int argc, char** argv)
             g_Smoke = true;
         else
             argv[kept++] = argv[i];
+        // A brief run of every program runs the battle's short rows.
+        if (std::string_view(argv[i]) == "--bench_brief")
+            g_Smoke = true;
     }
     argc = kept;
     Register();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    const int status = BenchSupport::RunBenchmarks(argc, argv);
     Battle::Get().Shutdown();
-    benchmark::Shutdown();
-    return g_Failed ? 1 : 0;
+    return status != 0 || g_Failed ? 1 : 0;
 }

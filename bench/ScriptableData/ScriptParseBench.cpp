@@ -34,6 +34,7 @@
 #include "ScriptableData/ScriptableDataFile.h"
 #include "ScriptableData/StatementData.h"
 #include "bench/Support/AllocationCounter.h"
+#include "bench/Support/BenchMain.h"
 
 namespace {
 
@@ -297,17 +298,13 @@ int main(int argc, char** argv)
     if (!given("--benchmark_enable_random_interleaving"))
         args.push_back(interleaving.data());
     int count = static_cast<int>(args.size());
-    benchmark::Initialize(&count, args.data());
-    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
-        return 1;
     RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const int status = BenchSupport::RunBenchmarks(count, args.data(), &reporter);
     std::printf("\nSpeed on the same %d stories relative to nlohmann-json (above 1 is faster):\n", StoryCount());
     reporter.PrintRatio("script, parse only", "BM_ScriptParse", "BM_NlohmannJsonParse");
     reporter.PrintRatio("script, parse and free", "BM_ScriptParseAndFree", "BM_NlohmannJsonParseAndFree");
     reporter.PrintRatio("simdjson DOM, parse only", "BM_SimdjsonDomParse", "BM_NlohmannJsonParse");
     reporter.PrintRatio("simdjson DOM, parse and free", "BM_SimdjsonDomParse", "BM_NlohmannJsonParseAndFree");
     reporter.PrintRatio("script vs simdjson, parse and free", "BM_ScriptParseAndFree", "BM_SimdjsonDomParse");
-    benchmark::Shutdown();
-    return 0;
+    return status;
 }

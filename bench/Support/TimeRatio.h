@@ -4,11 +4,13 @@
 // the per-turn ratios.  A busy machine then weighs on both sides alike,
 // which two rows run a minute apart cannot promise.  Each batch starts
 // with an untimed call, so that neither side pays for the caches the other
-// left cold.
+// left cold.  A brief run (BenchSupport::Brief) takes one short turn.
 
 #include <algorithm>
 #include <chrono>
 #include <vector>
+
+#include "bench/Support/BenchMain.h"
 
 namespace TimeRatio {
 
@@ -36,6 +38,10 @@ int RepeatFor(F&& f, double minBatch)
 template <class Side, class Reference>
 double Median(Side&& side, Reference&& reference, int turns = 7, double minBatch = 0.05)
 {
+    if (BenchSupport::Brief()) {
+        turns = 1;
+        minBatch = 0.0;
+    }
     const int sideRepeat = RepeatFor(side, minBatch);
     const int referenceRepeat = RepeatFor(reference, minBatch);
     std::vector<double> ratios;
@@ -62,6 +68,8 @@ double Median(Side&& side, Reference&& reference, int turns = 7, double minBatch
 template <class SideBatch, class ReferenceBatch>
 double MedianOfBatches(SideBatch&& side, ReferenceBatch&& reference, int turns = 7)
 {
+    if (BenchSupport::Brief())
+        turns = 1;
     std::vector<double> ratios;
     for (int turn = 0; turn < turns; ++turn) {
         const double a = side();
