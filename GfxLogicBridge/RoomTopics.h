@@ -67,22 +67,21 @@ std::optional<bool> BoolFrom(const std::any& value);
 template <class A>
 std::any CarrySlot(std::size_t index, const std::any& value)
 {
-    const auto* integer = std::any_cast<std::int32_t>(&value);
     if constexpr (std::is_same_v<A, std::any>) {
         return value;
     } else if constexpr (std::is_same_v<A, std::int32_t>) {
-        if (integer)
+        if (const auto* integer = std::any_cast<std::int32_t>(&value))
             return *integer;
         Refuse(index, value, "an integer");
     } else if constexpr (std::is_enum_v<A>) {
         static_assert(std::is_same_v<std::underlying_type_t<A>, std::int32_t>, "a room sends 32-bit integers");
-        if (integer)
+        if (const auto* integer = std::any_cast<std::int32_t>(&value))
             return static_cast<A>(*integer);
         Refuse(index, value, "an integer");
     } else if constexpr (std::is_same_v<A, float>) {
         if (const auto* number = std::any_cast<float>(&value))
             return *number;
-        if (integer)
+        if (const auto* integer = std::any_cast<std::int32_t>(&value))
             return static_cast<float>(*integer);
         Refuse(index, value, "a number");
     } else if constexpr (std::is_same_v<A, bool>) {

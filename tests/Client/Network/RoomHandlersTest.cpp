@@ -466,7 +466,8 @@ TEST_F(RoomHandlers, RoomEventsAreConvertedAndOnlyTheBattleInterfacesPass)
     auto publish = [&](const std::string& name, const std::string& group, const RoomEventArgs& args) {
         network.Dispatch(RoomEvent(name, group, args));
     };
-    publish("ge_hitcount", "ui", {{1, "12"}, {2, "0.5"}, {0, "x"}, {3, "text"}});
+    // A topic whose values stay boxed takes each kind as the room sent it.
+    publish("ge_mpve_tollgate_succeed", "ui", {{1, "12"}, {2, "0.5"}, {0, "x"}, {3, "text"}, {1, "5"}});
     publish("ge_gm_command", "lobby", {{3, "additem"}});
     publish("ge_hitcount", "lobby", {});
     publish("ge_hitcount", "ui", {{1, "twelve"}});
@@ -479,7 +480,11 @@ TEST_F(RoomHandlers, RoomEventsAreConvertedAndOnlyTheBattleInterfacesPass)
     EXPECT_EQ(log.Count("event \"ge_gm_command\" in group \"lobby\" is not one a room may publish", Log_Type::LT_Warn),
               1);
     EXPECT_EQ(log.Count("event \"ge_hitcount\" in group \"lobby\"", Log_Type::LT_Warn), 1);
-    EXPECT_EQ(log.Count("Msg_RC_PublishEvent_Handler throw exception:"), 1);
+    // Text that does not read as its kind: one line, without a stack.
+    EXPECT_EQ(
+        log.Count("event \"ge_hitcount\" in group \"ui\" not published: not an integer: \"twelve\"", Log_Type::LT_Warn),
+        1);
+    EXPECT_EQ(log.Count("Msg_RC_PublishEvent_Handler throw exception:"), 0);
 
     // Logic events run at once on the logic channel.
     int heard = 0;
@@ -530,7 +535,20 @@ TEST_F(RoomHandlers, ARoomPublishesEveryBattleTopicMarkedForItAndNoCommand)
         {"ge_mpve_progress", "ui", "MPVEprogress", {{1, "2"}, {1, "5"}}},
         {"ge_mpve_tollgate_succeed", "ui", "MpveVictoryPanel", {{1, "1"}, {1, "2"}, {1, "3"}, {1, "4"}, {1, "5"}}},
         {"ge_tuxi_timeout", "ui", "MpveCombatFail", {}},
-        {"ge_pvp_result", "ui", "MarsVictory", {{1, "0"}, {1, "2"}, {3, "Nightjar"}}},
+        {"ge_pvp_result",
+         "ui",
+         "MarsVictory",
+         {{1, "0"},
+          {1, "2"},
+          {1, "10"},
+          {1, "12"},
+          {1, "9"},
+          {1, "7"},
+          {1, "300"},
+          {1, "200"},
+          {1, "5"},
+          {1, "4"},
+          {3, "Nightjar"}}},
         {"ge_ko_animation", "ui", "MarsKO", {}},
         {"ge_just_counttime", "ui", "PVPTime", {{1, "90"}}},
         {"ge_show_pvpmap", "ui", "PvP map", {}},
