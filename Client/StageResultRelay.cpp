@@ -213,11 +213,10 @@ bool StageResultRelay::PublishResult()
                         first ? "first completion" : "completed before",
                         items && !items->empty() ? std::to_string(items->front()) : std::string("none"));
         const std::vector<bool> before = oldStars.value_or(std::vector<bool>(c_StarCount, false));
-        GfxSystem::PublishGfxEvent(GfxTopics::GeVictoryPanel, std::any(sceneId), std::any(std::int32_t(0)),
-                                   std::any(hits), std::any(deaths), std::any(seconds),
-                                   std::any(std::int32_t(drop ? drop->m_Exp : 0)),
-                                   std::any(std::int32_t(drop ? drop->m_GoldSum : 0)), std::any(first),
-                                   std::any(NewStars(oldStars)), std::any(before));
+        GfxSystem::PublishGfxEvent(
+            GfxTopics::GeVictoryPanel, std::any(sceneId), std::any(std::int32_t(0)), std::any(hits), std::any(deaths),
+            std::any(seconds), std::any(std::int32_t(drop ? drop->m_Exp : 0)),
+            std::any(std::int32_t(drop ? drop->m_GoldSum : 0)), first, std::any(NewStars(oldStars)), std::any(before));
         // The card window shows the panel once its card has turned; without a
         // card to turn nothing else would.
         if (!items || items->empty())

@@ -43,6 +43,13 @@ inline constexpr TopicPublisher FromRoom = TopicPublisher::Room;
 // ---- "Input"
 inline constexpr Topic<std::int32_t, float, float, float> AiInputAttackCmd{"Ai_InputAttackCmd", "Input"};
 inline constexpr Topic<std::int32_t, float, float, float, bool, bool> OpInputEffect{"Op_InputEffect", "Input"};
+// From scene stories and rooms only: a skill's go-ahead and its pursuit (the
+// skill id), and the touch and joystick input switched on or off.  The input
+// binding checks each value.
+inline constexpr Topic<std::int32_t> AiInputSkillCmd{"Ai_InputSkillCmd", "Input", FromRoom};
+inline constexpr Topic<std::int32_t> AiInputSkillPursuitCmd{"Ai_InputSkillPursuitCmd", "Input", FromRoom};
+inline constexpr Topic<bool> SetTouchEnable{"SetTouchEnable", "Input", FromRoom};
+inline constexpr Topic<bool> SetJoystickEnable{"SetJoystickEnable", "Input", FromRoom};
 
 // ---- "bag"
 inline constexpr Topic<std::vector<std::int32_t>, std::vector<std::int32_t>, std::vector<std::int32_t>> GeAddItem{"ge_add_item", "bag"};
@@ -82,10 +89,11 @@ inline constexpr Topic<std::int32_t, std::int32_t, std::int32_t, std::int32_t, G
 // The expedition service's answers: a reset or start (the result alone), an
 // award (money, item ids and counts when the service names items, result),
 // and a finished stage (stage, won, health, energy, their maxima, rage).
-inline constexpr Topic<std::int32_t, std::optional<std::vector<std::int32_t>>, std::optional<std::vector<std::int32_t>>, GeneralOperationResult> GeExpeditionAward{"ge_expedition_award", "expedition"};
-inline constexpr Topic<GeneralOperationResult> GeExpeditionInfo{"ge_expedition_info", "expedition"};
-inline constexpr Topic<std::int32_t, bool, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t> GeFinishExpedition{"ge_finish_expedition", "expedition"};
-inline constexpr Topic<GeneralOperationResult> GeRequestExpeditionFailure{"ge_request_expedition_failure", "expedition"};
+// A room may send each (an award's item lists then as nulls).
+inline constexpr Topic<std::int32_t, std::optional<std::vector<std::int32_t>>, std::optional<std::vector<std::int32_t>>, GeneralOperationResult> GeExpeditionAward{"ge_expedition_award", "expedition", FromRoom};
+inline constexpr Topic<GeneralOperationResult> GeExpeditionInfo{"ge_expedition_info", "expedition", FromRoom};
+inline constexpr Topic<std::int32_t, bool, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t> GeFinishExpedition{"ge_finish_expedition", "expedition", FromRoom};
+inline constexpr Topic<GeneralOperationResult> GeRequestExpeditionFailure{"ge_request_expedition_failure", "expedition", FromRoom};
 // ---- "effect"
 // The skill unlock effect has shown its two pictures.
 inline constexpr Topic<> SkillUnlockEffect{"skill_unlock_effect", "effect"};
@@ -345,18 +353,24 @@ inline constexpr Topic<std::int32_t> GePartnerUpgradeSkillResult{"ge_partner_upg
 inline constexpr Topic<std::string> GePlayerJoinCoprsResult{"ge_player_join_coprs_result", "ui"};
 inline constexpr Topic<> GePlayerLeaveCoprsResult{"ge_player_leave_coprs_result", "ui"};
 inline constexpr Topic<TeamOperateResult> GePublishErrorTip{"ge_publish_error_tip", "ui"};
-inline constexpr Topic<std::int32_t, std::int32_t, std::int32_t, std::int32_t> GePveFightinfo{"ge_pve_fightinfo", "ui"};
-// Sent only by scene stories and the room's publish-event message: the
-// values stay boxed and their handlers check them.
-inline constexpr Topic<> GeRoleDead{"ge_role_dead", "ui"};
-inline constexpr Topic<> GeMpveRoleDead{"ge_mpve_role_dead", "ui"};
+// The fight info panel's kind and three values: the world sends kind 5,
+// scene stories and rooms every kind.
+inline constexpr Topic<std::int32_t, std::int32_t, std::int32_t, std::int32_t> GePveFightinfo{"ge_pve_fightinfo", "ui", FromRoom};
+// The stage's result relay, scene stories and rooms send these.
+inline constexpr Topic<> GeRoleDead{"ge_role_dead", "ui", FromRoom};
+inline constexpr Topic<> GeMpveRoleDead{"ge_mpve_role_dead", "ui", FromRoom};
 // A won single-player stage's card turn: the prize item and its count.
-inline constexpr Topic<std::int32_t, std::int32_t> GeTurnoverCard{"ge_turnover_card", "ui"};
+inline constexpr Topic<std::int32_t, std::int32_t> GeTurnoverCard{"ge_turnover_card", "ui", FromRoom};
 // The card turn has ended: the victory panel comes up.
 inline constexpr Topic<> GeUiShowVictoryPanel{"ge_ui_show_victory_panel", "ui"};
 // The shared award pop-up has closed.
 inline constexpr Topic<> GeUiAwardFinished{"ge_ui_award_finished", "ui"};
-inline constexpr Topic<std::any, std::any, std::any, std::any, std::any, std::any, std::any, std::any, std::any, std::any> GeVictoryPanel{"ge_victory_panel", "ui"};
+// The single-player victory record: the scene, the most hits, the hits
+// taken, the deaths, the time, the experience, the gold, whether it is the
+// first completion, and the new and the old star flags.  The flag is typed,
+// so that a room's 0 or 1 arrives as a bool; the numbers and the lists stay
+// boxed and the panel checks them (a room sends the lists as nulls).
+inline constexpr Topic<std::any, std::any, std::any, std::any, std::any, std::any, std::any, bool, std::any, std::any> GeVictoryPanel{"ge_victory_panel", "ui", FromRoom};
 inline constexpr Topic<std::any, std::any, std::any, std::any, std::any> GeMpveTollgateSucceed{"ge_mpve_tollgate_succeed", "ui", FromRoom};
 inline constexpr Topic<std::any, std::any> GeMpveProgress{"ge_mpve_progress", "ui", FromRoom};
 inline constexpr Topic<std::any, std::any, std::any, std::any, std::any> GeMpveGoldTollgateSucceed{"ge_mpve_gold_tollgate_succeed", "ui", FromRoom};
@@ -442,6 +456,9 @@ inline constexpr Topic<SkillCategory, std::int32_t, std::int32_t> GeSkillChangeI
 inline constexpr Topic<SkillCategory> GeSkillInitIcon{"ge_skill_init_icon", "ui"};
 inline constexpr Topic<> GeSkillFalse{"ge_skill_false", "ui"};
 inline constexpr Topic<std::int32_t, std::int32_t, std::int32_t, std::string> GeSmallMonsterHealthbar{"ge_small_monster_healthbar", "ui"};
+// From scene stories and rooms only: health, its maximum, the last change,
+// the name and the layers; the master bar checks the values.
+inline constexpr Topic<std::int32_t, std::int32_t, std::int32_t, std::string, std::int32_t> GeMasterMonsterHealthbar{"ge_master_monster_healthbar", "ui", FromRoom};
 inline constexpr Topic<std::int32_t, std::int32_t> GeStartMonsterSheild{"ge_start_monster_sheild", "ui"};
 // While true, the direction arrow and the touch circle take every finger.
 inline constexpr Topic<bool> GeTouchDir{"ge_touch_dir", "ui", FromRoom};

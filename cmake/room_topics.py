@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the table of the graphics topics that a room may publish by name:
-every topic of the catalogue declared with the mark FromRoom.
+every topic of the catalogue declared with the mark FromRoom, each with the
+carrier of the room's values into the topic's declared types.
 
     cmake/room_topics.py <GfxTopics.h> <output .cpp>
 
@@ -35,7 +36,8 @@ def main(catalogue, output):
              'namespace RoomTopics {',
              'namespace {',
              'constexpr RoomTopicName c_RoomTopics[] = {']
-    lines += [f'    {{GfxTopics::{name}.Name(), GfxTopics::{name}.Group()}},' for name in names]
+    lines += [f'    {{GfxTopics::{name}.Name(), GfxTopics::{name}.Group(), &CarryAs<GfxTopics::{name}>}},'
+              for name in names]
     lines += ['};']
     lines += [f'static_assert(GfxTopics::{name}.FromRoom());' for name in names]
     lines += ['}',

@@ -16,6 +16,7 @@
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxModule/Scene/SceneComponents.h"
 #include "GfxModule/Skill/GfxSkillSystem.h"
+#include "GfxModule/Skill/Triggers/ColliderDamageTrigger.h"
 #include "Platform/Engine/Assets/Resources.h"
 #include "Platform/Engine/Core/Application.h"
 #include "Platform/Engine/Core/Console.h"
@@ -56,8 +57,8 @@
 #include "frontend/shops/ShopsComponents.h"
 #include "frontend/shops/WelfareComponents.h"
 #include "frontend/skills/SkillComponents.h"
-#include "frontend/stages/StageComponents.h"
 #include "frontend/social/SocialComponents.h"
+#include "frontend/stages/StageComponents.h"
 #include "frontend/toolkitui/QORUiRoot.h"
 #include "frontend/toolkitui/ToolkitUiComponents.h"
 
@@ -158,6 +159,9 @@ void GameLogic::RegisterComponents()
     MiniMapCamera::RegisterComponent();
     ShadowMark::RegisterComponent();
     TestInit::RegisterComponent();
+    // With the others, not only when the first collider trigger loads, so
+    // that the registry lists it from the start.
+    ColliderScript::RegisterComponent();
 }
 
 GameLogic& GameLogic::CreateRoot()

@@ -313,13 +313,22 @@ void Msg_RC_PublishEvent_Handler::Execute(const Msg::Msg_RC_PublishEvent& msg, R
     std::string group = msg.group().value_or("");
     // Only the battle interface's topics that the catalogue marks for a room:
     // never a GM, lobby or world command, on either channel.
-    if (!RoomTopics::MayPublish(name, group)) {
+    const RoomTopicName* topic = RoomTopics::Find(name, group);
+    if (!topic) {
         LogSystem::Warn("Msg_RC_PublishEvent_Handler: event \"{0}\" in group \"{1}\" is not one a room may publish",
                         name, group);
         return;
     }
+    ObjectArray args;
     try {
-        ObjectArray args = ConvertArgs(msg.args());
+        // As the topic's subscribers take them: a bool as a bool, not as 1.
+        args = topic->Carry(ConvertArgs(msg.args()));
+    } catch (const ArgumentException& e) {
+        LogSystem::Warn("Msg_RC_PublishEvent_Handler: event \"{0}\" in group \"{1}\" not published: {2}", name, group,
+                        std::string(e.what()));
+        return;
+    }
+    try {
         if (msg.is_logic_event())
             GfxSystem::EventChannelForLogic().Publish(name, group, args);
         else

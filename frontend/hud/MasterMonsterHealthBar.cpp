@@ -17,9 +17,6 @@
 
 namespace {
 
-constexpr std::string_view c_MasterTopic = "ge_master_monster_healthbar";
-constexpr std::string_view c_MasterGroup = "ui";
-
 // The type of a value as a log line names it.
 std::string TypeOf(const std::any& value)
 {
@@ -65,10 +62,13 @@ void MasterMonsterHealthBar::OnInit()
     }
     m_ByName.Clear();
     GfxEventChannel& channel = GfxSystem::Instance().EventChannelForGfx();
-    m_ByName.Add(channel, channel.SubscribeValues(std::string(c_MasterTopic), std::string(c_MasterGroup),
-                                                  [this](const ObjectArray& values) {
-                                                      Guarded(c_MasterTopic, [&] { OnMasterHealthValues(values); });
-                                                  }));
+    // By name, for its values come from scene stories and rooms: the handler
+    // checks them and names what it refused.
+    m_ByName.Add(channel, channel.SubscribeValues(
+                              GfxTopics::GeMasterMonsterHealthbar.NameText(),
+                              GfxTopics::GeMasterMonsterHealthbar.GroupText(), [this](const ObjectArray& values) {
+                                  Guarded("ge_master_monster_healthbar", [&] { OnMasterHealthValues(values); });
+                              }));
     SetActive(false);
 }
 

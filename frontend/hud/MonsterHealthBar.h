@@ -13,8 +13,8 @@
 // the children of "Master/View/Bloods" in order (index 0 is emptied last).
 //
 // The small bar takes "ge_small_monster_healthbar" (typed).  The master
-// bar's "ge_master_monster_healthbar" comes only from story scripts, by
-// name: its values are checked (four ints around a name: current, maximum,
+// bar's "ge_master_monster_healthbar" comes only from story scripts and
+// rooms, by name: its values are checked (four ints around a name: current, maximum,
 // change, name, layers) and anything else is refused with one log line.
 // Both subscribe when made and drop their subscriptions on
 // "ge_ui_unsubscribe" and when destroyed.  Main thread.

@@ -134,9 +134,9 @@ void PveFightInfo::OnInit()
     Subscribe(GfxTopics::GeSendScenestartTime, [this](std::int64_t start) { StartTime = start; });
     Subscribe(GfxTopics::GeGainMoney, [this](float, float, float, std::int32_t amount) { PlusMoney(amount); });
     // The single-player victory record: its values are not read.
-    Subscribe(GfxTopics::GeVictoryPanel, [this](const std::any&, const std::any&, const std::any&, const std::any&,
-                                                const std::any&, const std::any&, const std::any&, const std::any&,
-                                                const std::any&, const std::any&) { UnSubscribe(); });
+    Subscribe(GfxTopics::GeVictoryPanel,
+              [this](const std::any&, const std::any&, const std::any&, const std::any&, const std::any&,
+                     const std::any&, const std::any&, bool, const std::any&, const std::any&) { UnSubscribe(); });
     Subscribe(GfxTopics::GeRoleDead, [this] { AboutHeroDead(); });
     Subscribe(GfxTopics::GeLoadingStart, [this] { UnSubscribe(); });
     Subscribe(GfxTopics::GeSceneKillCount, [this](const std::any& value) {

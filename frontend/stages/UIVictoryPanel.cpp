@@ -22,11 +22,11 @@
 #include "Platform/Engine/Engine.h"
 #include "Platform/Ui/TweenPosition.h"
 #include "Platform/Ui/TweenScale.h"
-#include "frontend/windows/QORItemIconUtils.h"
 #include "frontend/hud/MpveResultRows.h"
 #include "frontend/stages/UISceneIntroduce.h"
 #include "frontend/stages/UIVictoryItem.h"
 #include "frontend/toolkitui/UIManager.h"
+#include "frontend/windows/QORItemIconUtils.h"
 
 namespace {
 
@@ -104,23 +104,23 @@ Ui::UILabel* UIVictoryPanel::StarCondition(int index)
 
 void UIVictoryPanel::OnInit()
 {
-    // Sent by the stage's result relay and by scene stories: the values come
-    // boxed, and a publication of the wrong kinds is refused with one line.
+    // Sent by the stage's result relay, scene stories and rooms: the numbers
+    // and lists come boxed, and numbers of the wrong kinds are refused with
+    // one line; the first-completion flag is typed (a room's 0 or 1 arrives
+    // as a bool).
     Subscribe(GfxTopics::GeVictoryPanel, [this](const std::any& scene, const std::any& maxHit, const std::any& beHit,
                                                 const std::any& died, const std::any& time, const std::any& exp,
-                                                const std::any& gold, const std::any& first,
-                                                const std::any& newCompleted, const std::any& oldCompleted) {
+                                                const std::any& gold, bool first, const std::any& newCompleted,
+                                                const std::any& oldCompleted) {
         const std::int32_t* ints[] = {Unbox<std::int32_t>(scene), Unbox<std::int32_t>(maxHit),
                                       Unbox<std::int32_t>(beHit), Unbox<std::int32_t>(died),
                                       Unbox<std::int32_t>(time),  Unbox<std::int32_t>(exp),
                                       Unbox<std::int32_t>(gold)};
-        const bool* isFirst = Unbox<bool>(first);
-        if (std::any_of(std::begin(ints), std::end(ints), [](const std::int32_t* v) { return v == nullptr; }) ||
-            !isFirst) {
-            LogicSystem::LogicLog("UIVictoryPanel: ge_victory_panel refused: it takes seven ints and a bool");
+        if (std::any_of(std::begin(ints), std::end(ints), [](const std::int32_t* v) { return v == nullptr; })) {
+            LogicSystem::LogicLog("UIVictoryPanel: ge_victory_panel refused: it takes seven ints");
             return;
         }
-        InitVictoryPanel(*ints[0], *ints[1], *ints[2], *ints[3], *ints[4], *ints[5], *ints[6], *isFirst,
+        InitVictoryPanel(*ints[0], *ints[1], *ints[2], *ints[3], *ints[4], *ints[5], *ints[6], first,
                          BoolList(newCompleted), BoolList(oldCompleted));
     });
     Subscribe(GfxTopics::GeUiShowVictoryPanel, [this] { ShowVictoryPanel(); });
@@ -383,8 +383,8 @@ void UIVictoryPanel::MoveChildGameObject()
                              Engine::Vector3(infoAt.x, infoAt.y + static_cast<float>(TransOffsetInfoItem), 0.0f));
     const Engine::Vector3 awardAt = award->LocalPosition();
     const float up = m_IsFirstComplete ? c_FirstAwardOffset : c_LaterAwardOffset;
-    Ui::TweenPosition* tween =
-        Ui::TweenPosition::Begin(award->GetGameObject(), c_MoveSeconds, Engine::Vector3(awardAt.x, awardAt.y + up, 0.0f));
+    Ui::TweenPosition* tween = Ui::TweenPosition::Begin(award->GetGameObject(), c_MoveSeconds,
+                                                        Engine::Vector3(awardAt.x, awardAt.y + up, 0.0f));
     if (!tween) {
         OnMoveFinished();
         return;

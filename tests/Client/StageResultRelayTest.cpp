@@ -50,19 +50,20 @@ protected:
                               m_Prizes.push_back(std::to_string(id) + "x" + std::to_string(n));
                           }));
         using Any = const std::any&;
-        channel.Subscribe(GfxTopics::GeVictoryPanel,
-                          MyAction<std::any, std::any, std::any, std::any, std::any, std::any, std::any, std::any,
-                                   std::any, std::any>([this](Any scene, Any maxHit, Any beHit, Any died, Any time,
-                                                              Any exp, Any gold, Any first, Any now, Any before) {
-                              m_Statistics = {std::any_cast<std::int32_t>(maxHit), std::any_cast<std::int32_t>(beHit),
-                                              std::any_cast<std::int32_t>(died), std::any_cast<std::int32_t>(time)};
-                              m_Panels.push_back(std::to_string(std::any_cast<std::int32_t>(scene)) + " exp " +
-                                                 std::to_string(std::any_cast<std::int32_t>(exp)) + " gold " +
-                                                 std::to_string(std::any_cast<std::int32_t>(gold)) +
-                                                 (std::any_cast<bool>(first) ? " first" : " again"));
-                              m_Now = std::any_cast<std::vector<bool>>(now);
-                              m_Before = std::any_cast<std::vector<bool>>(before);
-                          }));
+        channel.Subscribe(
+            GfxTopics::GeVictoryPanel,
+            MyAction<std::any, std::any, std::any, std::any, std::any, std::any, std::any, bool, std::any, std::any>(
+                [this](Any scene, Any maxHit, Any beHit, Any died, Any time, Any exp, Any gold, bool first, Any now,
+                       Any before) {
+                    m_Statistics = {std::any_cast<std::int32_t>(maxHit), std::any_cast<std::int32_t>(beHit),
+                                    std::any_cast<std::int32_t>(died), std::any_cast<std::int32_t>(time)};
+                    m_Panels.push_back(std::to_string(std::any_cast<std::int32_t>(scene)) + " exp " +
+                                       std::to_string(std::any_cast<std::int32_t>(exp)) + " gold " +
+                                       std::to_string(std::any_cast<std::int32_t>(gold)) +
+                                       (first ? " first" : " again"));
+                    m_Now = std::any_cast<std::vector<bool>>(now);
+                    m_Before = std::any_cast<std::vector<bool>>(before);
+                }));
         channel.Subscribe(GfxTopics::GeRoleDead, MyAction<>([this] { ++m_RoleDeaths; }));
         channel.Subscribe(GfxTopics::GeUiShowVictoryPanel, MyAction<>([this] { ++m_PanelShows; }));
         channel.Subscribe(GfxTopics::GeMpveRoleDead, MyAction<>([this] { ++m_TeamDeaths; }));

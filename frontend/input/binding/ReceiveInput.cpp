@@ -30,15 +30,6 @@
 
 namespace {
 
-// Commands that scene stories publish by name ("publishgfxevent"), in group
-// "Input"; nothing in the client publishes them, so their values arrive
-// unchecked and each handler checks them itself.
-constexpr std::string_view c_InputGroup = "Input";
-constexpr std::string_view c_SkillCmd = "Ai_InputSkillCmd";
-constexpr std::string_view c_SkillPursuitCmd = "Ai_InputSkillPursuitCmd";
-constexpr std::string_view c_SetTouchEnable = "SetTouchEnable";
-constexpr std::string_view c_SetJoystickEnable = "SetJoystickEnable";
-
 // A handler's error goes to the logic log and the binding carries on.
 template <class F>
 void Guard(F&& body, bool startUp = false)
@@ -223,6 +214,17 @@ std::optional<T> ReceiveInput::OneValue(std::string_view eventName, const Object
     return std::nullopt;
 }
 
+template <class T, class Channel, class Topic, class F>
+auto ReceiveInput::SubscribeOneValue(Channel& channel, const Topic& topic, F handler)
+{
+    return channel.SubscribeValues(topic.NameText(), topic.GroupText(),
+                                   PublishSubscribeSystem::ValuesHandler(
+                                       [name = topic.Name(), handler = std::move(handler)](const ObjectArray& values) {
+                                           if (std::optional<T> value = OneValue<T>(name, values))
+                                               handler(*value);
+                                       }));
+}
+
 void ReceiveInput::Subscribe()
 {
     if (m_Subscribed)
@@ -230,34 +232,23 @@ void ReceiveInput::Subscribe()
     m_Subscribed = true;
     m_Receipts = std::make_unique<ScopedReceipts>();
     GfxEventChannel& channel = LogicSystem::EventChannelForGfx();
-    using Values = PublishSubscribeSystem::ValuesHandler;
-    m_Receipts->Add(channel, channel.SubscribeValues(std::string(c_SkillPursuitCmd), std::string(c_InputGroup),
-                                                     Values([this](const ObjectArray& v) {
-                                                         if (auto id = OneValue<int>(c_SkillPursuitCmd, v))
-                                                             SkillPursuit(*id);
-                                                     })));
+    // Commands that scene stories ("publishgfxevent") and rooms publish by
+    // name; nothing in the client publishes them, so each is checked here.
+    m_Receipts->Add(channel, SubscribeOneValue<int>(channel, GfxTopics::AiInputSkillPursuitCmd,
+                                                    [this](int id) { SkillPursuit(id); }));
     m_Receipts->Add(
         channel, channel.Subscribe(GfxTopics::AiInputAttackCmd,
                                    [this](std::int32_t id, float x, float y, float z) { AttackHandle(id, x, y, z); }));
-    m_Receipts->Add(channel, channel.SubscribeValues(std::string(c_SkillCmd), std::string(c_InputGroup),
-                                                     Values([this](const ObjectArray& v) {
-                                                         if (auto id = OneValue<int>(c_SkillCmd, v))
-                                                             SkillHandle(*id);
-                                                     })));
+    m_Receipts->Add(channel,
+                    SubscribeOneValue<int>(channel, GfxTopics::AiInputSkillCmd, [this](int id) { SkillHandle(id); }));
     m_Receipts->Add(channel, channel.Subscribe(GfxTopics::OpInputEffect, [this](std::int32_t ge, float x, float y,
                                                                                 float z, bool selected, bool logic) {
         EffectHandle(static_cast<GestureEvent>(ge), x, y, z, selected, logic);
     }));
-    m_Receipts->Add(channel, channel.SubscribeValues(std::string(c_SetTouchEnable), std::string(c_InputGroup),
-                                                     Values([](const ObjectArray& v) {
-                                                         if (auto on = OneValue<bool>(c_SetTouchEnable, v))
-                                                             SetTouchEnable(*on);
-                                                     })));
-    m_Receipts->Add(channel, channel.SubscribeValues(std::string(c_SetJoystickEnable), std::string(c_InputGroup),
-                                                     Values([](const ObjectArray& v) {
-                                                         if (auto on = OneValue<bool>(c_SetJoystickEnable, v))
-                                                             SetJoystickEnable(*on);
-                                                     })));
+    m_Receipts->Add(channel,
+                    SubscribeOneValue<bool>(channel, GfxTopics::SetTouchEnable, [](bool on) { SetTouchEnable(on); }));
+    m_Receipts->Add(channel, SubscribeOneValue<bool>(channel, GfxTopics::SetJoystickEnable,
+                                                     [](bool on) { SetJoystickEnable(on); }));
     m_Receipts->Add(channel, channel.Subscribe(GfxTopics::HideSkillTip, [this] { HideSkillTip(); }));
 
     m_HintHandler = MyAction<Gesture*>::Bind(this, &ReceiveInput::OnGestureHintEvent, "OnGestureHintEvent");

@@ -13,8 +13,9 @@
 // shared record of the player, never from the logic's objects.
 //
 // "Ai_InputSkillCmd", "Ai_InputSkillPursuitCmd", "SetTouchEnable" and
-// "SetJoystickEnable" come from scene stories by name: each handler takes
-// exactly one value of its type and refuses anything else with one log line.
+// "SetJoystickEnable" come from scene stories and rooms by name: each handler
+// takes exactly one value of its type and refuses anything else with one log
+// line.
 //
 // The Q/E input window: once per player character it registers two handlers
 // with that character's skill controller on the logic thread.  After a start
@@ -122,6 +123,10 @@ private:
     // otherwise one log line naming the event, and none.
     template <class T>
     static std::optional<T> OneValue(std::string_view eventName, const ObjectArray& values);
+    // A story's or a room's command, subscribed by its name: the handler
+    // runs with its one value when OneValue<T> takes it.
+    template <class T, class Channel, class Topic, class F>
+    static auto SubscribeOneValue(Channel& channel, const Topic& topic, F handler);
 
     std::vector<CandidateSkillInfo> m_WaiteSkillBuffer;
     std::vector<CandidateSkillInfo> m_PushSkillBuffer;

@@ -13,11 +13,15 @@
 #include "GameObjects/Skills/ISkillController.h"
 #include "GameObjects/Skills/SkillInfo.h"
 #include "GfxLogicBridge/GfxSystem.h"
+#include "GfxLogicBridge/GfxTopics.h"
 #include "GfxLogicBridge/RoomTopics.h"
 #include "Platform/Ui/Layer/RichText.h"
 
 #include <algorithm>
+#include <any>
+#include <optional>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -462,7 +466,8 @@ TEST_F(RoomHandlers, RoomEventsAreConvertedAndOnlyTheBattleInterfacesPass)
     auto publish = [&](const std::string& name, const std::string& group, const RoomEventArgs& args) {
         network.Dispatch(RoomEvent(name, group, args));
     };
-    publish("ge_hitcount", "ui", {{1, "12"}, {2, "0.5"}, {0, "x"}, {3, "text"}});
+    // A topic whose values stay boxed takes each kind as the room sent it.
+    publish("ge_mpve_tollgate_succeed", "ui", {{1, "12"}, {2, "0.5"}, {0, "x"}, {3, "text"}, {1, "5"}});
     publish("ge_gm_command", "lobby", {{3, "additem"}});
     publish("ge_hitcount", "lobby", {});
     publish("ge_hitcount", "ui", {{1, "twelve"}});
@@ -475,7 +480,11 @@ TEST_F(RoomHandlers, RoomEventsAreConvertedAndOnlyTheBattleInterfacesPass)
     EXPECT_EQ(log.Count("event \"ge_gm_command\" in group \"lobby\" is not one a room may publish", Log_Type::LT_Warn),
               1);
     EXPECT_EQ(log.Count("event \"ge_hitcount\" in group \"lobby\"", Log_Type::LT_Warn), 1);
-    EXPECT_EQ(log.Count("Msg_RC_PublishEvent_Handler throw exception:"), 1);
+    // Text that does not read as its kind: one line, without a stack.
+    EXPECT_EQ(
+        log.Count("event \"ge_hitcount\" in group \"ui\" not published: not an integer: \"twelve\"", Log_Type::LT_Warn),
+        1);
+    EXPECT_EQ(log.Count("Msg_RC_PublishEvent_Handler throw exception:"), 0);
 
     // Logic events run at once on the logic channel.
     int heard = 0;
@@ -526,7 +535,20 @@ TEST_F(RoomHandlers, ARoomPublishesEveryBattleTopicMarkedForItAndNoCommand)
         {"ge_mpve_progress", "ui", "MPVEprogress", {{1, "2"}, {1, "5"}}},
         {"ge_mpve_tollgate_succeed", "ui", "MpveVictoryPanel", {{1, "1"}, {1, "2"}, {1, "3"}, {1, "4"}, {1, "5"}}},
         {"ge_tuxi_timeout", "ui", "MpveCombatFail", {}},
-        {"ge_pvp_result", "ui", "MarsVictory", {{1, "0"}, {1, "2"}, {3, "Nightjar"}}},
+        {"ge_pvp_result",
+         "ui",
+         "MarsVictory",
+         {{1, "0"},
+          {1, "2"},
+          {1, "10"},
+          {1, "12"},
+          {1, "9"},
+          {1, "7"},
+          {1, "300"},
+          {1, "200"},
+          {1, "5"},
+          {1, "4"},
+          {3, "Nightjar"}}},
         {"ge_ko_animation", "ui", "MarsKO", {}},
         {"ge_just_counttime", "ui", "PVPTime", {{1, "90"}}},
         {"ge_show_pvpmap", "ui", "PvP map", {}},
@@ -536,6 +558,29 @@ TEST_F(RoomHandlers, ARoomPublishesEveryBattleTopicMarkedForItAndNoCommand)
         {"ge_set_indicator_invisible", "indicator", "Indicator", {}},
         {"ge_set_indicator_visible", "indicator", "Indicator", {}},
         {"ge_touch_dir", "ui", "DirectionUI and TouchCircle", {{1, "1"}}},
+        {"ge_pve_fightinfo", "ui", "PveFightInfo (the corps boss bars)", {{1, "10"}, {1, "0"}, {1, "0"}, {1, "0"}}},
+        {"ge_role_dead", "ui", "CombatFalse", {}},
+        {"ge_mpve_role_dead", "ui", "CombatFalse", {}},
+        {"ge_turnover_card", "ui", "CombatWin", {{1, "3001"}, {1, "2"}}},
+        {"ge_victory_panel",
+         "ui",
+         "VictoryPanel",
+         {{1, "1001"}, {1, "12"}, {1, "3"}, {1, "0"}, {1, "125"}, {1, "100"}, {1, "40"}, {1, "1"}, {0, ""}, {0, ""}}},
+        {"ge_master_monster_healthbar",
+         "ui",
+         "MasterMonsterHealthBar",
+         {{1, "2500"}, {1, "3000"}, {1, "-300"}, {3, "Golem"}, {1, "3"}}},
+        {"Ai_InputSkillCmd", "Input", "ReceiveInput", {{1, "1004"}}},
+        {"Ai_InputSkillPursuitCmd", "Input", "ReceiveInput", {{1, "1004"}}},
+        {"SetTouchEnable", "Input", "ReceiveInput", {{1, "0"}}},
+        {"SetJoystickEnable", "Input", "ReceiveInput", {{3, "true"}}},
+        {"ge_expedition_info", "expedition", "UITreasureMap", {{1, "0"}}},
+        {"ge_expedition_award", "expedition", "UITreasureMap", {{1, "500"}, {0, ""}, {0, ""}, {1, "0"}}},
+        {"ge_finish_expedition",
+         "expedition",
+         "UITreasureEnding",
+         {{1, "3"}, {1, "1"}, {1, "800"}, {1, "200"}, {1, "1000"}, {1, "300"}, {1, "50"}}},
+        {"ge_request_expedition_failure", "expedition", "the toolkit root", {{1, "17"}}},
     };
     auto publish = [&](const std::string& name, const std::string& group, const RoomEventArgs& args, bool logic) {
         network.Dispatch(RoomEvent(name, group, args, logic));
@@ -593,6 +638,113 @@ TEST_F(RoomHandlers, ARoomPublishesEveryBattleTopicMarkedForItAndNoCommand)
     }
     EXPECT_EQ(Events().size(), before);
     EXPECT_EQ(heard, 0);
+}
+
+// One carried value as the test reads it: its kind shows in the text.
+std::string Carried(const std::any& value)
+{
+    if (!value.has_value())
+        return "null";
+    if (const auto* flag = std::any_cast<bool>(&value))
+        return *flag ? "true" : "false";
+    if (const auto* integer = std::any_cast<std::int32_t>(&value))
+        return std::to_string(*integer);
+    if (const auto* number = std::any_cast<float>(&value))
+        return StringFormat("{0:F2}f", *number);
+    if (const auto* text = std::any_cast<std::string>(&value))
+        return "\"" + *text + "\"";
+    if (const auto* result = std::any_cast<GeneralOperationResult>(&value))
+        return "result " + std::to_string(static_cast<int>(*result));
+    if (const auto* list = std::any_cast<std::optional<std::vector<std::int32_t>>>(&value))
+        return *list ? "a list" : "no list";
+    return std::string("a ") + value.type().name();
+}
+
+// A room sends nulls, integers, floats and texts; each marked topic's
+// subscribers take its declared types, so the values are carried over into
+// those (0 or 1 and "true" or "false" into a bool, an integer into an
+// enumeration, a null into an absent list), boxed slots pass as sent, and a
+// value or a count the topic cannot take is one line and no publication.
+TEST_F(RoomHandlers, ARoomEventArrivesAsTheTopicsDeclaredTypesOrIsRefused)
+{
+    struct Case {
+        const char* name;
+        const char* group;
+        RoomEventArgs args;
+        // The carried values, or the reason the event is refused.
+        std::string carried;
+        bool refused = false;
+    };
+    const std::vector<Case> cases = {
+        {"ge_touch_dir", "ui", {{1, "1"}}, "true"},
+        {"ge_touch_dir", "ui", {{1, "0"}}, "false"},
+        {"ge_touch_dir", "ui", {{3, "False"}}, "false"},
+        {"SetJoystickEnable", "Input", {{3, "true"}}, "true"},
+        {"ge_touch_dir",
+         "ui",
+         {{1, "2"}},
+         "value 0 is the integer 2, the topic takes 0, 1, \"true\" or \"false\"",
+         true},
+        {"ge_touch_dir",
+         "ui",
+         {{3, "yes"}},
+         "value 0 is the text \"yes\", the topic takes 0, 1, \"true\" or \"false\"",
+         true},
+        {"ge_touch_dir", "ui", {}, "the topic takes 1 value(s), the room sent 0", true},
+        {"ge_role_dead", "ui", {{1, "1"}}, "the topic takes 0 value(s), the room sent 1", true},
+        {"ge_victory_panel",
+         "ui",
+         {{1, "1001"}, {1, "12"}, {1, "3"}, {1, "0"}, {1, "125"}, {1, "100"}, {1, "40"}, {1, "1"}, {0, ""}, {0, ""}},
+         "1001 12 3 0 125 100 40 true null null"},
+        {"ge_expedition_award",
+         "expedition",
+         {{1, "500"}, {0, ""}, {0, ""}, {1, "17"}},
+         "500 no list no list result 17"},
+        {"ge_expedition_award",
+         "expedition",
+         {{1, "500"}, {3, "1,2"}, {0, ""}, {1, "0"}},
+         "value 1 is the text \"1,2\", the topic takes a null (a room cannot send a list)",
+         true},
+        {"ge_master_monster_healthbar",
+         "ui",
+         {{1, "2500"}, {1, "3000"}, {1, "-300"}, {3, "Golem"}, {1, "3"}},
+         "2500 3000 -300 \"Golem\" 3"},
+        {"ge_master_monster_healthbar",
+         "ui",
+         {{1, "2500"}, {1, "3000"}, {1, "-300"}, {1, "5"}, {1, "3"}},
+         "value 3 is the integer 5, the topic takes a text",
+         true},
+        {"ge_pve_fightinfo",
+         "ui",
+         {{2, "1.5"}, {1, "0"}, {1, "0"}, {1, "0"}},
+         "value 0 is the number 1.500000, the topic takes an integer",
+         true},
+        {"ge_pve_fightinfo", "ui", {{1, "x"}, {1, "0"}, {1, "0"}, {1, "0"}}, "not an integer: \"x\"", true},
+        // A boxed slot: the value as the room sent it, for the handler checks it.
+        {"ge_show_skip", "ui", {{2, "1.5"}}, "1.50f"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + c.carried);
+        const std::size_t before = Events().size();
+        const int lines = log.Count("not published", Log_Type::LT_Warn);
+        network.Dispatch(RoomEvent(c.name, c.group, c.args));
+        const auto events = Events();
+        if (c.refused) {
+            EXPECT_EQ(events.size(), before);
+            EXPECT_EQ(
+                log.Count(StringFormat("event \"{0}\" in group \"{1}\" not published: {2}", c.name, c.group, c.carried),
+                          Log_Type::LT_Warn),
+                1);
+            EXPECT_EQ(log.Count("not published", Log_Type::LT_Warn), lines + 1);
+            continue;
+        }
+        ASSERT_EQ(events.size(), before + 1);
+        std::string carried;
+        for (const std::any& value : events.back().args)
+            carried += (carried.empty() ? "" : " ") + Carried(value);
+        EXPECT_EQ(carried, c.carried);
+        EXPECT_EQ(log.Count("not published", Log_Type::LT_Warn), lines);
+    }
 }
 
 TEST_F(RoomHandlers, AnEngineMessageFromTheRoomReachesOnlyTheReceiversOfItsMethod)

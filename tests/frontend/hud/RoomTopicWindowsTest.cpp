@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "Client/Network/RoomMessageHandlers.h"
 #include "Client/Network/RoomWorld.h"
 #include "GfxLogicBridge/GfxSystem.h"
+#include "GfxLogicBridge/GfxTopics.h"
 #include "GfxLogicBridge/RoomTopics.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Transform.h"
@@ -184,20 +186,109 @@ TEST_F(RoomTopicWindowsTest, EachBattleTopicFromTheRoomReachesTheWidgetThatWaits
 
 // Every topic the catalogue marks for a room, the ones above and those whose
 // windows need a room battle scene of their own (the PvP overlays, the
-// victory panels, the indicators on the mechas' views, the story panel):
-// each passes the handler and is published on the graphics channel where
-// those windows subscribe.
-TEST_F(RoomTopicWindowsTest, EveryTopicMarkedForARoomReachesTheGraphicsChannel)
+// victory panels, the indicators on the mechas' views, the story panel, the
+// input binding, the expedition windows): sent as a room sends it, each
+// passes the handler and reaches a subscriber that takes the topic's
+// declared types, as the windows' own handlers do (a handler of other
+// types is skipped by the channel, as "ge_touch_dir"'s bool subscribers
+// were when a room's 1 arrived as an integer).
+TEST_F(RoomTopicWindowsTest, ARoomEventReachesATypedSubscriberOfEveryMarkedTopic)
 {
-    for (const RoomTopicName& topic : RoomTopics::Publishable()) {
-        const std::string name(topic.Name), group(topic.Group);
-        SCOPED_TRACE(group + "#" + name);
+    struct Probe {
+        std::string Name;
+        std::string Group;
+        RoomArgs Args;
+        std::function<PublishSubscribeSystem::Receipt(int&)> Subscribe;
+    };
+    const auto probe = [](const auto& topic, RoomArgs args) {
+        return Probe{topic.NameText(), topic.GroupText(), std::move(args), [&topic](int& heard) {
+                         return GfxSystem::Instance().EventChannelForGfx().Subscribe(
+                             topic, [&heard](const auto&...) { ++heard; });
+                     }};
+    };
+    const RoomArgs none;
+    using namespace GfxTopics;
+    const std::vector<Probe> probes = {
+        probe(AiInputSkillCmd, {{1, "1004"}}),
+        probe(AiInputSkillPursuitCmd, {{1, "1004"}}),
+        probe(SetTouchEnable, {{1, "1"}}),
+        probe(SetJoystickEnable, {{3, "false"}}),
+        probe(GeExpeditionAward, {{1, "500"}, {0, ""}, {0, ""}, {1, "0"}}),
+        probe(GeExpeditionInfo, {{1, "0"}}),
+        probe(GeFinishExpedition, {{1, "3"}, {1, "1"}, {1, "800"}, {1, "200"}, {1, "1000"}, {1, "300"}, {1, "50"}}),
+        probe(GeRequestExpeditionFailure, {{1, "17"}}),
+        probe(GeSceneKillCount, {{1, "7"}}),
+        probe(GeSetIndicatorInvisible, none),
+        probe(GeSetIndicatorVisible, none),
+        probe(GeHitcount, {{1, "12"}}),
+        probe(GeJustCounttime, {{1, "90"}}),
+        probe(GeCastInputTime, {{3, "SkillB"}, {2, "2"}}),
+        probe(GeExSkill, {{3, "hero_1"}, {1, "1"}}),
+        probe(GeKoAnimation, none),
+        probe(GePveFightinfo, {{1, "10"}, {1, "0"}, {1, "0"}, {1, "0"}}),
+        probe(GeRoleDead, none),
+        probe(GeMpveRoleDead, none),
+        probe(GeTurnoverCard, {{1, "3001"}, {1, "2"}}),
+        probe(GeVictoryPanel, {{1, "1001"},
+                               {1, "12"},
+                               {1, "3"},
+                               {1, "0"},
+                               {1, "125"},
+                               {1, "100"},
+                               {1, "40"},
+                               {1, "0"},
+                               {0, ""},
+                               {0, ""}}),
+        probe(GeMpveTollgateSucceed, {{1, "1"}, {1, "2"}, {1, "3"}, {1, "4"}, {1, "5"}}),
+        probe(GeMpveProgress, {{1, "2"}, {1, "5"}}),
+        probe(GeMpveGoldTollgateSucceed, {{1, "1"}, {1, "2"}, {1, "3"}, {1, "4"}, {1, "5"}}),
+        probe(GeMpveMissonFailed, none),
+        probe(GeTuxiTimeout, none),
+        probe(GePvpResult, {{1, "0"},
+                            {1, "2"},
+                            {1, "10"},
+                            {1, "12"},
+                            {1, "9"},
+                            {1, "7"},
+                            {1, "300"},
+                            {1, "200"},
+                            {1, "5"},
+                            {1, "4"},
+                            {3, "Nightjar"}}),
+        probe(GeShowMarsloading, none),
+        probe(GeShowSkip, {{1, "1"}}),
+        probe(GeShowPvpmap, none),
+        probe(GeMasterMonsterHealthbar, {{1, "2500"}, {1, "3000"}, {1, "-300"}, {3, "Golem"}, {1, "3"}}),
+        probe(GeTouchDir, {{1, "1"}}),
+        probe(GeStopCountdown, none),
+        probe(GeUiAutofight, none),
+        probe(GeStopStory, none),
+        probe(GeCountDownAnimation, none),
+        probe(PveBossEnter, {{3, "Golem"}}),
+        probe(PveCheckpointBegin, {{1, "1"}, {1, "2"}, {1, "3"}}),
+        probe(PveCheckpointType, {{1, "2"}}),
+    };
+    // The probes cover the catalogue's marks exactly: a topic newly marked
+    // for a room gets its probe here.
+    std::set<std::pair<std::string, std::string>> marked, probed;
+    for (const RoomTopicName& topic : RoomTopics::Publishable())
+        marked.emplace(topic.Name, topic.Group);
+    for (const Probe& p : probes)
+        probed.emplace(p.Name, p.Group);
+    EXPECT_EQ(probed, marked);
+
+    for (const Probe& p : probes) {
+        SCOPED_TRACE(p.Group + "#" + p.Name);
+        int heard = 0;
+        PublishSubscribeSystem::Receipt receipt = p.Subscribe(heard);
         Recorder().Clear();
-        FromRoom(name, group, {});
-        EXPECT_EQ(Recorder().Find(EventChannelKind::Gfx, name, group).size(), 1u);
+        FromRoom(p.Name, p.Group, p.Args);
+        EXPECT_EQ(Recorder().Find(EventChannelKind::Gfx, p.Name, p.Group).size(), 1u);
+        EXPECT_EQ(heard, 1);
+        GfxSystem::Instance().EventChannelForGfx().Unsubscribe(receipt);
     }
     EXPECT_EQ(LogLinesWith("is not one a room may publish").size(), 0u);
+    EXPECT_EQ(LogLinesWith("not published").size(), 0u);
 }
-
 }
 }

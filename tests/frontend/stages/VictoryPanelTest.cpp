@@ -64,7 +64,7 @@ protected:
         GfxSystem::Instance().EventChannelForGfx().Publish(
             GfxTopics::GeVictoryPanel, std::any(std::int32_t(1001)), std::any(std::int32_t(12)),
             std::any(std::int32_t(3)), std::any(std::int32_t(0)), std::any(std::int32_t(125)),
-            std::any(std::int32_t(100)), std::any(std::int32_t(40)), std::any(first), std::any(std::move(now)),
+            std::any(std::int32_t(100)), std::any(std::int32_t(40)), first, std::any(std::move(now)),
             std::any(std::move(before)));
         GfxSystem::Instance().EventChannelForGfx().Publish(GfxTopics::GeUiShowVictoryPanel);
     }
@@ -227,9 +227,9 @@ TEST_F(VictoryPanelTest, EveryVictoryEndsInOneReturn)
 TEST_F(VictoryPanelTest, AResultOfTheWrongKindsIsRefused)
 {
     Enter(3, 250, 1);
-    GfxSystem::Instance().EventChannelForGfx().Publish(
-        GfxTopics::GeVictoryPanel, std::any(1001.0f), std::any(), std::any(), std::any(), std::any(), std::any(),
-        std::any(), std::any(), std::any(), std::any());
+    GfxSystem::Instance().EventChannelForGfx().Publish(GfxTopics::GeVictoryPanel, std::any(1001.0f), std::any(),
+                                                       std::any(), std::any(), std::any(), std::any(), std::any(),
+                                                       false, std::any(), std::any());
     EXPECT_EQ(m_Window->Values(), (std::array<int, 4>{0, 0, 0, 0}));
     EXPECT_FALSE(LogLinesWith("ge_victory_panel refused").empty());
 }
@@ -237,9 +237,9 @@ TEST_F(VictoryPanelTest, AResultOfTheWrongKindsIsRefused)
 TEST_F(VictoryPanelTest, EveryPathTheCodeLooksUpExists)
 {
     EXPECT_EQ(CheckWindowTemplate<UIVictoryPanel>("UI/Battle/VictoryPanel"), std::vector<std::string>{});
-    for (const char* path : {"ScrollView/Award", "ScrollView/CombatInfo", "ScrollView/CombatInfo/ItemLabel/Value",
-                             "ScrollView/Award/AwardItem/kuang", "ScrollView/Award/AwardItem/name",
-                             "ScrollView/Award/AwardItem/lblnum"})
+    for (const char* path :
+         {"ScrollView/Award", "ScrollView/CombatInfo", "ScrollView/CombatInfo/ItemLabel/Value",
+          "ScrollView/Award/AwardItem/kuang", "ScrollView/Award/AwardItem/name", "ScrollView/Award/AwardItem/lblnum"})
         EXPECT_NE(m_Window->GetTransform().Find(path), nullptr) << path;
 }
 

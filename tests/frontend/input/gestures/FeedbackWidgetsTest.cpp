@@ -7,10 +7,16 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "../../../Client/Network/RoomTestSupport.h"
 #include "../../Support/TemplateCheck.h"
 #include "../../toolkitui/ToolkitFixture.h"
+#include "Client/Network/NetworkSystem.h"
+#include "Client/Network/RoomMessageHandlers.h"
+#include "Client/Network/RoomWorld.h"
+#include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/GfxTopics.h"
 #include "GfxLogicBridge/LogicSystem.h"
 #include "Platform/Engine/Core/GameObject.h"
@@ -393,6 +399,24 @@ TEST_F(FeedbackWidgetsTest, ASecondFingerDownMovesTheCircleOnlyWhenEveryFingerIs
     Angle(10, 20, SkillCategory::kSkillA);
     EXPECT_FALSE(Windows().IsWindowVisible("Direction"));
     EXPECT_EQ(Arrow()->LastStart(), Engine::Vector2());
+}
+
+// "ge_touch_dir" as a room sends it: a room has no bools, so its 1 or 0 (or
+// its text) becomes the bool both widgets' handlers take.
+TEST_F(FeedbackWidgetsTest, TheRoomsTouchDirectionReachesTheArrowAndTheCircle)
+{
+    NetworkSystem network;
+    WorldRoomWorld world;
+    RoomContext room{network, world};
+    const std::pair<RoomEventArgs, bool> sends[] = {
+        {{{1, "1"}}, true}, {{{3, "false"}}, false}, {{{3, "TRUE"}}, true}, {{{1, "0"}}, false}};
+    for (const auto& [args, want] : sends) {
+        SCOPED_TRACE(args.front().second);
+        Msg_RC_PublishEvent_Handler::Execute(RoomEvent("ge_touch_dir", "ui", args), room);
+        GfxSystem::Tick();
+        EXPECT_EQ(Arrow()->IsSkillWant(), want);
+        EXPECT_EQ(Circle()->IsSkillWant(), want);
+    }
 }
 
 TEST_F(FeedbackWidgetsTest, FailuresTurnTheCircleRedUntilTheNextFingerDown)
