@@ -16,7 +16,6 @@
 #include "Common/Foundation/FileReaderProxy.h"
 #include "Common/Foundation/GlobalVariables.h"
 #include "Common/Foundation/HomePath.h"
-#include "Common/Foundation/LogLevel.h"
 #include "Common/Foundation/LogSystem.h"
 #include "Common/Foundation/ZQProfiler.h"
 #include "GfxLogicBridge/Environment.h"
@@ -64,10 +63,6 @@ void ToConsole(Log_Type type, const std::string& text)
         GameControler::GfxLog(text);
 }
 
-// Outside debug mode (--debug) the log starts at Info: the log system drops
-// Debug lines, and callers skip building them.
-bool DebugLinesOn() { return GlobalVariables::Instance().IsDebug(); }
-
 void OnLogOutput(Log_Type type, std::string text)
 {
     // A stack the line holds is symbolised on the log thread, which then
@@ -91,7 +86,6 @@ void GameControler::Init(const std::string& logPath, const std::string& dataPath
     HomePath::SetCurHomePath(dataPath);
     GlobalVariables::Instance().SetIsDebug(false);
     FileReaderProxy::RegisterReadFileHandler(delegate_ReadFile(&ReadWholeFile));
-    LogLevel::SetDebugQuery(&DebugLinesOn);
     LogSystem::SetOnOutput(LogSystemOutputDelegation(&OnLogOutput));
     DeferredStackTraces::SetLogWriterResolves(true);
     // The main thread does not wait for stacks either: each writer of its
@@ -150,7 +144,6 @@ void GameControler::Release()
     GfxSystem::Release();
     // Lines logged from here on would go to a closed log.
     LogSystem::SetOnOutput({});
-    LogLevel::SetDebugQuery(nullptr);
     state.Logger->Release();
     DeferredStackTraces::FlushWrites();
     DeferredStackTraces::DeferOnThisThread(false);

@@ -435,6 +435,9 @@ inline constexpr Topic<std::shared_ptr<const std::vector<GfxUserInfo>>> GeShowNa
 inline constexpr Topic<std::vector<std::int32_t>> GeShowNewbieguide{"ge_show_newbieguide", "ui"};
 inline constexpr Topic<GfxUserInfo> GeShowNpcHpbar{"ge_show_npc_hpbar", "ui"};
 inline constexpr Topic<GfxUserInfo> GeUpdateGfxuserinfo{"ge_update_gfxuserinfo", "ui"};
+// The role's fighting properties were worked out again: the role panels
+// refresh.
+inline constexpr Topic<> GeUpdateRoleDynamicProperty{"ge_update_role_dynamic_property", "ui"};
 inline constexpr Topic<GfxUserInfo> GeShowNpcNamePlate{"ge_show_npc_name_plate", "ui"};
 inline constexpr Topic<> GeShowObserverUI{"ge_ShowObserverUI", "ui"};
 inline constexpr Topic<bool> GeShowPalm{"ge_show_palm", "ui"};

@@ -44,6 +44,10 @@ std::string_view JsonMessageIDName(JsonMessageID id)
         return "FriendList";
     case JsonMessageID::SyncFriendList:
         return "SyncFriendList";
+    case JsonMessageID::AddBlack:
+        return "AddBlack";
+    case JsonMessageID::DelBlack:
+        return "DelBlack";
     case JsonMessageID::SinglePVE:
         return "SinglePVE";
     case JsonMessageID::DiscardItem:

@@ -29,6 +29,10 @@ enum class JsonMessageID : std::int32_t {
     DelFriendResult = 17,
     FriendList = 18,
     SyncFriendList = 19,
+    // The black list's two requests: the lobby numbers them, the client
+    // sends neither.
+    AddBlack = 21,
+    DelBlack = 23,
     SinglePVE = 26,
     DiscardItem = 29,
     DiscardItemResult = 30,

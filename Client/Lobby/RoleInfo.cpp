@@ -60,6 +60,8 @@ bool RoleInfo::FightingScoreChangeCB(float score, int /*id*/)
     if (world.Scenes().IsPureClientScene() || world.Scenes().IsFieldScene())
         GfxSystem::PublishGfxEvent(GfxTopics::GeFightscoreChange, old, score);
     m_FightingScore = score;
+    // The score follows the player's properties: what shows them reads them again.
+    GfxSystem::PublishGfxEvent(GfxTopics::GeUpdateRoleDynamicProperty);
     return true;
 }
 

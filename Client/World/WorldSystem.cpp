@@ -45,6 +45,9 @@ WorldSystem::WorldSystem()
       m_Services(m_AiSystem, m_NpcMgr, m_MechaMgr, m_Profiler, m_Scenes, m_Characters),
       m_Missions(m_MechaMgr, m_SpatialSystem, m_Scenes, m_Characters, m_Mechas, m_Services)
 {
+    // The prompt goes to every user of this client alike: the id is not read.
+    m_SceneContext.OnHighlightPrompt = HighlightPromptDelegation(
+        [this](int, int dict, ObjectArray args) { m_Characters.HighlightPrompt(dict, args); });
     m_SceneContext.SetSpatialSystem(&m_SpatialSystem);
     m_SceneContext.SetSceneLogicInfoManager(&m_SceneLogicInfoMgr);
     m_SceneContext.SetNpcManager(&m_NpcMgr);

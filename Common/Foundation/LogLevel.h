@@ -5,14 +5,8 @@
 
 namespace LogLevel {
 
-// The writer's answer to "are Debug lines written now?", asked for each
-// Debug line; none (the default) writes them.  Set during start-up, before
-// worker threads run, like the output hook.
-using DebugQuery = bool (*)();
-void SetDebugQuery(DebugQuery query);
-
-// Whether a Debug line would reach the output now: a hook is set and the
-// query, if any, says yes.
+// Whether a Debug line would reach the output now.  The log has no level
+// filter: every line reaches the hook once one is set.
 bool DebugWritten();
 
 }

@@ -35,18 +35,9 @@ HookHolder& Hook()
 // Beside the hook, so that asking costs no lock: the hook itself is still
 // loaded under it when a line is written.
 std::atomic<bool> s_HasHook{false};
-std::atomic<LogLevel::DebugQuery> s_DebugQuery{nullptr};
-
-bool DebugOn()
-{
-    const LogLevel::DebugQuery query = s_DebugQuery.load(std::memory_order_acquire);
-    return query == nullptr || query();
-}
 }
 
-void LogLevel::SetDebugQuery(DebugQuery query) { s_DebugQuery.store(query, std::memory_order_release); }
-
-bool LogLevel::DebugWritten() { return s_HasHook.load(std::memory_order_acquire) && DebugOn(); }
+bool LogLevel::DebugWritten() { return s_HasHook.load(std::memory_order_acquire); }
 
 void LogSystem::SetOnOutput(LogSystemOutputDelegation hook)
 {
@@ -68,8 +59,6 @@ LogSystemOutputDelegation LogSystem::GetOnOutput()
 
 void LogSystem::Output(Log_Type type, const std::string& text)
 {
-    if (type == Log_Type::LT_Debug && !DebugOn())
-        return;
     auto hook = Hook().Load();
     if (!hook)
         return;

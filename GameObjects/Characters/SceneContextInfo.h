@@ -8,6 +8,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "Common/Foundation/Delegate.h"
+#include "Common/Foundation/ObjectArray.h"
+
 class BlackBoard;
 class EquipmentManager;
 class ISpatialSystem;
@@ -15,8 +18,16 @@ class MechaManager;
 class NpcManager;
 class SceneLogicInfoManager;
 
+// A highlighted prompt for a user: the user's id, the text's id in the text
+// dictionary and the text's arguments.
+using HighlightPromptDelegation = MyAction<int, int, ObjectArray>;
+
 class SceneContextInfo {
 public:
+    // Set by the world when it is made; what the scene's characters and
+    // logics call to show a prompt.
+    HighlightPromptDelegation OnHighlightPrompt;
+
     ISpatialSystem* SpatialSystem() const { return m_SpatialSystem; }
     void SetSpatialSystem(ISpatialSystem* system) { m_SpatialSystem = system; }
     SceneLogicInfoManager* GetSceneLogicInfoManager() const { return m_SceneLogicInfoManager; }

@@ -22,7 +22,6 @@
 #include <nlohmann/json.hpp>
 
 #include "Client/Lobby/JsonMessageDispatcher.h"
-#include "Common/Foundation/LogLevel.h"
 #include "Common/Foundation/LogSystem.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
 #include "LobbyResultsA.pb.h"
@@ -423,13 +422,11 @@ void BM_LobbyFramesDecodedAndDispatched(benchmark::State& state)
 }
 BENCHMARK(BM_LobbyFramesDecodedAndDispatched)->Unit(benchmark::kMicrosecond);
 
-// The same mix in the client as it runs outside --debug: a log that writes
-// its lines somewhere, Debug lines off.  A frame's Debug description is then
-// never built, so the ratio is the one above.
-void BM_LobbyFramesDecodedAndDispatchedWithTheLogOutsideDebug(benchmark::State& state)
+// The same mix in the client as it runs: a log that writes every line
+// somewhere, so each frame's Debug description is built.
+void BM_LobbyFramesDecodedAndDispatchedWithALogThatWrites(benchmark::State& state)
 {
     LogSystem::SetOnOutput(LogSystemOutputDelegation([](Log_Type, std::string) {}));
-    LogLevel::SetDebugQuery([] { return false; });
     const std::vector<std::string> frames = MakeFrames(100);
     Sink ownSink, refSink;
     const JsonMessageDispatcher dispatcher = MakeOwnDispatcher(ownSink);
@@ -441,10 +438,9 @@ void BM_LobbyFramesDecodedAndDispatchedWithTheLogOutsideDebug(benchmark::State& 
     state.counters["vs_reference"] =
         TimeRatio::Median([&] { benchmark::DoNotOptimize(OwnDecodeAndDispatch(frames, dispatcher, ownSink)); },
                           [&] { benchmark::DoNotOptimize(RefDecodeAndDispatch(frames, refSink)); });
-    LogLevel::SetDebugQuery(nullptr);
     LogSystem::SetOnOutput({});
 }
-BENCHMARK(BM_LobbyFramesDecodedAndDispatchedWithTheLogOutsideDebug)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LobbyFramesDecodedAndDispatchedWithALogThatWrites)->Unit(benchmark::kMicrosecond);
 
 void BM_LobbyFramesReference(benchmark::State& state)
 {

@@ -388,6 +388,19 @@ void ShengXingManager::DisableFX()
         RecycleFX();
 }
 
+Engine::Routine ShengXingManager::BarAnimation(float start, float end, int endExp, int totalExp)
+{
+    float current = start;
+    int count = currentExp;
+    while (current < end - 0.01f) {
+        current += 0.01f;
+        ++count;
+        BarStep(current, count, endExp, totalExp);
+        co_await Engine::Wait::EndOfFrame{};
+    }
+    SetInfo();
+}
+
 void ShengXingManager::BarStep(float value, int count, int endExp, int totalExp)
 {
     if (Ui::UIProgressBar* b = bar.Resolve(*this))

@@ -27,6 +27,7 @@
 #include "Platform/Engine/Core/Component.h"
 #include "Platform/Engine/Core/MethodTable.h"
 #include "Platform/Engine/Core/Object.h"
+#include "Platform/Engine/Core/Routine.h"
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Engine/Math/Vector3.h"
 #include "Platform/Ui/UIButton.h"
@@ -135,6 +136,11 @@ public:
     // The templates of a triple, in its order: cast effect, star, collect effect.
     static constexpr std::array<const char*, 3> c_EffectTemplates = {
         "UI_Fx/FX_UI_shengxing_shifa", "UI_Fx/FX_UI_shengxing_xingxing", "UI_Fx/FX_UI_shengxing_shouji"};
+    // The bar's fill from start to end, one hundredth a frame at the end of
+    // the frame, the label counting the experience up from currentExp while
+    // below endExp (of totalExp); SetInfo when the bar is full.  For
+    // StartRoutine.
+    Engine::Routine BarAnimation(float start, float end, int endExp, int totalExp);
     // One step of the bar routine's count: the label's text for a count.
     void BarStep(float value, int count, int endExp, int totalExp);
 

@@ -169,6 +169,8 @@ std::span<const WidgetPath> GamePokeyManager::WidgetPaths() const
         Widget<&W::m_ArrangeButton>("Buttons/Arrange", O),
         Widget<&W::m_BulksaleButton>("Buttons/Bulksale", O),
         Widget<&W::m_FashionButton>("Buttons/Fashion", O),
+        Widget<&W::m_XhunView>("Xhunview", O),
+        Widget<&W::m_XhunViewClose>("Xhunview/Close", O),
     };
     return s_Widgets;
 }
@@ -185,6 +187,7 @@ void GamePokeyManager::OnInit()
     Subscribe(GfxTopics::GeRequestRoleProperty, [this](const CharacterProperty& info, GeneralOperationResult result) {
         HeroUpdateProperty(info, result);
     });
+    Subscribe(GfxTopics::GeUpdateRoleDynamicProperty, [this] { UpdateDynamicProperty(); });
     Subscribe(GfxTopics::GeEntranceGoldChange, [this] { CheckHasUpgrade(); });
     Subscribe(GfxTopics::GeUserLevelup, [this](std::int32_t) { CheckHasUpgrade(); });
     Subscribe(GfxTopics::GeExtendBag, [this](std::int32_t) { OpenUnlockedBag(); });
@@ -223,6 +226,7 @@ void GamePokeyManager::OnInit()
     wire(m_ArrangeButton, "ArrangeButton", &GamePokeyManager::ArrangeButton);
     wire(m_FashionButton, "FashionButton", &GamePokeyManager::FashionButton);
     wire(m_BulksaleButton, "BulksaleButton", &GamePokeyManager::BulksaleButton);
+    wire(m_XhunViewClose, "CloseXhunView", &GamePokeyManager::CloseXhunView);
 
     if (Ui::UIToggle* chipTab = tgChip.Resolve(*this))
         chipTab->onChange.Add([this] { Guarded("OnToggleChipChange", [this] { OnToggleChipChange(); }); });
@@ -306,6 +310,13 @@ void GamePokeyManager::SetRoleDynamicProperty()
     m_Shown.Money = now.Money;
     m_Shown.Gold = now.Gold;
     m_Shown.Exp = now.Exp;
+}
+
+void GamePokeyManager::UpdateDynamicProperty()
+{
+    m_Shown = PanelValues{};
+    SetRoleDynamicProperty();
+    LogicSystem::PublishLogicEvent(LogicTopics::GeRequestRoleProperty);
 }
 
 void GamePokeyManager::UpdateEx(int level, int exp)
@@ -607,6 +618,12 @@ void GamePokeyManager::ArrangeButton()
 {
     if (UIGridForQOR* grid = gridEquip.Resolve(*this))
         grid->SetSortRepositionForZQ(true);
+}
+
+void GamePokeyManager::CloseXhunView()
+{
+    if (Engine::Transform* view = m_XhunView.Resolve(*this))
+        view->GetGameObject().SetActive(false);
 }
 
 void GamePokeyManager::BulksaleButton()

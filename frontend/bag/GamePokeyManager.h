@@ -102,6 +102,10 @@ public:
 
     // ---- role panel and detailed properties
     void SetRoleDynamicProperty();
+    // On "ge_update_role_dynamic_property", shown or hidden: the role panel
+    // again, every label rewritten, and the role's property asked for, which
+    // brings the attack and the maximum hp.
+    void UpdateDynamicProperty();
     void HeroUpdateProperty(const CharacterProperty& info, GeneralOperationResult result);
     void HandleError(GeneralOperationResult result);
 
@@ -162,6 +166,8 @@ public:
     void ReturnButton();
     void BuyGold();
     void ArrangeButton();
+    // Hides the child "Xhunview".
+    void CloseXhunView();
     // Shows the fashion window.
     void FashionButton();
     void BulksaleButton();
@@ -206,6 +212,9 @@ public:
     Ui::WidgetRef<Ui::UIButton> m_ArrangeButton;
     Ui::WidgetRef<Ui::UIButton> m_BulksaleButton;
     Ui::WidgetRef<Ui::UIButton> m_FashionButton;
+    // The soul-injection view and its close button.
+    Ui::WidgetRef<Engine::Transform> m_XhunView;
+    Ui::WidgetRef<Ui::UIButton> m_XhunViewClose;
 
 protected:
     void OnInit() override;

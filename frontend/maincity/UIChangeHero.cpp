@@ -140,6 +140,13 @@ std::vector<std::string> UIChangeHero::RepeatedPaths()
     return paths;
 }
 
+void UIChangeHero::DeclareMethods(Engine::MethodTable& methods)
+{
+    // The slots past the three of the layout have no button of their own.
+    methods.Add("SelectHero3", &UIChangeHero::SelectHero3);
+    methods.Add("SelectHero4", &UIChangeHero::SelectHero4);
+}
+
 std::span<const WidgetPath> UIChangeHero::WidgetPaths() const
 {
     using W = UIChangeHero;
@@ -404,6 +411,24 @@ void UIChangeHero::SelectHero(int slot)
     WitchButtonPress(slot);
 }
 
+void UIChangeHero::SelectHero3() { SelectExtraHero(3, true); }
+
+void UIChangeHero::SelectHero4() { SelectExtraHero(4, false); }
+
+void UIChangeHero::SelectExtraHero(int slot, bool showModel)
+{
+    if (static_cast<int>(playguidlist.size()) <= slot) {
+        CreateHero();
+    } else {
+        num = heroidlist[static_cast<std::size_t>(slot)];
+        if (showModel)
+            ShowHeroAndDoAction(num);
+        ChangeHeroIntroduce(num % HeroCount);
+    }
+    ShowEnterButton(true);
+    WitchButtonPress(slot);
+}
+
 void UIChangeHero::ShowEnterButton(bool shown)
 {
     if (Ui::UIButton* button = m_EnterButton.Resolve(*this))
@@ -412,17 +437,19 @@ void UIChangeHero::ShowEnterButton(bool shown)
 
 void UIChangeHero::WitchButtonPress(int sign)
 {
-    if (sign < 0 || sign >= c_SlotCount)
+    if (sign < 0)
         return;
+    // Slots 3 and 4 have no sprite in the three-slot layout: only the mark moves.
     if (signforbuttonpress >= 0 && signforbuttonpress < c_SlotCount)
         if (Ui::UISprite* previous = m_Slots[static_cast<std::size_t>(signforbuttonpress)].Get()) {
             previous->SetWidth(c_SlotWidth);
             SetActive(Child(previous, "Back/Frame"), false);
         }
-    if (Ui::UISprite* current = m_Slots[static_cast<std::size_t>(sign)].Get()) {
-        current->SetWidth(c_SelectedSlotWidth);
-        SetActive(Child(current, "Back/Frame"), true);
-    }
+    if (sign < c_SlotCount)
+        if (Ui::UISprite* current = m_Slots[static_cast<std::size_t>(sign)].Get()) {
+            current->SetWidth(c_SelectedSlotWidth);
+            SetActive(Child(current, "Back/Frame"), true);
+        }
     signforbuttonpress = sign;
     RecordEvent(GameEventCode::SelectHero);
 }

@@ -30,6 +30,7 @@
 
 #include "Platform/Engine/Audio/AudioClip.h"
 #include "Platform/Engine/Audio/AudioSource.h"
+#include "Platform/Engine/Core/MethodTable.h"
 #include "Platform/Engine/Core/Object.h"
 #include "Platform/Engine/Core/Routine.h"
 #include "Platform/Engine/Core/Transform.h"
@@ -80,6 +81,7 @@ public:
     static std::vector<std::string> RepeatedPaths();
 
     std::span<const WidgetPath> WidgetPaths() const override;
+    static void DeclareMethods(Engine::MethodTable& methods);
 
     // ---- Selection (the scene's slots)
     void SetSceneAndLoadHero(bool vis);
@@ -93,6 +95,12 @@ public:
     void OkToLoadHero(const std::vector<SlotRole>& playlist);
     void SetHeroInfo(int num, const SlotRole& pi);
     void SelectHero(int slot);
+    // Slots 3 and 4, for a layout of five: as SelectHero but with no delete
+    // button to show, and slot 4 shows only its hero's introduction, not the
+    // model.  The three-slot layout lists no role there, so both start
+    // creation mode in it.
+    void SelectHero3();
+    void SelectHero4();
     void WitchButtonPress(int sign);
     void EnterGame();
     void DeleteButtonClick(int slot);
@@ -191,6 +199,9 @@ protected:
 
 private:
     void BindButtons();
+    // A slot beyond the delete buttons: creation mode past the roles, else
+    // its hero's introduction and, with showModel, its model.
+    void SelectExtraHero(int slot, bool showModel);
     void InitHeroInfoUI();
     void ShowSlot(int slot, bool shown);
     void ShowEnterButton(bool shown);

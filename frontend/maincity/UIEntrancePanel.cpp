@@ -1,6 +1,8 @@
 #include "frontend/maincity/UIEntrancePanel.h"
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -15,11 +17,14 @@
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxLogicBridge/LogicTopics.h"
 #include "GfxLogicBridge/ResourceManager.h"
+#include "Platform/Engine/Animation/CurveField.h"
 #include "Platform/Engine/Assets/ObjectTemplate.h"
 #include "Platform/Engine/Core/Console.h"
 #include "Platform/Engine/Core/FieldReader.h"
 #include "Platform/Engine/Core/Time.h"
 #include "Platform/Engine/Engine.h"
+#include "Platform/Ui/TweenAlpha.h"
+#include "Platform/Ui/TweenRotation.h"
 #include "Platform/Ui/UIButton.h"
 #include "Platform/Ui/UIPanel.h"
 #include "Platform/Ui/UISprite.h"
@@ -144,6 +149,26 @@ void UIEntrancePanel::DeclareMethods(Engine::MethodTable& methods)
     methods.Add("OpenUi", &UIEntrancePanel::OpenUi);
     methods.Add("ShowAllWindows", &UIEntrancePanel::ShowAllWindows);
     methods.Add("InputModeSwitch", &UIEntrancePanel::InputModeSwitch);
+    methods.Add("CloseUiAfterGetNewThing", &UIEntrancePanel::CloseUiAfterGetNewThing);
+    using Call = std::function<void(UIEntrancePanel&, const std::any&)>;
+    methods.Add<UIEntrancePanel>("TweenOutBtns", Call([](UIEntrancePanel& panel, const std::any& argument) {
+                                     panel.CallTween("TweenOutBtns", argument, &UIEntrancePanel::TweenOutBtns);
+                                 }));
+    methods.Add<UIEntrancePanel>("TweenRightBackBtns", Call([](UIEntrancePanel& panel, const std::any& argument) {
+                                     panel.CallTween("TweenRightBackBtns", argument,
+                                                     &UIEntrancePanel::TweenRightBackBtns);
+                                 }));
+    methods.Add<UIEntrancePanel>("TweenBottonBackBtns", Call([](UIEntrancePanel& panel, const std::any& argument) {
+                                     panel.CallTween("TweenBottonBackBtns", argument,
+                                                     &UIEntrancePanel::TweenBottonBackBtns);
+                                 }));
+    methods.Add<UIEntrancePanel>("TweenButtonRotation", Call([](UIEntrancePanel& panel, const std::any& argument) {
+                                     panel.CallTween("TweenButtonRotation", argument,
+                                                     &UIEntrancePanel::TweenButtonRotation);
+                                 }));
+    methods.Add<UIEntrancePanel>("TweenButtonAlpha", Call([](UIEntrancePanel& panel, const std::any& argument) {
+                                     panel.CallTween("TweenButtonAlpha", argument, &UIEntrancePanel::TweenButtonAlpha);
+                                 }));
 }
 
 void UIEntrancePanel::ReadWindowFields(Engine::FieldReader& fields)
@@ -151,6 +176,9 @@ void UIEntrancePanel::ReadWindowFields(Engine::FieldReader& fields)
     fields.Read("DurationFor", DurationFor);
     fields.Read("DurationBack", DurationBack);
     fields.Read("DurationOut", DurationOut);
+    Engine::ReadCurveField(fields, "CurveOut", CurveOut);
+    Engine::ReadCurveField(fields, "CurveBack", CurveBack);
+    Engine::ReadCurveField(fields, "CurveAlpha", CurveAlpha);
     fields.Read("btnDistance", btnDistance);
     fields.Read("btnTopDistance", btnTopDistance);
 }
@@ -897,6 +925,97 @@ void UIEntrancePanel::CheckNewThings(int level)
 void UIEntrancePanel::InputModeSwitch()
 {
     QORUiRoot::SetInputMode(QORUiRoot::InputMode() == InputType::Joystick ? InputType::Touch : InputType::Joystick);
+}
+
+void UIEntrancePanel::TweenOutBtns(Engine::Transform* container, const Vector3& target, float factor)
+{
+    if (!container)
+        return;
+    if (Ui::TweenPosition* slide = Ui::TweenPosition::Begin(container->GetGameObject(), DurationOut * factor, target))
+        slide->SetCurve(CurveOut);
+}
+
+void UIEntrancePanel::TweenRightBackBtns(Engine::Transform* container, const Vector3& target, float factor)
+{
+    if (!container)
+        return;
+    if (Ui::TweenPosition* slide = Ui::TweenPosition::Begin(container->GetGameObject(), DurationBack * factor, target))
+        slide->SetCurve(CurveBack);
+}
+
+void UIEntrancePanel::TweenBottonBackBtns(Engine::Transform* container, const Vector3& target, float factor)
+{
+    TweenRightBackBtns(container, target, factor);
+}
+
+void UIEntrancePanel::TweenButtonRotation(Engine::Transform* container, float angle, float factor)
+{
+    if (!container)
+        return;
+    if (Ui::TweenRotation* turn =
+            Ui::TweenRotation::Begin(container->GetGameObject(), DurationBack * factor, Vector3(0.0f, 0.0f, angle)))
+        turn->SetCurve(CurveBack);
+}
+
+void UIEntrancePanel::TweenButtonAlpha(Engine::Transform* container, float alpha, float factor)
+{
+    if (!container)
+        return;
+    if (Ui::TweenAlpha* fade = Ui::TweenAlpha::Begin(container->GetGameObject(), DurationBack * factor, alpha))
+        fade->SetCurve(CurveAlpha);
+}
+
+Engine::Transform* UIEntrancePanel::TweenContainer(std::string_view name, const std::any& argument)
+{
+    if (const auto* path = std::any_cast<std::string>(&argument)) {
+        Engine::Transform* found = GetGameObject().GetTransform().Find(*path);
+        if (!found)
+            LogicSystem::LogicErrorLog("UIEntrancePanel.{0}: no container '{1}'", std::string(name), *path);
+        return found;
+    }
+    if (const auto* transform = std::any_cast<Engine::Transform*>(&argument))
+        return *transform;
+    if (const auto* object = std::any_cast<Engine::GameObject*>(&argument))
+        return *object ? &(*object)->GetTransform() : nullptr;
+    LogicSystem::LogicErrorLog("UIEntrancePanel.{0}: the container is a child path, a transform or an object",
+                               std::string(name));
+    return nullptr;
+}
+
+void UIEntrancePanel::CallTween(std::string_view name, const std::any& argument, VectorTween tween)
+{
+    const auto* args = std::any_cast<ObjectArray>(&argument);
+    const Vector3* target = args && args->size() == 3 ? std::any_cast<Vector3>(&(*args)[1]) : nullptr;
+    float factor = 0.0f;
+    if (!target || !Engine::Detail::UnboxArgument((*args)[2], factor) || !std::isfinite(factor)) {
+        LogicSystem::LogicErrorLog("UIEntrancePanel.{0}: wants (container, target vector, time factor)",
+                                   std::string(name));
+        return;
+    }
+    if (Engine::Transform* container = TweenContainer(name, (*args)[0]))
+        (this->*tween)(container, *target, factor);
+}
+
+void UIEntrancePanel::CallTween(std::string_view name, const std::any& argument, NumberTween tween)
+{
+    const auto* args = std::any_cast<ObjectArray>(&argument);
+    float value = 0.0f;
+    float factor = 0.0f;
+    if (!args || args->size() != 3 || !Engine::Detail::UnboxArgument((*args)[1], value) ||
+        !Engine::Detail::UnboxArgument((*args)[2], factor) || !std::isfinite(value) || !std::isfinite(factor)) {
+        LogicSystem::LogicErrorLog("UIEntrancePanel.{0}: wants (container, number, time factor)", std::string(name));
+        return;
+    }
+    if (Engine::Transform* container = TweenContainer(name, (*args)[0]))
+        (this->*tween)(container, value, factor);
+}
+
+void UIEntrancePanel::CloseUiAfterGetNewThing()
+{
+    UIManager& windows = UIManager::Instance();
+    if (windows.IsAnyExclusionWindowVisble())
+        return;
+    windows.CloseExclusionWindow(windows.GetWindowGoByName("MainCityUI") ? "MainCityTavernUI" : "MainCityUI");
 }
 
 void UIEntrancePanel::EnterInScene(std::int32_t sceneId)

@@ -12,8 +12,10 @@
 // the lobby whether the role has a corps.  Main thread.
 //
 // Template fields: "DurationFor" (2), "DurationBack", "DurationOut" (2),
+// "CurveOut", "CurveBack", "CurveAlpha" (keys, as a tween's curve),
 // "btnDistance" (100), "btnTopDistance" (95), and a path per widget row.
 
+#include <any>
 #include <array>
 #include <cstdint>
 #include <deque>
@@ -23,6 +25,7 @@
 #include <vector>
 
 #include "Common/DataTable/Activity/LevelLock.h"
+#include "Platform/Engine/Animation/AnimationCurve.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/MethodTable.h"
 #include "Platform/Engine/Core/Object.h"
@@ -98,6 +101,23 @@ public:
     void CheckNewThings(int level);
     void InputModeSwitch();
     void EnterInScene(std::int32_t sceneId);
+    // Slides and turns for the layout's animations: a container's position
+    // tween out (DurationOut x factor s, CurveOut) or back (DurationBack x
+    // factor s, CurveBack), its turn to (0, 0, angle) (CurveBack) and its
+    // fade (CurveAlpha).  In the method table each takes one object array:
+    // the container (a child path of the panel, a transform or an object),
+    // the target (a vector; a number for the angle and the alpha) and the
+    // factor.
+    void TweenOutBtns(Engine::Transform* container, const Engine::Vector3& target, float factor);
+    void TweenRightBackBtns(Engine::Transform* container, const Engine::Vector3& target, float factor);
+    void TweenBottonBackBtns(Engine::Transform* container, const Engine::Vector3& target, float factor);
+    void TweenButtonRotation(Engine::Transform* container, float angle, float factor);
+    void TweenButtonAlpha(Engine::Transform* container, float alpha, float factor);
+    // With no exclusion window visible, hides the windows of the main city's
+    // group and pushes them as one exclusion step (ShowAllWindows brings
+    // them back): the step named for "MainCityUI" when that window is not
+    // loaded, else for "MainCityTavernUI", so the loaded screen goes too.
+    void CloseUiAfterGetNewThing();
 
     // ---- state, for tests and the window's controls
     const std::vector<LevelLock>& RightButtonList() const { return rightButtonList; }
@@ -112,6 +132,10 @@ public:
     float DurationFor = 2.0f;
     float DurationBack = 2.0f;
     float DurationOut = 2.0f;
+    // Empty curves (none in the template) run the tweens' default ease.
+    Engine::AnimationCurve CurveOut;
+    Engine::AnimationCurve CurveBack;
+    Engine::AnimationCurve CurveAlpha;
     int btnDistance = 100;
     int btnTopDistance = 95;
 
@@ -150,6 +174,12 @@ private:
     void WatchCoins();
     void EndCorpsWait();
     Engine::GameObject* MainCityWindow() const;
+    // The method table's form of the tweens: (container, target, factor).
+    using VectorTween = void (UIEntrancePanel::*)(Engine::Transform*, const Engine::Vector3&, float);
+    using NumberTween = void (UIEntrancePanel::*)(Engine::Transform*, float, float);
+    void CallTween(std::string_view name, const std::any& argument, VectorTween tween);
+    void CallTween(std::string_view name, const std::any& argument, NumberTween tween);
+    Engine::Transform* TweenContainer(std::string_view name, const std::any& argument);
 
     Engine::ObjectRef<Ui::TweenPosition> TweenBtn;
     Engine::ObjectRef<Ui::TweenPosition> TweenBtn02;

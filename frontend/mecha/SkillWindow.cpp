@@ -134,6 +134,18 @@ void EquipSoltUI::OnPressUp()
     holdStartTime = Engine::Time::GameTime();
 }
 
+void EquipSoltUI::Hold()
+{
+    isHold = true;
+    holdStartTime = Engine::Time::GameTime();
+}
+
+void EquipSoltUI::UnHold()
+{
+    isHold = false;
+    holdStartTime = Engine::Time::GameTime();
+}
+
 void EquipSoltUI::SetReload()
 {
     isReLoad = true;

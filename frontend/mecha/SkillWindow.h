@@ -37,6 +37,10 @@ public:
     void InitByEquip(int maxBullet, float reloadTime, bool autoLoad, int addBulletType, int icon, int slot);
     void OnPressDown();
     void OnPressUp();
+    // The hold state alone, without a request: a hold repeats from now on
+    // at its period, an un-hold ends the repeats.
+    void Hold();
+    void UnHold();
     void SetReload();
     void SetStartAddBullet();
     void SetCurBullet(float value);

@@ -2,7 +2,9 @@
 
 #include "Client/Lobby/LobbyClient.h"
 #include "Client/Lobby/RoleInfo.h"
+#include "Common/DataTable/Character/NpcConfigProvider.h"
 #include "Common/DataTable/Character/PlayerConfigProvider.h"
+#include "Common/DataTable/Partner/PartnerLevelUpConfigProvider.h"
 #include "Common/DataTable/Text/StrDictionaryProvider.h"
 #include "Common/Foundation/LogSystem.h"
 #include "GameObjects/Characters/CharacterProperty.h"
@@ -20,6 +22,7 @@
 #include "Platform/Ui/UIEventListener.h"
 #include "Platform/Ui/UIMarkup.h"
 #include "frontend/bag/ShowRolePropertyManager.h"
+#include "frontend/pvp/UIPartnerSlot.h"
 #include "frontend/toolkitui/UIManager.h"
 #include "frontend/toolkitui/UIScreenTipPosEnum.h"
 
@@ -47,6 +50,45 @@ void SetChildSprite(Engine::GameObject& root, std::string_view path, std::string
 }
 
 }
+
+RankingCell::RankingCell()
+{
+    for (int i = 0; i < c_PartnerCount; ++i) {
+        portrait[static_cast<std::size_t>(i)].SetPath("portrait" + std::to_string(i));
+        portraitFrame[static_cast<std::size_t>(i)].SetPath("portraitFrame" + std::to_string(i));
+    }
+}
+
+Ui::UISprite* RankingCell::Portrait(int i)
+{
+    return i >= 0 && i < c_PartnerCount ? portrait[static_cast<std::size_t>(i)].Resolve(*this) : nullptr;
+}
+
+Ui::UISprite* RankingCell::PortraitFrame(int i)
+{
+    return i >= 0 && i < c_PartnerCount ? portraitFrame[static_cast<std::size_t>(i)].Resolve(*this) : nullptr;
+}
+
+void RankingCell::SetPartnerPortraitActive()
+{
+    for (int i = 0; i < c_PartnerCount; ++i)
+        if (Ui::UISprite* sprite = Portrait(i))
+            sprite->GetGameObject().SetActive(false);
+}
+
+void RankingCell::SetPartnerIcon(Ui::UISprite* frame, Ui::UISprite* icon, const ArenaPartner* partner)
+{
+    if (!partner)
+        return;
+    const PartnerLevelUpConfig* level = PartnerLevelUpConfigProvider::Instance().GetDataById(partner->CurAdditionLevel);
+    if (level && frame)
+        frame->SetSpriteName(level->PartnerRankColor);
+    const Data_NpcConfig* npc = NpcConfigProvider::Instance().GetNpcConfigById(partner->LinkId);
+    if (npc && icon)
+        icon->SetSpriteName(npc->m_Portrait);
+}
+
+bool RankingCell::GetPartnerInfoById(int id, ArenaPartner& out) { return UIPartnerSlot::GetPartnerInfoById(id, out); }
 
 std::string RankingCell::PlayerName() const
 {

@@ -9,6 +9,7 @@
 // The current tab is one value for the program (it outlives the window):
 // a new window holds what the last one left until OpenType sets it.
 
+#include <array>
 #include <map>
 #include <memory>
 #include <span>
@@ -31,14 +32,37 @@
 class CharacterProperty;
 class MechaInfo;
 
+struct ArenaPartner;
+
 // One row of the arena ranking (a copy of "UI/PartnerPvp/RankingCell");
-// the window reads only the player's name.
+// the window reads only the player's name.  The row's three partner
+// portraits ("portrait0" to "portrait2", each in its frame "portraitFrame0"
+// to "portraitFrame2") are painted by whoever fills the row.
 class RankingCell final : public Engine::Component {
 public:
-    RankingCell() = default;
+    static constexpr int c_PartnerCount = 3;
+
+    RankingCell();
     RankingCell(const RankingCell&) = default;
     // The printed text of the "playerName" child; empty without it.
     std::string PlayerName() const;
+
+    // Hides the three partner portraits.
+    void SetPartnerPortraitActive();
+    // The frame takes the rank colour of the partner's addition level, the
+    // icon the portrait of the partner's NPC row; each only when its sprite
+    // and its row exist.
+    static void SetPartnerIcon(Ui::UISprite* frame, Ui::UISprite* icon, const ArenaPartner* partner);
+    // The current role's partner of that id, copied out; false without a
+    // role or such a partner.
+    static bool GetPartnerInfoById(int id, ArenaPartner& out);
+    void ClickItem() { }
+
+    Ui::UISprite* Portrait(int i);
+    Ui::UISprite* PortraitFrame(int i);
+
+    std::array<Ui::WidgetRef<Ui::UISprite>, c_PartnerCount> portrait;
+    std::array<Ui::WidgetRef<Ui::UISprite>, c_PartnerCount> portraitFrame;
 };
 
 class Ranking : public WindowBase {

@@ -780,8 +780,9 @@ TEST_F(ClientRunTest, ARunOfNoFramesSaysWhyThereIsNoLog)
     EXPECT_EQ(Lines(run.Out).back(), "Logic log: (none: the run ended before the logic log was opened)");
 }
 
-// Outside debug mode the log starts at Info; every line after the banner has its level tag.
-TEST_F(ClientRunTest, TheLogHoldsDebugLinesOnlyInDebugModeAndTagsEveryLine)
+// The log has no level filter: Debug lines in debug mode and out of it;
+// every line after the banner has its level tag.
+TEST_F(ClientRunTest, TheLogHoldsDebugLinesInEveryModeAndTagsEveryLine)
 {
     for (const bool debug : {false, true}) {
         SCOPED_TRACE(debug ? "--debug" : "release");
@@ -804,11 +805,7 @@ TEST_F(ClientRunTest, TheLogHoldsDebugLinesOnlyInDebugModeAndTagsEveryLine)
                 EXPECT_TRUE(std::regex_match(lines[i], tagged)) << lines[i];
             }
         }
-        if (debug) {
-            EXPECT_GT(debugLines, 0u);
-        } else {
-            EXPECT_EQ(debugLines, 0u);
-        }
+        EXPECT_GT(debugLines, 0u);
     }
 }
 

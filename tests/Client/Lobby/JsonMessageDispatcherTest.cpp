@@ -14,7 +14,7 @@
 #include "Client/Lobby/JsonMessageDispatcher.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
 #include "Common/Foundation/ClientException.h"
-#include "Common/Foundation/LogLevel.h"
+#include "Common/Foundation/GlobalVariables.h"
 
 namespace {
 
@@ -213,17 +213,23 @@ TEST_F(LobbyFrames, FramesAreDispatchedWithNothingListeningToTheLog)
     EXPECT_EQ(bodies, (std::vector<bool>{true, false}));
 }
 
-// Outside debug mode the frame's description is not even built: the Debug
-// line is dropped, the frame still dispatched, and a warning still written.
-TEST_F(LobbyFrames, WithDebugLinesOffAFrameIsDispatchedWithoutItsDebugLine)
+// The log has no level to switch Debug lines off: with a log listening each
+// frame's description is written, in debug mode or not, the frame still
+// dispatched and a bad frame still warned of.
+TEST_F(LobbyFrames, EveryFrameHasItsDebugLineWheneverTheLogListens)
 {
-    LogLevel::SetDebugQuery([] { return false; });
-    dispatcher.HandleNodeMessage(R"(5|{"m_Guid":1})");
-    dispatcher.HandleNodeMessage("7");
-    LogLevel::SetDebugQuery(nullptr);
-    EXPECT_EQ(ids, (std::vector<std::int32_t>{5}));
-    EXPECT_TRUE(log.Texts(Log_Type::LT_Debug).empty());
-    EXPECT_EQ(log.CountContaining("has no message id"), 1u);
+    for (const bool debug : {false, true}) {
+        SCOPED_TRACE(debug ? "debug mode" : "not debug mode");
+        GlobalVariables::Instance().SetIsDebug(debug);
+        log.Clear();
+        ids.clear();
+        dispatcher.HandleNodeMessage(R"(5|{"m_Guid":1})");
+        dispatcher.HandleNodeMessage("7");
+        EXPECT_EQ(ids, (std::vector<std::int32_t>{5}));
+        EXPECT_EQ(log.CountContaining("[Debug]:DecodeJsonMessage:"), 2u) << "the bad frame's as well";
+        EXPECT_EQ(log.CountContaining("has no message id"), 1u);
+    }
+    GlobalVariables::Instance().SetIsDebug(false);
 }
 
 TEST_F(LobbyFrames, AHandlerStillGetsAMessageWhoseBodyFailed)

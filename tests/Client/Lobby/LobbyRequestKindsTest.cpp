@@ -110,6 +110,34 @@ TEST_F(LobbyRequestRows, EveryRequestTheFamiliesBuildThatHasAnAnswerHasItsRow)
     }
 }
 
+// The friend family's ids as the lobby numbers them, the black list's two
+// among them: named, and built by no family.
+TEST_F(LobbyRequestRows, TheBlackListIdsAreNumberedAndNothingSendsThem)
+{
+    using enum JsonMessageID;
+    const std::map<std::int32_t, std::string> built = RequestIdsBuilt();
+    ASSERT_GE(built.size(), 100u) << "the sources were not read";
+    struct Case {
+        JsonMessageID m_Id;
+        std::int32_t m_Number;
+        const char* m_Name;
+        bool m_Sent;
+    };
+    const Case cases[] = {
+        {AddFriend, 13, "AddFriend", true}, {DelFriend, 16, "DelFriend", true}, {FriendList, 18, "FriendList", true},
+        {AddBlack, 21, "AddBlack", false},  {DelBlack, 23, "DelBlack", false},
+    };
+    const std::map<std::string, std::int32_t> byName = IdsByName();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_Name);
+        EXPECT_EQ(static_cast<std::int32_t>(c.m_Id), c.m_Number);
+        EXPECT_EQ(Name(c.m_Number), c.m_Name);
+        EXPECT_EQ(byName.at(c.m_Name), c.m_Number);
+        EXPECT_EQ(built.count(c.m_Number) == 1, c.m_Sent);
+    }
+    EXPECT_EQ(Name(22), "") << "22 is no id";
+}
+
 TEST_F(LobbyRequestRows, TheAnswerIsTheIdNamedForTheRequest)
 {
     using enum JsonMessageID;

@@ -175,18 +175,25 @@ TEST_F(RoleInfoTest, FightingScoreIsStoredEverywhereAndPublishedInPureClientScen
     std::vector<std::pair<float, float>> seen;
     auto receipt = GfxSystem::Instance().EventChannelForGfx().Subscribe(
         "ge_fightscore_change", "lobby", MyAction<float, float>([&](float o, float n) { seen.emplace_back(o, n); }));
+    // The role panels refresh on every change, in every scene.
+    int refreshes = 0;
+    auto refresh = GfxSystem::Instance().EventChannelForGfx().Subscribe(GfxTopics::GeUpdateRoleDynamicProperty,
+                                                                        MyAction<>([&] { ++refreshes; }));
     EXPECT_TRUE(m_Role.FightingScoreChangeCB(120.5f, 1));
     EXPECT_FALSE(m_Role.FightingScoreChangeCB(120.5f, 1));
     GfxSystem::Tick();
     EXPECT_EQ(seen, (std::vector<std::pair<float, float>>{{0.0f, 120.5f}})) << "the same score again is not news";
+    EXPECT_EQ(refreshes, 1);
     EXPECT_FLOAT_EQ(m_Role.m_FightingScore, 120.5f);
 
     ASSERT_TRUE(World().Scenes().ChangeScene(c_Stage));
     EXPECT_TRUE(m_Role.FightingScoreChangeCB(200.0f, 1));
     GfxSystem::Tick();
     EXPECT_EQ(seen.size(), 1u);
+    EXPECT_EQ(refreshes, 2);
     EXPECT_FLOAT_EQ(m_Role.m_FightingScore, 200.0f);
     GfxSystem::Instance().EventChannelForGfx().Unsubscribe(receipt);
+    GfxSystem::Instance().EventChannelForGfx().Unsubscribe(refresh);
 }
 
 TEST_F(RoleInfoTest, LevelUpStoresTheLevelMarksItAndTellsTheProperties)

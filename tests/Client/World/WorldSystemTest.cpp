@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <memory>
 #include <regex>
+#include <sstream>
 
+#include "../../Common/Support/FreshDataTables.h"
 #include "../../Common/Support/LogCapture.h"
 #include "Client/World/GameObjectIdManager.h"
+#include "Common/DataTable/Text/StrDictionaryProvider.h"
 #include "Common/Foundation/Helper.h"
 #include "GameObjects/Characters/MechaInfo.h"
 #include "Platform/Engine/Engine.h"
@@ -223,6 +226,25 @@ TEST_F(WorldSystemTest, AMissionFinishedOnArrivalIsToldToTheTaskWindows)
     World().Missions().MissionPathfindingArrived(player->GetId());
     RunGfx();
     EXPECT_EQ(told, std::vector<std::string>{"5 1 已完成"});
+}
+
+// The scene context's prompt callback, set when the world is made: the
+// dictionary's text with the arguments, published on the graphics channel;
+// the user id is not read.
+TEST_F(WorldSystemTest, TheSceneContextsPromptCallbackShowsTheDictionaryTextForAnyUser)
+{
+    FreshDataTables tables;
+    std::istringstream texts("Id\tString\n7\tWave {0} of {1}\n");
+    StrDictionaryProvider::Instance().Load(&texts);
+    std::vector<std::string> prompts;
+    GfxSystem::Instance().EventChannelForGfx().Subscribe(
+        GfxTopics::GeHighlightPrompt, MyAction<std::string>([&prompts](std::string text) { prompts.push_back(text); }));
+    const HighlightPromptDelegation& prompt = World().SceneContext().OnHighlightPrompt;
+    ASSERT_FALSE(prompt.IsEmpty());
+    prompt(1, 7, MakeArgs(2, 5));
+    prompt(9999, 7, MakeArgs(3, 5));
+    RunGfx();
+    EXPECT_EQ(prompts, (std::vector<std::string>{"Wave 2 of 5", "Wave 3 of 5"}));
 }
 
 }  // namespace

@@ -70,39 +70,21 @@ TEST(LogSystem, TagsArePartOfTheFormatSoBracesInTagsWouldCount)
     EXPECT_EQ(capture.Texts(Log_Type::LT_Info), std::vector<std::string>{"[Info]:{0}"});
 }
 
-bool g_DebugOn = false;
-
-// The writer's Debug query decides both whether a Debug line reaches the hook
-// and what a caller that asks first is told; the other levels never ask.
-TEST(LogLevel, DebugLinesFollowTheWritersQueryAndNeedAHook)
+// The log has no level filter: a Debug line reaches the hook as every other
+// line does, and a caller that asks first is told so exactly when a hook is
+// set.
+TEST(LogLevel, DebugLinesReachEverySetHook)
 {
-    struct Case {
-        const char* Name;
-        bool Hook;
-        LogLevel::DebugQuery Query;
-        bool On;
-        bool Written;
-    };
-    const Case cases[] = {
-        {"no hook", false, nullptr, true, false},
-        {"hook, no query", true, nullptr, true, true},
-        {"hook, query says yes", true, [] { return g_DebugOn; }, true, true},
-        {"hook, query says no", true, [] { return g_DebugOn; }, false, false},
-        {"no hook, query says yes", false, [] { return g_DebugOn; }, true, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Name);
+    for (const bool hook : {false, true}) {
+        SCOPED_TRACE(hook ? "hook" : "no hook");
         LogCapture capture;
-        if (!c.Hook)
+        if (!hook)
             LogSystem::SetOnOutput({});
-        LogLevel::SetDebugQuery(c.Query);
-        g_DebugOn = c.On;
-        EXPECT_EQ(LogLevel::DebugWritten(), c.Written);
+        EXPECT_EQ(LogLevel::DebugWritten(), hook);
         LogSystem::Debug("d");
         LogSystem::Info("i");
-        LogLevel::SetDebugQuery(nullptr);
-        EXPECT_EQ(capture.Texts(Log_Type::LT_Debug).size(), c.Written ? 1u : 0u);
-        EXPECT_EQ(capture.Texts(Log_Type::LT_Info).size(), c.Hook ? 1u : 0u);
+        EXPECT_EQ(capture.Texts(Log_Type::LT_Debug).size(), hook ? 1u : 0u);
+        EXPECT_EQ(capture.Texts(Log_Type::LT_Info).size(), hook ? 1u : 0u);
     }
 }
 

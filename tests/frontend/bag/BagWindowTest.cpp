@@ -233,6 +233,67 @@ TEST_F(BagWindowTest, TheRolePanelShowsTheRoleAndItsExperience)
     }
 }
 
+// "ge_update_role_dynamic_property" refreshes the role panel even while the
+// bag is hidden (the frame's refresh runs only while it shows), rewrites a
+// label that something else changed, and asks for the role's property,
+// whose answer brings the attack.
+TEST_F(BagWindowTest, TheRolePanelRefreshesOnItsTopicWhileHiddenAndAsksForTheProperty)
+{
+    RoleInfo& role = Role();
+    GamePokeyManager* bag = Open();
+    ASSERT_NE(bag, nullptr);
+    Windows().HideWindowByName(GamePokeyManager::c_WindowName);
+    RunFrames(1);
+    {
+        auto lock = LobbyClient::Instance().LockForWrite();
+        role.m_Money = 7000;
+        role.m_Level = 2;
+        role.m_Exp = 1600;
+    }
+    RunFrames(1);
+    EXPECT_EQ(Text(*bag, bag->money), "5000") << "a hidden bag does not refresh by frame";
+    bag->money.Resolve(*bag)->SetText("scribbled");
+    Recorder().Clear();
+    LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeUpdateRoleDynamicProperty);
+    EXPECT_EQ(Text(*bag, bag->money), "7000");
+    EXPECT_EQ(Text(*bag, bag->labellv), "2");
+    EXPECT_EQ(Text(*bag, bag->labelexp), "600/1200");
+    EXPECT_EQ(Count(LogicTopics::GeRequestRoleProperty), 1u);
+    // The same values again still rewrite what another hand changed.
+    bag->money.Resolve(*bag)->SetText("scribbled");
+    LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeUpdateRoleDynamicProperty);
+    EXPECT_EQ(Text(*bag, bag->money), "7000");
+    CharacterProperty property;
+    property.SetAttackBase(OT_Absolute, 88);
+    LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeRequestRoleProperty, property,
+                                              GeneralOperationResult::LC_Succeed);
+    EXPECT_EQ(Text(*bag, bag->labellvfight), "88");
+    // Without a role the panel keeps what it shows.
+    LobbyClient::Instance().Reset();
+    LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeUpdateRoleDynamicProperty);
+    EXPECT_EQ(Text(*bag, bag->money), "7000");
+}
+
+// The soul-injection view closes by its own close button.
+TEST_F(BagWindowTest, TheSoulViewClosesByItsCloseButton)
+{
+    Role();
+    GamePokeyManager* bag = Open();
+    ASSERT_NE(bag, nullptr);
+    Engine::Transform* view = bag->m_XhunView.Resolve(*bag);
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->GetGameObject().ActiveSelf()) << "the view starts closed";
+    view->GetGameObject().SetActive(true);
+    RunFrames(2);
+    UiDriver driver;
+    driver.Click(std::string(c_BagPath) + "/Xhunview/Close");
+    ASSERT_TRUE(Run(driver));
+    EXPECT_FALSE(view->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(Windows().IsWindowVisible(GamePokeyManager::c_WindowName)) << "only the view closes";
+    bag->CloseXhunView();
+    EXPECT_FALSE(view->GetGameObject().ActiveSelf());
+}
+
 TEST_F(BagWindowTest, DetailedPropertiesAndErrorDialogs)
 {
     Role();

@@ -375,6 +375,53 @@ TEST_F(ForgeTest, TheStarUpEffectsReuseTheirTriplesAndTheTargetIsTheFillEdge)
     EXPECT_EQ(star->PooledCount(), 3u);
 }
 
+// The star-up bar's routine: one hundredth a frame from start to end, the
+// label counting up from the current experience while below the end's
+// experience, then the page's SetInfo (the soul parts asked for again).
+TEST_F(ForgeTest, TheStarUpBarFillsAHundredthAFrameCountsTheExperienceAndEndsInSetInfo)
+{
+    Role();
+    ForgeManager* forge = Forge();
+    forge->SetForgeType(ForgeType::ShengXing, 1);
+    Open();
+    ShengXingManager* star = forge->shengxingManager.Resolve(*forge);
+    ASSERT_NE(star, nullptr);
+    Ui::UIProgressBar* bar = star->bar.Resolve(*star);
+    Ui::UILabel* label = star->barLabel.Resolve(*star);
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(label, nullptr);
+    star->currentExp = 5;
+    label->SetText("before");
+    GfxSystem::Tick();
+    Recorder().Clear();
+    star->StartRoutine(star->BarAnimation(0.2f, 0.3f, 8, 20));
+    // The first step runs at once; each later one a frame after it.
+    std::vector<std::string> labels{label->Text()};
+    std::vector<float> values{bar->Value()};
+    for (int frame = 0; frame < 20; ++frame) {
+        RunFrames(1);
+        labels.push_back(label->Text());
+        values.push_back(bar->Value());
+    }
+    EXPECT_NEAR(values[0], 0.21f, 1e-4f);
+    EXPECT_NEAR(values[1], 0.22f, 1e-4f);
+    EXPECT_NEAR(values.back(), 0.3f, 0.011f);
+    EXPECT_GE(values.back(), 0.29f - 1e-4f) << "the loop runs while below end - 0.01";
+    EXPECT_EQ(labels[0], "6/20");
+    EXPECT_EQ(labels[1], "7/20");
+    // From the count of 8 on the label keeps the last count below it.
+    EXPECT_EQ(labels[2], "7/20");
+    EXPECT_EQ(labels.back(), "7/20");
+    GfxSystem::Tick();
+    EXPECT_EQ(Recorder().Of(GfxTopics::GeXsoulUpdateEquip).size(), 1u) << "SetInfo once, at the end";
+    // A bar already full ends at once in SetInfo.
+    Recorder().Clear();
+    star->StartRoutine(star->BarAnimation(0.5f, 0.5f, 8, 20));
+    GfxSystem::Tick();
+    EXPECT_EQ(Recorder().Of(GfxTopics::GeXsoulUpdateEquip).size(), 1u);
+    EXPECT_NEAR(bar->Value(), values.back(), 1e-6f);
+}
+
 TEST_F(ForgeTest, TheHelpButtonsFillTheHelpWindowAndTheTransformNeedsAMaterial)
 {
     Role();

@@ -35,7 +35,9 @@
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Rendering/Camera.h"
+#include "Platform/Ui/TweenAlpha.h"
 #include "Platform/Ui/TweenPosition.h"
+#include "Platform/Ui/TweenRotation.h"
 #include "Platform/Ui/UIButton.h"
 #include "Platform/Ui/UICamera.h"
 #include "Platform/Ui/UIWidget.h"
@@ -638,6 +640,121 @@ TEST_F(EntrancePanelTest, TheCoinWatchPublishesOnlyWhenTheCoinsChange)
     }
     RunFrames(5);
     EXPECT_EQ(Recorder().Of(GfxTopics::GeEntranceGoldChange).size(), 1u);
+}
+
+// The layout's slides, turn and fade, sent by name as an animation sends
+// them: each tween runs its duration times the factor on the template's
+// curve and ends on its target; a call that does not fit is logged and
+// tweens nothing.
+TEST_F(EntrancePanelTest, TheLayoutsTweensRunTheirDurationsOnTheirCurvesAndBadCallsAreRefused)
+{
+    Role(1);
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_GT(m_Panel->CurveBack.Length(), 0) << "the template gives the curves";
+    ASSERT_GT(m_Panel->CurveOut.Length(), 0);
+    ASSERT_GT(m_Panel->CurveAlpha.Length(), 0);
+    enum class Kind { Position, Rotation, Alpha };
+    struct Case {
+        const char* Method;
+        const char* Container;
+        std::any Target;
+        float Factor;
+        float Duration;
+        const Engine::AnimationCurve* Curve;
+        Kind Tween;
+    };
+    const UIEntrancePanel& panel = *m_Panel;
+    const Case cases[] = {
+        {"TweenOutBtns", "RightBtn", Vector3(0.0f, 60.0f, 0.0f), 0.5f, panel.DurationOut * 0.5f, &panel.CurveOut,
+         Kind::Position},
+        {"TweenRightBackBtns", "RightBtn", Vector3(0.0f, 10.0f, 0.0f), 0.25f, panel.DurationBack * 0.25f,
+         &panel.CurveBack, Kind::Position},
+        {"TweenBottonBackBtns", "BottomBtn", Vector3(-40.0f, 0.0f, 0.0f), 0.5f, panel.DurationBack * 0.5f,
+         &panel.CurveBack, Kind::Position},
+        {"TweenButtonRotation", "BottomBtn02", 90.0f, 0.5f, panel.DurationBack * 0.5f, &panel.CurveBack,
+         Kind::Rotation},
+        {"TweenButtonAlpha", "BottomBtn02", 0.25f, 0.25f, panel.DurationBack * 0.25f, &panel.CurveAlpha, Kind::Alpha},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Method);
+        Engine::Transform* container = m_Panel->GetTransform().Find(c.Container);
+        ASSERT_NE(container, nullptr);
+        ASSERT_TRUE(
+            m_Panel->GetGameObject().SendMessage(c.Method, ObjectArray{std::string(c.Container), c.Target, c.Factor}));
+        Ui::UITweener* tween = nullptr;
+        if (c.Tween == Kind::Position)
+            tween = container->GetGameObject().GetComponent<Ui::TweenPosition>();
+        else if (c.Tween == Kind::Rotation)
+            tween = container->GetGameObject().GetComponent<Ui::TweenRotation>();
+        else
+            tween = container->GetGameObject().GetComponent<Ui::TweenAlpha>();
+        ASSERT_NE(tween, nullptr);
+        EXPECT_FLOAT_EQ(tween->Duration(), c.Duration);
+        for (float t : {0.25f, 0.7f, 1.0f})
+            EXPECT_FLOAT_EQ(tween->Curve().Evaluate(t), c.Curve->Evaluate(t)) << t;
+        RunFrames(static_cast<int>(c.Duration / 0.016f) + 5);
+        if (c.Tween == Kind::Position)
+            EXPECT_EQ(container->LocalPosition(), std::any_cast<Vector3>(c.Target));
+        else if (c.Tween == Kind::Rotation)
+            EXPECT_NEAR(container->LocalEulerAngles().z, 90.0f, 0.01f);
+        else
+            EXPECT_FLOAT_EQ(static_cast<Ui::TweenAlpha*>(tween)->CurrentValue(), 0.25f);
+    }
+    // The container may also come as a transform; an unknown path, a missing
+    // factor or a target of the wrong kind is one error line and no tween.
+    Engine::Transform* bottom = m_Panel->GetTransform().Find("BottomBtn");
+    ASSERT_TRUE(
+        m_Panel->GetGameObject().SendMessage("TweenOutBtns", ObjectArray{bottom, Vector3(-10.0f, 0.0f, 0.0f), 0.0f}));
+    EXPECT_EQ(bottom->LocalPosition(), Vector3(-10.0f, 0.0f, 0.0f)) << "no time: the end at once";
+    const struct {
+        const char* Method;
+        ObjectArray Args;
+        const char* Line;
+    } refused[] = {
+        {"TweenOutBtns", {std::string("NoSuchRow"), Vector3(), 1.0f}, "no container 'NoSuchRow'"},
+        {"TweenRightBackBtns", {std::string("RightBtn"), Vector3()}, "wants (container, target vector, time factor)"},
+        {"TweenButtonAlpha", {std::string("RightBtn"), Vector3(), 1.0f}, "wants (container, number, time factor)"},
+        {"TweenButtonRotation", {3, 90.0f, 1.0f}, "a child path, a transform or an object"},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.Method);
+        ClearLog();
+        const Vector3 before = m_Panel->GetTransform().Find("RightBtn")->LocalPosition();
+        m_Panel->GetGameObject().SendMessage(r.Method, r.Args);
+        RunFrames(2);
+        EXPECT_EQ(LogLinesWith(r.Line).size(), 1u);
+        EXPECT_EQ(m_Panel->GetTransform().Find("RightBtn")->LocalPosition(), before);
+    }
+}
+
+// With no exclusion window up, the panel hides the main city's group, the
+// loaded screen with it, as one exclusion step that ShowAllWindows undoes;
+// with one up it does nothing.
+TEST_F(EntrancePanelTest, ClosingTheUiAfterANewThingHidesTheCitysGroupUntilAllWindowsShowAgain)
+{
+    UseRows(MainCityRows() + "52\tMainCityTavernUI\tUI/Fixture/PlainToolkitWindow\t\t\t\t\t\t\t\t-1\t\t\n" +
+            "53\tExclusive\tUI/Fixture/PlainToolkitWindow\t\t\t\t\ttrue\t\t\t-1\t\t\n");
+    Role(1);
+    ASSERT_NE(Open(), nullptr);
+    Windows().ShowWindowByName("GamePokey");
+    ASSERT_TRUE(Windows().IsWindowVisible("MainCityUI"));
+    ASSERT_TRUE(Windows().IsWindowVisible("GamePokey"));
+    const std::size_t steps = Windows().ExclusionStack().size();
+    ASSERT_TRUE(m_Panel->GetGameObject().SendMessage("CloseUiAfterGetNewThing"));
+    EXPECT_FALSE(Windows().IsWindowVisible("MainCityUI")) << "the loaded screen goes with its group";
+    EXPECT_FALSE(Windows().IsWindowVisible("GamePokey"));
+    ASSERT_EQ(Windows().ExclusionStack().size(), steps + 1);
+    EXPECT_EQ(Windows().ExclusionStack().back().Owner, "MainCityTavernUI");
+    m_Panel->ShowAllWindows();
+    EXPECT_TRUE(Windows().IsWindowVisible("MainCityUI"));
+    EXPECT_TRUE(Windows().IsWindowVisible("GamePokey"));
+    EXPECT_EQ(Windows().ExclusionStack().size(), steps);
+
+    Windows().ShowWindowByName("Exclusive");
+    ASSERT_TRUE(Windows().IsAnyExclusionWindowVisble());
+    const std::size_t withExclusive = Windows().ExclusionStack().size();
+    m_Panel->CloseUiAfterGetNewThing();
+    EXPECT_EQ(Windows().ExclusionStack().size(), withExclusive);
 }
 
 TEST_F(EntrancePanelTest, TwentyOpenCloseCyclesLeaveWhatOneLeaves)

@@ -201,6 +201,38 @@ TEST_F(RoleSceneTest, TheSlotsShowTheFirstThreeRolesAndTheFirstEmptySlot)
     }
 }
 
+// Slots 3 and 4, reached by name as a layout of five binds them: the
+// three-slot scene lists no role there, so each starts creation mode; the
+// mark moves to the slot, the enter button shows, and no delete button is
+// touched.
+TEST_F(RoleSceneTest, SlotsThreeAndFourStartCreationAndLeaveTheDeleteButtons)
+{
+    const std::vector<Role> five = {
+        {11, "Ann", 1, 3}, {12, "Bo", 2, 7}, {13, "Cy", 3, 9}, {14, "Di", 1, 1}, {15, "Ed", 2, 1}};
+    for (const char* method : {"SelectHero3", "SelectHero4"}) {
+        SCOPED_TRACE(method);
+        Restart();
+        UIChangeHero* scene = Open(five);
+        ASSERT_NE(scene, nullptr);
+        scene->SelectHero(1);
+        ASSERT_TRUE(Active(*scene, "UIRoot/SelectHeroPanel/DeleteButton1"));
+        Recorder().Clear();
+        ASSERT_TRUE(scene->GetGameObject().SendMessage(method));
+        EXPECT_TRUE(scene->IsCreating());
+        EXPECT_EQ(Recorder().Of(LogicTopics::GeCreateNickname).size(), 1u);
+        EXPECT_EQ(scene->SelectedSlot(), method == std::string("SelectHero3") ? 3 : 4);
+        EXPECT_EQ(Find(*scene, Slot(1))->GetGameObject().GetComponent<Ui::UISprite>()->Width(), 400)
+            << "the slot marked before lets its mark go";
+        EXPECT_FALSE(Active(*scene, Slot(1) + "/Back/Frame"));
+        EXPECT_TRUE(Active(*scene, "UIRoot/ScenePanel/EnterGame"));
+        EXPECT_TRUE(Active(*scene, "UIRoot/SelectHeroPanel/DeleteButton1")) << "no delete button is touched";
+        // Back from creation lands on a slot that holds a role.
+        scene->ReturnLogin();
+        EXPECT_FALSE(scene->IsCreating());
+        EXPECT_EQ(scene->SelectedSlot(), 1);
+    }
+}
+
 TEST_F(RoleSceneTest, ASecondHeroWithinTheDelayCancelsTheFirstsWeaponMove)
 {
     UIChangeHero* scene = Open({{11, "Ann", 1, 3}, {12, "Bo", 2, 7}, {13, "Cy", 3, 9}});

@@ -105,6 +105,26 @@ TEST_F(MechaSkillWindowTest, AHoldRepeatsAtItsPeriod)
     EXPECT_EQ(Presses(SkillPress::Action::Push, true), 1);
 }
 
+// A hold without a press: no start request at once, the repeats at the
+// period while held, and no break request when the hold ends.
+TEST_F(MechaSkillWindowTest, AHoldWithoutAPressRepeatsOnlyWhileHeldAndSendsNoBreak)
+{
+    SkillWindow& window = Open();
+    Frames(1);
+    EquipSoltUI* slot = window.Position(0);
+    slot->Hold();
+    EXPECT_TRUE(slot->isHold);
+    EXPECT_EQ(Presses(SkillPress::Action::Push, true), 0) << "a hold alone asks for nothing";
+    Frames(50);
+    slot->UnHold();
+    EXPECT_FALSE(slot->isHold);
+    // 0.05 s a repeat, each late by up to a frame: 19 in one second.
+    EXPECT_EQ(Presses(SkillPress::Action::Push, true), 19);
+    EXPECT_EQ(Presses(SkillPress::Action::Break, true), 0);
+    Frames(25);
+    EXPECT_EQ(Presses(SkillPress::Action::Push, true), 19) << "no repeat after the hold";
+}
+
 TEST_F(MechaSkillWindowTest, AReloadCountsDownInWholeSeconds)
 {
     SkillWindow& window = Open();

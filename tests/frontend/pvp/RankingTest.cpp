@@ -12,6 +12,9 @@
 
 #include "../Support/TemplateCheck.h"
 #include "../Support/WindowDriver.h"
+#include "Common/DataTable/Character/NpcConfigProvider.h"
+#include "Common/DataTable/Partner/PartnerConfigProvider.h"
+#include "Common/DataTable/Partner/PartnerLevelUpConfigProvider.h"
 #include "GameObjects/Characters/CharacterProperty.h"
 #include "GameObjects/Characters/MechaInfo.h"
 #include "GfxLogicBridge/GfxTopics.h"
@@ -20,6 +23,7 @@
 #include "Platform/Ui/UIMarkup.h"
 #include "PvpTestSupport.h"
 #include "frontend/pvp/Ranking.h"
+#include "frontend/pvp/UIPartnerSlot.h"
 #include "frontend/windows/UiDriver.h"
 
 namespace FrontendTests {
@@ -66,6 +70,70 @@ TEST_F(RankingTest, TemplatesHoldEveryPathTheWindowLooksUp)
     ASSERT_NE(arenaCell, nullptr);
     EXPECT_NE(arenaCell->GetComponent<RankingCell>(), nullptr);
     EXPECT_NE(arenaCell->GetTransform().Find("playerName"), nullptr);
+}
+
+// The arena row's partner portraits: hidden together; a partner paints its
+// frame by its addition level's rank colour and its icon by its NPC's
+// portrait, each only where its sprite and its row exist; the role's own
+// partner is found by id.
+TEST_F(RankingTest, AnArenaRowPaintsItsPartnersFromTheTablesAndHidesThem)
+{
+    std::istringstream npcs("Id\tName\tPortrait\n2001\tAria\tnpc_aria\n2002\tBolt\tnpc_bolt\n");
+    NpcConfigProvider::Instance().LoadNpcConfig(&npcs);
+    std::istringstream partners("Id\tName\tLinkId\n1\tAria\t2001\n2\tBolt\t2002\n");
+    PartnerConfigProvider::Instance().Load(&partners);
+    std::istringstream levels("Id\tLevel\tPartnerRankColor\n1\t1\tframe_green\n2\t2\tframe_blue\n");
+    PartnerLevelUpConfigProvider::Instance().Load(&levels);
+    Engine::GameObject* row = LoadTemplate(Ranking::c_RankingCellTemplate);
+    ASSERT_NE(row, nullptr);
+    RankingCell* cell = row->GetComponent<RankingCell>();
+    ASSERT_NE(cell, nullptr);
+    for (int i = 0; i < RankingCell::c_PartnerCount; ++i) {
+        ASSERT_NE(cell->Portrait(i), nullptr) << i;
+        ASSERT_NE(cell->PortraitFrame(i), nullptr) << i;
+    }
+    struct Case {
+        const char* Name;
+        ArenaPartner Partner;
+        const char* Frame;
+        const char* Icon;
+    };
+    const Case cases[] = {
+        {"both rows", {1, 2001, 1, 0}, "frame_green", "npc_aria"},
+        {"another level", {2, 2002, 2, 0}, "frame_blue", "npc_bolt"},
+        {"no level row", {1, 2001, 7, 0}, "before", "npc_aria"},
+        {"no NPC row", {1, 2999, 2, 0}, "frame_blue", "before"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Ui::UISprite* frame = cell->PortraitFrame(0);
+        Ui::UISprite* icon = cell->Portrait(0);
+        frame->SetSpriteName("before");
+        icon->SetSpriteName("before");
+        RankingCell::SetPartnerIcon(frame, icon, &c.Partner);
+        EXPECT_EQ(frame->SpriteName(), c.Frame);
+        EXPECT_EQ(icon->SpriteName(), c.Icon);
+        // Missing sprites or no partner paint nothing and do not fail.
+        RankingCell::SetPartnerIcon(nullptr, nullptr, &c.Partner);
+        RankingCell::SetPartnerIcon(frame, icon, nullptr);
+        EXPECT_EQ(frame->SpriteName(), c.Frame);
+    }
+    cell->SetPartnerPortraitActive();
+    for (int i = 0; i < RankingCell::c_PartnerCount; ++i) {
+        EXPECT_FALSE(cell->Portrait(i)->GetGameObject().ActiveSelf()) << i;
+        EXPECT_TRUE(cell->PortraitFrame(i)->GetGameObject().ActiveSelf()) << "only the portraits go " << i;
+    }
+    ArenaPartner found;
+    EXPECT_FALSE(RankingCell::GetPartnerInfoById(2, found)) << "no role yet";
+    EnterRole([](RoleInfo& role) {
+        role.m_PartnerStateInfo.Reset();
+        role.m_PartnerStateInfo.AddPartner(1, 1, 1);
+        role.m_PartnerStateInfo.AddPartner(2, 1, 2);
+    });
+    ASSERT_TRUE(RankingCell::GetPartnerInfoById(2, found));
+    EXPECT_EQ(found.LinkId, 2002);
+    EXPECT_EQ(found.CurAdditionLevel, 2);
+    EXPECT_FALSE(RankingCell::GetPartnerInfoById(3, found));
 }
 
 TEST_F(RankingTest, MarsRowsFollowTheListsOrderAndAreRefilledCutAndEmptied)
