@@ -1,5 +1,6 @@
 // The corps windows' scripted flows against the lobby test peer: join
-// window, creation refused for its cost then made, the map, the base
+// window, creation refused for its cost then made, the map and a
+// purchase in its corps mall, the base
 // window's applications and members, and the notice edit; the join
 // window's guides.
 #include "../ClientRunFixture.h"
@@ -27,14 +28,18 @@ TEST_F(ClientRunTest, TheSampleCorpsScriptCreatesACorpsAcceptsWrenfieldAndEditsT
     ClientRun run = Run({"--lobby", peer.Url(), "--ui-script", "data/sample/UiScripts/corps.txt", "--print-windows",
                          "--fixed-dt", "16"});
     EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err;
-    EXPECT_NE(run.Out.find("UI script data/sample/UiScripts/corps.txt: 58 lines done\n"), std::string::npos)
-        << run.Out;
+    EXPECT_NE(run.Out.find("UI script data/sample/UiScripts/corps.txt: 66 lines done\n"), std::string::npos) << run.Out;
     std::vector<int> ids = peer.ReceivedIds();
     // The name check once, two creations (the first refused for its cost).
     EXPECT_EQ(std::count(ids.begin(), ids.end(), 187), 1);
     EXPECT_EQ(std::count(ids.begin(), ids.end(), 189), 2);
     EXPECT_EQ(std::count(ids.begin(), ids.end(), 198), 1);
     EXPECT_EQ(std::count(ids.begin(), ids.end(), 206), 1);
+    // The corps mall's purchase went out for the corps shop's first good.
+    const auto purchases = peer.Received(239);
+    ASSERT_EQ(purchases.size(), 1u) << run.Out;
+    EXPECT_NE(purchases[0].m_BodyText.find("m_ShopType: 6 m_Index: 0 m_ItemId: 40101"), std::string::npos)
+        << purchases[0].m_BodyText;
     const auto notices = peer.Received(206);
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_NE(notices[0].m_BodyText.find("Muster at 8"), std::string::npos) << notices[0].m_BodyText;
@@ -43,7 +48,6 @@ TEST_F(ClientRunTest, TheSampleCorpsScriptCreatesACorpsAcceptsWrenfieldAndEditsT
     EXPECT_EQ(run.Out.find("NewCorpsApplyList(Clone)/nameLabel: Wrenfield"), std::string::npos) << run.Out;
     EXPECT_EQ(peer.Rejected(), 0);
 }
-
 
 // The join window's guides: the creation side at its first showing, the
 // list side at the next, each step ended by a tap, none at the third; the
