@@ -49,6 +49,7 @@ public:
     Engine::GameObject* RoadSign(std::size_t index) const { return m_RoadSignObject[index].Get(); }
     std::size_t SubscriptionCount() const { return m_EventList.size(); }
     Engine::GameObject* CurrentEffect() const { return m_CurEffect.Get(); }
+    Engine::GameObject* Owner() const { return m_Owner.Get(); }
 
 private:
     void FindEffects();

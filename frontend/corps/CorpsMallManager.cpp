@@ -9,6 +9,7 @@
 #include "Common/DataTable/Item/ItemConfigProvider.h"
 #include "Common/DataTable/Shop/ShopConfigProvider.h"
 #include "Common/DataTable/Text/Dict.h"
+#include "Common/Foundation/LogSystem.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/GfxTopics.h"
 #include "GfxLogicBridge/LogicSystem.h"
@@ -21,10 +22,11 @@
 #include "Platform/Engine/Engine.h"
 #include "Platform/Ui/UIMarkup.h"
 #include "Platform/Ui/UISprite.h"
-#include "frontend/windows/QORItemIconUtils.h"
+#include "frontend/bag/ItemPropertyExchangeTarget.h"
 #include "frontend/toolkitui/ErrorTipHelper.h"
 #include "frontend/toolkitui/UIManager.h"
 #include "frontend/toolkitui/UIScreenTipPosEnum.h"
+#include "frontend/windows/QORItemIconUtils.h"
 
 namespace {
 
@@ -308,14 +310,13 @@ void CorpsMallManager::StoreItemClick(Engine::GameObject& clicked)
         UIManager& windows = UIManager::Instance();
         windows.ShowWindowByName(c_ItemProperty);
         Engine::GameObject* popup = windows.GetWindowGoByName(c_ItemProperty);
-        if (!popup)
+        auto* target = popup ? popup->GetComponent<ItemPropertyExchangeTarget>() : nullptr;
+        if (!target) {
+            LogSystem::Error("{0}: the item pop-up cannot offer slot {1}", WindowName(), info.Index);
             return;
-        for (Engine::Component* component : popup->Components())
-            if (auto* property = dynamic_cast<IExchangeGoodsProperty*>(component)) {
-                property->ExchangeGoodsSetItemProperty(m_currencySprite, info.ID, info.ID, 0, 0, 0, info.Price, 0,
-                                                       m_shopType, info.Index);
-                break;
-            }
+        }
+        target->ExchangeGoodsSetItemProperty(m_currencySprite, info.ID, info.ID, 0, 0, 0, info.Price, false, m_shopType,
+                                             info.Index);
         return;
     }
 }

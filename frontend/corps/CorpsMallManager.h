@@ -23,17 +23,6 @@
 #include "Platform/Ui/WidgetRef.h"
 #include "frontend/windows/WindowBase.h"
 
-// What the shop page needs of the item pop-up's component: the good to show
-// and to buy.
-class IExchangeGoodsProperty {
-public:
-    virtual ~IExchangeGoodsProperty() = default;
-    virtual void ExchangeGoodsSetItemProperty(const std::string& currencySprite, std::int32_t exchangeId,
-                                              std::int32_t itemId, std::int32_t position, std::int32_t itemLevel,
-                                              std::int32_t propertyId, std::int32_t price, std::int32_t upgrade,
-                                              std::int32_t shopType, std::int32_t index) = 0;
-};
-
 class CorpsMallManager final : public WindowBase {
 public:
     static constexpr const char* c_CellPath = "UI/Store/MallCorpsItem";

@@ -13,7 +13,7 @@
 #include "Platform/Ui/UITable.h"
 #include "frontend/toolkitui/UIManager.h"
 
-void UIGetNewItems::ReadFields(Engine::FieldReader& fields)
+void UIGetNewItems::ReadWindowFields(Engine::FieldReader& fields)
 {
     fields.Read("itemObj", m_ItemPath);
     fields.Read("tableContainer", m_TablePath);
@@ -34,7 +34,7 @@ void UIGetNewItems::ResolvePaths()
             closeButton = &node->GetGameObject();
 }
 
-void UIGetNewItems::OnStart()
+void UIGetNewItems::OnInit()
 {
     ResolvePaths();
     if (Engine::GameObject* close = closeButton.Get())

@@ -4,14 +4,15 @@
 // gold, diamonds, experience and prestige when above zero).  A new fill
 // replaces the cells of the last one; lists of different lengths change
 // nothing.  Each cell shows its item's icon ("icon", the item row's sprite)
-// and count ("count").  The close button hides the window.  Main thread only.
+// and count ("count").  The close button hides the window.  A pop-up of the
+// toolkit, above the window that gave the items.  Main thread only.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "Platform/Engine/Core/Component.h"
 #include "Platform/Engine/Core/Object.h"
+#include "frontend/windows/WindowBase.h"
 
 namespace Engine {
 class FieldReader;
@@ -21,9 +22,14 @@ namespace Ui {
 class UITable;
 }
 
-class UIGetNewItems final : public Engine::Component {
+class UIGetNewItems final : public WindowBase {
 public:
     static constexpr const char* c_WindowName = "GetNewItems";
+
+    UIGetNewItems()
+        : WindowBase(WindowFamily::Toolkit)
+    { }
+    UIGetNewItems(const UIGetNewItems& other) = default;
 
     Engine::ObjectRef<Engine::GameObject> itemObj;
     Engine::ObjectRef<Ui::UITable> tableContainer;
@@ -35,9 +41,10 @@ public:
     std::size_t CellCount() const { return objs.size(); }
     const std::vector<Engine::ObjectRef<Engine::GameObject>>& Cells() const { return objs; }
 
-    void OnStart() override;
+protected:
+    void OnInit() override;
     // "itemObj", "tableContainer" and "closeButton": child paths.
-    void ReadFields(Engine::FieldReader& fields) override;
+    void ReadWindowFields(Engine::FieldReader& fields) override;
 
 private:
     void DestoryObjs();

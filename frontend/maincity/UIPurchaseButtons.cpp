@@ -2,6 +2,7 @@
 
 #include "GfxLogicBridge/LogicSystem.h"
 #include "Platform/Engine/Core/GameObject.h"
+#include "frontend/toolkitui/QORUiRoot.h"
 #include "frontend/toolkitui/UIManager.h"
 
 void TogglePurchaseWindow(const std::string& name)
@@ -14,6 +15,12 @@ void TogglePurchaseWindow(const std::string& name)
         windows.HideWindowByName(name);
     else
         windows.ShowWindowByName(name);
+}
+
+void UISignButtonClick::OnClick()
+{
+    QORUiRoot::SetInputMode(QORUiRoot::InputMode() == InputType::Joystick ? InputType::Touch : InputType::Joystick);
+    TogglePurchaseWindow("TiliBuy");
 }
 
 void UIReturnToMaincity::OnClick() { LogicSystem::SendStoryMessage("returntomaincity"); }

@@ -1,8 +1,9 @@
 #pragma once
 // The small main-city buttons: the coin-shop button toggles "GoldBuy", the
-// stamina button toggles "TiliBuy" (the input mode stays as it is), and the
-// return button sends the scene's story "returntomaincity".  Each acts on
-// the click of the widget on its own object.  Main thread.
+// stamina button switches the input mode (joystick to touch, anything else
+// to joystick) and then toggles "TiliBuy", and the return button sends the
+// scene's story "returntomaincity".  Each acts on the click of the widget on
+// its own object.  Main thread.
 
 #include <string>
 
@@ -21,7 +22,8 @@ public:
 
 class UISignButtonClick : public Engine::Component {
 public:
-    void OnClick() { TogglePurchaseWindow("TiliBuy"); }
+    // The mode flips on every click, also when "TiliBuy" is not loaded.
+    void OnClick();
     static void DeclareMethods(Engine::MethodTable& methods) { methods.Add("OnClick", &UISignButtonClick::OnClick); }
 };
 

@@ -18,7 +18,6 @@
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Ui/UIMarkup.h"
-#include "frontend/shops/ActivityWindow.h"
 #include "frontend/shops/Recharge.h"
 #include "frontend/toolkitui/UIManager.h"
 
@@ -205,6 +204,10 @@ void ActivityButtonEvents::OnStart()
 
 void ActivityButtonEvents::OnCloseButtonClick()
 {
-    UIManager::Instance().HideWindowByName(ActivityWindow::c_WindowName);
-    UIManager::Instance().HideWindowByName(Recharge::c_WindowName);
+    UIManager::Instance().HideWindowByName(ActivityRechargePanel::c_WindowName);
+    for (Engine::Transform* node = GetGameObject().GetTransform().Parent(); node; node = node->Parent())
+        if (node->GetGameObject().GetComponent<Recharge>()) {
+            UIManager::Instance().HideWindowByName(Recharge::c_WindowName);
+            return;
+        }
 }

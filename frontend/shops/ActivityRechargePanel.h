@@ -1,11 +1,11 @@
 #pragma once
-// The payment rebate panel, the "4activity" tab of "Recharge": the rebate
+// The payment rebate panel: the window "Activity" (the city's activity
+// entrance) and the "4activity" tab of "Recharge".  It lists the rebate
 // activities the lobby sent with the role, one tab per group, and the
 // selected group's title, period and tiers, with a button that turns the
-// window to its offers tab.  Groups and tabs are built once, when the panel
-// is created; a tab click publishes "click_activity_recharge" with its
-// group, which the panel shows.  The window table's "Activity" row opens
-// "Recharge" on this tab (ActivityWindow).  Main thread only.
+// recharge window to its offers tab.  Groups and tabs are built once, when
+// the panel is created; a tab click publishes "click_activity_recharge" with
+// its group, which the panel shows.  Main thread only.
 
 #include <cstdint>
 #include <span>
@@ -50,6 +50,7 @@ private:
 
 class ActivityRechargePanel : public WindowBase {
 public:
+    static constexpr const char* c_WindowName = "Activity";
     static constexpr const char* c_TabTemplate = "UI/Recharge/ActivityItem";
     static constexpr int c_TimeText = 1406;
     static constexpr int c_TotalText = 1407;
@@ -100,6 +101,6 @@ class ActivityButtonEvents final : public Engine::Component {
 public:
     static void DeclareMethods(Engine::MethodTable& methods);
     void OnStart() override;
-    // Hides "Activity" and the recharge window that hosts the panel.
+    // Hides "Activity", and the recharge window when the panel is its tab.
     void OnCloseButtonClick();
 };

@@ -2,7 +2,6 @@
 
 #include "Platform/Engine/Core/ComponentRegistry.h"
 #include "frontend/shops/ActivityRechargePanel.h"
-#include "frontend/shops/ActivityWindow.h"
 #include "frontend/shops/BonusFoodPanel.h"
 #include "frontend/shops/BonusOnlinePanel.h"
 #include "frontend/shops/BonusPanels.h"
@@ -43,7 +42,6 @@ void RegisterRechargeComponents()
     Engine::ComponentRegistry::Register<ActivityRechargePanel>("ActivityRechargePanel");
     Engine::ComponentRegistry::Register<ActivityItem>("ActivityItem");
     Engine::ComponentRegistry::Register<ActivityButtonEvents>("ActivityButtonEvents");
-    Engine::ComponentRegistry::Register<ActivityWindow>("ActivityWindow");
     Engine::ComponentRegistry::Register<NewRechargeUI>("NewRechargeUI");
     Engine::ComponentRegistry::Register<NewActivityRecharge>("NewActivityRecharge");
     Engine::ComponentRegistry::Register<NewRechargeItem>("NewRechargeItem");

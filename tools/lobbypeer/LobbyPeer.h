@@ -188,6 +188,8 @@ constexpr int c_SaleCoinsPerItem = 10;
 constexpr int c_RoleMoney = 5000;
 constexpr int c_RoleGold = 120;
 constexpr int c_RoleVigor = 100;
+// The corps popularity at role enter, the corps shop's currency.
+constexpr int c_RolePopularity = 500;
 // Partners (JsonMessageID UpgradePartnerLevel and its result): the role
 // enters with partner 1 at level 1; a level-up from level n takes the sample
 // level table's items of 40101 and coins.  A queued code 2 is a failure that
@@ -401,6 +403,7 @@ inline std::unique_ptr<Msg_LC_RoleEnterResult> RoleEnterBody(const Role& role)
     body->set_m_FightingScore(1200.0f);
     body->set_m_Vigor(c_RoleVigor);
     body->set_m_SkillSlotLevel(1);
+    body->set_m_CorpsPopularity(c_RolePopularity);
     // One sign-in left today, none made this month (the welfare block's counts).
     body->set_m_SignInCountCurMonth(0);
     body->set_m_RestSignInCount(1);
@@ -701,6 +704,16 @@ private:
     void OnReceiveMail(const JsonMessage& msg);
     void OnSearchFriend(const JsonMessage& msg);
     void OnAddFriend(const JsonMessage& msg);
+    // ---- the friend list and the vigor, asked at every log-in: true when
+    // the request was one of them.
+    bool HandleFriendRequest(const JsonMessage& msg);
+    void OnFriendList(const JsonMessage& msg);
+    void OnRequestVigor(const JsonMessage& msg);
+    // Friends the entered role added in this session, after the role
+    // enter's own; another role starts with none.
+    std::vector<FriendInfoForMsg>& AddedFriends();
+    std::uint64_t m_FriendsRole = 0;
+    std::vector<FriendInfoForMsg> m_AddedFriends;
     // The session's mailbox, filled with the sample mails on first use.
     struct PeerMail {
         std::uint64_t m_Guid = 0;
@@ -870,6 +883,31 @@ private:
     void OnWatchAdvertisement(const JsonMessage& msg);
     std::map<int, int> m_ExchangeCounts;
     std::map<int, int> m_ExchangeRefreshes;
+
+    // ---- the shops the mall's pages list by shop type (1 props to 6 the
+    // corps): each listing with its goods' purchases left and its refreshes
+    // left, kept for the entered role (made again for another role).
+    struct ShopGood {
+        int m_ItemId = 0;
+        int m_Count = 0;
+        int m_Price = 0;
+        int m_CanBuy = 0;
+    };
+    struct ShopListing {
+        std::vector<ShopGood> m_Goods;
+        int m_RefreshesLeft = 0;
+    };
+    ShopListing& Shop(int shopType);
+    // The currency the role holds of a cost type (101 coins, 102 diamonds,
+    // 108 corps popularity, else bag items of that id); Spend takes it.
+    int CurrencyHeld(int costType);
+    void Spend(int costType, int amount);
+    void OnRequestShopInfo(const JsonMessage& msg);
+    void OnExchangeItemInShop(const JsonMessage& msg);
+    void OnRefreshShop(const JsonMessage& msg);
+    std::uint64_t m_ShopRole = 0;
+    std::map<int, ShopListing> m_Shops;
+    int m_Popularity = c_RolePopularity;
 
     // ---- the lucky draw (its block near the end): the free-draw state and
     // the draws.  True when the request was one of them.

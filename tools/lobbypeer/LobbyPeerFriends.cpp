@@ -145,7 +145,58 @@ void Session::OnAddFriend(const JsonMessage& msg)
         info.set_PresentVigor(false);
         info.set_ToDayPresentState(false);
         body->set_m_FriendInfo(info);
+        std::vector<FriendInfoForMsg>& added = AddedFriends();
+        if (std::none_of(added.begin(), added.end(),
+                         [&](const FriendInfoForMsg& f) { return f.Guid() == found->m_Guid; }))
+            added.push_back(info);
     }
+    Send(answer, std::move(body));
+}
+
+std::vector<FriendInfoForMsg>& Session::AddedFriends()
+{
+    if (m_FriendsRole != m_RoleGuid) {
+        m_FriendsRole = m_RoleGuid;
+        m_AddedFriends.clear();
+    }
+    return m_AddedFriends;
+}
+
+bool Session::HandleFriendRequest(const JsonMessage& msg)
+{
+    static constexpr RequestRoute s_Routes[] = {
+        {JsonMessageID::FriendList, &Session::OnFriendList},
+        {JsonMessageID::RequestVigor, &Session::OnRequestVigor},
+    };
+    return Route(msg, s_Routes);
+}
+
+// The friend list: the role enter's friends, then those added since.
+void Session::OnFriendList(const JsonMessage& msg)
+{
+    if (Replied(msg) || NoRoleEntered(msg))
+        return;
+    const Role* role = m_Server.FindRoleByGuid(m_RoleGuid);
+    if (!role) {
+        m_Server.Reject(Number(), msg.m_ID, "the entered role is gone");
+        return;
+    }
+    JsonMessage answer = RoleAnswer(static_cast<int>(JsonMessageID::SyncFriendList));
+    auto body = std::make_unique<Msg_LC_SyncFriendList>();
+    body->m_FriendInfo() = RoleEnterBody(*role)->m_Friends();
+    for (const FriendInfoForMsg& added : AddedFriends())
+        body->m_FriendInfo().push_back(added);
+    Send(answer, std::move(body));
+}
+
+// The vigor the role holds now.
+void Session::OnRequestVigor(const JsonMessage& msg)
+{
+    if (Replied(msg) || NoRoleEntered(msg))
+        return;
+    JsonMessage answer = RoleAnswer(static_cast<int>(JsonMessageID::SyncVigor));
+    auto body = std::make_unique<Msg_LC_SyncVigor>();
+    body->set_m_Vigor(m_Vigor);
     Send(answer, std::move(body));
 }
 

@@ -180,6 +180,8 @@ void Session::Handle(const std::string& frame)
             return;
         if (HandleStoreRequest(msg))
             return;
+        if (HandleFriendRequest(msg))
+            return;
         if (HandleRechargeRequest(msg))
             return;
         if (HandleWorkshopRequest(msg))

@@ -1,6 +1,8 @@
-// The corps windows' scripted flow against the lobby test peer: join
-// window, creation refused for its cost then made, the map, the base
-// window's applications and members, and the notice edit.
+// The corps windows' scripted flows against the lobby test peer: join
+// window, creation refused for its cost then made, the map and a
+// purchase in its corps mall, the base
+// window's applications and members, and the notice edit; the join
+// window's guides.
 #include "../ClientRunFixture.h"
 
 namespace {
@@ -26,20 +28,48 @@ TEST_F(ClientRunTest, TheSampleCorpsScriptCreatesACorpsAcceptsWrenfieldAndEditsT
     ClientRun run = Run({"--lobby", peer.Url(), "--ui-script", "data/sample/UiScripts/corps.txt", "--print-windows",
                          "--fixed-dt", "16"});
     EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err;
-    EXPECT_NE(run.Out.find("UI script data/sample/UiScripts/corps.txt: 45 lines done\n"), std::string::npos)
-        << run.Out;
+    EXPECT_NE(run.Out.find("UI script data/sample/UiScripts/corps.txt: 66 lines done\n"), std::string::npos) << run.Out;
     std::vector<int> ids = peer.ReceivedIds();
     // The name check once, two creations (the first refused for its cost).
     EXPECT_EQ(std::count(ids.begin(), ids.end(), 187), 1);
     EXPECT_EQ(std::count(ids.begin(), ids.end(), 189), 2);
     EXPECT_EQ(std::count(ids.begin(), ids.end(), 198), 1);
     EXPECT_EQ(std::count(ids.begin(), ids.end(), 206), 1);
+    // The corps mall's purchase went out for the corps shop's first good.
+    const auto purchases = peer.Received(239);
+    ASSERT_EQ(purchases.size(), 1u) << run.Out;
+    EXPECT_NE(purchases[0].m_BodyText.find("m_ShopType: 6 m_Index: 0 m_ItemId: 40101"), std::string::npos)
+        << purchases[0].m_BodyText;
     const auto notices = peer.Received(206);
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_NE(notices[0].m_BodyText.find("Muster at 8"), std::string::npos) << notices[0].m_BodyText;
     // The members tab lists both; the applications tab no longer lists Wrenfield.
     EXPECT_EQ(Occurrences(run.Out, "NewCorpsMemberList(Clone)/nameLabel: "), 2u) << run.Out;
     EXPECT_EQ(run.Out.find("NewCorpsApplyList(Clone)/nameLabel: Wrenfield"), std::string::npos) << run.Out;
+    EXPECT_EQ(peer.Rejected(), 0);
+}
+
+// The join window's guides: the creation side at its first showing, the
+// list side at the next, each step ended by a tap, none at the third; the
+// lobby hears each guide finished.
+TEST_F(ClientRunTest, TheCorpsWindowsGuidesShowInTurnAndEndByTaps)
+{
+    LobbyPeerProcess peer;
+    peer.AddRole("local-player", 2, "Ann");
+    peer.Command("level 20");
+    const std::string script = "data/sample/UiScripts/corps-guides.txt";
+    ClientRun run = Run({"--lobby", peer.Url(), "--ui-script", script, "--print-windows", "--fixed-dt", "16"});
+    EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err;
+    EXPECT_NE(run.Out.find("UI script " + script + ": 46 lines done\n"), std::string::npos) << run.Out;
+    std::vector<int> finished;
+    for (const auto& flag : peer.Received(148))
+        for (int id = 53; id <= 60; ++id)
+            if (flag.m_BodyText.find("m_Bit: " + std::to_string(id)) != std::string::npos &&
+                flag.m_BodyText.find("m_Num: 1") != std::string::npos)
+                finished.push_back(id);
+    std::sort(finished.begin(), finished.end());
+    finished.erase(std::unique(finished.begin(), finished.end()), finished.end());
+    EXPECT_EQ(finished, (std::vector<int>{53, 54, 55, 56, 57, 58, 59, 60}));
     EXPECT_EQ(peer.Rejected(), 0);
 }
 

@@ -89,15 +89,16 @@ TEST_F(ClientRunTest, AHandedInMissionsSystemGuideRunsItsChainOfThreeTaps)
     EXPECT_EQ(peer.Rejected(), 0);
 }
 
-// The option and award entrances open the options window and the rank list.
-TEST_F(ClientRunTest, TheCitysOptionsAndRankListAreReachedByTheirButtons)
+// The option, activity and award entrances open the options window, the
+// rebate activities' own window and the rank list.
+TEST_F(ClientRunTest, TheCitysOptionsActivitiesAndRankListAreReachedByTheirButtons)
 {
     LobbyPeerProcess peer;
     peer.AddRole("local-player", 2, "Ann");
     const std::string script = "data/sample/UiScripts/maincity-entrances.txt";
     ClientRun run = Run({"--lobby", peer.Url(), "--ui-script", script, "--print-windows", "--fixed-dt", "16"});
     EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err;
-    EXPECT_NE(run.Out.find("UI script " + script + ": 11 lines done\n"), std::string::npos) << run.Out;
+    EXPECT_NE(run.Out.find("UI script " + script + ": 18 lines done\n"), std::string::npos) << run.Out;
     EXPECT_EQ(peer.Rejected(), 0);
 }
 

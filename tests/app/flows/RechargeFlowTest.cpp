@@ -16,7 +16,7 @@ TEST_F(ClientRunTest, TheSampleRechargeScriptPaysOnceIsRefusedTheUsedReceiptSign
     ClientRun run = Run({"--lobby", peer.Url(), "--ui-script", "data/sample/UiScripts/recharge.txt", "--print-windows",
                          "--fixed-dt", "16", "--pay-receipt", "R-1"});
     EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err << LogicLog();
-    EXPECT_NE(run.Out.find("UI script data/sample/UiScripts/recharge.txt: 52 lines done\n"), std::string::npos)
+    EXPECT_NE(run.Out.find("UI script data/sample/UiScripts/recharge.txt: 59 lines done\n"), std::string::npos)
         << run.Out;
     // The tabs of "Recharge" ask the lobby nothing; the two purchases of
     // "NewRechargeUI" each send one recharge, and the sign-in one claim.

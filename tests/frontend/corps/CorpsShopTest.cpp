@@ -29,6 +29,7 @@
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Ui/UIButton.h"
 #include "Platform/Ui/UILabel.h"
+#include "frontend/bag/ItemPropertyExchangeTarget.h"
 #include "frontend/corps/CorpsComponents.h"
 #include "frontend/corps/CorpsMallManager.h"
 
@@ -38,18 +39,16 @@ namespace {
 constexpr const char* c_ShopRows = "3399\tMall\tUI/Fixture/MallFixture\t\t\t\t\t\t\t\t-1\t\t\n"
                                    "3398\tItemProperty\tUI/Fixture/CorpsItemPropertyFixture\t\t\t\t\t\t\t\t-1\t\t\n";
 
-// The item pop-up as the page calls it.
-class CorpsItemPropertyFixture final : public WindowBase, public IExchangeGoodsProperty {
+// The item pop-up as the page calls it: through the pop-up's own interface.
+class CorpsItemPropertyFixture final : public ItemPropertyExchangeTarget {
 public:
-    CorpsItemPropertyFixture()
-        : WindowBase(WindowFamily::Toolkit)
-    { }
+    CorpsItemPropertyFixture() = default;
     CorpsItemPropertyFixture(const CorpsItemPropertyFixture& other)
-        : WindowBase(other)
+        : ItemPropertyExchangeTarget(other)
     { }
-    void ExchangeGoodsSetItemProperty(const std::string& sprite, std::int32_t exchangeId, std::int32_t itemId,
-                                      std::int32_t, std::int32_t, std::int32_t, std::int32_t price, std::int32_t,
-                                      std::int32_t shopType, std::int32_t index) override
+    void SetItemProperty(int, int, int, int, bool, bool) override { }
+    void ExchangeGoodsSetItemProperty(const std::string& sprite, int exchangeId, int itemId, int, int, int, int price,
+                                      bool, int shopType, int index) override
     {
         Calls.push_back({sprite, exchangeId, itemId, price, shopType, index});
     }

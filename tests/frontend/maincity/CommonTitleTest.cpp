@@ -111,7 +111,7 @@ TEST_F(CommonTitleTest, TheBarShowsTheRoleAndRewritesALabelOnlyWhenItsValueChang
     EXPECT_EQ(Text("CommonTitle/MoneyCoin"), "8000");
 }
 
-TEST_F(CommonTitleTest, ThePurchaseButtonsToggleOnlyLoadedWindowsAndLeaveTheInputModeAlone)
+TEST_F(CommonTitleTest, ThePurchaseButtonsToggleOnlyLoadedWindowsAndTheStaminaButtonFlipsTheInputMode)
 {
     QORUiRoot::SetInputMode(InputType::Joystick);
     // Before "GoldBuy" was ever loaded the coin-shop button does nothing.
@@ -129,17 +129,18 @@ TEST_F(CommonTitleTest, ThePurchaseButtonsToggleOnlyLoadedWindowsAndLeaveTheInpu
     Press("CommonTitle/BuyCoin");
     EXPECT_TRUE(Windows().IsWindowVisible("GoldBuy"));
 
-    // The stamina button: nothing before "TiliBuy" is loaded, a toggle after;
-    // the input mode stays.
+    // The stamina button: every click flips the input mode first, also while
+    // "TiliBuy" is not loaded and nothing opens; then a toggle once it is.
     Press("StaminaButton");
     EXPECT_EQ(Windows().GetWindowGoByName("TiliBuy"), nullptr);
-    EXPECT_EQ(QORUiRoot::InputMode(), InputType::Joystick);
+    EXPECT_EQ(QORUiRoot::InputMode(), InputType::Touch);
     ASSERT_NE(Windows().LoadDeactiveWindow("TiliBuy", UICameraObject()->GetComponent<Engine::Camera>()), nullptr);
     Press("StaminaButton");
     EXPECT_TRUE(Windows().IsWindowVisible("TiliBuy"));
+    EXPECT_EQ(QORUiRoot::InputMode(), InputType::Joystick);
     Press("StaminaButton");
     EXPECT_FALSE(Windows().IsWindowVisible("TiliBuy"));
-    EXPECT_EQ(QORUiRoot::InputMode(), InputType::Joystick);
+    EXPECT_EQ(QORUiRoot::InputMode(), InputType::Touch);
 
     // The return button asks the scene's story; the close control hides the bar's window.
     Press("ReturnButton");

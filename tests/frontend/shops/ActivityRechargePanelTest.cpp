@@ -1,7 +1,7 @@
 // The payment rebate panel: groups and tabs built from the role's rebate
 // records (none, groups 1 2 1, a gap 1 3), the reward lines of a group,
 // a tab click marking only its tab, an item without a row, and the
-// window table's "Activity" opening "Recharge" on this tab and its close.
+// window table's "Activity" showing the panel itself, and its close.
 
 #include <gtest/gtest.h>
 
@@ -143,23 +143,38 @@ TEST_F(ActivityRechargePanelTest, AnItemWithoutARowKeepsTheGroupsLinesAsTheyWere
     EXPECT_EQ(LogLinesWith("names item 999999").size(), 1u);
 }
 
-TEST_F(ActivityRechargePanelTest, TheActivityRowOpensRechargeOnThisTabAndItsCloseHidesBoth)
+TEST_F(ActivityRechargePanelTest, TheActivityRowShowsThePanelItselfAndItsCloseHidesIt)
 {
-    EnterRole([](RoleInfo& role) { role.Progress().m_PaymentRebate.m_Configs = {RebateRecord(1, 1, "One", 10)}; });
-    Windows().ShowWindowByName("Activity");
+    EnterRole([](RoleInfo& role) {
+        role.Progress().m_PaymentRebate.m_Configs = {RebateRecord(1, 1, "One", 10), RebateRecord(2, 2, "Two", 20)};
+    });
+    Windows().ShowWindowByName(ActivityRechargePanel::c_WindowName);
     RunFrames(2);
+    Engine::GameObject* activity = Windows().GetWindowGoByName(ActivityRechargePanel::c_WindowName);
+    ASSERT_NE(activity, nullptr);
+    EXPECT_TRUE(activity->ActiveSelf());
+    auto* panel = activity->GetComponent<ActivityRechargePanel>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->Tabs().size(), 2u);
+    EXPECT_EQ(Text(*panel, "Title"), "One");
+    // The recharge window stays closed: the activities are a window of their own.
     Engine::GameObject* recharge = Windows().GetWindowGoByName(Recharge::c_WindowName);
-    ASSERT_NE(recharge, nullptr);
-    EXPECT_TRUE(recharge->ActiveSelf());
-    EXPECT_TRUE(Active(recharge, "ActivityPanel"));
-    EXPECT_FALSE(Active(recharge, "RechargePanel"));
-    // "Activity" itself is gone again (a dynamic window goes when hidden).
-    Engine::GameObject* activity = Windows().GetWindowGoByName("Activity");
+    EXPECT_TRUE(recharge == nullptr || !recharge->ActiveSelf());
+    UiDriver driver;
+    driver.Click("UIRoot/Activity(Clone)/Close");
+    ASSERT_TRUE(RunPlan(driver));
+    activity = Windows().GetWindowGoByName(ActivityRechargePanel::c_WindowName);
     EXPECT_TRUE(activity == nullptr || !activity->ActiveSelf());
+}
+
+TEST_F(ActivityRechargePanelTest, TheCloseOfTheRechargeTabHidesTheRechargeWindow)
+{
+    ActivityRechargePanel* panel = Open({RebateRecord(1, 1, "One", 10)});
+    ASSERT_NE(panel, nullptr);
     UiDriver driver;
     driver.Click("UIRoot/Recharge(Clone)/ActivityPanel/Close");
     ASSERT_TRUE(RunPlan(driver));
-    EXPECT_FALSE(recharge->ActiveSelf());
+    EXPECT_FALSE(m_Window->GetGameObject().ActiveSelf());
 }
 
 }

@@ -21,7 +21,6 @@
 #include "frontend/bag/BagComponents.h"
 #include "frontend/bag/ItemProperty.h"
 #include "frontend/shops/ActivityRechargePanel.h"
-#include "frontend/shops/ActivityWindow.h"
 #include "frontend/shops/FirstPayPanel.h"
 #include "frontend/shops/RechargeChargePanel.h"
 #include "frontend/shops/RechargeFirstPayPanel.h"
@@ -92,7 +91,7 @@ TEST_F(RechargeWindowTest, TemplatesHoldEveryPathTheCodeLooksUp)
     EXPECT_NE(LoadTemplate(RechargePanel::c_CellTemplate)->GetComponent<RechargeItem>(), nullptr);
     EXPECT_NE(LoadTemplate(VipPanel::c_CellTemplate)->GetComponent<VipItem>(), nullptr);
     EXPECT_NE(LoadTemplate(ActivityRechargePanel::c_TabTemplate)->GetComponent<ActivityItem>(), nullptr);
-    EXPECT_NE(LoadTemplate("UI/Recharge/Activity")->GetComponent<ActivityWindow>(), nullptr);
+    EXPECT_EQ(CheckWindowTemplate<ActivityRechargePanel>("UI/Recharge/Activity"), std::vector<std::string>());
 }
 
 TEST_F(RechargeWindowTest, TabClicksShowOnePanelAndMarkTheirButton)
