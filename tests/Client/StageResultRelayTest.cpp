@@ -135,15 +135,12 @@ TEST_F(StageResultRelayTest, ThePanelCountsTheHitsOfEveryRobotThePlayerFoughtWit
     AiClientRoomManager& room = AiClientRoomManager::Instance();
     if (room.StartTimestamp() <= 0)
         room.init();
-    AiUser* self = nullptr;
-    for (AiUser& user : AiClientDatas::Instance().users)
-        if (user.isSelf)
-            self = &user;
-    ASSERT_NE(self, nullptr);
+    AiUser& self = AiClientDatas::Instance().AddUser(1, 3);
+    self.isSelf = true;
     CombatStatisticInfo fallen;
     for (int i = 0; i < 5; ++i)
         fallen.AddBeHitCount();
-    self->statisticInfo.AddStatistic(fallen);
+    self.statisticInfo.AddStatistic(fallen);
     for (int i = 0; i < 3; ++i)
         player->GetCombatStatisticInfo().AddBeHitCount();
     EXPECT_EQ(StageResultRelay::PlayerStatistics().BeHitCount(), 8);

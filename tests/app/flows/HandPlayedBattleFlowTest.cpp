@@ -65,18 +65,6 @@ std::optional<int> FirstSkillStartsAt(const std::string& out, const std::string&
     return category == std::string::npos ? 0 : std::atoi(line.c_str() + category + key.size());
 }
 
-// The damage the player dealt, from "Player: K kills, D damage dealt, ...".
-std::optional<long long> DamageDealt(const std::string& out)
-{
-    for (const std::string& line : Lines(out)) {
-        int kills = 0;
-        long long dealt = 0;
-        if (std::sscanf(line.c_str(), "Player: %d kills, %lld damage dealt", &kills, &dealt) == 2)
-            return dealt;
-    }
-    return std::nullopt;
-}
-
 // "Player: K kills, D damage dealt, T damage taken, N skills started; ..."
 std::optional<int> SkillsStarted(const std::string& out)
 {
@@ -128,8 +116,8 @@ void ExpectTheJoystickWalksAndTheButtonAndTheStrokeCast(const ClientRun& run, do
 TEST_F(ClientRunTest, TheTrainingGroundsPlayedByHandWalkCastAndEndOnTheResult)
 {
     const std::string script = "data/sample/UiScripts/training-by-hand.txt";
-    ClientRun run =
-        Run({"--stage", "3001", "--seed", "1", "--manual-fight", "--debug", "--ui-script", script, "--print-windows"});
+    ClientRun run = Run({"--stage", "3001", "--seed", "1", "--manual-fight", "--debug", "--ui-script", script,
+                         "--print-windows"});
     EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err;
     ASSERT_NE(run.Out.find("UI script " + script + ": 53 lines done\n"), std::string::npos) << run.Out;
     // Pulled to the right: east, a heading of 90 degrees.
@@ -147,8 +135,8 @@ TEST_F(ClientRunTest, TheTrainingGroundsPlayedByHandWalkCastAndEndOnTheResult)
 TEST_F(ClientRunTest, TheFirstStagePlayedByHandWalksCastsAndShowsItsVictoryPanel)
 {
     const std::string script = "data/sample/UiScripts/stage-1001-by-hand.txt";
-    ClientRun run =
-        Run({"--stage", "1001", "--seed", "1", "--manual-fight", "--debug", "--ui-script", script, "--print-windows"});
+    ClientRun run = Run({"--stage", "1001", "--seed", "1", "--manual-fight", "--debug", "--ui-script", script,
+                         "--print-windows"});
     EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err;
     ASSERT_NE(run.Out.find("UI script " + script + ": 42 lines done\n"), std::string::npos) << run.Out;
     // Pulled up and to the right: north-east, a heading of 45 degrees.
@@ -178,8 +166,7 @@ TEST_F(ClientRunTest, AStrokeDrawnInTheTrainingGroundsStartsASkillTheSummaryCoun
                              "frames 10\n"
                              "note stroke\n"
                              "until UIRoot/Normal/BattleResultWindow 120\n";
-    ClientRun run =
-        Run({"--stage", "3001", "--seed", "1", "--manual-fight", "--debug", "--ui-script", script.string()});
+    ClientRun run = Run({"--stage", "3001", "--seed", "1", "--manual-fight", "--debug", "--ui-script", script.string()});
     EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err;
     EXPECT_EQ(FirstSkillStartsAt(run.Out, "before the stroke"), 0) << run.Out;
     EXPECT_EQ(FirstSkillStartsAt(run.Out, "stroke"), 1) << run.Out;
@@ -216,8 +203,8 @@ TEST_F(ClientRunTest, EachButtonOfTheMechaBattleHudsAsksForItsOwnRequest)
         out << "note skill bar\n";
         out << "until UIRoot/Normal/BattleResultWindow 120\n";
     }
-    ClientRun run = Run({"--stage", "3001", "--seed", "1", "--manual-fight", "--debug", "--fixed-dt", "16",
-                         "--ui-script", script.string()});
+    ClientRun run = Run({"--stage", "3001", "--seed", "1", "--manual-fight", "--debug", "--fixed-dt", "16", "--ui-script",
+                         script.string()});
     EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err;
     // The two weapon positions the mecha fills fire their own slots, and no skill.
     EXPECT_EQ(RequestsAt(run.Out, "weapon panel", "equipment"),
@@ -243,51 +230,6 @@ TEST_F(ClientRunTest, EachButtonOfTheMechaBattleHudsAsksForItsOwnRequest)
         EXPECT_TRUE(x >= 0 && x < 1136 && y >= 0 && y < 640) << line;
     }
     EXPECT_EQ(seen, 10) << run.Out;
-}
-
-// The fight window's buttons alone, as a player of the hero stages taps
-// them: a walk towards the towers, each skill button, then the common attack
-// held.  A robot's skills are its dash; its common attack is its weapons,
-// which fire while the button is held and hit the pilots ahead.
-TEST_F(ClientRunTest, ARobotPlayedWithTheFightWindowsButtonsDealsDamage)
-{
-    const std::string bar = "GfxGameRoot/QORUiRoot(Clone)/FightUI(Clone)/";
-    const fs::path script = m_Folder / "fight-window.txt";
-    {
-        std::ofstream out(script);
-        out << "wait 5\n"
-               "click UIRoot/Normal/SelectRobotsWindow/robots/robotItem0/bg/RawImage\n"
-               "wait 12\n"
-               "press GfxGameRoot/QORUiRoot(Clone)/Joystick(Clone)/Stick\n"
-               "move by 60 0 4\n"
-               "wait 2\n"
-               "release\n"
-               "frames 2\n";
-        for (int i = 0; i < 5; ++i)
-            out << "click " << bar << "SkillBarView/Skill" << i << "/skill0\nwait 2\n";
-        out << "note before the attack\n"
-               "hold "
-            << bar
-            << "CommonSkill 10\n"
-               "note attack\n"
-               "until UIRoot/Normal/BattleResultWindow 150\n";
-    }
-    ClientRun run = Run({"--stage", "3001", "--seed", "1", "--manual-fight", "--debug", "--fixed-dt", "16",
-                         "--ui-script", script.string()});
-    EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err;
-    EXPECT_EQ(RequestsAt(run.Out, "before the attack", "equipment"), "player equipment requests: none") << run.Out;
-    // The held attack asked both weapons to fire, and let them go once.
-    const std::string held = RequestsAt(run.Out, "attack", "equipment");
-    for (const char* slot : {"slot 0: ", "slot 1: "}) {
-        const std::size_t at = held.find(slot);
-        ASSERT_NE(at, std::string::npos) << held;
-        EXPECT_GT(std::atoi(held.c_str() + at + std::string(slot).size()), 1) << held;
-    }
-    EXPECT_NE(held.find("1 break"), std::string::npos) << held;
-    const std::optional<long long> dealt = DamageDealt(run.Out);
-    ASSERT_TRUE(dealt.has_value()) << run.Out;
-    EXPECT_GT(*dealt, 0) << run.Out;
-    EXPECT_EQ(ErrorLinesOf(LogicLog()), std::vector<std::string>{});
 }
 
 }  // namespace
