@@ -134,6 +134,26 @@ std::int32_t StageResultRelay::ClearSeconds()
     return static_cast<std::int32_t>(std::min<std::int64_t>((end - start) / 1000, INT32_MAX));
 }
 
+CombatStatisticInfo StageResultRelay::PlayerStatistics()
+{
+    const AiClientRoomManager& room = AiClientRoomManager::Instance();
+    CombatStatisticInfo total;
+    bool decided = false;
+    if (room.StartTimestamp() > 0) {
+        for (const AiUser& user : AiClientDatas::Instance().users) {
+            if (!user.isSelf)
+                continue;
+            total.AddStatistic(user.statisticInfo);
+            // The decision added the standing robot's counts to the record.
+            decided = room.IsEnded();
+            break;
+        }
+    }
+    if (MechaInfo* player = WorldSystem::Instance().Characters().GetPlayerSelf(); player && !decided)
+        total.AddStatistic(player->GetCombatStatisticInfo());
+    return total;
+}
+
 std::vector<bool> StageResultRelay::NewStars(const std::optional<std::vector<bool>>& oldStars)
 {
     std::vector<bool> stars = oldStars.value_or(std::vector<bool>(c_StarCount, false));
@@ -193,14 +213,12 @@ bool StageResultRelay::PublishResult()
             first = role.Progress().m_SceneInfo.find(sceneId) == role.Progress().m_SceneInfo.end();
             oldStars = role.Progress().GetSceneGrade(sceneId);
         });
-        std::int32_t deaths = 0;
-        std::int32_t hits = 0;
+        const CombatStatisticInfo statistics = PlayerStatistics();
+        const std::int32_t deaths = statistics.DeadCount();
+        const std::int32_t hits = statistics.BeHitCount();
         std::int32_t seconds = ClearSeconds();
         if (MechaInfo* player = world.Characters().GetPlayerSelf()) {
-            const CombatStatisticInfo& statistics = player->GetCombatStatisticInfo();
-            deaths = statistics.DeadCount();
-            hits = statistics.BeHitCount();
-            const float time = statistics.Time();
+            const float time = player->GetCombatStatisticInfo().Time();
             if (seconds == 0 && std::isfinite(time) && time > 0.0f)
                 seconds = static_cast<std::int32_t>(std::min(time, float(INT32_MAX / 2)));
         }

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "Client/Lobby/ChallengeInfo.h"
+#include "GameObjects/Characters/CombatStatisticInfo.h"
 #include "GfxLogicBridge/PublishSubscribeSystem.h"
 
 class StageResultRelay {
@@ -50,6 +51,11 @@ public:
     // count-down to the decision (to now while undecided); 0 before the room
     // started.
     static std::int32_t ClearSeconds();
+    // The player's counts over every robot the battle gave the player: the
+    // client's own room adds a robot's when it falls and the one still
+    // standing at its decision; a battle it did not run gives the current
+    // robot's (a room server counts the others').
+    static CombatStatisticInfo PlayerStatistics();
     // The victory panel's stars: the old ones with the first added.
     static std::vector<bool> NewStars(const std::optional<std::vector<bool>>& oldStars);
 

@@ -56,6 +56,32 @@ bool IsPlayerHit(const CharacterInfo& sender)
     return dynamic_cast<const EquipmentInfo*>(&sender) != nullptr && sender.OwnerId() == services.PlayerSelfId();
 }
 
+// A robot's common attack is its weapons: a robot without an attack skill of
+// its own (its skills are its dash or jump) fires every weapon it carries
+// while the attack is held, as the all-fire button does, and stops them when
+// it is let go.  False for any other character, whose controller attacks.
+bool WeaponsAttack(int id, bool start)
+{
+    MechaInfo* robot = Services().GetMechaInfo(id);
+    if (robot == nullptr || robot->EquipCount() == 0)
+        return false;
+    if (ISkillController* own = robot->SkillController();
+        own != nullptr && own->GetHead(static_cast<int>(SkillCategory::kAttack)))
+        return false;
+    for (int i = 0; i < robot->EquipCount(); ++i) {
+        EquipmentInfo* weapon = robot->GetEquipByIndex(i);
+        ISkillController* controller = weapon != nullptr ? weapon->SkillController() : nullptr;
+        if (controller == nullptr)
+            continue;
+        WorldObservers::Instance().EquipmentRequest(id, weapon->GetSlot(), start);
+        if (start)
+            controller->PushSkill(static_cast<int>(SkillCategory::kSkillA), ScriptRuntime::Vector3());
+        else
+            controller->BreakSkill(static_cast<int>(SkillCategory::kSkillA));
+    }
+    return true;
+}
+
 // The equipment in a slot of a robot, when both exist.
 EquipmentInfo* EquipmentInSlot(int robotId, int slot)
 {
@@ -154,12 +180,16 @@ void GameLogicNotification::OnGfxStopSkill(int id, int skillId)
 
 void GameLogicNotification::OnGfxStartAttack(int id, float x, float y, float z)
 {
+    if (WeaponsAttack(id, true))
+        return;
     if (ISkillController* controller = ControllerOf(id))
         controller->StartAttack(ScriptRuntime::Vector3(x, y, z));
 }
 
 void GameLogicNotification::OnGfxStopAttack(int id)
 {
+    if (WeaponsAttack(id, false))
+        return;
     if (ISkillController* controller = ControllerOf(id))
         controller->StopAttack();
 }
@@ -276,7 +306,8 @@ void GameLogicNotification::OnGfxSimulateMove(int id)
     ControlView ownerView;
     if (owner == nullptr || !services.GetCharacterView(owner->GetId(), ownerView))
         return;
-    npc->Attributes().GetActualProperty().SetMoveSpeed(OT_Absolute, owner->Attributes().GetActualProperty().MoveSpeed());
+    npc->Attributes().GetActualProperty().SetMoveSpeed(OT_Absolute,
+                                                       owner->Attributes().GetActualProperty().MoveSpeed());
     npc->Attributes().SetVelocityCoefficient(owner->Attributes().VelocityCoefficient());
     npc->Appearance().SetCombat2IdleSkill(owner->Appearance().Combat2IdleSkill());
     npc->Appearance().SetCombat2IdleTime(owner->Appearance().Combat2IdleTime());
@@ -352,7 +383,8 @@ void GameLogicNotification::OnGfxStartImpact(int sender, int impactId, int targe
     } else {
         if (targetInfo == nullptr)
             return;
-        const bool npcHitOnPlayer = target == services.PlayerSelfId() && (senderInfo->IsNpc() || senderInfo->Behaviour().IsAI());
+        const bool npcHitOnPlayer =
+            target == services.PlayerSelfId() && (senderInfo->IsNpc() || senderInfo->Behaviour().IsAI());
         // Guid 0 is no role and no AI owner: it never makes this client the authority.
         const std::uint64_t role = services.CurrentRoleGuid();
         if (!npcHitOnPlayer && (role == 0 || senderInfo->Behaviour().AiOwnerGuid() != role))

@@ -17,6 +17,7 @@
 #include "Platform/Engine/Core/Console.h"
 #include "Platform/Engine/Core/FieldReader.h"
 #include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Core/MethodTable.h"
 #include "Platform/Engine/Core/Time.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Rendering/ParticleSystem.h"
@@ -109,10 +110,7 @@ SkillBar::SkillBar(const SkillBar& other)
     , m_TipsDelta(other.m_TipsDelta)
 { }
 
-SkillBar::~SkillBar()
-{
-    DestroyEffect();
-}
+SkillBar::~SkillBar() { DestroyEffect(); }
 
 std::span<const WidgetPath> SkillBar::WidgetPaths() const
 {
@@ -377,6 +375,8 @@ void SkillBar::OnExButtonClick()
 }
 
 // ---- Operations ----
+
+void SkillBar::DeclareMethods(Engine::MethodTable& methods) { methods.Add("SetActive", &SkillBar::SetActive); }
 
 void SkillBar::SetActive(bool active)
 {
@@ -677,7 +677,8 @@ void SkillBar::OnHide()
 bool SkillBar::IsSceneFinished(int sceneId)
 {
     bool finished = false;
-    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { finished = role.Progress().m_SceneInfo.contains(sceneId); });
+    LobbyClient::Instance().ReadRole(
+        [&](const RoleInfo& role) { finished = role.Progress().m_SceneInfo.contains(sceneId); });
     return finished;
 }
 

@@ -49,6 +49,7 @@ enum class SkillCannotCastType : int;
 namespace Engine {
 class FieldReader;
 class GameObject;
+class MethodTable;
 }
 
 class SkillBar final : public WindowBase {
@@ -68,6 +69,9 @@ public:
     ~SkillBar() override;
 
     std::span<const WidgetPath> WidgetPaths() const override;
+    // "SetActive" (bool), by name: the toolkit root, a lower folder, shows
+    // and hides the buttons' view through it.
+    static void DeclareMethods(Engine::MethodTable& methods);
 
     // ---- The overrides ----
     static OverrideToken AddOnButtonClickedHandler(OnButtonClickDelegate handler);

@@ -202,7 +202,9 @@ Engine::GameObject* ChildObject(Engine::GameObject& root, std::string_view path)
 std::string Dict(int id) { return StrDictionaryProvider::Instance().GetDictString(id); }
 
 // The skill bar of "FightUI", found by its type name: the skill bar is built
-// in a later folder, and the root only shows or hides its object.
+// in a later folder.  The bar shows or hides its buttons' view itself (its
+// "SetActive"); its object carries the whole fight window (the common attack,
+// the ex button, the portrait and bars), which stays.
 void SetSkillBarActive(bool visible)
 {
     Engine::GameObject* fight = UIManager::Instance().GetWindowGoByName("FightUI");
@@ -212,8 +214,10 @@ void SetSkillBarActive(bool visible)
     while (!open.empty()) {
         Engine::Transform* at = open.back();
         open.pop_back();
-        if (at->GetGameObject().GetComponent("SkillBar")) {
-            at->GetGameObject().SetActive(visible);
+        if (Engine::Component* bar = at->GetGameObject().GetComponent("SkillBar")) {
+            std::string error;
+            if (bar->CallMethod("SetActive", visible, &error) != Engine::MethodCallResult::Called)
+                LogicSystem::LogicErrorLog("QORUiRoot: the skill bar of FightUI was not shown or hidden: {0}", error);
             return;
         }
         for (int i = 0; i < at->ChildCount(); ++i)

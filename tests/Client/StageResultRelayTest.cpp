@@ -126,6 +126,33 @@ TEST_F(StageResultRelayTest, ThePanelShowsTheHitsTakenAndTheClearTimeOfTheBattle
     EXPECT_EQ(StageResultRelay::ClearSeconds(), 0) << "no room, no clear time";
 }
 
+// A robot that fell earlier in the battle counts too: the room's record of
+// the player keeps its hits beside those of the robot still standing.
+TEST_F(StageResultRelayTest, ThePanelCountsTheHitsOfEveryRobotThePlayerFoughtWith)
+{
+    ASSERT_NE(LoadScene(2001), nullptr);
+    MechaInfo* player = World().Characters().CreatePlayerSelf(1, 0);
+    ASSERT_NE(player, nullptr);
+    AiClientRoomManager& room = AiClientRoomManager::Instance();
+    if (room.StartTimestamp() <= 0)
+        room.init();
+    AiUser& self = AiClientDatas::Instance().AddUser(1, 3);
+    self.isSelf = true;
+    CombatStatisticInfo fallen;
+    for (int i = 0; i < 5; ++i)
+        fallen.AddBeHitCount();
+    self.statisticInfo.AddStatistic(fallen);
+    for (int i = 0; i < 3; ++i)
+        player->GetCombatStatisticInfo().AddBeHitCount();
+    EXPECT_EQ(StageResultRelay::PlayerStatistics().BeHitCount(), 8);
+    EXPECT_TRUE(StageResultRelay::PublishResult());
+    RunGfx();
+    ASSERT_EQ(m_Statistics.size(), 4u);
+    EXPECT_EQ(m_Statistics[1], 8);
+    room.Leave();
+    EXPECT_EQ(StageResultRelay::PlayerStatistics().BeHitCount(), 3) << "no room: the standing robot's own";
+}
+
 // A hero the drop gives no card (none to turn): the panel is shown at once.
 TEST_F(StageResultRelayTest, AWonStageWithoutACardShowsThePanelAtOnce)
 {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "Client/Control/SwordManSkillController.h"
 #include "GameObjects/Characters/OperateType.h"
 #include "Support/ControlFixture.h"
@@ -178,7 +180,12 @@ class RecordingController final : public ISkillController {
 public:
     std::vector<std::string> Calls;
     bool ThrowOnBreak = false;
-    SkillNode* GetHead(int) override { return nullptr; }
+    SkillNode* GetHead(int category) override
+    {
+        const auto found = Heads.find(category);
+        return found == Heads.end() ? nullptr : found->second;
+    }
+    std::map<int, SkillNode*> Heads;
     SkillNode* InitCategorySkillNode(const std::vector<std::unique_ptr<SkillInfo>>&, const SkillInfo&) override
     {
         return nullptr;
@@ -224,15 +231,16 @@ TEST_F(NotificationTest, InputReportsReachTheCharactersController)
     RecordingController weapon;
     m_Weapon.SetSkillController(&weapon);
     m_Weapon.SetSlot(2);
-    m_Player.SetEquipmentInfo({&m_Weapon});
 
     GameLogicNotification& n = Notification();
     constexpr auto Push = SkillPress::Action::Push;
     constexpr auto Break = SkillPress::Action::Break;
     n.OnGfxSkillPress(SkillPress::Skill(Push, c_Player, SkillCategory::kSkillB, {4, 5, 6}));
     n.OnGfxSkillPress(SkillPress::Skill(Break, c_Player, SkillCategory::kSkillB));
+    // A robot without weapons attacks through its own controller.
     n.OnGfxStartAttack(c_Player, 1, 0, 2);
     n.OnGfxStopAttack(c_Player);
+    m_Player.SetEquipmentInfo({&m_Weapon});
     n.OnGfxSkillBreakSection(c_Player, 1001, 1, 100, 200, true, "go");
     n.OnGfxRemoveSkillBreakSection(c_Player, 1001, 1);
     n.OnGfxChangeSkillControlMode(c_Player, SkillControlMode::kTouch);
@@ -254,6 +262,40 @@ TEST_F(NotificationTest, InputReportsReachTheCharactersController)
     controller.ThrowOnBreak = true;
     n.OnGfxSkillPress(SkillPress::Skill(Break, c_Player, SkillCategory::kSkillB));
     EXPECT_TRUE(LogHas("[Error]:Exception:break refused"));
+    m_Player.SetSkillController(nullptr);
+    m_Weapon.SetSkillController(nullptr);
+}
+
+// A robot's common attack, held and let go, fires and stops every weapon it
+// carries when it has no attack skill of its own; with one, its controller
+// attacks as any character's does.
+TEST_F(NotificationTest, ARobotsCommonAttackFiresItsWeaponsUnlessItHasAnAttackSkill)
+{
+    RecordingController controller;
+    m_Player.SetSkillController(&controller);
+    RecordingController weapon;
+    m_Weapon.SetSkillController(&weapon);
+    m_Weapon.SetSlot(1);
+    EquipmentInfo empty{40003};
+    m_Player.SetEquipmentInfo({&m_Weapon, &empty, nullptr});
+
+    GameLogicNotification& n = Notification();
+    n.OnGfxStartAttack(c_Player, 1, 0, 2);
+    n.OnGfxStartAttack(c_Player, 1, 0, 2);
+    n.OnGfxStopAttack(c_Player);
+    EXPECT_EQ(weapon.Calls,
+              (std::vector<std::string>{"PushSkill kSkillA 0 0 0", "PushSkill kSkillA 0 0 0", "BreakSkill kSkillA"}));
+    EXPECT_TRUE(controller.Calls.empty());
+
+    SkillNode attack;
+    attack.Category = SkillCategory::kAttack;
+    controller.Heads[static_cast<int>(SkillCategory::kAttack)] = &attack;
+    weapon.Calls.clear();
+    n.OnGfxStartAttack(c_Player, 1, 0, 2);
+    n.OnGfxStopAttack(c_Player);
+    EXPECT_EQ(controller.Calls, (std::vector<std::string>{"StartAttack 1 0 2", "StopAttack"}));
+    EXPECT_TRUE(weapon.Calls.empty());
+    m_Player.SetEquipmentInfo({});
     m_Player.SetSkillController(nullptr);
     m_Weapon.SetSkillController(nullptr);
 }

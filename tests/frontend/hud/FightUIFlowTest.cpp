@@ -1,7 +1,7 @@
 // Scripted flows on "FightUI" driven by injected touches: the common attack
 // held and released, a skill button pressed and released, the ex button at
-// full rage, quit confirmed in the dialog, relive, a double tap on skip and
-// three auto-fight toggles.
+// full rage, quit confirmed in the dialog, relive, a double tap on skip,
+// three auto-fight toggles, and the window under touch control.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,6 +17,7 @@
 #include "frontend/hallui/DialogRouter.h"
 #include "frontend/hud/Relive.h"
 #include "frontend/hud/SkillBar.h"
+#include "frontend/toolkitui/QORUiRoot.h"
 #include "frontend/windows/UiDriver.h"
 
 namespace FrontendTests {
@@ -131,6 +132,37 @@ TEST_F(FightUIFlowTest, ReliveSkipAndAutoFightAnswerTheirTaps)
     EXPECT_EQ(m_Requests.Calls, std::vector<std::string>{"story SkipStory"});
     EXPECT_EQ(Recorder().Of(LogicTopics::GeSkipStory).size(), 1u);
     EXPECT_EQ(Recorder().Of(LogicTopics::GeAutoFight).size(), 3u);
+}
+
+// Touch control hides the skill buttons' view and nothing else of the fight
+// window: the common attack, the ex button, auto, quit, the portrait and the
+// bars stay and answer; joystick control shows the buttons again.
+TEST_F(FightUIFlowTest, TouchControlHidesOnlyTheSkillButtonsAndTheRestOfTheWindowStillAnswers)
+{
+    const InputType before = QORUiRoot::InputMode();
+    QORUiRoot::SetInputMode(InputType::Touch);
+    EXPECT_TRUE(m_Bar->GetGameObject().ActiveInHierarchy());
+    ASSERT_NE(InFightUI("SkillBarView"), nullptr);
+    EXPECT_FALSE(InFightUI("SkillBarView")->ActiveInHierarchy());
+    for (const char* path : {"CommonSkill", "ExSkill", "Auto", "Quit", "HeroView/Portrait", "HpBar", "MpBar"}) {
+        ASSERT_NE(InFightUI(path), nullptr) << path;
+        EXPECT_TRUE(InFightUI(path)->ActiveInHierarchy()) << path;
+    }
+    UiDriver driver;
+    driver.Press(c_Window + "CommonSkill");
+    driver.Frames(2);
+    driver.Release();
+    driver.Frames(1);
+    driver.Click(c_Window + "Auto");
+    driver.Frames(1);
+    const bool ran = RunPlan(driver);
+    QORUiRoot::SetInputMode(InputType::Joystick);
+    const bool shownAgain = InFightUI("SkillBarView")->ActiveInHierarchy();
+    QORUiRoot::SetInputMode(before);
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(Attacks(), (std::vector<bool>{true, false}));
+    EXPECT_EQ(Recorder().Of(LogicTopics::GeAutoFight).size(), 1u);
+    EXPECT_TRUE(shownAgain);
 }
 
 }
