@@ -360,8 +360,9 @@ TEST_F(BattleGuideTest, TheStartGamePromptHandsTheBattleOverToTheHeroPanel)
         bool Hud;
         bool Callback;
     };
-    for (Case c : {Case{"the battle's HUD and the guide's callback", true, true},
-                   Case{"no HUD and no callback", false, false}}) {
+    // The HUD, once loaded, stays: the case without it comes first.
+    for (Case c : {Case{"no HUD and no callback", false, false},
+                   Case{"the battle's HUD and the guide's callback", true, true}}) {
         SCOPED_TRACE(c.Name);
         int starts = 0;
         UIBeginnerGuide::Instance().onGuideGameStart = {};
@@ -378,6 +379,8 @@ TEST_F(BattleGuideTest, TheStartGamePromptHandsTheBattleOverToTheHeroPanel)
             ASSERT_NE(skills, nullptr);
             heroView->SetActive(false);
             bar->SetActive(true);
+        } else {
+            ASSERT_EQ(Windows().GetWindowGoByName("FightUI"), nullptr);
         }
         Windows().ShowWindowByName(UIGuideStartGame::c_WindowName);
         RunFrames(1);
