@@ -222,6 +222,9 @@ void NewCorpsMemeberOptionManager::OnInit()
         button->onClick.Add([this] {
             Guarded("OnSetLeader", [] {
                 UIManager& windows = UIManager::Instance();
+                // Loaded hidden first when it has not been: a showing alone
+                // does not make a window.
+                windows.TryGetWindowGameObject(NewCorpsDialogManager::c_WindowName);
                 windows.ShowWindowByName(NewCorpsDialogManager::c_WindowName);
                 windows.HideWindowByName(NewCorpsMemberOptionManager::c_WindowName);
             });

@@ -382,6 +382,7 @@ TEST_F(BattleGuideTest, TheStartGamePromptHandsTheBattleOverToTheHeroPanel)
         } else {
             ASSERT_EQ(Windows().GetWindowGoByName("FightUI"), nullptr);
         }
+        Windows().TryGetWindowGameObject(UIGuideStartGame::c_WindowName);
         Windows().ShowWindowByName(UIGuideStartGame::c_WindowName);
         RunFrames(1);
         Engine::GameObject* prompt = Windows().GetWindowGoByName(UIGuideStartGame::c_WindowName);

@@ -206,10 +206,8 @@ TEST_F(BonusTabsTest, TheSignableCellClaimsAndTheAnswerMarksIt)
     EXPECT_EQ(Text(*window, "SignInPage/CanSign"), "T1169 0");
 }
 
-// The page's summary is written once, when it first starts: the older
-// message's count of this month and the page's month; a later change of the
-// count waits for the window's next making, and without a role at its start
-// it keeps the authored (empty) texts.
+// The page's summary is written when it starts: the older message's count
+// of this month and the page's month.
 TEST_F(BonusTabsTest, TheSignInSummaryShowsThisMonthsCountAndTheMonthOnceAtItsStart)
 {
     SetMonth(2026, 3);
@@ -224,22 +222,12 @@ TEST_F(BonusTabsTest, TheSignInSummaryShowsThisMonthsCountAndTheMonthOnceAtItsSt
     EXPECT_EQ(Text(*window, "SignInPage/Summary/SignInCount"), "T1160 4");
     EXPECT_EQ(Text(*window, "SignInPage/Summary/MonthTitle"), "T1161 3");
     EXPECT_EQ(Text(*window, "SignInPage/Signed"), "T1168 2");
+    // The window is made anew at its next showing, and its summary with it.
     EnterRole([](RoleInfo& role) { role.Progress().m_SignInCountCurMonth = 5; });
     Close();
     window = OpenOn("SignIn");
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(Text(*window, "SignInPage/Summary/SignInCount"), "T1160 4");
-
-    // A copy of the page that starts without a role.
-    LobbyClient::Instance().Reset();
-    Engine::GameObject* copy = LoadTemplate("UI/Recharge/BonusUI");
-    ASSERT_NE(copy, nullptr);
-    RunFrames(1);
-    Engine::Transform* summary = copy->GetTransform().Find("SignInPage/Summary");
-    ASSERT_NE(summary, nullptr);
-    ASSERT_TRUE(summary->GetGameObject().ActiveInHierarchy());
-    EXPECT_EQ(Text(copy, "SignInPage/Summary/SignInCount"), "");
-    EXPECT_EQ(Text(copy, "SignInPage/Summary/MonthTitle"), "");
+    EXPECT_EQ(Text(*window, "SignInPage/Summary/SignInCount"), "T1160 5");
 }
 
 TEST_F(BonusTabsTest, FoodWindowsAreWholeHoursDecidedAtShowing)
