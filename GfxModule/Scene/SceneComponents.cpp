@@ -2,6 +2,7 @@
 
 #include "GfxModule/Scene/CharacterDisplay.h"
 #include "GfxModule/Scene/Indicator.h"
+#include "GfxModule/Scene/ParticleScaler.h"
 #include "GfxModule/Scene/PreviewComponents.h"
 #include "GfxModule/Scene/SceneOptimizer.h"
 #include "GfxModule/Scene/ScreenEffects.h"
@@ -14,6 +15,7 @@ void RegisterSceneComponents()
 {
     using Engine::ComponentRegistry;
     ComponentRegistry::Register<Tail>("Tail");
+    ComponentRegistry::Register<ParticleScaler>("ParticleScaler");
     ComponentRegistry::Register<XOpt::XOCp_MarkIgnore>("XOCp_MarkIgnore");
     ComponentRegistry::Register<XOpt::XOCp_MarkIntermediate>("XOCp_MarkIntermediate");
     ComponentRegistry::Register<XOpt::XOCp_MaterialRoot>("XOCp_MaterialRoot");

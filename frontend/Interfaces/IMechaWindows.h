@@ -1,8 +1,8 @@
 #pragma once
 // What the hall's global event routing calls of the other mecha hall
 // windows: the weapon slots (SkillWindow), the mecha choice
-// (SelectRobotsWindow) and the mecha level-up (RobotLevelUpWindow with the
-// name plates' RobotNameManager).  Main thread; the null implementation
+// (SelectRobotsWindow), the mecha level-up (RobotLevelUpWindow with the
+// name plates' RobotNameManager) and the showcase's name plates.  Main thread; the null implementation
 // does nothing.
 
 #include <cstdint>
@@ -12,6 +12,9 @@
 
 class UIBase;
 class UIController;
+namespace Engine {
+class GameObject;
+}
 
 // The battle's current target as the mecha updater sees it each frame:
 // its actor id (-1 without a target), its viewport point (x and y from 0 to
@@ -43,6 +46,13 @@ public:
     // "BattleWindow" ...), made on first use, for the controller's window
     // properties; null for a class the mecha windows do not hold.
     virtual UIBase* HallWindow(std::string_view windowClass, UIController& controller) = 0;
+    // The name plate of the role's robot of that guid over the showcase
+    // model (RobotNameWindow.AddRobotName); nothing for a robot the role
+    // does not hold.
+    virtual void AddRobotName(std::int64_t guid, Engine::GameObject& model) = 0;
+    // The plate of that guid goes with the model it follows; a plate that
+    // already follows another model stays.
+    virtual void RemoveRobotName(std::int64_t guid, const Engine::GameObject& model) = 0;
 
     static IMechaWindows& Null();
 };
@@ -59,6 +69,8 @@ public:
     void OnRobotUpGradeSuccess(std::int64_t) override { }
     BattleTargetInfo CurrentTarget() const override { return {}; }
     UIBase* HallWindow(std::string_view, UIController&) override { return nullptr; }
+    void AddRobotName(std::int64_t, Engine::GameObject&) override { }
+    void RemoveRobotName(std::int64_t, const Engine::GameObject&) override { }
 };
 
 inline IMechaWindows& IMechaWindows::Null()

@@ -46,6 +46,7 @@ void RegisterCorpsComponents()
     Engine::ComponentRegistry::Register<NewCorpsDialogManager>("NewCorpsDialogManager");
     Engine::ComponentRegistry::Register<NewCorpsChangeDialogManager>("NewCorpsChangeDialogManager");
     Engine::ComponentRegistry::Register<NewCorpsMemberOptionManager>("NewCorpsMemberOptionManager");
+    Engine::ComponentRegistry::Register<NewCorpsMemeberOptionManager>("NewCorpsMemeberOptionManager");
     Engine::ComponentRegistry::Register<NewCorpsMembersManager>("NewCorpsMembersManager");
     Engine::ComponentRegistry::Register<NewCorpsEventListner>("NewCorpsEventListner");
     Engine::ComponentRegistry::Register<NewCorpsMemberListManager>("NewCorpsMemberListManager");

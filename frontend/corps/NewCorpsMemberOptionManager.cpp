@@ -95,9 +95,11 @@ void NewCorpsMemberOptionManager::SetWindowPostion(const Engine::Vector3& hitPoi
         buttons->Reposition();
 }
 
-NewCorpsMemberOptionManager::ScreenSize NewCorpsMemberOptionManager::GetUIScreen() const
+NewCorpsMemberOptionManager::ScreenSize NewCorpsMemberOptionManager::GetUIScreen() const { return UIScreenOf(*this); }
+
+NewCorpsMemberOptionManager::ScreenSize NewCorpsMemberOptionManager::UIScreenOf(const Engine::Component& owner)
 {
-    const Ui::UIRoot* root = GetGameObject().GetComponentInParent<Ui::UIRoot>();
+    const Ui::UIRoot* root = owner.GetGameObject().GetComponentInParent<Ui::UIRoot>();
     const int screenHeight = Engine::Screen::Height();
     if (!root || screenHeight <= 0)
         return {};
@@ -114,15 +116,20 @@ Engine::Vector3 NewCorpsMemberOptionManager::GetWindowPosition(const Engine::Vec
 Engine::Vector3 NewCorpsMemberOptionManager::GetWindowPosition(const Engine::Vector3& point, ScreenSize screen)
 {
     Ui::UIWidget* frame = optionWindow.Resolve(*this);
-    const int hw = frame ? frame->Width() / 2 : 0;
-    const int hh = frame ? frame->Height() / 2 : 0;
+    return PlaceFrame(point, frame ? frame->Width() / 2 : 0, frame ? frame->Height() / 2 : 0, screen, offsetWidth,
+                      offsetHeight);
+}
+
+Engine::Vector3 NewCorpsMemberOptionManager::PlaceFrame(const Engine::Vector3& point, int hw, int hh, ScreenSize screen,
+                                                        int offsetX, int offsetY)
+{
     // The halves are whole pixels, as the frame's are.
     const int screenHalfW = screen.Width / 2;
     const int screenHalfH = screen.Height / 2;
     const auto halfW = static_cast<float>(screenHalfW);
     const auto halfH = static_cast<float>(screenHalfH);
-    const float ox = static_cast<float>(offsetWidth);
-    const float oy = static_cast<float>(offsetHeight);
+    const float ox = static_cast<float>(offsetX);
+    const float oy = static_cast<float>(offsetY);
     const float left = point.x + ox - static_cast<float>(hw);
     const float right = point.x + static_cast<float>(hw) - ox;
     const float above = point.y + static_cast<float>(hh) - oy;
@@ -158,11 +165,10 @@ void NewCorpsMemberOptionManager::SetJurisdiction(const CorpsMemberInfo& info, c
 void NewCorpsMemberOptionManager::OnSetLeader()
 {
     const std::uint64_t member = memberInfo.Guid;
-    NewCorpsDialogManager::Open(Dict::Format(c_HandOverText, Ui::Markup::Escape(memberInfo.Nickname)),
-                                Dict::Get(c_HandOverKey), [member] {
-                                    LogicSystem::PublishLogicEvent(LogicTopics::GeAppointCorpsMember, member,
-                                                                   LegionTitle::Leader, RoleCorps());
-                                });
+    NewCorpsDialogManager::Open(
+        Dict::Format(c_HandOverText, Ui::Markup::Escape(memberInfo.Nickname)), Dict::Get(c_HandOverKey), [member] {
+            LogicSystem::PublishLogicEvent(LogicTopics::GeAppointCorpsMember, member, LegionTitle::Leader, RoleCorps());
+        });
     Hide();
 }
 
@@ -179,3 +185,67 @@ void NewCorpsMemberOptionManager::OnKickout()
 }
 
 void NewCorpsMemberOptionManager::Hide() { UIManager::Instance().HideWindowByName(c_WindowName); }
+
+// ---- NewCorpsMemeberOptionManager ----
+
+std::span<const WidgetPath> NewCorpsMemeberOptionManager::WidgetPaths() const
+{
+    using W = NewCorpsMemeberOptionManager;
+    constexpr WidgetNeed O = WidgetNeed::Optional;
+    static constexpr WidgetPath s_Widgets[] = {
+        Widget<&W::optionWindow>("Window", WidgetNeed::Required),
+        Widget<&W::background>("Background", O),
+        Widget<&W::setChatButton>("Window/Grid/SetChat", O),
+        Widget<&W::addFriendButton>("Window/Grid/AddFriend", O),
+        Widget<&W::setLeaderButton>("Window/Grid/SetLeader", O),
+        Widget<&W::setViceLeaderButton>("Window/Grid/SetViceLeader", O),
+        Widget<&W::setNormalButton>("Window/Grid/SetNormal", O),
+        Widget<&W::quitCorpsButton>("Window/Grid/QuitCorps", O),
+    };
+    return s_Widgets;
+}
+
+void NewCorpsMemeberOptionManager::ReadWindowFields(Engine::FieldReader& fields)
+{
+    fields.Read("offsetHeight", offsetHeight);
+    fields.Read("offsetWidth", offsetWidth);
+}
+
+void NewCorpsMemeberOptionManager::OnInit()
+{
+    if (Ui::UIButton* button = background.Resolve(*this))
+        button->onClick.Add([this] {
+            Guarded("OnBackground",
+                    [] { UIManager::Instance().HideWindowByName(NewCorpsMemberOptionManager::c_WindowName); });
+        });
+    if (Ui::UIButton* button = setLeaderButton.Resolve(*this))
+        button->onClick.Add([this] {
+            Guarded("OnSetLeader", [] {
+                UIManager& windows = UIManager::Instance();
+                // Loaded hidden first when it has not been: a showing alone
+                // does not make a window.
+                windows.TryGetWindowGameObject(NewCorpsDialogManager::c_WindowName);
+                windows.ShowWindowByName(NewCorpsDialogManager::c_WindowName);
+                windows.HideWindowByName(NewCorpsMemberOptionManager::c_WindowName);
+            });
+        });
+}
+
+void NewCorpsMemeberOptionManager::SetWindowPostion(const Engine::Vector3& hitPoint)
+{
+    const Engine::Vector3 local = GetGameObject().GetTransform().InverseTransformPoint(hitPoint);
+    if (Ui::UIWidget* frame = optionWindow.Resolve(*this))
+        frame->GetTransform().SetLocalPosition(GetWindowPosition(local));
+}
+
+Engine::Vector3 NewCorpsMemeberOptionManager::GetWindowPosition(const Engine::Vector3& point)
+{
+    return GetWindowPosition(point, GetUIScreen());
+}
+
+Engine::Vector3 NewCorpsMemeberOptionManager::GetWindowPosition(const Engine::Vector3& point, ScreenSize screen)
+{
+    Ui::UIWidget* frame = optionWindow.Resolve(*this);
+    return NewCorpsMemberOptionManager::PlaceFrame(point, frame ? frame->Width() / 2 : 0,
+                                                   frame ? frame->Height() / 2 : 0, screen, offsetWidth, offsetHeight);
+}

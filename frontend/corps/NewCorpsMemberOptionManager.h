@@ -61,6 +61,16 @@ public:
     ScreenSize GetUIScreen() const;
     void SetJurisdiction(const CorpsMemberInfo& info, const RoleInfo& role);
 
+    // The placement both option components share: the frame's centre (half
+    // width hw, half height hh) for a tap at the local point, left of it and
+    // above it when that fits on the screen, else left and below, right and
+    // above, right and below.
+    static Engine::Vector3 PlaceFrame(const Engine::Vector3& point, int hw, int hh, ScreenSize screen, int offsetX,
+                                      int offsetY);
+    // The screen in the virtual pixels of the UI root above the component
+    // (0 by 0 without one).
+    static ScreenSize UIScreenOf(const Engine::Component& owner);
+
     const CorpsMemberInfo& MemberInfo() const { return memberInfo; }
 
     Ui::WidgetRef<Ui::UIWidget> optionWindow;
@@ -84,4 +94,41 @@ private:
     void Hide();
 
     CorpsMemberInfo memberInfo;
+};
+
+// The lighter option component: the same frame, background and buttons and
+// the same placement (without a grid), and no member, rights or requests.
+// A tap on the background hides the pop-up; a tap on make leader shows the
+// key dialog "NewCorpsDialog" as it stands and hides the pop-up.  Nothing
+// else is bound.
+class NewCorpsMemeberOptionManager : public WindowBase {
+public:
+    using ScreenSize = NewCorpsMemberOptionManager::ScreenSize;
+
+    NewCorpsMemeberOptionManager()
+        : WindowBase(WindowFamily::Toolkit)
+    { }
+    NewCorpsMemeberOptionManager(const NewCorpsMemeberOptionManager& other) = default;
+
+    std::span<const WidgetPath> WidgetPaths() const override;
+
+    void SetWindowPostion(const Engine::Vector3& hitPoint);
+    Engine::Vector3 GetWindowPosition(const Engine::Vector3& point);
+    Engine::Vector3 GetWindowPosition(const Engine::Vector3& point, ScreenSize screen);
+    ScreenSize GetUIScreen() const { return NewCorpsMemberOptionManager::UIScreenOf(*this); }
+
+    Ui::WidgetRef<Ui::UIWidget> optionWindow;
+    Ui::WidgetRef<Ui::UIButton> background;
+    Ui::WidgetRef<Ui::UIButton> setChatButton;
+    Ui::WidgetRef<Ui::UIButton> addFriendButton;
+    Ui::WidgetRef<Ui::UIButton> setLeaderButton;
+    Ui::WidgetRef<Ui::UIButton> setViceLeaderButton;
+    Ui::WidgetRef<Ui::UIButton> setNormalButton;
+    Ui::WidgetRef<Ui::UIButton> quitCorpsButton;
+    int offsetHeight = 70;
+    int offsetWidth = 0;
+
+protected:
+    void OnInit() override;
+    void ReadWindowFields(Engine::FieldReader& fields) override;
 };

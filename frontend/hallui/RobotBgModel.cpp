@@ -6,12 +6,17 @@
 #include "Common/DataTable/Item/RobotConfigProvider.h"
 #include "Common/DataTable/Shop/RobotShopConfig.h"
 #include "Common/Foundation/LogSystem.h"
+#include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/ResourceManager.h"
+#include "Platform/Engine/Core/Routine.h"
+#include "Platform/Engine/Core/Time.h"
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Engine/Engine.h"
+#include "frontend/Interfaces/IMechaWindows.h"
 #include "frontend/hallui/ModelControls.h"
 #include "frontend/hallui/ModelShowManager.h"
+#include "frontend/resupdate/CoroutineInsManager.h"
 
 namespace {
 
@@ -161,7 +166,23 @@ void RobotModel::RecycleEquip()
         Release(i);
 }
 
-void RobotModel::OnDestroy() { RecycleEquip(); }
+void RobotModel::AddUIName()
+{
+    if (guid != 0)
+        Environment::Instance().MechaWindows->AddRobotName(static_cast<std::int64_t>(guid), GetGameObject());
+}
+
+void RobotModel::RemoveUIName()
+{
+    if (guid != 0)
+        Environment::Instance().MechaWindows->RemoveRobotName(static_cast<std::int64_t>(guid), GetGameObject());
+}
+
+void RobotModel::OnDestroy()
+{
+    RecycleEquip();
+    RemoveUIName();
+}
 
 // ---- RobotBgModel ----
 
@@ -190,6 +211,8 @@ void RobotBgModel::SetRobot(const ShowcaseRobot* info)
         model->configId = info->ConfigId;
     }
     model->SetEquip(info->Equips, info->SlotPos);
+    if (!kept)
+        ScheduleRobotName();
 }
 
 void RobotBgModel::SetRobotInShop(const RobotShopConfig* config)
@@ -219,6 +242,36 @@ void RobotBgModel::SetRobotInShop(const RobotShopConfig* config)
         model->configId = offer.ConfigId;
     }
     model->SetInitialEquip(robotConfig->m_InitEquipList, robotConfig->m_EquipSlotPos);
+    // A shop robot has no guid, so the call makes no plate.
+    if (!kept)
+        ScheduleRobotName();
+}
+
+void RobotBgModel::SetRobotName()
+{
+    if (RobotModel* model = robotModel())
+        model->AddUIName();
+}
+
+void RobotBgModel::ScheduleRobotName()
+{
+    // The bay may be gone, or show another model, when the call comes.
+    Engine::ObjectRef<RobotBgModel> bay = this;
+    MyAction<> call([bay] {
+        if (RobotBgModel* shown = bay.Get())
+            shown->SetRobotName();
+    });
+    const float wait = Engine::Time::DeltaTime();
+    if (CoroutineInsManager* service = CoroutineInsManager::Instance()) {
+        service->Wait(std::move(call), wait);
+        return;
+    }
+    // Without the service's host (a hall scene built without the root
+    // object) the bay waits by itself.
+    StartRoutine([](MyAction<> callBack, float seconds) -> Engine::Routine {
+        co_await Engine::Wait::Seconds{seconds};
+        callBack();
+    }(std::move(call), wait));
 }
 
 bool RobotBgModel::ShowModel(const std::string& model)
@@ -265,6 +318,7 @@ void RobotBgModel::ClearModel()
     if (Engine::GameObject* shown = m_Robot.Get()) {
         if (auto* model = shown->GetComponent<RobotModel>()) {
             model->RecycleEquip();
+            model->RemoveUIName();
             model->guid = 0;
         }
         // Pooled models wait outside the bays, so that destroying the

@@ -3,9 +3,11 @@
 // "spawnPoint" from the robot configuration's model, taken from and
 // returned to the resource pool) and what it was last asked to show.  The
 // model carries a ModelToggle of the ModelToggleGroup on the bay's parent,
-// so that selecting one robot deselects the one before.  What a bay shows
-// is copied out of the role (ShowcaseRobot), never a pointer into it.
-// Main thread only.
+// so that selecting one robot deselects the one before.  A player robot's
+// model gets its name plate (level and name) one frame after it is placed,
+// through the delayed-call service, and the plate goes with the model.
+// What a bay shows is copied out of the role (ShowcaseRobot), never a
+// pointer into it.  Main thread only.
 
 #include <cstdint>
 #include <optional>
@@ -65,6 +67,12 @@ public:
     Engine::GameObject* EquipAt(int slot) const;
     // Releases every bound piece.
     void RecycleEquip();
+    // The name plate of the robot of `guid` over this model; nothing for a
+    // shop robot (guid 0).
+    void AddUIName();
+    // The plate of `guid` goes with this model (one that follows a newer
+    // model of the same robot stays).
+    void RemoveUIName();
 
     std::uint64_t guid = 0;
     int configId = 0;
@@ -88,6 +96,8 @@ public:
     void SetRobot(const ShowcaseRobot* info);
     // Shows a shop offer's robot, or empties the bay for none.
     void SetRobotInShop(const RobotShopConfig* config);
+    // The name plate of the robot standing in the bay, while it stands.
+    void SetRobotName();
 
     Engine::GameObject* robot() const { return m_Robot.Get(); }
     RobotModel* robotModel() const;
@@ -100,6 +110,8 @@ private:
     // True when the model stands (or stood already).
     bool ShowModel(const std::string& model);
     void ClearModel();
+    // SetRobotName after a wait of the current frame's duration.
+    void ScheduleRobotName();
 
     Engine::ObjectRef<Engine::GameObject> m_Robot;
     std::string m_RobotModel;

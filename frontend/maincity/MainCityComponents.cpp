@@ -20,6 +20,7 @@
 #include "frontend/maincity/UIEntrancePanel.h"
 #include "frontend/maincity/UIExFinger_jianshi.h"
 #include "frontend/maincity/UIExGuideDlg.h"
+#include "frontend/maincity/UIGuideStartGame.h"
 #include "frontend/maincity/UILoginSceneCameraCtrl.h"
 #include "frontend/maincity/UIPurchaseButtons.h"
 #include "frontend/maincity/UIServerItem.h"
@@ -57,6 +58,7 @@ void RegisterMainCityComponents()
     Engine::ComponentRegistry::Register<NewbieGuide>("NewbieGuide");
     Engine::ComponentRegistry::Register<UIExGuideDlg>("UIExGuideDlg");
     Engine::ComponentRegistry::Register<UIExFinger_jianshi>("UIExFinger_jianshi");
+    Engine::ComponentRegistry::Register<UIGuideStartGame>("UIGuideStartGame");
     Engine::ComponentRegistry::Register<NewCorpsCreateGuide>("NewCorpsCreateGuide");
     Engine::ComponentRegistry::Register<NewCorpsJoinGuide>("NewCorpsJoinGuide");
     Engine::ComponentRegistry::Register<UILoginSceneCameraCtrl>("UILoginSceneCameraCtrl");

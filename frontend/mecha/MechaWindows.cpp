@@ -152,6 +152,26 @@ UIBase* MechaWindows::HallWindow(std::string_view windowClass, UIController& con
     return nullptr;
 }
 
+void MechaWindows::AddRobotName(std::int64_t guid, Engine::GameObject& model)
+{
+    if (UIController::Exists())
+        UIController::Instance().getUI<RobotNameWindow>().AddRobotName(guid, model);
+}
+
+void MechaWindows::RemoveRobotName(std::int64_t guid, const Engine::GameObject& model)
+{
+    RobotNameManager& registry = RobotNameManager::Instance();
+    const RobotsNameItem* item = registry.GetRobotNameItemByGuid(guid);
+    if (item == nullptr)
+        return;
+    // A rebuilt showcase may already have handed the plate to the robot's
+    // newer model; the older model's end leaves it there.
+    const Engine::GameObject* followed = item->robot.Get();
+    if (followed != nullptr && followed != &model)
+        return;
+    registry.DestroyRobotName(guid);
+}
+
 // ---- BattleWindowRouting ----
 
 BattleWindowRouting& BattleWindowRouting::Instance()

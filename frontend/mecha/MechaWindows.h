@@ -2,7 +2,7 @@
 // What the hall's global event routing reaches of the mecha windows: the
 // weapon slot panel (SkillWindow) and the target the mecha driver keeps for
 // the control window, the robot choice (SelectRobotsWindow), the name
-// plates' levels after an upgrade, the battle window (BattleWindow) and the
+// plates of the showcase's robots and their levels after an upgrade, the battle window (BattleWindow) and the
 // result (BattleResultWindow), and the controller's window properties of
 // the mecha classes.  Main thread.
 
@@ -40,6 +40,10 @@ public:
     // driver.
     BattleTargetInfo CurrentTarget() const override;
     UIBase* HallWindow(std::string_view windowClass, UIController& controller) override;
+    // The showcase models' plates, on the controller's name plate window;
+    // nothing while no controller exists.
+    void AddRobotName(std::int64_t guid, Engine::GameObject& model) override;
+    void RemoveRobotName(std::int64_t guid, const Engine::GameObject& model) override;
 };
 
 // The battle window of the current map, made on first use; the observer

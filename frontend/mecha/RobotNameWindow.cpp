@@ -132,8 +132,13 @@ void RobotNameWindow::AddRobotName(std::int64_t guid, Engine::GameObject& model)
         return;
     RobotNameManager& registry = RobotNameManager::Instance();
     if (RobotsNameItem* item = registry.GetRobotNameItemByGuid(guid)) {
-        item->robot = &model;
-        return;
+        if (item->itemTran) {
+            item->robot = &model;
+            return;
+        }
+        // The plate went with an earlier template of the window (a map
+        // change): the robot gets a new one rather than none.
+        registry.DestroyRobotName(guid);
     }
     if (TransUIContainer() == nullptr && !LoadUIContainer())
         return;
@@ -141,7 +146,8 @@ void RobotNameWindow::AddRobotName(std::int64_t guid, Engine::GameObject& model)
     Ui::RectTransform* original = m_Model.Resolve(*this);
     if (parent == nullptr || original == nullptr)
         return;
-    Engine::GameObject* plate = Engine::Instantiate(original->GetGameObject(), &parent->GetGameObject().GetTransform(), false);
+    Engine::GameObject* plate =
+        Engine::Instantiate(original->GetGameObject(), &parent->GetGameObject().GetTransform(), false);
     if (plate == nullptr)
         return;
     Engine::Transform& at = plate->GetTransform();

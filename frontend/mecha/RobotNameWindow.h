@@ -63,8 +63,9 @@ public:
     std::span<const WidgetPath> WidgetPaths() const override;
 
     // A plate for the role's robot of that guid, following the model; a
-    // robot already registered follows the new model and keeps its plate.
-    // Nothing for a robot the role does not hold.
+    // robot already registered follows the new model and keeps its plate
+    // (a new plate when that one went with an earlier template).  Nothing
+    // for a robot the role does not hold.
     void AddRobotName(std::int64_t guid, Engine::GameObject& model);
     // The plate's level text from the role's robot; unchanged when the role
     // no longer holds it.

@@ -55,6 +55,7 @@ void RegisterRechargeComponents()
     Engine::ComponentRegistry::Register<ShouChongManager>("ShouChongManager");
     Engine::ComponentRegistry::Register<QianDaoManager>("QianDaoManager");
     Engine::ComponentRegistry::Register<QianDaoCellManager>("QianDaoCellManager");
+    Engine::ComponentRegistry::Register<QianDaoActivity>("QianDaoActivity");
     Engine::ComponentRegistry::Register<MeiShiManager>("MeiShiManager");
     Engine::ComponentRegistry::Register<LeiJiManager>("LeiJiManager");
     Engine::ComponentRegistry::Register<LeiJiItemManager>("LeiJiItemManager");

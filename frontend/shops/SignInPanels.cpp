@@ -18,9 +18,10 @@
 #include "Platform/Engine/Engine.h"
 #include "Platform/Ui/UIButton.h"
 #include "Platform/Ui/UITools.h"
-#include "frontend/windows/QORItemIconUtils.h"
+#include "frontend/shops/QianDaoManager.h"
 #include "frontend/shops/ShopFeedback.h"
 #include "frontend/shops/ShopHelpers.h"
+#include "frontend/windows/QORItemIconUtils.h"
 
 // ---- the day cell ----------------------------------------------------------
 
@@ -96,3 +97,28 @@ void QianDaoCellManager::SetSigned()
 }
 
 // ---- the page --------------------------------------------------------------
+
+// ---- the page's summary ------------------------------------------------------
+
+QianDaoActivity::QianDaoActivity()
+{
+    lblSignInCountThisMonth.SetPath("SignInCount");
+    lblMonthTitle.SetPath("MonthTitle");
+}
+
+void QianDaoActivity::ReadFields(Engine::FieldReader& fields)
+{
+    lblSignInCountThisMonth.Read(fields, "lblSignInCountThisMonth");
+    lblMonthTitle.Read(fields, "lblMonthTitle");
+}
+
+void QianDaoActivity::OnStart()
+{
+    int count = 0;
+    if (!LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { count = role.Progress().m_SignInCountCurMonth; }))
+        return;
+    if (Ui::UILabel* label = lblSignInCountThisMonth.Resolve(*this))
+        label->SetText(Texts().Format(c_SignInCountText, MakeArgs(count)));
+    if (Ui::UILabel* label = lblMonthTitle.Resolve(*this))
+        label->SetText(Texts().Format(c_MonthTitleText, MakeArgs(QianDaoManager::Today().Month)));
+}

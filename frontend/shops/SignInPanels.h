@@ -47,3 +47,21 @@ public:
     Ui::WidgetRef<Ui::UILabel> num;
     Ui::WidgetRef<Engine::Transform> canSignHint;
 };
+
+// The page's summary: how often the role signed in this month (the count the
+// older sign-in message keeps) and the month's title.  Written once, when
+// its object first starts with a role; without a role it stays as authored.
+class QianDaoActivity final : public Engine::Component {
+public:
+    static constexpr int c_SignInCountText = 1160;
+    static constexpr int c_MonthTitleText = 1161;
+
+    QianDaoActivity();
+    QianDaoActivity(const QianDaoActivity& other) = default;
+
+    void ReadFields(Engine::FieldReader& fields) override;
+    void OnStart() override;
+
+    Ui::WidgetRef<Ui::UILabel> lblSignInCountThisMonth;
+    Ui::WidgetRef<Ui::UILabel> lblMonthTitle;
+};

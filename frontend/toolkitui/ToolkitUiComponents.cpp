@@ -24,6 +24,7 @@
 #include "frontend/toolkitui/UIGuideScript.h"
 #include "frontend/toolkitui/UINewMassageManager.h"
 #include "frontend/toolkitui/UINicknamePanel.h"
+#include "frontend/toolkitui/UIParticleRenderQ.h"
 #include "frontend/toolkitui/UIPlaySoundInvoke.h"
 #include "frontend/toolkitui/UIPlayerInfo.h"
 #include "frontend/toolkitui/UIProgressBarLable.h"
@@ -48,6 +49,7 @@ void RegisterToolkitUiComponents()
     Engine::ComponentRegistry::Register<CloseButton>("CloseButton");
     Engine::ComponentRegistry::Register<CloseOnClick>("CloseOnClick");
     Engine::ComponentRegistry::Register<ReturnBack>("ReturnBack");
+    Engine::ComponentRegistry::Register<UIParticleRenderQ>("UIParticleRenderQ");
     Engine::ComponentRegistry::Register<UIProgressBarLable>("UIProgressBarLable");
     Engine::ComponentRegistry::Register<UIPlaySoundInvoke>("UIPlaySoundInvoke");
     Engine::ComponentRegistry::Register<UINewMassageManager>("UINewMassageManager");

@@ -22,6 +22,8 @@
 #include "Client/Lobby/RoleInfo.h"
 #include "Common/DataTable/Corps/CorpsMemberConfigProvider.h"
 #include "Common/DataTable/Text/StrDictionaryProvider.h"
+#include "GfxLogicBridge/GfxTopics.h"
+#include "GfxLogicBridge/LogicSystem.h"
 #include "GfxLogicBridge/LogicTopics.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Transform.h"
@@ -32,14 +34,13 @@
 #include "frontend/corps/NewCorpsDialogManager.h"
 #include "frontend/corps/NewCorpsMemberOptionManager.h"
 #include "frontend/corps/NewCorpsMembersManager.h"
-#include "GfxLogicBridge/GfxTopics.h"
-#include "GfxLogicBridge/LogicSystem.h"
 
 namespace FrontendTests {
 namespace {
 
-constexpr const char* c_OptionRows = "3301\tNewCorpsDialog\tUI/Corps/NewCorpsDialog\t\t\t\t\t\t\t\t0\t1\t\n"
-                                     "3303\tNewCorpsMemeberOption\tUI/Corps/NewCorpsMemeberOption\t\t\t\t\t\t\t\t0\t1\t\n";
+constexpr const char* c_OptionRows =
+    "3301\tNewCorpsDialog\tUI/Corps/NewCorpsDialog\t\t\t\t\t\t\t\t0\t1\t\n"
+    "3303\tNewCorpsMemeberOption\tUI/Corps/NewCorpsMemeberOption\t\t\t\t\t\t\t\t0\t1\t\n";
 
 constexpr std::uint64_t c_OptionCorps = 78;
 
@@ -50,7 +51,8 @@ protected:
         ToolkitFixture::SetUp();
         RegisterCorpsComponents();
         ResetAllDataTables();
-        std::istringstream texts("Id\tString\n1724\tHand over to {0}?\n1725\tYES\n1721\tLead\n1722\tVice\n1723\tRank\n4210\tE110\n");
+        std::istringstream texts(
+            "Id\tString\n1724\tHand over to {0}?\n1725\tYES\n1721\tLead\n1722\tVice\n1723\tRank\n4210\tE110\n");
         StrDictionaryProvider::Instance().Load(&texts);
         std::istringstream titles("Id\tTitle\tAppointLeader\tAppointViceLeader\tAppointMember\tKickout\n"
                                   "1\tLeader\ttrue\ttrue\ttrue\ttrue\n2\tVice\ttrue\ttrue\ttrue\ttrue\n"
@@ -225,12 +227,62 @@ TEST_F(CorpsMemberOptionTest, TheFrameStaysOnTheScreenBesideTheTap)
     }
 }
 
+// The lighter option component on the same pop-up: the background hides
+// it; make leader shows the key dialog as it stands and hides the pop-up,
+// sending nothing; the other buttons stay unbound; the frame is placed as
+// the full component places it.
+TEST_F(CorpsMemberOptionTest, TheLighterPopUpOnlyClosesOrShowsTheKeyDialog)
+{
+    UseRows("3301\tNewCorpsDialog\tUI/Corps/NewCorpsDialog\t\t\t\t\t\t\t\t0\t1\t\n"
+            "3303\tNewCorpsMemeberOption\tUI/Fixture/CorpsLightOptionFixture\t\t\t\t\t\t\t\t0\t1\t\n");
+    EXPECT_EQ(CheckWindowTemplate<NewCorpsMemeberOptionManager>("UI/Fixture/CorpsLightOptionFixture"),
+              std::vector<std::string>());
+    EnterRole(1);
+    auto open = [this]() -> NewCorpsMemeberOptionManager* {
+        Engine::GameObject* object = Windows().TryGetWindowGameObject(NewCorpsMemberOptionManager::c_WindowName);
+        Windows().ShowWindowByName(NewCorpsMemberOptionManager::c_WindowName);
+        RunFrames(1);
+        return object ? object->GetComponent<NewCorpsMemeberOptionManager>() : nullptr;
+    };
+    NewCorpsMemeberOptionManager* options = open();
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(options->offsetHeight, 70);
+    Recorder().Clear();
+    Click(options->GetGameObject(), "Background");
+    EXPECT_FALSE(Windows().IsWindowVisible(NewCorpsMemberOptionManager::c_WindowName));
+    EXPECT_FALSE(Windows().IsWindowVisible(NewCorpsDialogManager::c_WindowName));
+
+    options = open();
+    ASSERT_TRUE(Windows().IsWindowVisible(NewCorpsMemberOptionManager::c_WindowName));
+    for (const char* unbound : {"Window/Grid/SetViceLeader", "Window/Grid/SetNormal", "Window/Grid/QuitCorps"}) {
+        SCOPED_TRACE(unbound);
+        At(options->GetGameObject(), unbound)->SetActive(true);
+        Click(options->GetGameObject(), unbound);
+        EXPECT_TRUE(Windows().IsWindowVisible(NewCorpsMemberOptionManager::c_WindowName));
+    }
+    At(options->GetGameObject(), "Window/Grid/SetLeader")->SetActive(true);
+    Click(options->GetGameObject(), "Window/Grid/SetLeader");
+    EXPECT_FALSE(Windows().IsWindowVisible(NewCorpsMemberOptionManager::c_WindowName));
+    EXPECT_TRUE(Windows().IsWindowVisible(NewCorpsDialogManager::c_WindowName));
+    EXPECT_TRUE(Recorder().Of(LogicTopics::GeAppointCorpsMember).empty());
+    EXPECT_TRUE(Recorder().Of(LogicTopics::GeKickoutCorpsMember).empty());
+
+    // The same frame, offsets and screen as the full pop-up's placements.
+    const NewCorpsMemeberOptionManager::ScreenSize screen{1280, 720};
+    for (const Engine::Vector3& tap : {Engine::Vector3(0, 0, 0), Engine::Vector3(0, 300, 0),
+                                       Engine::Vector3(-500, 0, 0), Engine::Vector3(-500, 300, 0)}) {
+        const Engine::Vector3 centre = options->GetWindowPosition(tap, screen);
+        const Engine::Vector3 expected = NewCorpsMemberOptionManager::PlaceFrame(tap, 100, 170, screen, 0, 70);
+        EXPECT_FLOAT_EQ(centre.x, expected.x) << tap.x << "," << tap.y;
+        EXPECT_FLOAT_EQ(centre.y, expected.y) << tap.x << "," << tap.y;
+    }
+}
+
 TEST_F(CorpsMemberOptionTest, StatusTellsHowLongAMemberHasBeenOffLine)
 {
     const std::pair<int, const char*> cases[] = {
-        {0, "在线"},          {1, "离线1分钟"},   {59, "离线59分钟"}, {60, "离线1小时"},
-        {120, "离线2小时"},   {1439, "离线23小时"}, {1440, "离线1天"},  {2879, "离线1天"},
-        {-5, "在线"},
+        {0, "在线"},          {1, "离线1分钟"},  {59, "离线59分钟"}, {60, "离线1小时"}, {120, "离线2小时"},
+        {1439, "离线23小时"}, {1440, "离线1天"}, {2879, "离线1天"},  {-5, "在线"},
     };
     for (const auto& [minutes, text] : cases)
         EXPECT_EQ(NewCorpsMemberListManager::StatusText(minutes), text) << minutes;

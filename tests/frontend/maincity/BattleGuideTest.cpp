@@ -47,6 +47,7 @@
 #include "frontend/maincity/UIBeginnerGuideManager.h"
 #include "frontend/maincity/UIExFinger_jianshi.h"
 #include "frontend/maincity/UIExGuideDlg.h"
+#include "frontend/maincity/UIGuideStartGame.h"
 #include "frontend/toolkitui/UIGuideDlg.h"
 #include "frontend/toolkitui/UIManager.h"
 
@@ -60,7 +61,8 @@ constexpr const char* c_BattleRows = "10\tFightUI\tUI/Battle/FightUI\t\t\t\t\t\t
                                      "42\tJoyStickPanel\tUI/Battle/Joystick\t\t\t\t\t\t\t\t-1\t\t\n"
                                      "661\tExGuideDlg\tUI/Guide/ExGuideDlg\t\t\t\t\t\t\t\t-1\t\t\n"
                                      "662\tExFinger_jianshi\tUI/Guide/ExFinger_jianshi\t\t\t\t\t\t\t\t-1\t\t\n"
-                                     "663\tReturnToMaincity\tUI/Guide/ReturnToMaincity\t\t\t\t\t\t\t\t-1\t\t\n";
+                                     "663\tReturnToMaincity\tUI/Guide/ReturnToMaincity\t\t\t\t\t\t\t\t-1\t\t\n"
+                                     "669\tGuideStartGame\tUI/Guide/GuideStartGame\t\t\t\t\t\t\t\t-1\t\t\tPopUp\n";
 
 // The logic thread's queue: the story messages, casts and world calls the
 // guide queued, as lines ("story reachenemy", "cast 2", "guidemoved").
@@ -106,6 +108,7 @@ protected:
         GfxSystem::SetLogicInvoker(nullptr);
         GfxSystem::SetGameLogicNotification(nullptr);
         UIBeginnerGuideManager::Instance().Reset();
+        UIBeginnerGuide::Instance().onGuideGameStart = {};
         JoyStickInputProvider::SetJoyStickEnable(true);
         LobbyClient::Instance().Reset();
         BattleHudFixture::TearDown();
@@ -344,6 +347,68 @@ TEST_F(BattleGuideTest, TheReturnButtonAsksTheScenesStoryForTheWayBack)
     m_Finger.Click(DriverPath(button->GetGameObject()));
     ASSERT_TRUE(RunPlan(m_Finger));
     EXPECT_EQ(m_Queue.Lines, std::vector<std::string>{"story returntomaincity"});
+}
+
+// The start-game prompt keeps the joystick off while shown; its button
+// hides it, shows the HUD's hero panel, hides the skill bar and hands the
+// start to the guide's callback, when one is set; without the HUD or a
+// callback the click only hides the prompt and keeps the joystick off.
+TEST_F(BattleGuideTest, TheStartGamePromptHandsTheBattleOverToTheHeroPanel)
+{
+    struct Case {
+        const char* Name;
+        bool Hud;
+        bool Callback;
+    };
+    // The HUD, once loaded, stays: the case without it comes first.
+    for (Case c : {Case{"no HUD and no callback", false, false},
+                   Case{"the battle's HUD and the guide's callback", true, true}}) {
+        SCOPED_TRACE(c.Name);
+        int starts = 0;
+        UIBeginnerGuide::Instance().onGuideGameStart = {};
+        if (c.Callback)
+            UIBeginnerGuide::Instance().onGuideGameStart = MyAction<>([&starts] { ++starts; });
+        Engine::GameObject* heroView = nullptr;
+        Engine::GameObject* skills = nullptr;
+        if (c.Hud) {
+            SkillBar* bar = Battle();
+            ASSERT_NE(bar, nullptr);
+            heroView = InFightUI("HeroView");
+            skills = InFightUI("SkillBarView");
+            ASSERT_NE(heroView, nullptr);
+            ASSERT_NE(skills, nullptr);
+            heroView->SetActive(false);
+            bar->SetActive(true);
+        } else {
+            ASSERT_EQ(Windows().GetWindowGoByName("FightUI"), nullptr);
+        }
+        Windows().TryGetWindowGameObject(UIGuideStartGame::c_WindowName);
+        Windows().ShowWindowByName(UIGuideStartGame::c_WindowName);
+        RunFrames(1);
+        Engine::GameObject* prompt = Windows().GetWindowGoByName(UIGuideStartGame::c_WindowName);
+        ASSERT_NE(prompt, nullptr);
+        ASSERT_TRUE(prompt->ActiveInHierarchy());
+        EXPECT_FALSE(JoyStickInputProvider::JoyStickEnable()) << "off while the prompt is shown";
+        JoyStickInputProvider::SetJoyStickEnable(true);
+        RunFrames(1);
+        EXPECT_FALSE(JoyStickInputProvider::JoyStickEnable()) << "and kept off each frame";
+
+        Engine::Transform* button = prompt->GetTransform().Find("Button");
+        ASSERT_NE(button, nullptr);
+        m_Finger.Click(DriverPath(button->GetGameObject()));
+        ASSERT_TRUE(RunPlan(m_Finger));
+        EXPECT_FALSE(prompt->ActiveInHierarchy());
+        EXPECT_FALSE(JoyStickInputProvider::JoyStickEnable());
+        EXPECT_EQ(starts, c.Callback ? 1 : 0);
+        if (c.Hud) {
+            EXPECT_TRUE(heroView->ActiveSelf());
+            EXPECT_FALSE(skills->ActiveSelf());
+        }
+        // Hidden, the prompt no longer holds the joystick.
+        JoyStickInputProvider::SetJoyStickEnable(true);
+        RunFrames(1);
+        EXPECT_TRUE(JoyStickInputProvider::JoyStickEnable());
+    }
 }
 
 TEST_F(BattleGuideTest, TeardownTakesOnlyItsOwnAndGivesTheFrozenTimeBack)
@@ -611,6 +676,7 @@ TEST_F(BattleGuideTest, TheCorpsTriggersFireWhileAnyOfTheirGuidesIsUnfinished)
 TEST_F(BattleGuideTest, TheGuideTemplatesHoldEveryPathTheirCodeLooksUp)
 {
     EXPECT_EQ(CheckWindowTemplate<UIExGuideDlg>("UI/Guide/ExGuideDlg"), std::vector<std::string>{});
+    EXPECT_EQ(CheckWindowTemplate<UIGuideStartGame>("UI/Guide/GuideStartGame"), std::vector<std::string>{});
     EXPECT_EQ(CheckWindowTemplate<SkillBar>("UI/Battle/FightUI"), std::vector<std::string>{});
     for (const char* path : {"UI/Guide/ExGuideDlg", "UI/Guide/ExFinger_jianshi", "UI/Guide/ReturnToMaincity",
                              "UI/Guide/Pointing", "UI/Fixture/GuideCityFixture"}) {

@@ -55,10 +55,12 @@
 #include "frontend/hallui/RobotBgModel.h"
 #include "frontend/mecha/MechaWindows.h"
 #include "frontend/mecha/RobotLevelUpWindow.h"
+#include "frontend/mecha/RobotNameWindow.h"
 #include "frontend/mecha/RobotsDevelopWindow.h"
 #include "frontend/mecha/RobotsShopWindow.h"
 #include "frontend/mecha/SlotShowWindow.h"
 #include "frontend/mecha/WareHouseWindow.h"
+#include "frontend/resupdate/CoroutineInsManager.h"
 
 namespace FrontendTests {
 namespace {
@@ -98,7 +100,8 @@ protected:
             role->Bag().m_BattleRobots.m_Robots.push_back(
                 std::make_unique<::RobotInfo>(100 + static_cast<std::uint64_t>(slot), 1001, slot));
         for (int i = 0; i < depot; ++i)
-            role->Bag().m_DepotRobots.push_back(std::make_unique<::RobotInfo>(200 + static_cast<std::uint64_t>(i), 1003, -1));
+            role->Bag().m_DepotRobots.push_back(
+                std::make_unique<::RobotInfo>(200 + static_cast<std::uint64_t>(i), 1003, -1));
         LobbyClient::Instance().SetCurrentRole(std::move(role));
     }
     // The lobby's side of a bought slot: one more open slot.
@@ -391,6 +394,81 @@ TEST_F(GarageTest, TwentyOpeningsLeaveOneButtonPerEmptySlotAndOneEffect)
     EXPECT_EQ(Child("selectRobotParent")->GetTransform().ChildCount(), buttons);
     EXPECT_EQ(SelectButtons(), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(ModelShowManager::Instance().BayCount(), 13);
+}
+
+// In the hall, each of the role's robots standing in the garage gets its
+// plate (level and name) one frame after its model is placed, under the
+// plate window, following that model; a robot that leaves the garage takes
+// its plate with it, and so does the hangar's end.  The call waits on the
+// delayed-call service where its host exists, else on the bay itself.
+TEST_F(GarageTest, TheGaragesRobotsCarryTheirNamePlatesWhileTheirModelsStand)
+{
+    struct Case {
+        const char* Name;
+        bool ServiceHost;
+    };
+    for (Case c : {Case{"through the delayed-call service", true}, Case{"without the service's host", false}}) {
+        SCOPED_TRACE(c.Name);
+        Engine::GameObject* host =
+            c.ServiceHost ? Engine::CreateGameObject(CoroutineInsManager::c_HostObjectName) : nullptr;
+        ASSERT_EQ(CoroutineInsManager::Instance() != nullptr, c.ServiceHost);
+        RobotNameManager& plates = RobotNameManager::Instance();
+        LogIn(5, {0, 2}, 0);
+        Controller().OpenUI("MainWindow");
+        Garage().Open();
+        EXPECT_EQ(plates.GetRobotsNameListCount(), 0) << "not in the frame the models are placed";
+        RunFrames(2);
+        ASSERT_EQ(plates.GetRobotsNameListCount(), 2);
+        RobotNameWindow& window = Controller().getUI<RobotNameWindow>();
+        ASSERT_NE(window.TransUIContainer(), nullptr);
+        Engine::Transform* parent = window.TransUIContainer()->Find("robotsNameParent");
+        ASSERT_NE(parent, nullptr);
+        for (int slot : {0, 2}) {
+            SCOPED_TRACE(slot);
+            const RobotsNameItem* item = plates.GetRobotNameItemByGuid(100 + slot);
+            ASSERT_NE(item, nullptr);
+            RobotBgModel* bay = ModelShowManager::Instance().Bay(slot + 4);
+            ASSERT_NE(bay->robot(), nullptr);
+            EXPECT_EQ(item->robot.Get(), bay->robot());
+            Engine::GameObject* plate = item->itemTran.Get();
+            ASSERT_NE(plate, nullptr);
+            EXPECT_EQ(plate->GetTransform().Parent(), parent);
+            EXPECT_TRUE(plate->ActiveSelf());
+            auto text = [plate](const char* path) {
+                Engine::Transform* label = plate->GetTransform().Find(path);
+                return label != nullptr ? label->GetGameObject().GetComponent<Ui::Text>()->GetText() : "(none)";
+            };
+            EXPECT_EQ(text(RobotNameWindow::c_Level), "1");
+            EXPECT_EQ(text(RobotNameWindow::c_Name), "Vanguard");
+        }
+
+        // The robot of slot 2 goes to the depot: its plate goes with its model.
+        const Engine::ObjectRef<Engine::GameObject> leaving(plates.GetRobotNameItemByGuid(102)->itemTran.Get());
+        {
+            auto lock = LobbyClient::Instance().LockForWrite();
+            auto& robots = LobbyClient::Instance().CurrentRole()->Bag().m_BattleRobots.m_Robots;
+            std::erase_if(robots, [](const auto& robot) { return robot->guId == 102; });
+        }
+        Garage().Close();
+        Garage().Open();
+        RunFrames(2);
+        EXPECT_EQ(leaving.Get(), nullptr);
+        EXPECT_EQ(plates.GetRobotNameItemByGuid(102), nullptr);
+        ASSERT_NE(plates.GetRobotNameItemByGuid(100), nullptr);
+        EXPECT_EQ(plates.GetRobotNameItemByGuid(100)->robot.Get(), ModelShowManager::Instance().Bay(4)->robot());
+        EXPECT_EQ(parent->ChildCount(), 1);
+
+        // The hangar's end takes the last plate.
+        const Engine::ObjectRef<Engine::GameObject> last(plates.GetRobotNameItemByGuid(100)->itemTran.Get());
+        Garage().Close();
+        ModelShowManager::ResetForTests();
+        RunFrames(1);
+        EXPECT_EQ(plates.GetRobotsNameListCount(), 0);
+        EXPECT_EQ(last.Get(), nullptr);
+        if (host != nullptr)
+            Engine::DestroyNow(host);
+        LobbyClient::Instance().Reset();
+    }
 }
 
 // ---- against the lobby test peer

@@ -1,7 +1,8 @@
 #pragma once
 // The hall fixture of the hangar windows: the mecha windows wired, the
-// project's layers defined and the model stage reset before and after each
-// test, and the lobby client's role dropped after it.
+// project's layers defined, the model stage and the robots' name plates
+// reset before and after each test, and the lobby client's role dropped
+// after it.
 
 #include "../hallui/HallFixture.h"
 #include "Client/Lobby/LobbyClient.h"
@@ -9,6 +10,7 @@
 #include "GfxModule/Scene/SceneComponents.h"
 #include "frontend/hallui/ModelShowManager.h"
 #include "frontend/mecha/MechaWindows.h"
+#include "frontend/mecha/RobotNameWindow.h"
 
 namespace FrontendTests {
 
@@ -20,10 +22,12 @@ protected:
         Environment::Instance().MechaWindows.Wire(&MechaWindows::Instance());
         DefineProjectLayers();
         ModelShowManager::ResetForTests();
+        RobotNameManager::Instance().Clear();
     }
     void TearDown() override
     {
         ModelShowManager::ResetForTests();
+        RobotNameManager::Instance().Clear();
         LobbyClient::Instance().Reset();
         HallFixture::TearDown();
     }

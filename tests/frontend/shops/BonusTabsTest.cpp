@@ -35,7 +35,7 @@ protected:
         std::string texts = "Id\tString\n";
         for (int id : {1175, 1401, 1402, 1419})
             texts += std::to_string(id) + "\tT" + std::to_string(id) + "\n";
-        for (int id : {1166, 1167, 1168, 1169, 1172, 1173, 1174})
+        for (int id : {1160, 1161, 1166, 1167, 1168, 1169, 1172, 1173, 1174})
             texts += std::to_string(id) + "\tT" + std::to_string(id) + " {0}\n";
         std::istringstream dictionary(texts);
         StrDictionaryProvider::Instance().Load(&dictionary);
@@ -206,6 +206,30 @@ TEST_F(BonusTabsTest, TheSignableCellClaimsAndTheAnswerMarksIt)
     EXPECT_EQ(Text(*window, "SignInPage/CanSign"), "T1169 0");
 }
 
+// The page's summary is written when it starts: the older message's count
+// of this month and the page's month.
+TEST_F(BonusTabsTest, TheSignInSummaryShowsThisMonthsCountAndTheMonthOnceAtItsStart)
+{
+    SetMonth(2026, 3);
+    EnterRole([](RoleInfo& role) {
+        role.Progress().m_SignInCountCurMonth = 4;
+        // The calendar's own count is another one.
+        role.Progress().m_LoginAndOnlineRewardInfo.MonthSignInCount = 2;
+    });
+    BonusUI* window = OpenOn("SignIn");
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(At(*window, "SignInPage/Summary")->GetComponent<QianDaoActivity>(), nullptr);
+    EXPECT_EQ(Text(*window, "SignInPage/Summary/SignInCount"), "T1160 4");
+    EXPECT_EQ(Text(*window, "SignInPage/Summary/MonthTitle"), "T1161 3");
+    EXPECT_EQ(Text(*window, "SignInPage/Signed"), "T1168 2");
+    // The window is made anew at its next showing, and its summary with it.
+    EnterRole([](RoleInfo& role) { role.Progress().m_SignInCountCurMonth = 5; });
+    Close();
+    window = OpenOn("SignIn");
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(Text(*window, "SignInPage/Summary/SignInCount"), "T1160 5");
+}
+
 TEST_F(BonusTabsTest, FoodWindowsAreWholeHoursDecidedAtShowing)
 {
     struct Case {
@@ -241,8 +265,9 @@ TEST_F(BonusTabsTest, FoodWindowsAreWholeHoursDecidedAtShowing)
     }
     // The answer for the second meal tips its stamina and disables the button.
     MeiShiManager::SetHourForTests([] { return 18; });
-    EnterRole(
-        [](RoleInfo& role) { role.Progress().m_LoginAndOnlineRewardInfo.DailyFoodRewardRecord = std::vector<std::uint8_t>{1}; });
+    EnterRole([](RoleInfo& role) {
+        role.Progress().m_LoginAndOnlineRewardInfo.DailyFoodRewardRecord = std::vector<std::uint8_t>{1};
+    });
     BonusUI* window = OpenOn("Food");
     ASSERT_NE(window, nullptr);
     Recorder().Clear();

@@ -1,6 +1,7 @@
 // The toolkit's small widgets: a close button hiding its window through the
 // window manager, a "CloseMe" sender, the press that removes "UI/ReturnBack",
-// a label riding a progress bar and a sound played now or later.
+// a label riding a progress bar, a sound played now or later, and particles
+// kept just under their front widget's draw call.
 
 #include <gtest/gtest.h>
 
@@ -18,11 +19,19 @@
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Physics/Collider.h"
 #include "Platform/Engine/Rendering/Camera.h"
+#include "Platform/Engine/Rendering/Material.h"
+#include "Platform/Engine/Rendering/ParticleSystem.h"
+#include "Platform/Engine/Rendering/ParticleSystemRenderer.h"
+#include "Platform/Engine/Rendering/Sprite.h"
+#include "Platform/Engine/Rendering/Texture.h"
 #include "Platform/Ui/UILabel.h"
+#include "Platform/Ui/UIPanel.h"
 #include "Platform/Ui/UIProgressBar.h"
+#include "Platform/Ui/UISprite.h"
 #include "ToolkitFixture.h"
 #include "frontend/toolkitui/CloseOnClick.h"
 #include "frontend/toolkitui/ReturnBack.h"
+#include "frontend/toolkitui/UIParticleRenderQ.h"
 #include "frontend/toolkitui/UIPlaySoundInvoke.h"
 #include "frontend/toolkitui/UIProgressBarLable.h"
 #include "frontend/windows/UiDriver.h"
@@ -188,6 +197,67 @@ TEST_F(ToolkitSmallWidgetsTest, ASoundPlaysAtOnceOrOnceAfterItsDelay)
         ASSERT_NE(player, nullptr);
         EXPECT_FLOAT_EQ(player->GetComponent<Engine::AudioSource>()->History().back().Volume, 0.5f);
         Engine::Destroy(object);
+    }
+}
+
+// A panel with a widget behind ("Back") and one in front ("Front"), and two
+// effects ("Fx" listed, "Other" not) whose renderers start on queue 2500.
+// Only the listed effect follows the front widget's draw call, minus 1, and
+// only once the widget is drawn; with no list, every effect under the
+// component follows.
+TEST_F(ToolkitSmallWidgetsTest, ParticlesDrawJustBeforeTheirFrontWidgetOnceItIsDrawn)
+{
+    auto atlas = [](const char* name) {
+        return std::make_shared<Engine::SpriteAtlas>(name, std::make_shared<Engine::Texture>(name, 64, 64));
+    };
+    auto child = [](Engine::GameObject& parent, const char* name) {
+        Engine::GameObject* made = Engine::CreateGameObject(name);
+        made->GetTransform().SetParent(&parent.GetTransform(), false);
+        return made;
+    };
+    auto effect = [&child](Engine::GameObject& parent, const char* name) {
+        Engine::GameObject* fx = child(parent, name);
+        fx->AddComponent<Engine::ParticleSystem>();
+        auto material = std::make_shared<Engine::Material>(std::string(name) + "Material");
+        material->SetRenderQueue(2500);
+        fx->AddComponent<Engine::ParticleSystemRenderer>()->SetSharedMaterial(material);
+        return fx->GetComponent<Engine::Renderer>();
+    };
+    struct Case {
+        const char* Name;
+        bool Listed;
+    };
+    for (Case c : {Case{"listed particles", true}, Case{"every particle under it", false}}) {
+        SCOPED_TRACE(c.Name);
+        Engine::GameObject* window = child(*UIRoot(), "Window");
+        window->AddComponent<Ui::UIPanel>();
+        auto* back = child(*window, "Back")->AddComponent<Ui::UISprite>();
+        back->SetDepth(1);
+        back->SetAtlas(atlas("Backs"));
+        auto* front = child(*window, "Front")->AddComponent<Ui::UISprite>();
+        front->SetDepth(5);
+        Engine::Renderer* listed = effect(*window, "Fx");
+        Engine::Renderer* other = effect(*window, "Other");
+        auto* keeper = window->AddComponent<UIParticleRenderQ>();
+        keeper->frontWidget.SetPath("Front");
+        if (c.Listed) {
+            keeper->particles.emplace_back();
+            keeper->particles.back().SetPath("Fx");
+        }
+        RunFrames(1);
+        // Not drawn yet: no atlas, so no draw call.
+        ASSERT_EQ(front->DrawCall(), nullptr);
+        EXPECT_EQ(listed->SharedMaterial()->RenderQueue(), 2500);
+        EXPECT_EQ(other->SharedMaterial()->RenderQueue(), 2500);
+
+        front->SetAtlas(atlas("Fronts"));
+        RunFrames(1);
+        ASSERT_NE(front->DrawCall(), nullptr);
+        const int queue = front->DrawCall()->RenderQueue;
+        EXPECT_GT(queue, back->DrawCall()->RenderQueue);
+        EXPECT_EQ(listed->SharedMaterial()->RenderQueue(), queue - 1);
+        EXPECT_EQ(other->SharedMaterial()->RenderQueue(), c.Listed ? 2500 : queue - 1);
+        Engine::DestroyNow(window);
     }
 }
 
