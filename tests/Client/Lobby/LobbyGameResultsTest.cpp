@@ -16,7 +16,7 @@ namespace {
 namespace Msg = MerrowgateMessage;
 using namespace LobbyResultTests;
 
-class LobbyGameResults : public ResultFixture {
+class LobbyGameAnswers : public ResultFixture {
 protected:
     void SetUp() override
     {
@@ -37,7 +37,7 @@ protected:
     }
 };
 
-TEST_F(LobbyGameResults, TheScenePositionPlacesTheRoleOnSuccessAndIsAnnouncedEveryTime)
+TEST_F(LobbyGameAnswers, TheScenePositionPlacesTheRoleOnSuccessAndIsAnnouncedEveryTime)
 {
     RoleInfo& role = MakeRole();
     Deliver(JsonMessageID::RequestChangeScenePositionResult, Position(0, 12.5f, -3.0f, 1.25f));
@@ -58,7 +58,7 @@ TEST_F(LobbyGameResults, TheScenePositionPlacesTheRoleOnSuccessAndIsAnnouncedEve
     EXPECT_EQ(m_Log.CountContaining("HandleRequestScenePosResult: lobby message 256 arrived without its body"), 1u);
 }
 
-TEST_F(LobbyGameResults, AGrantOfAssetsAddsMoneyGoldAndExperienceOnSuccessOnly)
+TEST_F(LobbyGameAnswers, AGrantOfAssetsAddsMoneyGoldAndExperienceOnSuccessOnly)
 {
     RoleInfo& role = MakeRole();
     role.m_Money = 100;
@@ -87,7 +87,7 @@ TEST_F(LobbyGameResults, AGrantOfAssetsAddsMoneyGoldAndExperienceOnSuccessOnly)
     EXPECT_EQ(m_Log.CountContaining("HandleAddAssetsResult: the lobby refused the grant (result 8)"), 1u);
 }
 
-TEST_F(LobbyGameResults, TheGowPrizeIsPublishedWithItsItemsOrAsNothingWhenRefused)
+TEST_F(LobbyGameAnswers, TheGowPrizeIsPublishedWithItsItemsOrAsNothingWhenRefused)
 {
     MakeRole();
     auto prize = [](int result) {
