@@ -95,6 +95,10 @@ private:
     void EnableButtonCollider(bool enabled);
     // The text the selected cell's info label had before its selection.
     static std::string s_ItemCount;
+
+public:
+    // No selection's text kept, as at start-up.
+    static void ResetForTests() { s_ItemCount.clear(); }
 };
 
 class NewSkillContainer : public Engine::Component {

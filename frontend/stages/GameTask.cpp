@@ -38,6 +38,12 @@
 std::vector<int> GameTask::awardtask;
 bool GameTask::s_CardToggleOn = false;
 
+void GameTask::ResetForTests()
+{
+    awardtask.clear();
+    s_CardToggleOn = false;
+}
+
 namespace {
 
 constexpr int c_MainLine = 1;

@@ -126,4 +126,9 @@ private:
     // The card template's toggle state: on once a main-line card was made
     // from it, for every card after.
     static bool s_CardToggleOn;
+
+public:
+    // Puts the process-wide marks (the card toggle, the awarded tasks) back
+    // to a first opening's, for tests that open the window again.
+    static void ResetForTests();
 };

@@ -111,4 +111,8 @@ private:
     // The level-lock rows found missing, each logged once.
     std::set<int> m_MissingLockRows;
     static std::string s_SelectedMode;
+
+public:
+    // No mode selected, as at start-up.
+    static void ResetForTests() { s_SelectedMode.clear(); }
 };

@@ -10,6 +10,7 @@
 #include "Platform/Ui/UICamera.h"
 #include "Platform/Ui/UiComponents.h"
 #include "TestPaths.h"
+#include "WindowHolders.h"
 
 namespace FrontendTests {
 
@@ -17,6 +18,7 @@ void WindowFixture::SetUp()
 {
     m_Folder = FreshFolder("window");
     ResetEngine(m_Folder);
+    ResetWindowHolders();
     Ui::RegisterComponents();
     GfxSystem::Instance().ResetForTests();
     // As start-up sets it: the graphics channel writes no trace lines.
@@ -46,6 +48,7 @@ void WindowFixture::TearDown()
     m_Recorder.reset();
     Environment::Instance().UnwireAll();
     Engine::Reset();
+    ResetWindowHolders();
     GfxSystem::Instance().ResetForTests();
     LogSystem::SetOnOutput({});
     std::error_code error;
