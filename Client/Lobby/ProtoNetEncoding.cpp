@@ -3,7 +3,6 @@
 #include <string>
 
 #include "Common/Foundation/ClientException.h"
-#include "Common/Foundation/GlobalVariables.h"
 #include "Common/Foundation/Helper.h"
 #include "Common/Foundation/LogSystem.h"
 #include "ProtobufSerializer/ProtobufSerializer.h"
@@ -49,14 +48,9 @@ std::unique_ptr<IExtensible> ProtoNetEncoding::Decode(const std::type_info& type
             LogSystem::Error("decode message error:can't find {0} len({1}) !!!", TypeName(type), bytes.size());
         return message;
     } catch (const std::exception& e) {
-        // One line with the cause; the trace and the bytes in a debug run.
-        if (GlobalVariables::Instance().IsDebug())
-            LogSystem::Error("decode message error:{0} len({1}) {2}\n{3}\nData:\n{4}", TypeName(type), bytes.size(),
-                             ExceptionMessage(e), ExceptionStackTrace(e),
-                             bodyLog == BodyLog::CappedDump ? Helper::CappedHexDump(bytes) : "withheld, private frame");
-        else
-            LogSystem::Error("decode message error:{0} len({1}) {2}", TypeName(type), bytes.size(),
-                             ExceptionMessage(e));
+        LogSystem::Error("decode message error:{0} len({1}) {2}\n{3}\nData:\n{4}", TypeName(type), bytes.size(),
+                         ExceptionMessage(e), ExceptionStackTrace(e),
+                         bodyLog == BodyLog::CappedDump ? Helper::CappedHexDump(bytes) : "withheld, private frame");
         throw;
     }
 }

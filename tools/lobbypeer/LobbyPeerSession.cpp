@@ -188,8 +188,6 @@ void Session::Handle(const std::string& frame)
             return;
         if (HandleMatchRequest(msg))
             return;
-        if (HandlePlaceAndGrantRequest(msg))
-            return;
         if (HandleForgeRequest(msg))
             return;
         if (HandleStageClear(msg))
