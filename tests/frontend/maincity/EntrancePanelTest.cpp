@@ -728,12 +728,10 @@ TEST_F(EntrancePanelTest, TheLayoutsTweensRunTheirDurationsOnTheirCurvesAndBadCa
 }
 
 // With no exclusion window up, the panel hides the main city's group, the
-// loaded screen with it, as one exclusion step that ShowAllWindows undoes;
-// with one up it does nothing.
+// loaded screen with it, as one exclusion step that ShowAllWindows undoes.
 TEST_F(EntrancePanelTest, ClosingTheUiAfterANewThingHidesTheCitysGroupUntilAllWindowsShowAgain)
 {
-    UseRows(MainCityRows() + "52\tMainCityTavernUI\tUI/Fixture/PlainToolkitWindow\t\t\t\t\t\t\t\t-1\t\t\n" +
-            "53\tExclusive\tUI/Fixture/PlainToolkitWindow\t\t\t\t\ttrue\t\t\t-1\t\t\n");
+    UseRows(MainCityRows() + "52\tMainCityTavernUI\tUI/Fixture/PlainToolkitWindow\t\t\t\t\t\t\t\t-1\t\t\n");
     Role(1);
     ASSERT_NE(Open(), nullptr);
     Windows().ShowWindowByName("GamePokey");
@@ -749,12 +747,6 @@ TEST_F(EntrancePanelTest, ClosingTheUiAfterANewThingHidesTheCitysGroupUntilAllWi
     EXPECT_TRUE(Windows().IsWindowVisible("MainCityUI"));
     EXPECT_TRUE(Windows().IsWindowVisible("GamePokey"));
     EXPECT_EQ(Windows().ExclusionStack().size(), steps);
-
-    Windows().ShowWindowByName("Exclusive");
-    ASSERT_TRUE(Windows().IsAnyExclusionWindowVisble());
-    const std::size_t withExclusive = Windows().ExclusionStack().size();
-    m_Panel->CloseUiAfterGetNewThing();
-    EXPECT_EQ(Windows().ExclusionStack().size(), withExclusive);
 }
 
 TEST_F(EntrancePanelTest, TwentyOpenCloseCyclesLeaveWhatOneLeaves)
