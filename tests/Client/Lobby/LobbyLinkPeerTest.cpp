@@ -294,6 +294,8 @@ TEST_F(LobbyLinkPeer, AFrameTheClientRefusedIsLoggedAsItsOwnClose)
 TEST_F(LobbyLinkPeer, RequestsInFlightAreSentAgainOrReportedFailedOnceTheRoleIsBackIn)
 {
     EnterRole();
+    // The peer answers a vigor read at once; this one it holds.
+    Peer().Mute(c_RequestVigor);
     SendRequest(c_RequestVigor);
     SendRequest(c_MidasTouch);
     ASSERT_EQ(PumpUntilReceived(c_MidasTouch).size(), 1u);
