@@ -6,11 +6,13 @@
 // short portrait table.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "../Support/TemplateCheck.h"
 #include "../Support/WindowDriver.h"
 #include "BattleHudFixture.h"
 #include "GfxLogicBridge/GfxSystem.h"
@@ -18,9 +20,13 @@
 #include "GfxLogicBridge/SharedGameObjectInfo.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Transform.h"
+#include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Physics/Collider.h"
+#include "Platform/Ui/TweenAlpha.h"
 #include "Platform/Ui/TweenPosition.h"
+#include "Platform/Ui/TweenScale.h"
 #include "Platform/Ui/UIButton.h"
+#include "Platform/Ui/UIPanel.h"
 #include "frontend/hud/HeroChange.h"
 #include "frontend/hud/HeroPanel.h"
 #include "frontend/hud/HudComponents.h"
@@ -220,6 +226,20 @@ protected:
     {
         return m_Switch->GetTransform().Find(child)->GetGameObject().GetComponent<Ui::UISprite>()->SpriteName();
     }
+    // The panels a switch made, beside the switch, oldest first.
+    std::vector<Engine::GameObject*> Panels() const
+    {
+        std::vector<Engine::GameObject*> panels;
+        for (Engine::Transform* sibling : m_Switch->GetTransform().Parent()->Children())
+            if (sibling->GetGameObject().Name() == HeroChange::c_PanelName)
+                panels.push_back(&sibling->GetGameObject());
+        return panels;
+    }
+    static std::string Portrait(Engine::GameObject& panel)
+    {
+        return panel.GetTransform().Find("HeroPortrait")->GetGameObject().GetComponent<Ui::UISprite>()->SpriteName();
+    }
+    static float Alpha(Engine::GameObject& panel) { return panel.GetComponent<Ui::UIPanel>()->Alpha(); }
 
     HeroChange* m_Switch = nullptr;
 };
@@ -265,6 +285,114 @@ TEST_F(HeroChangeTest, ThreeClicksSelectHeroesTwoThreeAndOneAndAlternateThePortr
     EXPECT_EQ(out->LocalPosition(), Engine::Vector3(0.0f, -80.0f, 0.0f));
     EXPECT_FLOAT_EQ(in->GetGameObject().GetComponent<Ui::UISprite>()->Alpha(), 1.0f);
     EXPECT_FLOAT_EQ(out->GetGameObject().GetComponent<Ui::UISprite>()->Alpha(), 0.0f);
+}
+
+// Each click makes the selected hero's panel beside the switch, rising and
+// fading in; the panel before it sinks, fades and shrinks, and the end of
+// the shrink destroys it and gives the switch its clicks back.
+TEST_F(HeroChangeTest, EachClickMakesTheSelectedHerosPanelAndTheShrinkOfTheOldOneEndsTheSwitch)
+{
+    // A hero panel's own rows (not the field layout's, which only FightUI has).
+    EXPECT_EQ(CheckTemplate(HeroChange::c_PanelTemplate, std::make_unique<HeroPanel>()->CoreWidgetPaths()),
+              std::vector<std::string>{});
+    ASSERT_TRUE(Panels().empty());
+    m_Switch->OnClick();
+    std::vector<Engine::GameObject*> panels = Panels();
+    ASSERT_EQ(panels.size(), 1u);
+    Engine::GameObject& first = *panels[0];
+    EXPECT_NE(first.GetComponent<HeroPanel>(), nullptr);
+    EXPECT_EQ(Portrait(first), "2") << "hero 2's portrait of the table 1, 2, 1";
+    EXPECT_EQ(first.GetTransform().LocalPosition(), Engine::Vector3(0.0f, -200.0f, 0.0f));
+    EXPECT_FLOAT_EQ(Alpha(first), 0.0f);
+    RunFrames(10, 0.02f);
+    EXPECT_FALSE(m_Switch->Enabled()) << "0.2 s: the panel still rises";
+    RunFrames(10, 0.02f);
+    EXPECT_TRUE(m_Switch->Enabled());
+    EXPECT_EQ(first.GetTransform().LocalPosition(), Engine::Vector3::Zero());
+    EXPECT_FLOAT_EQ(Alpha(first), 1.0f);
+    EXPECT_EQ(first.GetTransform().LocalScale(), Engine::Vector3::One());
+
+    m_Switch->OnClick();
+    panels = Panels();
+    ASSERT_EQ(panels.size(), 2u);
+    EXPECT_EQ(panels[0], &first);
+    Engine::GameObject& second = *panels[1];
+    EXPECT_EQ(Portrait(second), "1") << "hero 3's";
+    RunFrames(10, 0.02f);
+    EXPECT_LT(first.GetTransform().LocalScale().x, 1.0f);
+    EXPECT_LT(first.GetTransform().LocalPosition().y, 0.0f);
+    EXPECT_GT(first.GetTransform().LocalPosition().y, -100.0f);
+    EXPECT_FALSE(m_Switch->Enabled());
+    RunFrames(10, 0.02f);
+    EXPECT_TRUE(m_Switch->Enabled());
+    EXPECT_EQ(Panels(), std::vector<Engine::GameObject*>{&second}) << "the old panel is gone";
+    EXPECT_EQ(second.GetTransform().LocalPosition(), Engine::Vector3::Zero());
+}
+
+// The bars' part of an exchange: the new bar slides in from 100 to the
+// right and fades in, the old one slides 200 to the left and fades out,
+// and goes at the end of the switch.
+TEST_F(HeroChangeTest, TheSkillBarsSlideAndFadeAndTheOldOneGoesAtTheSwitchsEnd)
+{
+    Engine::GameObject* oldBar = Engine::CreateGameObject("OldBar");
+    Engine::GameObject* newBar = Engine::CreateGameObject("NewBar");
+    const Engine::ObjectRef<Engine::GameObject> oldRef(oldBar);
+    oldBar->GetTransform().SetParent(m_Switch->GetTransform().Parent(), false);
+    newBar->GetTransform().SetParent(m_Switch->GetTransform().Parent(), false);
+    m_Switch->SetSkillBarTween(oldBar, newBar);
+    EXPECT_EQ(newBar->GetTransform().LocalPosition(), Engine::Vector3(100.0f, 0.0f, 0.0f));
+    EXPECT_FLOAT_EQ(newBar->GetComponent<Ui::TweenAlpha>()->From(), 0.0f);
+    EXPECT_EQ(oldBar->GetComponent<Ui::TweenPosition>()->To(), Engine::Vector3(-200.0f, 0.0f, 0.0f));
+    EXPECT_FLOAT_EQ(oldBar->GetComponent<Ui::TweenAlpha>()->To(), 0.0f);
+    EXPECT_EQ(oldBar->GetComponent<Ui::TweenScale>(), nullptr) << "a bar keeps its scale";
+    RunFrames(20, 0.02f);
+    EXPECT_EQ(newBar->GetTransform().LocalPosition(), Engine::Vector3::Zero());
+    EXPECT_EQ(oldBar->GetTransform().LocalPosition(), Engine::Vector3(-200.0f, 0.0f, 0.0f));
+    EXPECT_NE(oldRef.Get(), nullptr) << "the bars' tweens end no switch";
+    m_Switch->OnClick();
+    RunFrames(20, 0.02f);
+    EXPECT_EQ(oldRef.Get(), nullptr) << "the old bar goes at the switch's end";
+    EXPECT_FALSE(newBar->IsDestroyed());
+    Engine::DestroyNow(newBar);
+}
+
+// Each tween helper replaces the tween of its kind that the object has and
+// does nothing without an object; only the scale tween ends a switch.
+TEST_F(HeroChangeTest, TheTweenHelpersReplaceTheirKindAndOnlyTheScaleEndsASwitch)
+{
+    Engine::GameObject* target = Engine::CreateGameObject("Target");
+    target->GetTransform().SetParent(m_Switch->GetTransform().Parent(), false);
+    const struct {
+        const char* Name;
+        std::function<void(Engine::GameObject*)> Add;
+        std::function<std::size_t()> Count;
+        bool EndsSwitch;
+    } cases[] = {
+        {"alpha", [&](Engine::GameObject* o) { m_Switch->AddTweenAlpha(o, 0.0f, 1.0f, 0.1f); },
+         [&] { return target->GetComponents<Ui::TweenAlpha>().size(); }, false},
+        {"position",
+         [&](Engine::GameObject* o) { m_Switch->AddTweenPos(o, Engine::Vector3(), Engine::Vector3::One(), 0.1f); },
+         [&] { return target->GetComponents<Ui::TweenPosition>().size(); }, false},
+        {"scale",
+         [&](Engine::GameObject* o) {
+             m_Switch->AddTweenScale(o, Engine::Vector3::One(), Engine::Vector3::One(), 0.1f);
+         },
+         [&] { return target->GetComponents<Ui::TweenScale>().size(); }, true},
+    };
+    auto* collider = m_Switch->GetGameObject().GetComponent<Engine::BoxCollider>();
+    ASSERT_NE(collider, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        c.Add(nullptr);
+        c.Add(target);
+        c.Add(target);
+        EXPECT_EQ(c.Count(), 1u);
+        collider->SetEnabled(false);
+        RunFrames(10, 0.02f);
+        EXPECT_EQ(m_Switch->Enabled(), c.EndsSwitch);
+        collider->SetEnabled(true);
+    }
+    Engine::DestroyNow(target);
 }
 
 TEST_F(HeroChangeTest, AShortPortraitTableLeavesTheIncomingSpriteAsItWas)

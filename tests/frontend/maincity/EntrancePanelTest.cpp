@@ -731,7 +731,8 @@ TEST_F(EntrancePanelTest, TheLayoutsTweensRunTheirDurationsOnTheirCurvesAndBadCa
 // loaded screen with it, as one exclusion step that ShowAllWindows undoes.
 TEST_F(EntrancePanelTest, ClosingTheUiAfterANewThingHidesTheCitysGroupUntilAllWindowsShowAgain)
 {
-    UseRows(MainCityRows() + "52\tMainCityTavernUI\tUI/Fixture/PlainToolkitWindow\t\t\t\t\t\t\t\t-1\t\t\n");
+    UseRows(MainCityRows() + "52\tMainCityTavernUI\tUI/Fixture/PlainToolkitWindow\t\t\t\t\t\t\t\t-1\t\t\n" +
+            "53\tExclusionUp\tUI/Fixture/PlainToolkitWindow\t\t\t\t\ttrue\ttrue\t\t-1\t\t\n");
     Role(1);
     ASSERT_NE(Open(), nullptr);
     Windows().ShowWindowByName("GamePokey");
@@ -747,6 +748,16 @@ TEST_F(EntrancePanelTest, ClosingTheUiAfterANewThingHidesTheCitysGroupUntilAllWi
     EXPECT_TRUE(Windows().IsWindowVisible("MainCityUI"));
     EXPECT_TRUE(Windows().IsWindowVisible("GamePokey"));
     EXPECT_EQ(Windows().ExclusionStack().size(), steps);
+
+    // With an exclusion window up the call leaves every window as it is.
+    Windows().ShowWindowByName("ExclusionUp");
+    ASSERT_TRUE(Windows().IsAnyExclusionWindowVisble());
+    const std::size_t up = Windows().ExclusionStack().size();
+    const bool city = Windows().IsWindowVisible("MainCityUI");
+    ASSERT_TRUE(m_Panel->GetGameObject().SendMessage("CloseUiAfterGetNewThing"));
+    EXPECT_EQ(Windows().ExclusionStack().size(), up);
+    EXPECT_EQ(Windows().IsWindowVisible("MainCityUI"), city);
+    EXPECT_TRUE(Windows().IsWindowVisible("ExclusionUp"));
 }
 
 TEST_F(EntrancePanelTest, TwentyOpenCloseCyclesLeaveWhatOneLeaves)
