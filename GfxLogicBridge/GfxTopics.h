@@ -125,12 +125,19 @@ inline constexpr Topic<Engine::GameObject*> GeDragItemFriend{"ge_drag_Item_frien
 inline constexpr Topic<bool> GeAttack{"ge_attack", "game"};
 inline constexpr Topic<GeneralOperationResult> GeStartgameFailure{"ge_startgame_failure", "game"};
 inline constexpr Topic<std::int32_t> PlbShakeCamera{"plb_shake_camera", "game"};
+// The lobby answered the request for the role's place in the city scene it goes to.
+inline constexpr Topic<> GeRequestPosResult{"ge_request_pos_result", "game"};
 
 // ---- "fightui"
 inline constexpr Topic<std::any> GeSceneKillCount{"ge_scene_kill_count", "fightui", FromRoom};
 
 // ---- "gow"
 inline constexpr Topic<GowMatchResult> GePvpmatchResult{"ge_pvpmatch_result", "gow"};
+// The Gow prize claimed: money, gold, the items' ids and counts, and the
+// outcome (a refusal carries nothing).
+inline constexpr Topic<std::int32_t, std::int32_t, std::vector<std::int32_t>, std::vector<std::int32_t>,
+                       GeneralOperationResult>
+    GeSyncGowPrize{"ge_sync_gow_prize", "gow"};
 
 // ---- "gowstar"
 inline constexpr Topic<std::vector<GowDataForMsg>> GeSyncGowstarList{"ge_sync_gowstar_list", "gowstar"};

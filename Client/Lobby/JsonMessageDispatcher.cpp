@@ -7,6 +7,7 @@
 #include "Client/Lobby/ProtoNetEncoding.h"
 #include "Common/Foundation/AsciiCase.h"
 #include "Common/Foundation/ClientException.h"
+#include "Common/Foundation/GlobalVariables.h"
 #include "Common/Foundation/LogLevel.h"
 #include "Common/Foundation/LogSystem.h"
 #include "GfxLogicBridge/GfxSystem.h"
@@ -245,6 +246,14 @@ bool JsonMessageDispatcher::HasHandler(std::int32_t id) const
     return entry != nullptr && !entry->m_Handler.IsEmpty();
 }
 
+std::string JsonMessageDispatcher::HandlerText(std::int32_t id) const
+{
+    const Entry* entry = EntryOf(id);
+    if (entry == nullptr || entry->m_Handler.IsEmpty())
+        return {};
+    return entry->m_Handler.MethodText();
+}
+
 std::string JsonMessageDispatcher::BuildNodeMessage(const JsonMessage& msg)
 {
     std::string frame = std::to_string(msg.m_ID);
@@ -328,8 +337,13 @@ std::optional<JsonMessage> JsonMessageDispatcher::DecodeJsonMessage(std::string_
                                                        : ProtoNetEncoding::BodyLog::CappedDump);
     } catch (const std::exception& e) {
         msg.m_BodyUndecoded = decodingBody;
-        LogSystem::Error("[Exception] DecodeJsonMessage:{0} throw:{1}\n{2}", Describe(*id, frame), ExceptionMessage(e),
-                         ExceptionStackTrace(e));
+        // A bad frame is the lobby's fault, not this client's: its cause is
+        // enough, and the trace (the binary's own paths) only in a debug run.
+        if (GlobalVariables::Instance().IsDebug())
+            LogSystem::Error("[Exception] DecodeJsonMessage:{0} throw:{1}\n{2}", Describe(*id, frame),
+                             ExceptionMessage(e), ExceptionStackTrace(e));
+        else
+            LogSystem::Error("[Exception] DecodeJsonMessage:{0} throw:{1}", Describe(*id, frame), ExceptionMessage(e));
     }
     return msg;
 }

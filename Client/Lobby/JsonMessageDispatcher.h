@@ -34,6 +34,9 @@ public:
     void RegisterMessageHandler(std::int32_t id, const std::type_info* protoType, JsonMessageHandlerDelegate handler);
     // Whether a handler is registered for the id.
     bool HasHandler(std::int32_t id) const;
+    // The registered handler as log lines name it ("Class::Method" and its
+    // signature); empty without one.
+    std::string HandlerText(std::int32_t id) const;
 
     // The frame text of a message.  A body that fails to encode, or a JSON
     // part that cannot be written, raises.

@@ -108,6 +108,7 @@ JsonMessage LobbyActivityMessages::BuildSyncLuckyDrawInfo() const { return Reque
 
 // The platform store's receipt of the payment rides along for the lobby to
 // check; a request that no payment holds a receipt for leaves the field out.
+// The receipt stays on its way until an answer of its type and price comes.
 JsonMessage LobbyActivityMessages::BuildRecharge(std::int32_t rechargeType, std::int32_t money) const
 {
     JsonMessage msg = MakeRequest(JsonMessageID::Recharge, Guid());
@@ -315,6 +316,8 @@ void LobbyActivityMessages::HandleRequestRecharge(const JsonMessage& msg)
     const auto* body = BodyOf<Msg::Msg_LC_RechargeResult>(msg);
     if (!body)
         return;
+    // Credited or refused, the receipt of this type and price has its answer.
+    RechargeReceipts::Answered(body->m_Type(), body->m_Money());
     if (body->m_Result() == 0) {
         RoleInfo* role = LobbyClient::Instance().CurrentRole();
         if (!role)

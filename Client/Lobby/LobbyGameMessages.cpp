@@ -150,6 +150,14 @@ void LobbyGameMessages::Init()
         JsonMessageID::SweepStageResult, &LobbyGameMessages::HandleSweepStageResult, "HandleSweepStageResult");
     RegisterMsgHandler<Msg::Msg_LC_SyncGowStarList>(JsonMessageID::SyncGowStarList,
                                                     &LobbyGameMessages::HandleSyncGowStarList, "HandleSyncGowStarList");
+    RegisterMsgHandler<Msg::Msg_LC_RequestChangeScenePositionResult>(JsonMessageID::RequestChangeScenePositionResult,
+                                                                     &LobbyGameMessages::HandleRequestScenePosResult,
+                                                                     "HandleRequestScenePosResult");
+    RegisterMsgHandler<Msg::Msg_LC_AddAssetsResult>(JsonMessageID::AddAssetsResult,
+                                                    &LobbyGameMessages::HandleAddAssetsResult, "HandleAddAssetsResult");
+    // The prize comes back under the request's own id.
+    RegisterMsgHandler<Msg::Msg_LC_RequestGowPrizeResult>(
+        JsonMessageID::RequestGowPrize, &LobbyGameMessages::HandleRequestGowPrizeResult, "HandleRequestGowPrizeResult");
     SubscribeGameTopics();
 }
 
@@ -1194,4 +1202,52 @@ void LobbyGameMessages::HandleSyncGowStarList(const JsonMessage& msg)
     // The windows get a copy: the role's list is the logic thread's.
     if (!top.empty() && world.Scenes().IsPureClientScene())
         GfxSystem::PublishGfxEvent(GfxTopics::GeSyncGowstarList, std::move(top));
+}
+
+// ---- the role's place, a game master's grant and the Gow prize
+
+void LobbyGameMessages::HandleRequestScenePosResult(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_RequestChangeScenePositionResult>(msg, "HandleRequestScenePosResult");
+    if (body != nullptr && body->m_Result() == 0) {
+        RoleInfo* role = Role();
+        if (!body->m_Position())
+            LogSystem::Error("HandleRequestScenePosResult: a scene position of result 0 without its position");
+        else if (role != nullptr)
+            role->ScenePositionGiven(body->m_Position()->m_X(), body->m_Position()->m_Z(),
+                                     body->m_Position()->m_FaceDir());
+    }
+    GfxSystem::PublishGfxEvent(GfxTopics::GeRequestPosResult);
+}
+
+void LobbyGameMessages::HandleAddAssetsResult(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_AddAssetsResult>(msg, "HandleAddAssetsResult");
+    if (body == nullptr)
+        return;
+    if (body->m_Result() != 0) {
+        LogSystem::Warn("HandleAddAssetsResult: the lobby refused the grant (result {0})", body->m_Result());
+        return;
+    }
+    if (RoleInfo* role = Role())
+        role->AssetsAdded(body->m_Money(), body->m_Gold(), body->m_Exp());
+}
+
+void LobbyGameMessages::HandleRequestGowPrizeResult(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_RequestGowPrizeResult>(msg, "HandleRequestGowPrizeResult");
+    // A refusal, or an answer that does not decode, brings nothing.
+    if (body == nullptr || body->m_Result() != 0) {
+        GfxSystem::PublishGfxEvent(GfxTopics::GeSyncGowPrize, 0, 0, std::vector<std::int32_t>(),
+                                   std::vector<std::int32_t>(), GeneralOperationResult::LC_Failure_Unknown);
+        return;
+    }
+    std::vector<std::int32_t> ids;
+    std::vector<std::int32_t> counts;
+    for (const auto& item : body->m_Items()) {
+        ids.push_back(item.m_Id());
+        counts.push_back(item.m_Num());
+    }
+    GfxSystem::PublishGfxEvent(GfxTopics::GeSyncGowPrize, body->m_Money(), body->m_Gold(), std::move(ids),
+                               std::move(counts), GeneralOperationResult::LC_Succeed);
 }

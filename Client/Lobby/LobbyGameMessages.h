@@ -135,6 +135,9 @@ public:
     void HandleBuyLifeResult(const JsonMessage& msg);
     void HandleMpveAwardResult(const JsonMessage& msg);
     void HandleSyncGowStarList(const JsonMessage& msg);
+    void HandleRequestScenePosResult(const JsonMessage& msg);
+    void HandleAddAssetsResult(const JsonMessage& msg);
+    void HandleRequestGowPrizeResult(const JsonMessage& msg);
 
     // Sees every request of this section as it goes to the socket (tests).
     void SetGameRequestTap(MyAction<const JsonMessage&> tap) { m_GameRequestTap = std::move(tap); }

@@ -69,12 +69,14 @@
 
 #include <algorithm>
 #include <cassert>
+#include <limits>
 #include <random>
 
 #include "Client/Lobby/LobbyClient.h"
 #include "Client/Lobby/LobbyCloseCodes.h"
 #include "Client/Lobby/LobbyMessageSupport.h"
 #include "Client/Lobby/LobbyRequestKinds.h"
+#include "Client/Lobby/RechargeReceipts.h"
 #include "Client/World/WorldSystem.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
 #include "Common/DataTable/Text/Dict.h"
@@ -427,9 +429,13 @@ void LobbyLink::GiveUpReconnecting()
 {
     LogSystem::Error("Lobby unreachable at {0} after {1} attempts, log-in stopped", m_ServerAddress,
                      m_ReconnectAttempts);
+    const std::string error = LastConnectionError();
     if (m_HasLoggedOn)
         SetLoginStopReason(
             StringFormat("the lobby could not be reached again after {0} attempts", m_ReconnectAttempts));
+    else if (!error.empty())
+        SetLoginStopReason(
+            StringFormat("the lobby could not be reached: {0} ({1} attempts)", error, m_ReconnectAttempts + 1));
     StopLogin();
     // The windows learn it as a log-in that timed out, once.
     m_Timeout.Remove(c_LoginTimeoutName);
@@ -629,6 +635,12 @@ void LobbyLink::OnSocketClosed(std::uint64_t connection, const Net::CloseStatus&
     }
     if (status.m_CertificateRefused)
         return StopForRefusedCertificate(status);
+    if (!opened && !status.m_Reason.empty()) {
+        // An attempt that reached no lobby: its reason is the link's last error.
+        std::lock_guard<std::mutex> guard(m_ConnectionErrorLock);
+        if (m_LastConnectionError.empty())
+            m_LastConnectionError = status.m_Reason;
+    }
     OnConnectionLost((opened ? "dropped without a close: " : "the connection could not be made: ") + status.m_Reason);
 }
 
@@ -774,6 +786,12 @@ void LobbyLink::StartLoginTimeout()
         c_LoginTimeoutName, c_LoginTimeout,
         [this] {
             LogSystem::Warn("Lobby log-in unanswered after {0} ms, stopped", c_LoginTimeout);
+            // No connection is open and the last attempt failed: the lobby
+            // was never reached, which says more than a time-out.
+            const std::string error = LastConnectionError();
+            if (!IsConnected() && !error.empty())
+                SetLoginStopReason(StringFormat("the lobby could not be reached: {0} ({1} attempts in {2} s)", error,
+                                                m_ReconnectAttempts + 1, c_LoginTimeout / 1000));
             StopLogin();
             GfxSystem::PublishGfxEvent(GfxTopics::GeLoginTimeout);
         },
@@ -847,13 +865,21 @@ void LobbyLink::SendRoleEnter(std::uint64_t roleGuid, bool withTimeout)
     m_Timeout.Add(
         c_RoleEnterTimeoutName, c_RoleEnterTimeout,
         [this] {
-            LogSystem::Warn("Lobby role enter unanswered after {0} ms", c_RoleEnterTimeout);
+            // The step's own watch closes the link in this same tick and says
+            // so: one line per close.
+            const bool stepCloses = m_Step == LoginStep::RoleEnter && IsConnected() &&
+                                    TimeUtility::GetLocalMilliseconds() >= m_StepDeadline;
             if (m_HasLoggedOn) {
+                if (stepCloses)
+                    return;
                 // The silent re-login: a lobby that does not answer is treated as a lost link.
+                LogSystem::Warn("Lobby role enter unanswered after {0} ms, closing the link", c_RoleEnterTimeout);
                 CloseSocket();
                 OnConnectionLost("role enter unanswered");
                 return;
             }
+            if (!stepCloses)
+                LogSystem::Warn("Lobby role enter unanswered after {0} ms", c_RoleEnterTimeout);
             GfxSystem::PublishGfxEvent(GfxTopics::GeRoleenterTimeout);
         },
         TimeUtility::GetLocalMilliseconds());
@@ -1223,14 +1249,22 @@ bool LobbyLink::Send(const JsonMessage& msg)
         if (!written)
             return false;  // reported failed where it was written
         std::string frame = std::move(*written);
+        // Taken back, sent or not: no answer is waited for and none is asked again.
+        if (std::optional<JsonMessageID> withdrawn = LobbyRequestKinds::Withdraws(msg.m_ID))
+            std::erase_if(m_InFlight, [id = static_cast<std::int32_t>(*withdrawn)](const InFlight& r) {
+                return r.m_Request == id;
+            });
         std::optional<LobbyRequestKind> kind = LobbyRequestKinds::Find(msg.m_ID);
         if (!kind && LobbyRequestKinds::LacksItsRow(msg.m_ID))
             ReportMissingRow(msg.m_ID);
         const bool roleInPlay = m_HasLoggedOn && !m_IsWaitStart;
         auto track = [&](bool sent) {
+            const std::int64_t deadline = kind->m_Wait == LobbyRequestWait::Timed
+                                              ? TimeUtility::GetLocalMilliseconds() + m_RequestTimeout
+                                              : std::numeric_limits<std::int64_t>::max();
             m_InFlight.push_back(InFlight{msg.m_ID, static_cast<std::int32_t>(kind->m_Answer),
-                                          kind->m_Repeat == LobbyRequestRepeat::Resend, sent,
-                                          TimeUtility::GetLocalMilliseconds() + m_RequestTimeout, std::move(frame)});
+                                          kind->m_Repeat == LobbyRequestRepeat::Resend, sent, deadline,
+                                          std::move(frame)});
             return true;
         };
         // During a silent re-login the lobby would refuse a request of the
@@ -1271,6 +1305,10 @@ void LobbyLink::ReportMissingRow(std::int32_t request)
 void LobbyLink::ReportRequestFailed(std::int32_t request)
 {
     ++m_Counts.m_Failed;
+    // A recharge given up carried a paid receipt: it is held again for the
+    // next request of its kind rather than lost.
+    if (request == static_cast<std::int32_t>(JsonMessageID::Recharge) && RechargeReceipts::GiveBackUnanswered() > 0)
+        LogSystem::Warn("Lobby recharge unanswered; its receipt is held for the next recharge of its kind");
     GfxSystem::PublishGfxEvent(GfxTopics::GeLobbyRequestFailed, request);
 }
 

@@ -1,9 +1,6 @@
 #include "Client/Lobby/LobbyRequestKinds.h"
 
 #include <array>
-#include <string>
-#include <string_view>
-#include <unordered_map>
 
 #include "Client/Lobby/JsonMessageDispatcher.h"
 
@@ -13,43 +10,13 @@ namespace {
 
 constexpr std::int32_t c_IdCount = static_cast<std::int32_t>(JsonMessageID::MaxNum);
 
-// Every id by its name, made once.
-const std::unordered_map<std::string_view, JsonMessageID>& IdsByName()
-{
-    static const std::unordered_map<std::string_view, JsonMessageID> s_Ids = [] {
-        std::unordered_map<std::string_view, JsonMessageID> ids;
-        for (std::int32_t id = 0; id < c_IdCount; ++id) {
-            const std::string_view name = JsonMessageIDName(static_cast<JsonMessageID>(id));
-            if (!name.empty())
-                ids.emplace(name, static_cast<JsonMessageID>(id));
-        }
-        return ids;
-    }();
-    return s_Ids;
-}
-
-std::optional<JsonMessageID> Named(const std::string& name)
-{
-    const auto& ids = IdsByName();
-    auto it = ids.find(name);
-    if (it == ids.end())
-        return std::nullopt;
-    return it->second;
-}
-
 }  // namespace
 
 std::optional<JsonMessageID> PairedAnswer(std::int32_t request)
 {
     if (request < 0 || request >= c_IdCount)
         return std::nullopt;
-    const std::string_view name = JsonMessageIDName(static_cast<JsonMessageID>(request));
-    if (name.empty())
-        return std::nullopt;
-    constexpr std::string_view c_RequestPrefix = "MSG_CL_";
-    if (name.starts_with(c_RequestPrefix))
-        return Named(std::string("MSG_LC_").append(name.substr(c_RequestPrefix.size())).append("Result"));
-    return Named(std::string(name).append("Result"));
+    return AnswerOf(static_cast<JsonMessageID>(request));
 }
 
 bool LacksItsRow(std::int32_t request)

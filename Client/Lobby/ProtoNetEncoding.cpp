@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Common/Foundation/ClientException.h"
+#include "Common/Foundation/GlobalVariables.h"
 #include "Common/Foundation/Helper.h"
 #include "Common/Foundation/LogSystem.h"
 #include "ProtobufSerializer/ProtobufSerializer.h"
@@ -48,9 +49,16 @@ std::unique_ptr<IExtensible> ProtoNetEncoding::Decode(const std::type_info& type
             LogSystem::Error("decode message error:can't find {0} len({1}) !!!", TypeName(type), bytes.size());
         return message;
     } catch (const std::exception& e) {
-        LogSystem::Error("decode message error:{0} len({1}) {2}\n{3}\nData:\n{4}", TypeName(type), bytes.size(),
-                         ExceptionMessage(e), ExceptionStackTrace(e),
-                         bodyLog == BodyLog::CappedDump ? Helper::CappedHexDump(bytes) : "withheld, private frame");
+        // One line with the cause and the body's first bytes; the stack
+        // trace (the binary's own paths) only in a debug run.
+        const std::string data =
+            bodyLog == BodyLog::CappedDump ? Helper::CappedHexDump(bytes) : "withheld, private frame";
+        if (GlobalVariables::Instance().IsDebug())
+            LogSystem::Error("decode message error:{0} len({1}) {2}\n{3}\nData:\n{4}", TypeName(type), bytes.size(),
+                             ExceptionMessage(e), ExceptionStackTrace(e), data);
+        else
+            LogSystem::Error("decode message error:{0} len({1}) {2} Data: {3}", TypeName(type), bytes.size(),
+                             ExceptionMessage(e), data);
         throw;
     }
 }

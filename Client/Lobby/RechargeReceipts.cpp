@@ -1,8 +1,8 @@
 #include "Client/Lobby/RechargeReceipts.h"
 
 #include <deque>
+#include <iterator>
 #include <mutex>
-#include <tuple>
 #include <utility>
 
 namespace {
@@ -15,6 +15,7 @@ struct Held {
 struct Box {
     std::mutex Lock;
     std::deque<Held> Receipts;
+    std::deque<Held> Sent;  // taken into a request, not answered yet; oldest first
 };
 
 Box& TheBox()
@@ -37,11 +38,35 @@ std::optional<std::string> RechargeReceipts::Take(std::int32_t type, std::int32_
     const std::scoped_lock lock(box.Lock);
     for (auto it = box.Receipts.begin(); it != box.Receipts.end(); ++it)
         if (it->Type == type && it->Price == price) {
-            std::string receipt = std::move(it->Receipt);
+            std::string receipt = it->Receipt;
+            box.Sent.push_back(std::move(*it));
             box.Receipts.erase(it);
             return receipt;
         }
     return std::nullopt;
+}
+
+bool RechargeReceipts::Answered(std::int32_t type, std::int32_t price)
+{
+    Box& box = TheBox();
+    const std::scoped_lock lock(box.Lock);
+    for (auto it = box.Sent.begin(); it != box.Sent.end(); ++it)
+        if (it->Type == type && it->Price == price) {
+            box.Sent.erase(it);
+            return true;
+        }
+    return false;
+}
+
+std::size_t RechargeReceipts::GiveBackUnanswered()
+{
+    Box& box = TheBox();
+    const std::scoped_lock lock(box.Lock);
+    const std::size_t count = box.Sent.size();
+    box.Receipts.insert(box.Receipts.begin(), std::make_move_iterator(box.Sent.begin()),
+                        std::make_move_iterator(box.Sent.end()));
+    box.Sent.clear();
+    return count;
 }
 
 std::size_t RechargeReceipts::Count()
@@ -51,9 +76,17 @@ std::size_t RechargeReceipts::Count()
     return box.Receipts.size();
 }
 
+std::size_t RechargeReceipts::OnTheWay()
+{
+    Box& box = TheBox();
+    const std::scoped_lock lock(box.Lock);
+    return box.Sent.size();
+}
+
 void RechargeReceipts::Clear()
 {
     Box& box = TheBox();
     const std::scoped_lock lock(box.Lock);
     box.Receipts.clear();
+    box.Sent.clear();
 }

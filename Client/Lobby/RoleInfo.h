@@ -197,6 +197,10 @@ public:
     void GoldTollgateSynced(int acceptedCount);
     // A stage swept: counted, tickets paid, money and experience gained.
     void StageSwept(int sceneId, int ticketItemId, int ticketCost, int money, int exp);
+    // A game master's grant of money, gold and experience.
+    void AssetsAdded(int money, int gold, int exp);
+    // The lobby's position of the role in the city scene it goes to.
+    void ScenePositionGiven(float x, float z, float faceDir);
 
     // ---- partners (RoleInfoChanges.cpp)
     void PartnerGained(int partnerId);
@@ -259,6 +263,11 @@ public:
     int m_Vip = 0;
     int m_MatchKey = 0;
     int m_CitySceneId = 0;
+    // Where the lobby keeps the role in its city scene (ground plane) and
+    // which way it faces.
+    float m_X = 0;
+    float m_Z = 0;
+    float m_FaceDir = 0;
     int m_WaitMatchSceneId = -1;
     // A level-up waits to be shown.
     bool m_LevelUp = false;

@@ -484,6 +484,22 @@ void RoleInfo::MissionFinished(int missionId, int money, int exp, int gold, cons
     m_Progress.MissionHandedIn(missionId, unlocked);
 }
 
+void RoleInfo::AssetsAdded(int money, int gold, int exp)
+{
+    auto lock = LobbyClient::Instance().LockForWrite();
+    m_Money += money;
+    m_Gold += gold;
+    m_Exp += exp;
+}
+
+void RoleInfo::ScenePositionGiven(float x, float z, float faceDir)
+{
+    auto lock = LobbyClient::Instance().LockForWrite();
+    m_X = x;
+    m_Z = z;
+    m_FaceDir = faceDir;
+}
+
 void RoleInfo::LifeBought(int gold)
 {
     constexpr int c_ReliveStoneItemId = 104;

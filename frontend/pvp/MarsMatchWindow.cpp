@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "Client/Lobby/JsonMessageID.h"
 #include "Client/Lobby/LobbyClient.h"
 #include "Client/Lobby/RoleInfo.h"
 #include "Common/DataTable/Character/PlayerConfigProvider.h"
@@ -102,6 +103,12 @@ void MarsMatchWindow::OnStart()
 {
     Guarded("Start", [this] {
         Subscribe(GfxTopics::GePvpmatchResult, [this](GowMatchResult type) { PvpMatchResult(type); });
+        // A match the link could not keep (the log-in stopped, or it could
+        // not go again after a lost link) is answered by no one: stop waiting.
+        Subscribe(GfxTopics::GeLobbyRequestFailed, [this](std::int32_t request) {
+            if (ismatching && request == static_cast<std::int32_t>(JsonMessageID::RequestMatch))
+                Matching();
+        });
         LogicSystem::PublishLogicEvent(LogicTopics::GeGetGowstarList, 0, c_TopListCount);
         SetStaticProperty();
     });

@@ -860,6 +860,12 @@ private:
     bool HandleWorkshopRequest(const JsonMessage& msg);
     // ---- the hall's match (its own block near the end)
     bool HandleMatchRequest(const JsonMessage& msg);
+    // ---- the role's place in the city and a game master's grant of assets
+    bool HandlePlaceAndGrantRequest(const JsonMessage& msg);
+    // Where the role last said it stood (UpdatePosition 126): x, z, facing.
+    float m_PlaceX = 0;
+    float m_PlaceZ = 0;
+    float m_PlaceFaceDir = 0;
     void OnMountEquip(const JsonMessage& msg);
     void OnUpgradeEquipAndRobot(const JsonMessage& msg);
     bool OnBuyHallGoods(const JsonMessage& msg);

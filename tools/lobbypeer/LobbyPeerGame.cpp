@@ -86,6 +86,59 @@ bool Session::HandleMatchRequest(const JsonMessage& msg)
     return true;
 }
 
+// ---- the role's place and a game master's grant: a position report (126)
+// is kept, unanswered; the request for the role's place in a city scene
+// (255) is answered 256 with result 0 and the place last reported (0, 0
+// facing 0 before any); a grant of assets (61) is answered 62 with the
+// amounts granted and result 0.  A "reply" set for 255 or 61 answers instead.
+bool Session::HandlePlaceAndGrantRequest(const JsonMessage& msg)
+{
+    switch (static_cast<JsonMessageID>(msg.m_ID)) {
+    case JsonMessageID::UpdatePosition:
+        if (const auto* report = dynamic_cast<const Msg_CL_UpdatePosition*>(msg.m_ProtoData.get())) {
+            m_PlaceX = report->m_X();
+            m_PlaceZ = report->m_Z();
+            m_PlaceFaceDir = report->m_FaceDir();
+        }
+        return true;
+    case JsonMessageID::RequestChangeScenePosition: {
+        if (Replied(msg) || !RoleRequest<Msg_CL_RequestChangeScenePosition>(msg, "no scene position body"))
+            return true;
+        JsonMessage answer(static_cast<int>(JsonMessageID::RequestChangeScenePositionResult));
+        auto body = std::make_unique<Msg_LC_RequestChangeScenePositionResult>();
+        body->set_m_Result(c_ResultSucceed);
+        PositionMsg place;
+        place.set_m_X(m_PlaceX);
+        place.set_m_Z(m_PlaceZ);
+        place.set_m_FaceDir(m_PlaceFaceDir);
+        body->set_m_Position(place);
+        JsonDataExtensions::Set(answer.m_JsonData, "m_Guid", m_RoleGuid);
+        Send(answer, std::move(body));
+        return true;
+    }
+    case JsonMessageID::AddAssets: {
+        if (Replied(msg))
+            return true;
+        const auto* grant = RoleRequest<Msg_CL_AddAssets>(msg, "no assets body");
+        if (!grant)
+            return true;
+        JsonMessage answer(static_cast<int>(JsonMessageID::AddAssetsResult));
+        auto body = std::make_unique<Msg_LC_AddAssetsResult>();
+        body->set_m_Money(grant->m_Money());
+        body->set_m_Gold(grant->m_Gold());
+        body->set_m_Exp(grant->m_Exp());
+        body->set_m_Stamina(grant->m_Stamina());
+        body->set_m_BindDiamond(grant->m_BindDiamond());
+        body->set_m_Result(c_ResultSucceed);
+        JsonDataExtensions::Set(answer.m_JsonData, "m_Guid", m_RoleGuid);
+        Send(answer, std::move(body));
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
 // ---- the stage clear: the client simulates the hall's match (the training
 // grounds, scene 3001) itself and reports its end (StageClear 59).  The
 // answer (StageClearResult 60) gives back each user's figures in the

@@ -188,6 +188,8 @@ void Session::Handle(const std::string& frame)
             return;
         if (HandleMatchRequest(msg))
             return;
+        if (HandlePlaceAndGrantRequest(msg))
+            return;
         if (HandleForgeRequest(msg))
             return;
         if (HandleStageClear(msg))

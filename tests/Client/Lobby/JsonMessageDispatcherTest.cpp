@@ -15,6 +15,7 @@
 #include "ClientProtoBuf/MerrowgateMessages.h"
 #include "Common/Foundation/ClientException.h"
 #include "Common/Foundation/GlobalVariables.h"
+#include "Common/Foundation/LogLevel.h"
 
 namespace {
 
@@ -164,6 +165,29 @@ TEST_F(LobbyFrames, RefusesBadFramesWithALogLine)
         }
         EXPECT_EQ(log.CountContaining(c.logged), 1u);
         EXPECT_EQ(log.CountContaining("CAMQ"), 0u) << "frame text logged without being asked";
+    }
+}
+
+// A frame that does not decode is the lobby's fault: one line with its
+// cause (and a body's first bytes), and the stack trace (the binary's own
+// paths) only in a debug run.
+TEST_F(LobbyFrames, ADecodeFailureIsOneLineUnlessTheRunIsADebugOne)
+{
+    const std::string plainDump = "Data: FF";
+    for (const bool debug : {false, true}) {
+        SCOPED_TRACE(debug ? "debug" : "plain");
+        GlobalVariables::Instance().SetIsDebug(debug);
+        log.Clear();
+        dispatcher.DecodeJsonMessage(R"(5|{"m_Guid":)");
+        dispatcher.DecodeJsonMessage("148|{}|/w==");
+        GlobalVariables::Instance().SetIsDebug(false);
+        const std::vector<std::string> errors = log.Texts(Log_Type::LT_Error);
+        ASSERT_EQ(errors.size(), 3u) << "the JSON part's, the body's and the frame's";
+        for (const std::string& line : errors)
+            EXPECT_EQ(line.find('\n') != std::string::npos, debug) << line;
+        EXPECT_EQ(log.CountContaining("decode message error:MerrowgateMessage.Msg_CL_SetNewbieFlag len(1)"), 1u);
+        EXPECT_EQ(log.CountContaining(plainDump), debug ? 0u : 1u) << "the body's bytes on the line";
+        EXPECT_EQ(log.CountContaining("Data:\nFF"), debug ? 1u : 0u);
     }
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "../../Common/Support/LogCapture.h"
+#include "Client/Lobby/RechargeReceipts.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
 #include "LobbyLoginPeerFixture.h"
 
@@ -31,6 +32,10 @@ constexpr int c_CreateRole = 38;
 constexpr int c_RoleLogout = 12;
 constexpr int c_RequestVigor = 73;  // a read: sent again after a lost link
 constexpr int c_MidasTouch = 89;    // spends: never sent twice
+constexpr int c_RequestMatch = 2;   // answered by MatchResult 4 once the lobby has matched
+constexpr int c_ArenaScene = 4001;
+constexpr int c_Recharge = 318;  // carries a paid receipt, which the lobby takes once
+constexpr int c_RechargeResult = 319;
 
 class LobbyLinkPeer : public LobbyLoginPeer {
 protected:
@@ -120,12 +125,14 @@ TEST_F(LobbyLinkPeer, EveryStepOfALogInLeftUnansweredClosesTheLinkAndTheRetryGet
         ASSERT_EQ(PumpUntilReceived(row.request, before + 1).size(), before + 1);
         PumpFor(50ms);
         const std::size_t sessions = Peer().Received(c_VersionVerify).size();
+        LogCapture log;
         AdvanceMs(LobbyLink::c_LoginStepTimeout - 1);
         Step();
         EXPECT_TRUE(Lobby().IsConnected()) << "not yet";
         AdvanceMs(1);
         Step();
         EXPECT_FALSE(Lobby().IsConnected()) << "the step's time-out closed the link";
+        EXPECT_EQ(log.CountContaining("unanswered after"), 1u) << "one line for the close";
         EXPECT_FALSE(Lobby().Link().IsWaitStart()) << "the reconnect policy goes on";
         AdvanceMs(LobbyLink::c_ReconnectFirstDelay);
         ASSERT_TRUE(PumpUntil([&] { return Entered() && Lobby().IsConnected(); }));
@@ -294,6 +301,12 @@ TEST_F(LobbyLinkPeer, AFrameTheClientRefusedIsLoggedAsItsOwnClose)
 TEST_F(LobbyLinkPeer, RequestsInFlightAreSentAgainOrReportedFailedOnceTheRoleIsBackIn)
 {
     EnterRole();
+    // Entering the city asks for the role's place there, a read the peer
+    // answers at once: the counts below are those of this test's requests.
+    ASSERT_TRUE(PumpUntil([&] { return Lobby().Link().Requests().m_Answered == 1; }));
+    const LobbyLink::RequestCounts entered = Lobby().Link().Requests();
+    EXPECT_EQ(entered.m_Sent, 1);
+    EXPECT_EQ(entered.m_InFlight, 0);
     // The peer answers a vigor read at once; this one it holds.
     Peer().Mute(c_RequestVigor);
     SendRequest(c_RequestVigor);
@@ -323,9 +336,9 @@ TEST_F(LobbyLinkPeer, RequestsInFlightAreSentAgainOrReportedFailedOnceTheRoleIsB
     std::vector<std::string> seen = Seen();
     EXPECT_EQ(Matching(seen, "ge_lobby_request_failed"), std::vector<std::string>{"ge_lobby_request_failed/lobby(89)"});
     LobbyLink::RequestCounts counts = Lobby().Link().Requests();
-    EXPECT_EQ(counts.m_Sent, 4);
+    EXPECT_EQ(counts.m_Sent - entered.m_Sent, 4);
     EXPECT_EQ(counts.m_Resent, 1);
-    EXPECT_EQ(counts.m_Answered, 1);
+    EXPECT_EQ(counts.m_Answered - entered.m_Answered, 1);
     EXPECT_EQ(counts.m_Failed, 1);
     EXPECT_EQ(counts.m_InFlight, 1) << "the second spend waits for its answer";
 
@@ -334,6 +347,120 @@ TEST_F(LobbyLinkPeer, RequestsInFlightAreSentAgainOrReportedFailedOnceTheRoleIsB
     EXPECT_EQ(Lobby().Link().Requests().m_InFlight, 0);
     EXPECT_EQ(Matching(Seen(), "ge_lobby_request_failed"),
               std::vector<std::string>{"ge_lobby_request_failed/lobby(89)"});
+}
+
+// A match asked for when the link falls is asked for again once the role is
+// back in, and the new session's MatchResult settles it; it waits past a
+// request's time-out, as a match takes as long as the lobby needs.  One
+// taken back by its cancel is not asked for again.
+TEST_F(LobbyLinkPeer, AMatchLostWithTheLinkIsAskedForAgainAndACancelledOneIsNot)
+{
+    EnterRole();
+    Lobby().Link().SetRequestTimeout(100);
+    LobbyGameMessages& game = Lobby().Game();
+    // The lobby's answer: no match this time (a refusal, so no game starts).
+    Msg::Msg_LC_MatchResult refused;
+    refused.set_m_Result(1);
+    JsonMessage answer(JsonMessageID::MatchResult);
+    answer.m_JsonData = nlohmann::json::object();
+    answer.m_ProtoData = std::make_unique<Msg::Msg_LC_MatchResult>(refused);
+    Peer().Reply(c_RequestMatch, JsonMessageDispatcher::BuildNodeMessage(answer));
+    Peer().Mute(c_RequestMatch);
+    Lobby().Link().SendFeatureMessage(game.BuildRequestMatch(c_ArenaScene));
+    ASSERT_EQ(PumpUntilReceived(c_RequestMatch).size(), 1u);
+    AdvanceMs(500);
+    Step();
+    EXPECT_EQ(Lobby().Link().Requests().m_InFlight, 1) << "still matching";
+    DropLink();
+    AdvanceMs(1);
+    ASSERT_TRUE(PumpUntil([&] { return Entered() && Lobby().IsConnected(); }));
+    ASSERT_TRUE(PumpUntil([&] { return Lobby().Link().Requests().m_InFlight == 0; }))
+        << "the new session answers the match";
+    std::vector<LobbyPeerProcess::ReceivedFrame> matches = Peer().Received(c_RequestMatch);
+    ASSERT_EQ(matches.size(), 2u);
+    EXPECT_NE(matches[0].m_Session, matches[1].m_Session);
+    EXPECT_TRUE(Matching(Seen(), "ge_lobby_request_failed/lobby(2)").empty());
+    EXPECT_EQ(Lobby().Link().Requests().m_Resent, 1);
+
+    Peer().Mute(c_RequestMatch);
+    Lobby().Link().SendFeatureMessage(game.BuildRequestMatch(c_ArenaScene));
+    ASSERT_EQ(PumpUntilReceived(c_RequestMatch, 3).size(), 3u);
+    Lobby().Link().SendFeatureMessage(game.BuildCancelMatch(c_ArenaScene));
+    EXPECT_EQ(Lobby().Link().Requests().m_InFlight, 0) << "the cancel takes the match back";
+    // The session before was short: this reconnect waits its back-off.
+    DropLink();
+    AdvanceMs(Lobby().Link().NextReconnectDelay());
+    ASSERT_TRUE(PumpUntil([&] { return Entered() && Lobby().IsConnected(); }));
+    PumpFor(200ms);
+    EXPECT_EQ(Peer().Received(c_RequestMatch).size(), 3u);
+    EXPECT_TRUE(Matching(Seen(), "ge_lobby_request_failed/lobby(2)").empty());
+}
+
+// A paid recharge whose answer a lost link took goes again, with its
+// receipt, once the role is back in, and only once: the new session's answer
+// credits it and the receipt is done with.  A recharge the link gives up (the
+// log-in stopped) leaves its receipt held for the next recharge of its kind.
+TEST_F(LobbyLinkPeer, APaidRechargeLostWithTheLinkGoesAgainWithItsReceiptOnce)
+{
+    RechargeReceipts::Clear();
+    EnterRole();
+    Watch(GfxTopics::GeRequestRechargeResult);
+    Peer().AddReceipt("R-1");
+    Peer().Mute(c_Recharge);
+    RechargeReceipts::Hold(1, 6, "R-1");
+    Lobby().Link().SendFeatureMessage(Lobby().Activities().BuildRecharge(1, 6));
+    ASSERT_EQ(PumpUntilReceived(c_Recharge).size(), 1u);
+    EXPECT_EQ(RechargeReceipts::OnTheWay(), 1u);
+    DropLink();
+    AdvanceMs(1);
+    ASSERT_TRUE(PumpUntil([&] { return Entered() && Lobby().IsConnected(); }));
+    ASSERT_TRUE(PumpUntilPublished("ge_request_recharge_result/ui(0, 1, 6, 60)"));
+    PumpFor(200ms);
+    std::vector<LobbyPeerProcess::ReceivedFrame> recharges = Peer().Received(c_Recharge);
+    ASSERT_EQ(recharges.size(), 2u) << "sent again once";
+    EXPECT_NE(recharges[0].m_Session, recharges[1].m_Session);
+    EXPECT_EQ(recharges[1].m_Body, recharges[0].m_Body) << "the same receipt";
+    EXPECT_NE(recharges[1].m_BodyText.find("R-1"), std::string::npos) << recharges[1].m_BodyText;
+    EXPECT_EQ(RechargeReceipts::OnTheWay(), 0u);
+    EXPECT_EQ(RechargeReceipts::Count(), 0u);
+    EXPECT_TRUE(Matching(Seen(), "ge_lobby_request_failed/lobby(318)").empty());
+
+    // Given up with the log-in: the receipt is held again, not lost.
+    Peer().AddReceipt("R-2");
+    Peer().Mute(c_Recharge);
+    RechargeReceipts::Hold(1, 6, "R-2");
+    Lobby().Link().SendFeatureMessage(Lobby().Activities().BuildRecharge(1, 6));
+    ASSERT_EQ(PumpUntilReceived(c_Recharge, 3).size(), 3u);
+    Lobby().QuitClient();
+    EXPECT_EQ(RechargeReceipts::OnTheWay(), 0u);
+    EXPECT_EQ(RechargeReceipts::Take(1, 6), "R-2");
+    EXPECT_EQ(Peer().Received(c_RechargeResult).size(), 0u);
+    RechargeReceipts::Clear();
+}
+
+// A lobby that refuses every connection: the log-in stops at its time-out
+// and says that the lobby could not be reached and why, not that it timed out.
+TEST_F(LobbyLinkPeer, ALobbyThatRefusesEveryConnectionIsSaidToBeUnreachableAndWhy)
+{
+    Lobby().Link().SetReconnect(1, 1, 1000);
+    LogicSystem::PublishLogicEvent(LogicTopics::GeDeviceInfo, c_Device, "1.0", "linux");
+    LogicSystem::PublishLogicEvent(LogicTopics::GeSelectServer, std::string("ws://127.0.0.1:1/"), 3);
+    LogicSystem::PublishLogicEvent(LogicTopics::GeDirectLogin);
+    RunLogic();
+    // Each attempt is due a millisecond after the last one failed.
+    ASSERT_TRUE(PumpUntil([&] {
+        AdvanceMs(1);
+        return Lobby().Link().ReconnectAttempts() >= 2;
+    }));
+    EXPECT_NE(Lobby().Link().LastConnectionError().find("refused"), std::string::npos)
+        << Lobby().Link().LastConnectionError();
+    AdvanceMs(LobbyLink::c_LoginTimeout + 1);
+    ASSERT_TRUE(PumpUntil([&] { return Lobby().Link().IsWaitStart(); }));
+    const std::string reason = Lobby().Link().LoginStopReason();
+    EXPECT_EQ(reason.rfind("the lobby could not be reached: connect: ", 0), 0u) << reason;
+    EXPECT_NE(reason.find("refused"), std::string::npos) << reason;
+    EXPECT_NE(reason.find(" attempts in 30 s)"), std::string::npos) << reason;
+    EXPECT_EQ(Matching(Seen(), "ge_login_timeout").size(), 1u);
 }
 
 // The player sees the connect hint while a silent re-login runs: once on at

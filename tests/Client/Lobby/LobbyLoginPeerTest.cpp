@@ -41,9 +41,13 @@ TEST_F(LobbyLoginPeer, ALogInEntersTheAccountsFirstRoleAndItsCity)
     ASSERT_TRUE(PumpUntil([&] { return Entered(); }));
     EXPECT_EQ(Lobby().Guid(), guid);
     EXPECT_TRUE(Lobby().IsConnected());
-    // Entering the city also asks for the role's position there (a game request, sent when it is).
+    // Entering the role also asks for its team (a group request, sent on the
+    // tick the role comes in, so waited for here) and entering the city for
+    // the role's position there (a game request, sent when it is).
+    ASSERT_EQ(PumpUntilReceived(static_cast<int>(JsonMessageID::RequestGroupInfo)).size(), 1u);
     std::vector<int> ids = Peer().ReceivedIds();
     std::erase(ids, static_cast<int>(JsonMessageID::RequestChangeScenePosition));
+    std::erase(ids, static_cast<int>(JsonMessageID::RequestGroupInfo));
     EXPECT_EQ(ids, (std::vector<int>{c_VersionVerify, c_DirectLogin, c_RoleList, c_RoleEnter}));
     std::vector<LobbyPeerProcess::ReceivedFrame> enter = Peer().Received(c_RoleEnter);
     ASSERT_EQ(enter.size(), 1u);

@@ -64,6 +64,8 @@ public:
     void Slow(std::chrono::milliseconds delay) { Expect("slow " + std::to_string(delay.count()), "ok"); }
     // The next request of that id is recorded and left unanswered.
     void Mute(int requestId) { Expect("mute " + std::to_string(requestId), "ok"); }
+    // A platform receipt the peer's lobby takes once, crediting a recharge.
+    void AddReceipt(const std::string& receipt) { Expect("receipt " + receipt, "ok"); }
     // Sends every client a text frame that is not UTF-8.
     void SendBadText() { Expect("badtext", "ok"); }
     // Starts `events` link events one gap apart, drawn from the seed (see

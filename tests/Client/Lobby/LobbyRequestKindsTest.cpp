@@ -1,7 +1,7 @@
 // The request table against what the lobby client really sends: every
 // request id the families and the facade build, read from their sources,
-// and the answer the client's own ids pair with it, when the client
-// registers a handler for that answer.  A request with an
+// and the answer the table of answers gives it, when the client registers a
+// handler for that answer.  A request with an
 // answer and no row would be lost without a word on a drop; the link also
 // catches one where it is sent.
 
@@ -138,7 +138,10 @@ TEST_F(LobbyRequestRows, TheBlackListIdsAreNumberedAndNothingSendsThem)
     EXPECT_EQ(Name(22), "") << "22 is no id";
 }
 
-TEST_F(LobbyRequestRows, TheAnswerIsTheIdNamedForTheRequest)
+// The pairing is the protocol's table, not a rule of names: a match is
+// answered by "MatchResult", a read by a push of another name, and a name
+// that happens to end in "Result" pairs nothing.
+TEST_F(LobbyRequestRows, TheAnswerIsTheOneTheTableOfAnswersNames)
 {
     using enum JsonMessageID;
     struct Case {
@@ -146,11 +149,23 @@ TEST_F(LobbyRequestRows, TheAnswerIsTheIdNamedForTheRequest)
         std::optional<JsonMessageID> m_Answer;
     };
     const Case cases[] = {
-        {UpgradeItem, UpgradeItemResult},       {BuyItem, BuyItemResult},
-        {AddAssets, AddAssetsResult},  // answered though the client reads nothing of it
-        {MSG_CL_Lottery, MSG_LC_LotteryResult}, {MSG_CL_GetPersonalInfo, MSG_LC_GetPersonalInfoResult},
-        {UpdatePosition, std::nullopt},         {RequestVigor, std::nullopt},  // answered by SyncVigor: its row says so
-        {UpgradeItemResult, std::nullopt},      {MaxNum, std::nullopt},
+        {RequestMatch, MatchResult},
+        {UpgradeItem, UpgradeItemResult},
+        {AddAssets, AddAssetsResult},
+        {RequestChangeScenePosition, RequestChangeScenePositionResult},
+        {RequestVigor, SyncVigor},
+        {RequestRefreshExchange, RefreshExchangeResult},
+        {EnterBattleRoom, ReplyEnterBattleRoom},
+        {UnequipTalent, UnequipTalent},
+        {MSG_CL_Lottery, MSG_LC_LotteryResult},
+        {RoleEnter, RoleEnterResult},
+        // named like a request and its answer, but the lobby's invitation push
+        // and the client's reply to it
+        {CorpsInvitation, std::nullopt},
+        {UpdatePosition, std::nullopt},
+        {CancelMatch, std::nullopt},
+        {UpgradeItemResult, std::nullopt},
+        {MaxNum, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Name(static_cast<std::int32_t>(c.m_Request)));
@@ -158,12 +173,22 @@ TEST_F(LobbyRequestRows, TheAnswerIsTheIdNamedForTheRequest)
     }
     EXPECT_EQ(LobbyRequestKinds::PairedAnswer(-1), std::nullopt);
     EXPECT_EQ(LobbyRequestKinds::PairedAnswer(c_IdCount + 5), std::nullopt);
+    // Every row settles on the answer the table gives its request.
+    for (const LobbyRequestKind& kind : LobbyRequestKinds::c_Table)
+        EXPECT_EQ(LobbyRequestKinds::AnswerOf(kind.m_Request), kind.m_Answer) << Name(static_cast<int>(kind.m_Request));
+    // The match is tracked, sent again after a lost link, and waits for the
+    // lobby to find the other players as long as the session lasts.
+    const std::optional<LobbyRequestKind> match = LobbyRequestKinds::Find(static_cast<std::int32_t>(RequestMatch));
+    ASSERT_TRUE(match);
+    EXPECT_EQ(match->m_Answer, MatchResult);
+    EXPECT_EQ(match->m_Repeat, LobbyRequestRepeat::Resend);
+    EXPECT_EQ(match->m_Wait, LobbyRequestWait::WhileTheSessionLasts);
+    EXPECT_EQ(LobbyRequestKinds::Withdraws(static_cast<std::int32_t>(CancelMatch)), RequestMatch);
     EXPECT_TRUE(LobbyRequestKinds::IsLoginStep(static_cast<std::int32_t>(RoleEnter)));
     EXPECT_FALSE(LobbyRequestKinds::LacksItsRow(static_cast<std::int32_t>(RoleEnter))) << "the log-in watches it";
     EXPECT_FALSE(LobbyRequestKinds::LacksItsRow(static_cast<std::int32_t>(UpgradeItem)));
     EXPECT_FALSE(LobbyRequestKinds::LacksItsRow(static_cast<std::int32_t>(UpdatePosition)));
-    // Paired, but the client reads nothing of the answer: nothing waits for it.
-    EXPECT_FALSE(LobbyRequestKinds::LacksItsRow(static_cast<std::int32_t>(RequestChangeScenePosition)));
+    EXPECT_FALSE(LobbyRequestKinds::LacksItsRow(static_cast<std::int32_t>(RequestMatch)));
 }
 
 // A request with an answer and no row, sent: an assertion in a debug build,
@@ -171,18 +196,22 @@ TEST_F(LobbyRequestRows, TheAnswerIsTheIdNamedForTheRequest)
 TEST(LobbyRequestRowsDeathTest, ARequestWithAnAnswerAndNoRowIsCaughtWhereItIsSent)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    // A new request whose answer the client handles, added without its row.
+    // A request the client does not send yet, whose answer it comes to
+    // handle, sent without its row.
     JsonMessageDispatcher& dispatcher = JsonMessageDispatcher::Instance();
     dispatcher.Init();
-    const auto answer = static_cast<std::int32_t>(JsonMessageID::CorpsInvitationResult);
-    dispatcher.RegisterMessageHandler(answer, nullptr, JsonMessageHandlerDelegate([](const JsonMessage&) {}));
-    ASSERT_TRUE(LobbyRequestKinds::LacksItsRow(static_cast<std::int32_t>(JsonMessageID::CorpsInvitation)));
+    const auto answer = static_cast<std::int32_t>(JsonMessageID::ReplyEnterBattleRoom);
+    // The families' handler when an earlier test registered them, else a stand-in, taken back at the end.
+    const bool registered = dispatcher.HasHandler(answer);
+    if (!registered)
+        dispatcher.RegisterMessageHandler(answer, nullptr, JsonMessageHandlerDelegate([](const JsonMessage&) {}));
+    ASSERT_TRUE(LobbyRequestKinds::LacksItsRow(static_cast<std::int32_t>(JsonMessageID::EnterBattleRoom)));
     LogCapture log;
-    JsonMessage unlisted(JsonMessageID::CorpsInvitation);
+    JsonMessage unlisted(JsonMessageID::EnterBattleRoom);
     JsonDataExtensions::Set(unlisted.m_JsonData, "m_Guid", std::uint64_t{7});
     EXPECT_DEBUG_DEATH(LobbyNetworkSystem::Instance().Link().Send(unlisted), "has no row");
 #ifdef NDEBUG
-    EXPECT_EQ(log.CountContaining("Lobby request 225 (CorpsInvitation) has an answer but no row"), 1u);
+    EXPECT_EQ(log.CountContaining("Lobby request 243 (EnterBattleRoom) has an answer but no row"), 1u);
     EXPECT_EQ(LobbyNetworkSystem::Instance().Link().Requests().m_InFlight, 0);
 #endif
     // A row's request and one without an answer pass in silence.
@@ -190,8 +219,10 @@ TEST(LobbyRequestRowsDeathTest, ARequestWithAnAnswerAndNoRowIsCaughtWhereItIsSen
     LobbyNetworkSystem::Instance().Link().Send(JsonMessage(JsonMessageID::UpgradeItem));
     LobbyNetworkSystem::Instance().Link().Send(JsonMessage(JsonMessageID::UpdatePosition));
     EXPECT_EQ(quiet.CountContaining("no row"), 0u);
-    dispatcher.RegisterMessageHandler(answer, nullptr, JsonMessageHandlerDelegate());
-    EXPECT_FALSE(LobbyRequestKinds::LacksItsRow(static_cast<std::int32_t>(JsonMessageID::CorpsInvitation)));
+    if (!registered) {
+        dispatcher.RegisterMessageHandler(answer, nullptr, JsonMessageHandlerDelegate());
+        EXPECT_FALSE(LobbyRequestKinds::LacksItsRow(static_cast<std::int32_t>(JsonMessageID::EnterBattleRoom)));
+    }
 }
 
 }  // namespace

@@ -39,12 +39,30 @@ protected:
         Watch(GfxTopics::GeLobbyRequestFailed);
     }
 
+    // Logs in and enters the role.  Entering the city asks for the role's
+    // place there, a read of the table the peer answers at once: it is
+    // settled here, and its frames and counts are left out of the tests'.
     void EnterRole()
     {
         Peer().AddRole(c_Device, 1, "Ann");
         StartLogin();
         ASSERT_TRUE(PumpUntil([&] { return Entered(); }));
+        ASSERT_TRUE(PumpUntil([&] { return Lobby().Link().Requests().m_InFlight == 0; }));
+        m_Entered = Lobby().Link().Requests();
+        m_FramesBefore.clear();
+        for (int id : Peer().ReceivedIds())
+            ++m_FramesBefore[id];
         Seen();
+    }
+    // The counts of the requests sent since the role came in.
+    LobbyLink::RequestCounts RequestsSinceEntered()
+    {
+        LobbyLink::RequestCounts counts = Lobby().Link().Requests();
+        counts.m_Sent -= m_Entered.m_Sent;
+        counts.m_Answered -= m_Entered.m_Answered;
+        counts.m_Resent -= m_Entered.m_Resent;
+        counts.m_Failed -= m_Entered.m_Failed;
+        return counts;
     }
     // The peer drops the link; the client logs in again and re-enters.
     void DropAndReEnter()
@@ -64,14 +82,19 @@ protected:
             return std::all_of(ids.begin(), ids.end(), [&](std::int32_t id) { return received[id] >= count; });
         });
     }
-    // The sessions that carried frames of the id, in arrival order.
+    // The sessions that carried frames of the id since the role came in, in
+    // arrival order.
     std::vector<int> SessionsOf(std::int32_t id)
     {
         std::vector<int> sessions;
-        for (const LobbyPeerProcess::ReceivedFrame& frame : Peer().Received(id))
-            sessions.push_back(frame.m_Session);
+        const std::vector<LobbyPeerProcess::ReceivedFrame> frames = Peer().Received(id);
+        for (std::size_t i = m_FramesBefore[id]; i < frames.size(); ++i)
+            sessions.push_back(frames[i].m_Session);
         return sessions;
     }
+
+    LobbyLink::RequestCounts m_Entered;
+    std::map<int, std::size_t> m_FramesBefore;
     // What a drop did to each request, as its row asks: a read went once on
     // each session, a spend went once and was reported failed.
     void ExpectSettledByKind(const std::vector<std::int32_t>& ids)
@@ -118,7 +141,7 @@ TEST_F(LobbyRequestTracking, EveryRowOfTheTableIsSentAgainOrReportedFailedAfterA
             reads.push_back(id);
     ASSERT_TRUE(PumpUntilReceivedAll(reads, 2));
     ExpectSettledByKind(ids);
-    const LobbyLink::RequestCounts counts = Lobby().Link().Requests();
+    const LobbyLink::RequestCounts counts = RequestsSinceEntered();
     EXPECT_EQ(counts.m_Resent, static_cast<std::int64_t>(reads.size()));
     EXPECT_EQ(counts.m_Failed, static_cast<std::int64_t>(ids.size() - reads.size()));
 }
@@ -156,7 +179,7 @@ TEST_F(LobbyRequestTracking, TheFamiliesRequestsAreSentAgainOrReportedFailedAfte
     for (std::int32_t id : ids)
         Peer().Mute(id);
     DropAndReEnter();
-    PumpUntil([&] { return Lobby().Link().Requests().m_Sent >= 8; });
+    PumpUntil([&] { return RequestsSinceEntered().m_Sent >= 8; });
     PumpFor(100ms);
     ExpectSettledByKind(ids);
 }
@@ -315,9 +338,19 @@ TEST_F(LobbyRequestTracking, EveryKindAcrossFiftySeededDropsLosesNothingAndDoubl
     ASSERT_TRUE(PumpUntil([&] { return link.Requests().m_InFlight == 0; })) << link.Requests().m_InFlight;
     EXPECT_TRUE(Entered() && Lobby().IsConnected() && link.IsRoleIn()) << "the role is in at the end";
 
-    const LobbyLink::RequestCounts counts = link.Requests();
-    EXPECT_EQ(counts.m_Sent - counts.m_Resent, serial) << "each request went once, resends aside";
-    EXPECT_EQ(counts.m_Answered + counts.m_Failed, serial) << "each request answered or reported failed, once";
+    // The client's own rows count too: an answer that takes the role back
+    // to its city makes the client ask for its place there.
+    std::int64_t own = 0;
+    std::map<int, std::size_t> before = m_FramesBefore;
+    for (const LobbyPeerProcess::ReceivedFrame& frame : Peer().Received())
+        if (before[frame.m_Id] > 0)
+            --before[frame.m_Id];
+        else if (!(frame.m_Json.is_object() && frame.m_Json.contains("m_Serial")) &&
+                 LobbyRequestKinds::Find(frame.m_Id))
+            ++own;
+    const LobbyLink::RequestCounts counts = RequestsSinceEntered();
+    EXPECT_EQ(counts.m_Sent - counts.m_Resent, serial + own) << "each request went once, resends aside";
+    EXPECT_EQ(counts.m_Answered + counts.m_Failed, serial + own) << "each request answered or reported failed, once";
     EXPECT_EQ(counts.m_Resent, static_cast<std::int64_t>(mutedReads)) << "each unanswered read went again";
     // By its kind: the spends left unanswered, and only they, were reported failed, each by its id.
     std::multiset<std::string> failedEvents;

@@ -66,6 +66,10 @@ TEST_F(LobbySoak, TwoHundredLinkEventsLoseNoRequestAndSpendNothingTwice)
     const std::size_t rows = std::size(LobbyRequestKinds::c_Table);
     StartLogin();
     ASSERT_TRUE(PumpUntil([&] { return Entered(); }));
+    // Entering the city asks for the role's place there, a row answered at
+    // once: settled before the mix, and left out of the counts below.
+    ASSERT_TRUE(PumpUntil([&] { return link.Requests().m_InFlight == 0; }));
+    const LobbyLink::RequestCounts entered = link.Requests();
 
     LogCapture log;
     Peer().Mix(c_Seed, c_Events, c_Gap);
@@ -96,7 +100,8 @@ TEST_F(LobbySoak, TwoHundredLinkEventsLoseNoRequestAndSpendNothingTwice)
     ASSERT_TRUE(PumpUntil([&] { return link.Requests().m_InFlight == 0; }));
     const LobbyLink::RequestCounts counts = link.Requests();
     EXPECT_GE(made, static_cast<int>(rows)) << "every row made";
-    EXPECT_EQ(counts.m_Answered + counts.m_Failed, made) << "each request answered or reported failed";
+    EXPECT_EQ(counts.m_Answered - entered.m_Answered + counts.m_Failed - entered.m_Failed, made)
+        << "each request answered or reported failed";
     EXPECT_GT(counts.m_Answered, 0);
     std::size_t failedEvents = 0;
     std::set<int> failedIds;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../Support/TemplateCheck.h"
+#include "Client/Lobby/JsonMessageID.h"
 #include "GfxLogicBridge/GfxTopics.h"
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxLogicBridge/LogicTopics.h"
@@ -169,6 +170,30 @@ TEST_F(MarsWindowsTest, RefusalsShowTheirDialogAndEndARunningMatch)
         EXPECT_EQ(Cancelled(), c.Cancels) << c.Text;
         EXPECT_TRUE(window->CanCancelMatch());
     }
+}
+
+// A match request the link reports failed is answered by no one: the
+// window stops matching and takes the world's wait back; another request's
+// failure leaves the match running.
+TEST_F(MarsWindowsTest, AMatchRequestTheLinkReportsFailedEndsTheMatching)
+{
+    EnterRole([](RoleInfo&) {});
+    MarsManager* window = Open();
+    ASSERT_NE(window, nullptr);
+    window->Matching();
+    ASSERT_TRUE(window->IsMatching());
+    Recorder().Clear();
+    auto fail = [](JsonMessageID request) {
+        LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeLobbyRequestFailed, static_cast<std::int32_t>(request));
+    };
+    fail(JsonMessageID::RequestVigor);
+    EXPECT_TRUE(window->IsMatching());
+    fail(JsonMessageID::RequestMatch);
+    EXPECT_FALSE(window->IsMatching());
+    EXPECT_EQ(Cancelled(), std::vector<int>{4001});
+    EXPECT_EQ(Text(*window, "Right0/Time/Matching"), "");
+    fail(JsonMessageID::RequestMatch);
+    EXPECT_FALSE(window->IsMatching()) << "an idle window does not start matching";
 }
 
 TEST_F(MarsWindowsTest, AnAttemptRefusalWhileIdleSkipsTheNextCancelOnly)
