@@ -27,6 +27,7 @@
 #include "Platform/Ui/UIToggle.h"
 #include "frontend/hallui/UIBase.h"
 #include "frontend/hallui/UIController.h"
+#include "frontend/mecha/SlotShowWindow.h"
 #include "frontend/social/NewChatMainPanelUI.h"
 #include "frontend/stages/GameTask.h"
 #include "frontend/toolkitui/CloseButton.h"
@@ -288,6 +289,27 @@ const Engine::GameObject* TabBringingIn(const Engine::GameObject& object)
     return nullptr;
 }
 
+// The garage slides its hangar row behind the window: a control that floats
+// over a bay out of view (the buy panel over the slot for sale, a select
+// button) comes in with a drag of the garage's background, which pages the
+// row.  Null for an object of no garage.
+const Engine::GameObject* GarageSlideBringingIn(const Engine::GameObject& object)
+{
+    for (const SlotSliding* sliding : Engine::FindObjectsOfType<SlotSliding>()) {
+        const Engine::GameObject& area = sliding->GetGameObject();
+        const Engine::Transform* window = area.GetTransform().Parent();
+        if (!window || !area.ActiveInHierarchy())
+            continue;
+        bool under = false;
+        for (const Engine::Transform* up = &object.GetTransform(); up && !under; up = up->Parent())
+            under = up == window;
+        const std::optional<Engine::Vector2> point = under ? UiDriver::ScreenPoint(area) : std::nullopt;
+        if (point && UiDriver::OnTheScreen(*point))
+            return &area;
+    }
+    return nullptr;
+}
+
 // The chat window slides between its open panel and its closed strip, the
 // other one out of view: its close button brings the strip in, the strip's
 // drag the panel.  Null for an object of neither.
@@ -504,6 +526,8 @@ void UiCrawl::CheckOnScreen(const std::string& window)
             off.BroughtInBy = "the tab " + PathOf(*tab);
         } else if (const Engine::GameObject* slide = ChatSlideBringingIn(*button)) {
             off.BroughtInBy = "the slide of " + PathOf(*slide);
+        } else if (const Engine::GameObject* garage = GarageSlideBringingIn(*button)) {
+            off.BroughtInBy = "a drag of " + PathOf(*garage);
         }
         if (!off.BroughtInBy.empty()) {
             m_BroughtIn.push_back(std::move(off));

@@ -29,9 +29,10 @@
 // opens, is checked against the screen: its press point must lie on it, or
 // in the content of a scroll view whose view lies on it (a drag brings it
 // in), or in a list a tab of the window parks off the screen while another
-// tab is on (a press of the tab brings it in), or in the part of the chat
+// tab is on (a press of the tab brings it in), in the part of the chat
 // window its slide has taken out of view (its close or its strip brings it
-// in).
+// in), or over a bay of the garage's hangar row beyond the view (a drag of
+// the garage's background pages the row).
 
 #include <cstddef>
 #include <cstdint>
