@@ -86,6 +86,7 @@ TEST_F(UiCrawlTest, EveryButtonOfTheWindowsItOpensIsCheckedAgainstTheScreen)
     LoadLevelLocks(c_Locks);
     EnterRole([](RoleInfo& role) { role.m_Level = 30; });
     LoadCityWindows();
+    ASSERT_NE(Windows().TryGetWindowGameObject("PartnerPvp"), nullptr);
     Engine::GameObject* opener = Engine::CreateGameObject("Opener");
     opener->GetTransform().SetParent(&UIRoot()->GetTransform());
     opener->GetTransform().SetLocalPosition({0.0f, -280.0f, 0.0f});
