@@ -44,6 +44,7 @@
 #include "Platform/Engine/Assets/Resources.h"
 #include "Platform/Engine/Core/Application.h"
 #include "Platform/Engine/Core/Console.h"
+#include "Platform/Engine/Core/Screen.h"
 #include "Platform/Engine/Core/Time.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Rendering/Shader.h"
@@ -379,11 +380,29 @@ std::string FormatCrawl(const UiCrawl& crawl)
             missed.push_back(name);
     }
     std::vector<std::string> unexplored(crawl.NotExplored().begin(), crawl.NotExplored().end());
+    // "PATH (x, y) in WINDOW", with the drag that brings it in if any.
+    const auto buttons = [](const std::vector<UiCrawl::OffScreenButton>& list) {
+        std::string out;
+        for (const UiCrawl::OffScreenButton& button : list)
+            out += StringFormat("{0}{1} ({2:F0}, {3:F0}) in {4}{5}", out.empty() ? "" : "; ", button.Path,
+                                button.Point.x, button.Point.y, button.Window,
+                                button.BroughtInBy.empty() ? std::string() : " by " + button.BroughtInBy);
+        return out.empty() ? std::string("(none)") : out;
+    };
+    std::string checked;
+    for (const std::string& path : crawl.ButtonsChecked())
+        checked += (checked.empty() ? "" : "; ") + path;
     return StringFormat("UI crawl: {0} of {1} windows reached by a press, {2} open at the start, {3} presses\n"
                         "UI crawl reached: {4}\nUI crawl open at the start: {5}\nUI crawl not reached: {6}\n"
-                        "UI crawl not explored: {7}\n",
+                        "UI crawl not explored: {7}\n"
+                        "UI crawl buttons: {8} checked against the {9} x {10} screen, {11} off it, {12} brought in "
+                        "by a drag or a tab\nUI crawl off the screen: {13}\nUI crawl brought in: {14}\n"
+                        "UI crawl checked: {15}\n",
                         reached.size(), all.size(), atStart.size(), crawl.Presses(), Joined(reached), Joined(atStart),
-                        Joined(missed), Joined(unexplored));
+                        Joined(missed), Joined(unexplored), crawl.ButtonsChecked().size(), Engine::Screen::Width(),
+                        Engine::Screen::Height(), crawl.OffScreen().size(), crawl.BroughtIn().size(),
+                        buttons(crawl.OffScreen()), buttons(crawl.BroughtIn()),
+                        checked.empty() ? std::string("(none)") : checked);
 }
 
 int ShownPercent(const LaunchMng& launch)

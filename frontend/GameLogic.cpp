@@ -22,6 +22,7 @@
 #include "Platform/Engine/Core/Console.h"
 #include "Platform/Engine/Core/Screen.h"
 #include "Platform/Engine/Core/Time.h"
+#include "Platform/Engine/Core/Transform.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Rendering/Camera.h"
 #include "Platform/Ui/PointerHits.h"
@@ -71,18 +72,24 @@ GameLogic::StartPaths& Paths()
 
 Environment& Env() { return Environment::Instance(); }
 
+// Where the toolkit's windows lie, under the root that survives scene loads:
+// far above the world, so that the toolkit camera's rays never meet the
+// scene and the world camera's never meet a window.  The window root stands
+// there, so that a window placed at its root's centre (a dialog, a panel that
+// resets its own position) is at the centre of that camera's view.
+constexpr float c_ToolkitPlaneHeight = 100000.0f;
+
 // The toolkit windows' camera, as a scene holds it: orthographic, one unit a
-// pixel of the screen's height, under the root that survives scene loads.
-// The windows the manager places lie in its plane, so its view starts a
-// little behind it; it stands far above the world, so that its rays never
-// meet the scene and the world camera's never meet a window.
+// pixel of the screen's height, looking at the toolkit's plane from behind.
+// The windows the manager places lie in its own plane, so its view starts a
+// little behind it.
 void CreateToolkitCamera(Engine::GameObject& parent)
 {
     if (Ui::UICamera::EventCamera())
         return;
     Engine::GameObject* object = Engine::CreateGameObject("ToolkitCamera");
     object->GetTransform().SetParent(&parent.GetTransform());
-    object->GetTransform().SetLocalPosition({0.0f, 100000.0f, -5000.0f});
+    object->GetTransform().SetLocalPosition({0.0f, c_ToolkitPlaneHeight, -5000.0f});
     auto* view = object->AddComponent<Engine::Camera>();
     view->SetOrthographic(true);
     const int height = Engine::Screen::Height();
@@ -282,7 +289,8 @@ void GameLogic::StartLogic()
         // The toolkit window root and its camera, under this object that
         // survives scene loads.
         CreateToolkitCamera(GetGameObject());
-        QORUiRoot::Create(GetGameObject());
+        if (QORUiRoot* root = QORUiRoot::Create(GetGameObject()))
+            root->GetTransform().SetLocalPosition({0.0f, c_ToolkitPlaneHeight, 0.0f});
         GfxSystem::Instance().Loading().SetLoadingBarScene("empty");
         ZQProfiler::Stop("StartLogic");
         m_IsInit = true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "Client/World/WorldSystem.h"
@@ -17,12 +18,18 @@
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Engine/Physics/Collider.h"
 #include "Platform/Ui/Layer/Button.h"
+#include "Platform/Ui/Layer/RectTransform.h"
+#include "Platform/Ui/Layer/ScrollRect.h"
 #include "Platform/Ui/Layer/Toggle.h"
 #include "Platform/Ui/UIButton.h"
 #include "Platform/Ui/UIEventListener.h"
+#include "Platform/Ui/UIScrollView.h"
 #include "Platform/Ui/UIToggle.h"
 #include "frontend/hallui/UIBase.h"
 #include "frontend/hallui/UIController.h"
+#include "frontend/mecha/SlotShowWindow.h"
+#include "frontend/social/NewChatMainPanelUI.h"
+#include "frontend/stages/GameTask.h"
 #include "frontend/toolkitui/CloseButton.h"
 #include "frontend/toolkitui/CloseOnClick.h"
 #include "frontend/toolkitui/UIManager.h"
@@ -204,6 +211,25 @@ std::vector<const Engine::GameObject*> ButtonObjectsOf(const std::string& window
     return ButtonObjectsOf(window, IsPressable);
 }
 
+// Those a finger presses: their point on the screen.
+std::vector<const Engine::GameObject*> ReachableButtonObjectsOf(const std::string& window)
+{
+    return ButtonObjectsOf(window, [](const Engine::GameObject& object) {
+        if (!IsPressable(object))
+            return false;
+        const std::optional<Engine::Vector2> point = UiDriver::ScreenPoint(object);
+        return point && UiDriver::OnTheScreen(*point);
+    });
+}
+
+// The button at the path, when a finger can press it.
+bool Reachable(const std::string& path)
+{
+    const Engine::GameObject* button = UiDriver::Find(path);
+    const std::optional<Engine::Vector2> point = button ? UiDriver::ScreenPoint(*button) : std::nullopt;
+    return point && UiDriver::OnTheScreen(*point);
+}
+
 // The buttons of one list share their path but for their numbers; digits
 // between two letters are part of a name, as in "Mars3v3" and "Mars5v5".
 std::string ListKey(const std::string& path)
@@ -224,6 +250,83 @@ std::string ListKey(const std::string& path)
         i = end;
     }
     return key;
+}
+
+// The scroll view above the object whose view lies on the screen, so that a
+// drag of it brings the object in; null for none.
+const Engine::GameObject* ScrollViewBringingIn(const Engine::GameObject& object)
+{
+    for (const Engine::Transform* up = object.GetTransform().Parent(); up; up = up->Parent()) {
+        const Engine::GameObject& above = up->GetGameObject();
+        const Engine::GameObject* view = nullptr;
+        if (above.GetComponent<Ui::UIScrollView>())
+            view = &above;
+        else if (const auto* rect = above.GetComponent<Ui::ScrollRect>())
+            view = &rect->Viewport().GetGameObject();
+        if (!view)
+            continue;
+        const std::optional<Engine::Vector2> point = UiDriver::ScreenPoint(*view);
+        return point && UiDriver::OnTheScreen(*point) ? &above : nullptr;
+    }
+    return nullptr;
+}
+
+// The tab on the screen whose list (parked off the screen while another tab
+// is on) holds the object; null for none.
+const Engine::GameObject* TabBringingIn(const Engine::GameObject& object)
+{
+    for (const TaskTypeToggle* tab : Engine::FindObjectsOfType<TaskTypeToggle>()) {
+        const Engine::Transform* list = tab->Container();
+        if (!list || !tab->GetGameObject().ActiveInHierarchy())
+            continue;
+        bool under = false;
+        for (const Engine::Transform* up = &object.GetTransform(); up && !under; up = up->Parent())
+            under = up == list;
+        const std::optional<Engine::Vector2> point = under ? UiDriver::ScreenPoint(tab->GetGameObject()) : std::nullopt;
+        if (point && UiDriver::OnTheScreen(*point))
+            return &tab->GetGameObject();
+    }
+    return nullptr;
+}
+
+// The garage slides its hangar row behind the window: a control that floats
+// over a bay out of view (the buy panel over the slot for sale, a select
+// button) comes in with a drag of the garage's background, which pages the
+// row.  Null for an object of no garage.
+const Engine::GameObject* GarageSlideBringingIn(const Engine::GameObject& object)
+{
+    for (const SlotSliding* sliding : Engine::FindObjectsOfType<SlotSliding>()) {
+        const Engine::GameObject& area = sliding->GetGameObject();
+        const Engine::Transform* window = area.GetTransform().Parent();
+        if (!window || !area.ActiveInHierarchy())
+            continue;
+        bool under = false;
+        for (const Engine::Transform* up = &object.GetTransform(); up && !under; up = up->Parent())
+            under = up == window;
+        const std::optional<Engine::Vector2> point = under ? UiDriver::ScreenPoint(area) : std::nullopt;
+        if (point && UiDriver::OnTheScreen(*point))
+            return &area;
+    }
+    return nullptr;
+}
+
+// The chat window slides between its open panel and its closed strip, the
+// other one out of view: its close button brings the strip in, the strip's
+// drag the panel.  Null for an object of neither.
+const Engine::GameObject* ChatSlideBringingIn(const Engine::GameObject& object)
+{
+    auto* chat = object.GetComponentInParent<NewChatMainPanelUI>();
+    if (!chat)
+        return nullptr;
+    const Engine::Transform* strip = chat->OutShowChtGo.Resolve(*chat);
+    bool inStrip = false;
+    for (const Engine::Transform* up = &object.GetTransform(); up && !inStrip; up = up->Parent())
+        inStrip = up == strip;
+    const Engine::Transform* other =
+        inStrip == chat->IsOpen() ? (inStrip ? chat->CloseButton.Resolve(*chat) : chat->outShowDrag.Resolve(*chat))
+                                  : nullptr;
+    const std::optional<Engine::Vector2> point = other ? UiDriver::ScreenPoint(other->GetGameObject()) : std::nullopt;
+    return point && UiDriver::OnTheScreen(*point) ? &other->GetGameObject() : nullptr;
 }
 
 }  // namespace
@@ -272,7 +375,7 @@ Engine::GameObject* UiCrawl::WindowObject(const std::string& name)
 
 std::vector<std::string> UiCrawl::ButtonsOf(const std::string& window)
 {
-    const std::vector<const Engine::GameObject*> found = ButtonObjectsOf(window);
+    const std::vector<const Engine::GameObject*> found = ReachableButtonObjectsOf(window);
     std::vector<std::string> buttons;
     std::vector<std::string> closers;
     std::set<std::string> lists;
@@ -288,7 +391,7 @@ std::vector<std::string> UiCrawl::ButtonsOf(const std::string& window)
 
 std::vector<std::string> UiCrawl::CloseButtonsOf(const std::string& window)
 {
-    const std::vector<const Engine::GameObject*> found = ButtonObjectsOf(window);
+    const std::vector<const Engine::GameObject*> found = ReachableButtonObjectsOf(window);
     std::vector<std::string> components;
     std::vector<std::string> named;
     for (const Engine::GameObject* button : found) {
@@ -407,6 +510,35 @@ void UiCrawl::ForceShut(const std::string& name)
                 window->ShowContainer(false);
 }
 
+void UiCrawl::CheckOnScreen(const std::string& window)
+{
+    for (const Engine::GameObject* button : ButtonObjectsOf(window)) {
+        std::string path = PathOf(*button);
+        if (!m_Checked.insert(path).second)
+            continue;
+        const std::optional<Engine::Vector2> point = UiDriver::ScreenPoint(*button);
+        if (!point || UiDriver::OnTheScreen(*point))
+            continue;
+        OffScreenButton off{window, std::move(path), *point, {}};
+        if (const Engine::GameObject* view = ScrollViewBringingIn(*button)) {
+            off.BroughtInBy = "a drag of " + PathOf(*view);
+        } else if (const Engine::GameObject* tab = TabBringingIn(*button)) {
+            off.BroughtInBy = "the tab " + PathOf(*tab);
+        } else if (const Engine::GameObject* slide = ChatSlideBringingIn(*button)) {
+            off.BroughtInBy = "the slide of " + PathOf(*slide);
+        } else if (const Engine::GameObject* garage = GarageSlideBringingIn(*button)) {
+            off.BroughtInBy = "a drag of " + PathOf(*garage);
+        }
+        if (!off.BroughtInBy.empty()) {
+            m_BroughtIn.push_back(std::move(off));
+            continue;
+        }
+        Note(StringFormat("finds {0} of {1} off the screen, pressed at ({2:F0}, {3:F0})", off.Path, window, off.Point.x,
+                          off.Point.y));
+        m_OffScreen.push_back(std::move(off));
+    }
+}
+
 bool UiCrawl::HasHeldButtons(const std::string& window) { return !ButtonObjectsOf(window, IsHeld).empty(); }
 
 void UiCrawl::WaitForHeldButtons(const std::string& window)
@@ -504,8 +636,7 @@ void UiCrawl::Next()
     case Phase::From: {
         if (m_FromStep < m_From.size()) {
             const std::string& step = m_From[m_FromStep++];
-            Engine::GameObject* button = UiDriver::Find(step);
-            if (!button || !UiDriver::ScreenPoint(*button)) {
+            if (!Reachable(step)) {
                 Fail(StringFormat("the crawl's start press {0} finds no button a finger can reach", step));
                 return;
             }
@@ -557,8 +688,7 @@ void UiCrawl::Next()
                 m_Phase = Phase::NextEntry;
                 return;
             }
-            Engine::GameObject* button = UiDriver::Find(step);
-            if (!button || !UiDriver::ScreenPoint(*button)) {
+            if (!Reachable(step)) {
                 Note(StringFormat("loses its way to {0} at {1}", m_Current.Window, step));
                 m_NotExplored.insert(m_Current.Window);
                 m_Phase = Phase::NextEntry;
@@ -585,6 +715,7 @@ void UiCrawl::Next()
         m_Pressed.clear();
         m_Button = 0;
         Note(StringFormat("explores {0}: {1} buttons", m_Current.Window, ButtonsOf(m_Current.Window).size()));
+        CheckOnScreen(m_Current.Window);
         m_Phase = Phase::Press;
         return;
     }
@@ -612,6 +743,7 @@ void UiCrawl::Next()
         }
         // The buttons are looked for again before each press: entrances slide
         // in, lists fill from the lobby's answers.
+        CheckOnScreen(m_Current.Window);
         std::string path;
         for (const std::string& candidate : ButtonsOf(m_Current.Window))
             if (!m_Pressed.count(ListKey(candidate))) {
@@ -643,6 +775,8 @@ void UiCrawl::Next()
                 continue;
             opened += (opened.empty() ? "" : ", ") + name;
             m_Reached.insert(name);
+            // Also those beyond the depth, which are not explored.
+            CheckOnScreen(name);
             if (!m_Seen.insert(name).second)
                 continue;
             if (int(m_Current.Route.size() - m_From.size()) + 1 > m_Limits.Depth) {

@@ -24,6 +24,15 @@
 // explores only the windows they opened (each reached again by them), its
 // depth counted from there: a window deep under the city is crawled with the
 // whole bound of presses.
+//
+// Every button of each window it explores, and of each window a press
+// opens, is checked against the screen: its press point must lie on it, or
+// in the content of a scroll view whose view lies on it (a drag brings it
+// in), or in a list a tab of the window parks off the screen while another
+// tab is on (a press of the tab brings it in), in the part of the chat
+// window its slide has taken out of view (its close or its strip brings it
+// in), or over a bay of the garage's hangar row beyond the view (a drag of
+// the garage's background pages the row).
 
 #include <cstddef>
 #include <cstdint>
@@ -33,6 +42,7 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Engine/Math/Vector2.h"
 #include "frontend/windows/UiDriver.h"
 
 namespace Engine {
@@ -83,6 +93,24 @@ public:
     // Windows seen but not explored, over the depth or the press bound.
     const std::set<std::string>& NotExplored() const { return m_NotExplored; }
 
+    // A button whose press point lies outside the screen.
+    struct OffScreenButton {
+        std::string Window;
+        std::string Path;
+        Engine::Vector2 Point;
+        // What a player does to bring it in ("a drag of PATH", "the tab
+        // PATH"), or empty: a button of neither is one no finger can press.
+        std::string BroughtInBy;
+    };
+    // How many buttons (by path) of the windows the crawl had open it
+    // checked against the screen: each window it explored and each a press
+    // opened, the buttons of its lists included.
+    const std::set<std::string>& ButtonsChecked() const { return m_Checked; }
+    // Those off the screen, in the order met, and those a drag of their
+    // scroll view or a press of the tab that shows their list brings in.
+    const std::vector<OffScreenButton>& OffScreen() const { return m_OffScreen; }
+    const std::vector<OffScreenButton>& BroughtIn() const { return m_BroughtIn; }
+
     // The windows open now: toolkit windows by row name, hall windows by class.
     static std::vector<std::string> OpenWindows();
     // Every window the client has: the table's rows, then the hall's windows.
@@ -117,6 +145,8 @@ private:
     void WaitForHeldButtons(const std::string& window);
     // Hides a window the crawl could not shut, by its manager.
     static void ForceShut(const std::string& name);
+    // Checks every button of the open window against the screen.
+    void CheckOnScreen(const std::string& window);
 
     Limits m_Limits;
     UiDriver m_Driver;
@@ -151,4 +181,7 @@ private:
     bool m_PressLimitNoted = false;
     std::vector<std::string> m_From;
     std::size_t m_FromStep = 0;
+    std::set<std::string> m_Checked;
+    std::vector<OffScreenButton> m_OffScreen;
+    std::vector<OffScreenButton> m_BroughtIn;
 };

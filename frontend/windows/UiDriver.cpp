@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "Common/Foundation/Format.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/LayerMask.h"
 #include "Platform/Engine/Core/SceneObjects.h"
@@ -251,8 +252,21 @@ bool UiDriver::Resolve(const std::string& path, Engine::Vector2& out)
         Fail("no camera sees \"" + path + "\"");
         return false;
     }
+    // A finger touches the screen only: a widget whose point lies beyond
+    // it cannot be pressed, nor a finger moved onto it.
+    if (!OnTheScreen(*point)) {
+        Fail(StringFormat("\"{0}\" is pressed at ({1:F0}, {2:F0}), outside the {3} x {4} screen", path, point->x,
+                          point->y, Engine::Screen::Width(), Engine::Screen::Height()));
+        return false;
+    }
     out = *point;
     return true;
+}
+
+bool UiDriver::OnTheScreen(const Engine::Vector2& point)
+{
+    return point.x >= 0.0f && point.y >= 0.0f && point.x <= float(Engine::Screen::Width()) &&
+           point.y <= float(Engine::Screen::Height());
 }
 
 void UiDriver::Fail(std::string error)

@@ -15,8 +15,10 @@
 // scene through the scene's main camera) or rectangle (UI layer) through
 // the camera that sees it.  One finger (id 0) acts.
 //
-// A step that cannot act (no object at the path, no camera that sees it)
-// ends the plan with one error text; the steps after it are dropped.
+// A step that cannot act (no object at the path, no camera that sees it,
+// a point beyond the screen's edges, which no finger reaches) ends the plan
+// with one error text; the steps after it are dropped.  PressAt presses the
+// point it is given, on the screen or not, as a host injecting input may.
 // Main thread only.
 
 #include <deque>
@@ -53,6 +55,8 @@ public:
     // The screen point (pixels, origin bottom left) a finger presses the
     // object at; none when no camera sees it.
     static std::optional<Engine::Vector2> ScreenPoint(const Engine::GameObject& object);
+    // Whether a finger can touch the point: on the screen, edges included.
+    static bool OnTheScreen(const Engine::Vector2& point);
 
     // A press and a release on the object at the path (two frames).
     void Click(std::string path);

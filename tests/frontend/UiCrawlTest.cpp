@@ -1,14 +1,17 @@
 // The crawl over a window whose entry cells are held off while their unlock
 // effect plays on every showing: it waits for them as a player does, and
 // tells the 3v3 entry from the 5v5 one although their paths differ only in
-// digits.
+// digits; and it checks every button of the windows it opens against the
+// screen.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Core/Screen.h"
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Physics/Collider.h"
@@ -42,7 +45,6 @@ protected:
         for (int frame = 0; frame < c_MaxFrames && !crawl.Finished(); ++frame) {
             crawl.QueueFrame();
             RunFrames(1);
-
         }
         ASSERT_TRUE(crawl.Finished()) << m_Notes;
     }
@@ -74,6 +76,42 @@ TEST_F(UiCrawlTest, TheEntrancesHeldCellsAreWaitedForAndEachOpensItsOwnWindow)
     EXPECT_EQ(crawl.Error(), "") << m_Notes;
     for (const char* window : {"Mars", "Mars3v3", "Mars5v5", "PartnerPvp"})
         EXPECT_TRUE(crawl.Reached().count(window)) << window << " not reached\n" << m_Notes;
+}
+
+// Every button of a window the crawl has open is checked against the
+// client's 1136 x 640 screen: the PvP entrance's windows at the level that
+// unlocks every entry press inside it.
+TEST_F(UiCrawlTest, EveryButtonOfTheWindowsItOpensIsCheckedAgainstTheScreen)
+{
+    LoadLevelLocks(c_Locks);
+    EnterRole([](RoleInfo& role) { role.m_Level = 30; });
+    LoadCityWindows();
+    ASSERT_NE(Windows().TryGetWindowGameObject("PartnerPvp"), nullptr);
+    Engine::GameObject* opener = Engine::CreateGameObject("Opener");
+    opener->GetTransform().SetParent(&UIRoot()->GetTransform());
+    opener->GetTransform().SetLocalPosition({0.0f, -280.0f, 0.0f});
+    opener->AddComponent<Engine::BoxCollider>()->SetSize({120.0f, 60.0f, 1.0f});
+    opener->AddComponent<Ui::UIButton>()->onClick.Add(
+        [] { UIManager::Instance().ShowWindowByName(UIPvPEntrance::c_WindowName); });
+    UiCrawl::Limits limits;
+    limits.Depth = 0;
+    limits.Presses = 12;
+    limits.GoneWait = 1.0;
+    UiCrawl crawl(limits);
+    crawl.SetStartPresses({"UIRoot/Opener"});
+    Crawl(crawl);
+    EXPECT_EQ(crawl.Error(), "") << m_Notes;
+    ASSERT_TRUE(crawl.Reached().count("PartnerPvp")) << m_Notes;
+    for (const UiCrawl::OffScreenButton& off : crawl.OffScreen())
+        ADD_FAILURE() << off.Path << " of " << off.Window << " is pressed at (" << off.Point.x << ", " << off.Point.y
+                      << "), off the screen";
+    EXPECT_TRUE(crawl.BroughtIn().empty());
+    const auto checked = [&](const std::string& tail) {
+        return std::any_of(crawl.ButtonsChecked().begin(), crawl.ButtonsChecked().end(),
+                           [&](const std::string& path) { return path.ends_with(tail); });
+    };
+    for (const char* button : {"PartnerPvp(Clone)/Right/BtnRecord", "PartnerPvp(Clone)/Close"})
+        EXPECT_TRUE(checked(button)) << button << " was not checked\n" << m_Notes;
 }
 
 }

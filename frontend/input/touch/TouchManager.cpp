@@ -6,6 +6,7 @@
 
 #include "Client/World/WorldSystem.h"
 #include "Common/Foundation/ClientException.h"
+#include "Common/Foundation/Format.h"
 #include "Common/Shapes/Geometry.h"
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxLogicBridge/ResourceManager.h"
@@ -45,6 +46,13 @@ std::string TemplateName(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// Whether a point (pixels, origin bottom left) lies on the screen, edges included.
+bool IsOnScreen(const Engine::Vector2& point)
+{
+    return point.x >= 0.0f && point.y >= 0.0f && point.x <= float(Engine::Screen::Width()) &&
+           point.y <= float(Engine::Screen::Height());
+}
+
 }
 
 // --- Finger -------------------------------------------------------------------
@@ -61,6 +69,21 @@ void TouchManager::Finger::Update(bool down, const Engine::Vector2& newPosition,
 {
     if (m_FilteredOut && !down)
         m_FilteredOut = false;
+    if (!down)
+        m_RefusedOffScreen = false;
+    // A screen reports no press beyond its edges: one that a host queues
+    // there goes down nowhere (no tap, no stroke, no cast at a point no
+    // player can touch).  Told once a press.
+    if (m_Phase == FingerPhase::None && down && !IsOnScreen(newPosition)) {
+        if (!m_RefusedOffScreen)
+            Engine::Console::LogWarning(StringFormat(
+                "TouchManager: a press of {0} at ({1:F0}, {2:F0}) lies outside the {3} x {4} screen; refused",
+                ToString(), newPosition.x, newPosition.y, Engine::Screen::Width(), Engine::Screen::Height()));
+        m_RefusedOffScreen = true;
+        m_FilteredOut = true;
+        m_PrevPhase = m_Phase;
+        return;
+    }
     if (m_Phase == FingerPhase::None && down && manager.m_GlobalTouchFilter &&
         !manager.m_GlobalTouchFilter(m_Index, newPosition)) {
         m_FilteredOut = true;

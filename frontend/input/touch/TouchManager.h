@@ -104,6 +104,8 @@ public:
         bool m_Moved = false;
         bool m_FilteredOut = true;
         bool m_StartedOverUi = false;
+        // The press held now went down outside the screen (told once).
+        bool m_RefusedOffScreen = false;
         float m_ElapsedTimeStationary = 0.0f;
         std::vector<GestureRecognizer*> m_GestureRecognizers;
     };

@@ -24,7 +24,7 @@ TEST_F(ClientRunTest, TheSampleHangarScriptBuysASlotMountsARobotAndAWeaponAndIsS
         Run({"--lobby", peer.Url(), "--hall", "--ui-script", script, "--print-windows", "--fixed-dt", "16"});
     EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err << LogicLog();
     EXPECT_NE(run.Out.find("Lobby " + peer.Url() + ": role entered, hall shown\n"), std::string::npos) << run.Out;
-    EXPECT_NE(run.Out.find("UI script " + script + ": 58 lines done\n"), std::string::npos) << run.Out;
+    EXPECT_NE(run.Out.find("UI script " + script + ": 62 lines done\n"), std::string::npos) << run.Out;
 
     // The rig after the opening, the drag and each press of the next button.
     const std::string rig = "where MainUILighitng_camera(Clone): (";

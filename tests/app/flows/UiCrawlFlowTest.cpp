@@ -3,7 +3,9 @@
 // is shown by some press (the object the window manager made for it), is open
 // at a crawl's start, or stands on the sample list of windows the crawl does
 // not open, each with its road (checked by scripts/check-crawl-roads.py) or
-// the reason the client has none.
+// the reason the client has none; and every active button of a window the
+// crawl had open presses inside the screen (or a drag of its scroll view or
+// a press of the tab that shows its list brings it in).
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -50,6 +52,27 @@ std::vector<std::string> Words(const std::string& text)
         if (word != "(none)")
             words.push_back(word);
     return words;
+}
+
+// The entries of the crawl's line "UI crawl PREFIX: a; b; ...".
+std::vector<std::string> Entries(const ClientRun& run, const std::string& prefix)
+{
+    std::vector<std::string> entries;
+    for (const std::string& line : Lines(run.Out)) {
+        if (line.rfind("UI crawl " + prefix + ": ", 0) != 0)
+            continue;
+        const std::string text = line.substr(prefix.size() + 11);
+        if (text == "(none)")
+            return entries;
+        for (std::size_t at = 0; at <= text.size();) {
+            const std::size_t end = std::min(text.find("; ", at), text.size());
+            entries.push_back(text.substr(at, end - at));
+            at = end + 2;
+        }
+        return entries;
+    }
+    ADD_FAILURE() << "no line \"UI crawl " << prefix << ":\"\n" << run.Out;
+    return entries;
 }
 
 // The names the crawl's line "UI crawl PREFIX: ..." lists.
@@ -105,6 +128,10 @@ TEST_F(ClientRunTest, ACrawlFromTheCityTheHallAndTheirWindowsReachesEveryWindowO
     // Open before a crawl's first press: the city's or the hall's own windows.
     std::set<std::string> atStart;
     int presses = 0;
+    // Every button (by path) a crawl checked against the screen, and those
+    // a drag of their scroll view or a press of a tab brings in.
+    std::set<std::string> checked;
+    std::set<std::string> broughtIn;
     for (std::size_t first = 0; first < starts.size(); first += c_CrawlsAtOnce) {
         const std::size_t last = std::min(starts.size(), first + c_CrawlsAtOnce);
         std::vector<std::unique_ptr<LobbyPeerProcess>> peers;
@@ -148,6 +175,14 @@ TEST_F(ClientRunTest, ACrawlFromTheCityTheHallAndTheirWindowsReachesEveryWindowO
             }
             for (const std::string& name : Listed(run, "not reached"))
                 all.insert(name);
+            // A player taps the screen: every active button of a window
+            // the crawl had open presses inside it.
+            for (const std::string& path : Entries(run, "checked"))
+                checked.insert(path);
+            for (const std::string& button : Entries(run, "off the screen"))
+                ADD_FAILURE() << "a button off the screen, which no finger can press: " << button;
+            for (const std::string& button : Entries(run, "brought in"))
+                broughtIn.insert(button);
             for (const auto& file : fs::directory_iterator(folder / "log"))
                 for (const std::string& line : Lines(ReadText(file.path())))
                     if (line.find("[Error]") != std::string::npos)
@@ -189,6 +224,16 @@ TEST_F(ClientRunTest, ACrawlFromTheCityTheHallAndTheirWindowsReachesEveryWindowO
         std::to_string(listedCount) + " listed, each with its opener: " + (listed.empty() ? "none" : listed);
     std::printf("%s\n", line.c_str());
     RecordProperty("crawl", line);
+    EXPECT_GT(checked.size(), 0u) << "no button was checked against the screen";
+    std::string dragged;
+    for (const std::string& button : broughtIn)
+        dragged += (dragged.empty() ? "" : "; ") + button;
+    const std::string screen = "UI crawl screen check: " + std::to_string(checked.size()) +
+                               " buttons checked, each pressed inside the 1136 x 640 screen or counted with the drag "
+                               "or tab that brings it in (" +
+                               std::to_string(broughtIn.size()) + (dragged.empty() ? "" : ": " + dragged) + ")";
+    std::printf("%s\n", screen.c_str());
+    RecordProperty("screen", screen);
 }
 
 }  // namespace

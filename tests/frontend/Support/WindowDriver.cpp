@@ -11,7 +11,8 @@ namespace FrontendTests {
 void SetUpDriverCamera(Engine::GameObject& camera)
 {
     Engine::Input::Reset();
-    Engine::Screen::SetResolution(800, 640, false);
+    // The client's screen.
+    Engine::Screen::SetResolution(1136, 640, false);
     camera.GetTransform().SetLocalPosition({0.0f, 0.0f, -700.0f});
     auto* view = camera.GetComponent<Engine::Camera>();
     view->SetOrthographic(true);

@@ -10,8 +10,9 @@
 
 namespace FrontendTests {
 
-// Makes the fixture's toolkit camera an orthographic camera over an 800 by
-// 640 screen, one unit a pixel, looking at the UI root from the front.
+// Makes the fixture's toolkit camera an orthographic camera over the
+// client's 1136 by 640 screen, one unit a pixel, looking at the UI root from
+// the front.
 void SetUpDriverCamera(Engine::GameObject& camera);
 
 // Runs the plan to its end, one frame per step (at most `limit` frames);

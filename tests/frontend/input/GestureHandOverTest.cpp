@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <cmath>
 #include <cstdio>
@@ -22,6 +23,7 @@
 #include "HandOverFixture.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/LayerMask.h"
+#include "Platform/Engine/Core/Screen.h"
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Physics/Collider.h"
@@ -169,5 +171,55 @@ TEST_F(GestureHandOverTest, EachTapHandsItsPicksAndPointsToTheLogic)
             EXPECT_NEAR(tap.startGamePosX, c.Start.x, 1e-3);
             EXPECT_NEAR(tap.startGamePosZ, c.Start.z, 1e-3);
         }
+    }
+}
+
+// No screen reports a touch beyond its edges: a press a host queues at
+// (1500, 800) on the client's 1136 x 640 screen hands the logic nothing (no
+// tap, no stroke, so no cast at a point no player can touch), and the next
+// tap on the screen is handed over as any other.
+TEST_F(GestureHandOverTest, APressOutsideTheScreenHandsTheLogicNothing)
+{
+    Engine::Screen::SetResolution(1136, 640, false);
+    MakeGround();
+    MakePlayer();
+    GfxSystem::Instance().Objects().PlayerSelfInfo()->CampId = static_cast<int>(CampIdEnum::Blue);
+    MakeCharacter("Enemy", 42, {0, 0, 0}, CampIdEnum::Red, 100);
+    ASSERT_NE(MakeManager(), nullptr);
+    Engine::CreateGameObject("Taps")->AddComponent<TapRecognizer>();
+    BridgeFrame();
+
+    struct Press {
+        const char* Name;
+        Engine::Vector2 At;
+        bool Taken;
+    };
+    const Press presses[] = {
+        {"beyond the right and top edges", {1500, 800}, false},
+        {"left of the screen", {-40, 320}, false},
+        {"on the screen, over the enemy", {}, true},
+    };
+    const Engine::Vector3 enemy = Engine::Camera::Main()->WorldToScreenPoint({0, 0, 0});
+    for (Press press : presses) {
+        SCOPED_TRACE(press.Name);
+        if (press.Taken)
+            press.At = {enemy.x, enemy.y};
+        m_Records.clear();
+        m_Log.clear();
+        Touch(0, TouchPhase::Began, press.At.x, press.At.y);
+        BridgeFrame();
+        Touch(0, TouchPhase::Ended, press.At.x, press.At.y);
+        BridgeFrame();
+        BridgeFrame();
+        RunLogic();
+        if (!press.Taken) {
+            EXPECT_TRUE(m_Records.empty()) << m_Records.front().name;
+            EXPECT_TRUE(m_Log.empty()) << m_Log.front();
+            continue;
+        }
+        const auto tap = std::find_if(m_Records.begin(), m_Records.end(),
+                                      [](const GestureArgs& record) { return record.name == "OnSingleTap"; });
+        ASSERT_NE(tap, m_Records.end());
+        EXPECT_EQ(tap->selectedObjID, 42);
     }
 }

@@ -1,15 +1,20 @@
 // The touch manager: the finger phase machine, the global filter, a second
 // manager, the screen density and the conversions, the finger list's
-// direction test and the mark of a finger that starts over UI.
+// direction test, the mark of a finger that starts over UI and the refusal
+// of a press outside the screen.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "Platform/Engine/Core/Console.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/HeadlessDisplay.h"
+#include "Platform/Engine/Core/Screen.h"
 #include "Platform/Engine/Core/Services.h"
 #include "Platform/Ui/PointerHits.h"
 #include "TouchFixture.h"
@@ -334,4 +339,51 @@ TEST_F(TouchManagerTest, AFingerThatStartsOverUiIsMarked)
     Ui::PointerHits::Unregister(panel);
 }
 
+}
+
+TEST_F(TouchManagerTest, APressOutsideTheScreenGoesDownNowhereAndIsToldOnce)
+{
+    Engine::Screen::SetResolution(1136, 640, true);
+    struct Press {
+        const char* Name;
+        Engine::Vector2 At;
+        bool Taken;
+    };
+    const Press presses[] = {
+        {"beyond the right and top edges", {1500, 800}, false},
+        {"left of the screen", {-1, 100}, false},
+        {"below the screen", {100, -0.5f}, false},
+        {"above the screen", {100, 641}, false},
+        {"on the screen's far corner", {1136, 640}, true},
+        {"on its near corner", {0, 0}, true},
+    };
+    ASSERT_NE(MakeManager(), nullptr);
+    for (const Press& press : presses) {
+        SCOPED_TRACE(press.Name);
+        Engine::Console::Clear();
+        ClearSeen();
+        Touch(0, TouchPhase::Began, press.At.x, press.At.y);
+        Frame();
+        Frame();
+        const TouchManager::Finger& finger = *TouchManager::GetFinger(0);
+        EXPECT_EQ(finger.IsDown(), press.Taken);
+        EXPECT_EQ(TouchManager::Touches().Count(), press.Taken ? 1 : 0);
+        const std::vector<std::string> warnings = Engine::Console::Texts(Engine::ConsoleLevel::Warning);
+        const auto refusals = std::count_if(warnings.begin(), warnings.end(), [](const std::string& line) {
+            return line.find("lies outside the 1136 x 640 screen; refused") != std::string::npos;
+        });
+        EXPECT_EQ(refusals, press.Taken ? 0 : 1) << "told once a press, not once a frame";
+        if (!press.Taken) {
+            EXPECT_TRUE(Seen().empty()) << "no finger event for a press no screen reports";
+        }
+        Touch(0, TouchPhase::Ended, press.At.x, press.At.y);
+        Frame();
+        EXPECT_FALSE(finger.IsDown());
+        // The next press on the screen is taken as any other.
+        Touch(0, TouchPhase::Began, 300, 200);
+        Frame();
+        EXPECT_EQ(finger.Phase(), FingerPhase::Begin);
+        Touch(0, TouchPhase::Ended, 300, 200);
+        Frame();
+    }
 }

@@ -1,7 +1,8 @@
 // The toolkit dialog's queue and the yes/no prompt: requests answered in
 // order, the joystick hidden while a dialog is up, a request with only the
 // middle button, an answer queued onto the logic thread, a prompt answered
-// with no callback.
+// with no callback, and the dialog in the client's toolkit camera's view,
+// answered by a tap.
 #include <gtest/gtest.h>
 
 #include <any>
@@ -11,14 +12,18 @@
 #include <vector>
 
 #include "../Support/TemplateCheck.h"
+#include "../Support/WindowDriver.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Core/Screen.h"
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Engine/Engine.h"
+#include "Platform/Engine/Rendering/Camera.h"
 #include "Platform/Ui/UILabel.h"
 #include "ToolkitFixture.h"
 #include "frontend/toolkitui/Dialog.h"
 #include "frontend/toolkitui/YesOrNot.h"
+#include "frontend/windows/UiDriver.h"
 
 namespace FrontendTests {
 namespace {
@@ -151,6 +156,34 @@ TEST_F(DialogTest, WithoutADialogWindowTheRequestIsLoggedAndDropped)
     Dialog::ManageDialog("lost", "OK", std::any(), std::any(), Note("x"), false);
     EXPECT_EQ(Dialog::QueuedCount(), 0u) << "a request nobody can answer does not block the next";
     EXPECT_EQ(LogLinesWith("no window \"Dialog\"").size(), 1u);
+}
+
+// As in the client, the window root and its camera stand far above the
+// scene's origin, the camera behind the windows' plane: the dialog comes up at
+// the centre of its view in front of the windows, every answer pressed on the
+// 1136 x 640 screen, and a tap answers it.
+TEST_F(DialogTest, TheDialogComesUpInTheToolkitCamerasViewAndATapAnswersIt)
+{
+    SetUpDriverCamera(*UICameraObject());
+    Engine::Screen::SetResolution(1136, 640, true);
+    UIRoot()->GetTransform().SetLocalPosition({0.0f, 100000.0f, 0.0f});
+    UICameraObject()->GetTransform().SetLocalPosition({0.0f, 0.0f, -5000.0f});
+    UICameraObject()->GetComponent<Engine::Camera>()->SetFarClipPlane(10000.0f);
+    Dialog::ManageDialog("Your level is too low.", "OK", std::any(std::string("Later")), std::any(), Note("d"), false);
+    RunFrames(1);
+    ASSERT_NE(Window(), nullptr);
+    for (const char* button : {"Sprite/Button0", "Sprite/Button1"}) {
+        SCOPED_TRACE(button);
+        const std::optional<Engine::Vector2> at =
+            UiDriver::ScreenPoint(Window()->GetTransform().Find(button)->GetGameObject());
+        ASSERT_TRUE(at.has_value());
+        EXPECT_TRUE(UiDriver::OnTheScreen(*at)) << "pressed at (" << at->x << ", " << at->y << ")";
+    }
+    UiDriver driver;
+    driver.Click("UIRoot/Dialog(Clone)/Sprite/Button1");
+    EXPECT_TRUE(RunPlan(driver));
+    EXPECT_EQ(m_Answers, (std::vector<std::string>{"d1"}));
+    EXPECT_FALSE(Windows().IsWindowVisible("Dialog"));
 }
 
 TEST_F(DialogTest, AYesOrNoPromptWithoutACallbackGoesAtOnce)

@@ -87,9 +87,9 @@ TEST_F(ScreenScrollTipTest, TheTemplateHoldsEveryPathItsCodeLooksUp)
 TEST_F(ScreenScrollTipTest, TheLabelRunsFromTheRightEdgeToBeyondThePanelsLeftEdge)
 {
     ASSERT_NE(LoadMarquee(), nullptr);
-    // 44 pixels in from the right of an 800-pixel screen, at the clip's centre.
+    // 44 pixels in from the right of the 1136-pixel screen, at the clip's centre.
     const Engine::Vector3 from = m_Tip->TweenPosFrom();
-    EXPECT_FLOAT_EQ(from.x, 356.0f);
+    EXPECT_FLOAT_EQ(from.x, 524.0f);
     EXPECT_FLOAT_EQ(from.y, 250.0f);
     Notice("News", 1);
     const float labelWidth = static_cast<float>(m_Label->GetComponent<Ui::UILabel>()->Width());

@@ -325,6 +325,40 @@ TEST_F(UiDriverTest, AStepThatCannotActEndsThePlanNamingThePath)
     }
 }
 
+// No finger reaches beyond the screen: a widget whose point lies there is
+// neither pressed nor a drag's end, and the plan names where it lies.
+TEST_F(UiDriverTest, AWidgetOffTheScreenIsNeitherPressedNorDraggedOnto)
+{
+    Engine::Transform& ok = UiDriver::Find(At("Ok"))->GetTransform();
+    const Engine::Vector3 home = ok.LocalPosition();
+    ok.SetLocalPosition({1200.0f, home.y, home.z});
+    struct Case {
+        const char* Name;
+        void (*Plan)(UiDriver&);
+    };
+    const Case cases[] = {
+        {"a click", [](UiDriver& d) { d.Click(At("Ok")); }},
+        {"a press", [](UiDriver& d) { d.Press(At("Ok")); }},
+        {"a drag onto it", [](UiDriver& d) { d.Drag(At("Knob"), At("Ok")); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Notes().clear();
+        UiDriver driver;
+        c.Plan(driver);
+        EXPECT_FALSE(RunPlan(driver));
+        EXPECT_NE(driver.Error().find("Ok\" is pressed at ("), std::string::npos) << driver.Error();
+        EXPECT_NE(driver.Error().find("outside the 1136 x 640 screen"), std::string::npos) << driver.Error();
+        RunFrames(2);
+        EXPECT_TRUE(Notes().empty());
+    }
+    ok.SetLocalPosition(home);
+    UiDriver driver;
+    driver.Click(At("Ok"));
+    EXPECT_TRUE(RunPlan(driver));
+    EXPECT_FALSE(Notes().empty()) << "on the screen again, it takes the click";
+}
+
 TEST_F(UiDriverTest, AScriptRunsItsLinesOnTheDriverAndNamesTheLineThatFails)
 {
     UiScript script;
