@@ -291,7 +291,8 @@ TEST_F(ClientRunTest, AnOfflineBattleLostStaysOnItsResultWithNoLoginToReturnTo)
 {
     const fs::path script = m_Folder / "linger.txt";
     std::ofstream(script) << "until UIRoot/Normal/BattleResultWindow 900\nframes 900\n";
-    ClientRun run = Run({"--stage", "3001", "--seed", "1", "--ui-script", script.string()});
+    // Seed 3 is a battle the player's camp loses.
+    ClientRun run = Run({"--stage", "3001", "--seed", "3", "--ui-script", script.string()});
     ASSERT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err;
     EXPECT_EQ(BattleOutcome(run).rfind("Offline battle on stage 3001: winner red", 0), 0u) << run.Out;
     EXPECT_NE(run.Out.find("UI script " + script.string() + ": 2 lines done"), std::string::npos) << run.Out;
