@@ -337,7 +337,8 @@ protected:
 
 TEST_F(SampleStageStories, WhatTheStoriesDidInOrder)
 {
-    ClientRun run = Run({"--stage", "3001", "--seed", "1"});
+    // Seed 4: a battle long enough for both of the timer's reports.
+    ClientRun run = Run({"--stage", "3001", "--seed", "4"});
     ASSERT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err;
     const std::vector<std::string> events = StoryEvents(run);
     ASSERT_FALSE(events.empty()) << run.Out;
@@ -366,7 +367,7 @@ TEST_F(SampleStageStories, WhatTheStoriesDidInOrder)
     EXPECT_GT(Find(events, "wave 3: 2 of unit 102", timeouts[1]), timeouts[1]) << all;
     EXPECT_GT(Find(events, "story 2 started", entered), entered) << all;
     // The same seed, the same stories.
-    ClientRun again = Run({"--stage", "3001", "--seed", "1"});
+    ClientRun again = Run({"--stage", "3001", "--seed", "4"});
     EXPECT_EQ(StoryEvents(again), events);
 }
 
@@ -749,8 +750,9 @@ TEST_F(ClientRunTest, EverySceneOfTheSampleDataLoadsWithoutAnErrorLine)
 // root; one that cannot be read is a problem of the launch.
 TEST_F(SampleStageStories, TheEditorPlaysTheStoriesOfTheLooseFilesAndAMissingOneIsAProblem)
 {
-    ClientRun packaged = Run({"--stage", "3001", "--seed", "1"});
-    ClientRun editor = Run({"--editor", "--stage", "3001", "--seed", "1"});
+    // Seed 4: a battle that runs through both stories.
+    ClientRun packaged = Run({"--stage", "3001", "--seed", "4"});
+    ClientRun editor = Run({"--editor", "--stage", "3001", "--seed", "4"});
     ASSERT_EQ(packaged.Status, ClientExit::Ok) << packaged.Out << packaged.Err;
     ASSERT_EQ(editor.Status, ClientExit::Ok) << editor.Out << editor.Err;
     EXPECT_FALSE(StoryEvents(editor).empty()) << editor.Out;
