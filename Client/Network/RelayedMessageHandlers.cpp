@@ -6,9 +6,9 @@
 #include "Common/Foundation/LogSystem.h"
 #include "Common/Foundation/TimeUtility.h"
 #include "GameObjects/Characters/CharacterStates.h"
-#include "GameObjects/Skills/ISkillController.h"
 #include "GameObjects/Characters/MechaInfo.h"
 #include "GameObjects/Characters/NpcInfo.h"
+#include "GameObjects/Skills/ISkillController.h"
 
 namespace Msg = MerrowgateMessage;
 using namespace RoomHandlers;
@@ -68,6 +68,7 @@ void Msg_CRC_Create_Handler::Execute(const Msg::Msg_CRC_Create& msg, RoomContext
         self->SetGuid(msg.guid());
         self->SetCustomData(msg.guid());
         room.World.CreateMechaView(mecha.mecha_id());
+        room.World.CreateIndicator(mecha.mecha_id());
         if (msg.scene_start_time() > 0)
             room.World.SetSceneStartTime(msg.scene_start_time());
         self->SetNickName(msg.nickname().value_or(""));

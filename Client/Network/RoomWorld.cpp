@@ -9,6 +9,7 @@
 #include "Client/Views/Control/PlayerControl.h"
 #include "Client/Views/ControlSystemOperation.h"
 #include "Client/Views/EntityManager.h"
+#include "Client/Views/MechaView.h"
 #include "Client/World/SceneResource.h"
 #include "Client/World/WorldMechaBattleState.h"
 #include "Client/World/WorldSystem.h"
@@ -65,7 +66,10 @@ MechaInfo* WorldRoomWorld::CreateBattleRobotInfo(const MerrowgateMessage::Msg_Me
     return World().Mechas().CreateBattleRobotInfo(mecha, campId, false);
 }
 
-NpcInfo* WorldRoomWorld::CreateNpc(std::int32_t id, std::int32_t unitId) { return World().Characters().CreateNpc(id, unitId); }
+NpcInfo* WorldRoomWorld::CreateNpc(std::int32_t id, std::int32_t unitId)
+{
+    return World().Characters().CreateNpc(id, unitId);
+}
 NpcInfo* WorldRoomWorld::CreateNpcByLinkId(std::int32_t id, std::int32_t linkId)
 {
     return World().Characters().CreateNpcByLinkId(id, linkId);
@@ -211,6 +215,12 @@ std::shared_ptr<SharedGameObjectInfo> WorldRoomWorld::SharedInfoOf(std::int32_t 
 }
 
 void WorldRoomWorld::CreateMechaView(std::int32_t id) { EntityManager::Instance().CreateMechaView(id); }
+void WorldRoomWorld::CreateIndicator(std::int32_t id)
+{
+    MechaView* view = EntityManager::Instance().GetUserViewById(id);
+    if (view != nullptr && view->IndicatorActor() == 0)
+        view->CreateIndicatorActor();
+}
 void WorldRoomWorld::CreateNpcView(std::int32_t id) { EntityManager::Instance().CreateNpcView(id); }
 void WorldRoomWorld::DestroyUserView(std::int32_t id, bool dead)
 {

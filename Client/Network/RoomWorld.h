@@ -102,6 +102,8 @@ public:
     virtual std::int32_t ActorIdOf(std::int32_t id) = 0;
     virtual std::shared_ptr<SharedGameObjectInfo> SharedInfoOf(std::int32_t id) = 0;
     virtual void CreateMechaView(std::int32_t id) = 0;
+    // The aim indicator over the player's own mecha, made once its view is.
+    virtual void CreateIndicator(std::int32_t id) = 0;
     virtual void CreateNpcView(std::int32_t id) = 0;
     // dead: the death show plays.
     virtual void DestroyUserView(std::int32_t id, bool dead) = 0;
@@ -166,6 +168,7 @@ public:
     std::int32_t ActorIdOf(std::int32_t id) override;
     std::shared_ptr<SharedGameObjectInfo> SharedInfoOf(std::int32_t id) override;
     void CreateMechaView(std::int32_t id) override;
+    void CreateIndicator(std::int32_t id) override;
     void CreateNpcView(std::int32_t id) override;
     void DestroyUserView(std::int32_t id, bool dead) override;
     void DestroyNpcView(std::int32_t id) override;

@@ -62,6 +62,7 @@ public:
     std::int32_t ActorIdOf(std::int32_t) override { return 0; }
     std::shared_ptr<SharedGameObjectInfo> SharedInfoOf(std::int32_t) override { return nullptr; }
     void CreateMechaView(std::int32_t) override { }
+    void CreateIndicator(std::int32_t) override { }
     void CreateNpcView(std::int32_t) override { }
     void DestroyUserView(std::int32_t, bool) override { }
     void DestroyNpcView(std::int32_t) override { }

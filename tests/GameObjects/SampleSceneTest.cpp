@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -22,10 +23,10 @@
 #include "Common/Support/FreshDataTables.h"
 #include "Common/Support/LogCapture.h"
 #include "GameObjects/Ai/BlackBoard.h"
+#include "GameObjects/Characters/SceneContextInfo.h"
 #include "GameObjects/Managers/EquipmentManager.h"
 #include "GameObjects/Managers/MechaManager.h"
 #include "GameObjects/Managers/NpcManager.h"
-#include "GameObjects/Characters/SceneContextInfo.h"
 #include "GameObjects/Managers/SceneCharacters.h"
 #include "SpatialSystem/BlockType.h"
 #include "SpatialSystem/CellManager.h"
@@ -201,6 +202,36 @@ TEST_F(SampleScene, EveryPlaceOfTheTrainingGroundStandsOnAnOpenCellOfItsMap)
     // The ring around the ground is closed.
     EXPECT_FALSE(BlockType::CanPass(cells.GetCellStatus(0, 0)));
     EXPECT_FALSE(BlockType::CanPass(cells.GetCellStatus(cells.GetMaxRow() - 1, cells.GetMaxCol() - 1)));
+}
+
+// The client's simulated room places each camp's mechas at the birth points
+// of its unit (20001 blue, 20002 red) and turns a birth direction of d
+// degrees into the facing 180 - d (a heading: 0 along +z, 90 along +x).  In
+// every scene the room plays, each mecha is born facing the other camp, so
+// the camera behind it has the fight ahead and a target to take.
+TEST_F(SampleScene, TheRoomsMechasAreBornFacingTheOtherCamp)
+{
+    constexpr double c_Pi = 3.14159265358979323846;
+    for (const int sceneId : {3001, 1001, 7001, 4001}) {
+        SCOPED_TRACE("scene " + std::to_string(sceneId));
+        const MapDataProvider* map = SceneConfigProvider::Instance().LoadSceneConfig(sceneId, "");
+        ASSERT_NE(map, nullptr);
+        const Data_Unit* blue = map->GetUnitMgr().GetDataById(20001);
+        const Data_Unit* red = map->GetUnitMgr().GetDataById(20002);
+        ASSERT_TRUE(blue != nullptr && red != nullptr);
+        ASSERT_FALSE(blue->m_BirthPos.empty() || red->m_BirthPos.empty());
+        for (const auto& [own, other] : {std::pair{blue, red}, std::pair{red, blue}}) {
+            const ScriptRuntime::Vector3 enemy = other->m_BirthPos.front();
+            for (std::size_t i = 0; i < own->m_BirthPos.size(); ++i) {
+                const ScriptRuntime::Vector3 at = own->GetBirthPosByIndex(static_cast<int>(i));
+                const double toward = std::atan2(enemy.X - at.X, enemy.Z - at.Z) * 180.0 / c_Pi;
+                const double facing = 180.0 - own->GetBirthDirByIndex(static_cast<int>(i));
+                EXPECT_LT(std::fabs(std::remainder(facing - toward, 360.0)), 60.0)
+                    << "birth " << i << " of unit " << own->m_Id << " faces " << facing << ", the other camp lies at "
+                    << toward;
+            }
+        }
+    }
 }
 
 }

@@ -291,7 +291,8 @@ TEST_F(ClientRunTest, AnOfflineBattleLostStaysOnItsResultWithNoLoginToReturnTo)
 {
     const fs::path script = m_Folder / "linger.txt";
     std::ofstream(script) << "until UIRoot/Normal/BattleResultWindow 900\nframes 900\n";
-    ClientRun run = Run({"--stage", "3001", "--seed", "1", "--ui-script", script.string()});
+    // Seed 3 is a battle the player's camp loses.
+    ClientRun run = Run({"--stage", "3001", "--seed", "3", "--ui-script", script.string()});
     ASSERT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err;
     EXPECT_EQ(BattleOutcome(run).rfind("Offline battle on stage 3001: winner red", 0), 0u) << run.Out;
     EXPECT_NE(run.Out.find("UI script " + script.string() + ": 2 lines done"), std::string::npos) << run.Out;
@@ -336,7 +337,8 @@ protected:
 
 TEST_F(SampleStageStories, WhatTheStoriesDidInOrder)
 {
-    ClientRun run = Run({"--stage", "3001", "--seed", "1"});
+    // Seed 4: a battle long enough for both of the timer's reports.
+    ClientRun run = Run({"--stage", "3001", "--seed", "4"});
     ASSERT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err;
     const std::vector<std::string> events = StoryEvents(run);
     ASSERT_FALSE(events.empty()) << run.Out;
@@ -365,7 +367,7 @@ TEST_F(SampleStageStories, WhatTheStoriesDidInOrder)
     EXPECT_GT(Find(events, "wave 3: 2 of unit 102", timeouts[1]), timeouts[1]) << all;
     EXPECT_GT(Find(events, "story 2 started", entered), entered) << all;
     // The same seed, the same stories.
-    ClientRun again = Run({"--stage", "3001", "--seed", "1"});
+    ClientRun again = Run({"--stage", "3001", "--seed", "4"});
     EXPECT_EQ(StoryEvents(again), events);
 }
 
@@ -748,8 +750,9 @@ TEST_F(ClientRunTest, EverySceneOfTheSampleDataLoadsWithoutAnErrorLine)
 // root; one that cannot be read is a problem of the launch.
 TEST_F(SampleStageStories, TheEditorPlaysTheStoriesOfTheLooseFilesAndAMissingOneIsAProblem)
 {
-    ClientRun packaged = Run({"--stage", "3001", "--seed", "1"});
-    ClientRun editor = Run({"--editor", "--stage", "3001", "--seed", "1"});
+    // Seed 4: a battle that runs through both stories.
+    ClientRun packaged = Run({"--stage", "3001", "--seed", "4"});
+    ClientRun editor = Run({"--editor", "--stage", "3001", "--seed", "4"});
     ASSERT_EQ(packaged.Status, ClientExit::Ok) << packaged.Out << packaged.Err;
     ASSERT_EQ(editor.Status, ClientExit::Ok) << editor.Out << editor.Err;
     EXPECT_FALSE(StoryEvents(editor).empty()) << editor.Out;

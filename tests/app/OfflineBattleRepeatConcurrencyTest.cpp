@@ -12,6 +12,8 @@
 
 #include "Client/GameControler.h"
 #include "Client/Lobby/LobbyNetworkSystem.h"
+#include "Client/Views/EntityManager.h"
+#include "Client/Views/MechaView.h"
 #include "Client/World/AiClientRoomManager.h"
 #include "Client/World/OfflineBattle.h"
 #include "Client/World/OfflineLobbyClient.h"
@@ -21,12 +23,16 @@
 #include "Common/Foundation/Helper.h"
 #include "Common/Foundation/TimeUtility.h"
 #include "GfxLogicBridge/Environment.h"
+#include "GfxLogicBridge/LogicSystem.h"
+#include "GfxModule/Scene/Indicator.h"
 #include "Platform/Engine/Assets/Resources.h"
 #include "Platform/Engine/Core/Application.h"
+#include "Platform/Engine/Core/SceneObjects.h"
 #include "Platform/Engine/Core/Time.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Native/HostActivity.h"
 #include "StorySystem/StoryConfigManager.h"
+#include "TestPaths.h"
 #include "app/CompositionRoot.h"
 #include "frontend/GameLogic.h"
 #include "frontend/LaunchMng.h"
@@ -34,7 +40,6 @@
 #include "frontend/toolkitui/GameObjectManager.h"
 #include "frontend/toolkitui/QORUiRoot.h"
 #include "tests/frontend/FrontendTestSupport.h"
-#include "TestPaths.h"
 
 namespace {
 
@@ -173,8 +178,8 @@ protected:
     {
         const std::string line = OfflineBattle::Format(summary);
         const std::string_view duration = " s of game time";
-        return line.substr(0, line.find(duration) + duration.size()) + "\n" + OfflineBattle::FormatPlayer(summary) + "\n" +
-               OfflineBattle::FormatStories(summary);
+        return line.substr(0, line.find(duration) + duration.size()) + "\n" + OfflineBattle::FormatPlayer(summary) +
+               "\n" + OfflineBattle::FormatStories(summary);
     }
 
     std::filesystem::path m_Folder;
@@ -211,6 +216,32 @@ TEST_F(OfflineBattleRepeatTest, EveryBattleWithOneSeedInOneProcessGivesOneSummar
         ASSERT_NO_FATAL_FAILURE(RunToTheEnd(again));
         EXPECT_EQ(Outcome(again), Outcome(first));
     }
+}
+
+// The player's mecha carries the aim indicator: the model the view makes
+// for it has the indicator's component, which the view's "SetOwner" reaches,
+// and it follows its owner in the fight.
+TEST_F(OfflineBattleRepeatTest, ThePlayersMechaGetsAnAimIndicatorThatKnowsItsOwner)
+{
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(RunIntoTheFight(1000));
+    int actor = 0;
+    GameControler::LogicThread().QueueAction(MyAction<>([&actor] {
+        if (MechaView* view =
+                EntityManager::Instance().GetUserViewById(WorldSystem::Instance().Characters().PlayerSelfId()))
+            actor = view->Actor();
+    }));
+    Frame(true);
+    Frame(true);
+    ASSERT_NE(actor, 0) << "the player's mecha has no view";
+    Engine::GameObject* mecha = LogicSystem::GetGameObject(actor);
+    ASSERT_NE(mecha, nullptr);
+    const std::vector<Indicator*> indicators = Engine::FindObjectsOfType<Indicator>(true);
+    ASSERT_EQ(indicators.size(), 1u) << "one indicator, the player's";
+    EXPECT_EQ(indicators[0]->Owner(), mecha);
+    OfflineBattle::Summary summary;
+    ASSERT_NO_FATAL_FAILURE(RunToTheEnd(summary));
 }
 
 }  // namespace

@@ -119,6 +119,8 @@ TEST_F(RoomHandlers, CreateMakesTheOwnMechaOrARobotOnce)
     EXPECT_EQ(world.sceneStartTime, 5000);
     EXPECT_EQ(world.userEntered, 1);
     EXPECT_TRUE(world.HasView(1));
+    // The player's own mecha carries the aim indicator.
+    EXPECT_EQ(world.indicators, (std::vector<int>{1}));
 
     // The same id again changes nothing, even as the player's own.
     network.Dispatch(CreateMessage(1, true));
@@ -134,6 +136,8 @@ TEST_F(RoomHandlers, CreateMakesTheOwnMechaOrARobotOnce)
     EXPECT_EQ(robot->GetAiStateInfo().AiLogic(), 10004);
     EXPECT_EQ(world.sceneStartTime, 0);  // not observing
     EXPECT_EQ(world.syncedMechaInfo, (std::vector<int>{1, 2}));
+    // Only the player's own mecha has one.
+    EXPECT_EQ(world.indicators, (std::vector<int>{1}));
 }
 
 TEST_F(RoomHandlers, MovesFollowTheRoomForOthersAndOnlyCorrectTheOwnMecha)

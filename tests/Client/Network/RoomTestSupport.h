@@ -269,6 +269,7 @@ public:
         return it == m_Views.end() ? 0 : it->second.actor;
     }
     void CreateMechaView(std::int32_t id) override { m_Views[id] = {ActorFor(id), true, nullptr}; }
+    void CreateIndicator(std::int32_t id) override { indicators.push_back(id); }
     void CreateNpcView(std::int32_t id) override
     {
         if (!m_Views.count(id))
@@ -313,6 +314,7 @@ public:
     std::vector<int> changedScenes;
     int citySceneId = 0;
     std::vector<int> syncedMechaInfo;
+    std::vector<int> indicators;
     std::vector<int> createdSelf, createdRobots, destroyedCharacters, destroyedNpcViews;
     std::vector<std::pair<int, bool>> destroyedUserViews;
     std::vector<int> installedControllers, recalculated, storyAnimations;

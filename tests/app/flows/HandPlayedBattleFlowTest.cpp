@@ -65,17 +65,29 @@ std::optional<int> FirstSkillStartsAt(const std::string& out, const std::string&
     return category == std::string::npos ? 0 : std::atoi(line.c_str() + category + key.size());
 }
 
-// "Player: K kills, D damage dealt, T damage taken, N skills started; ..."
-std::optional<int> SkillsStarted(const std::string& out)
+// The battle summary's "Player: K kills, D damage dealt, T damage taken, N
+// skills started; ..." line.
+struct PlayerRecord {
+    int Kills = 0;
+    long long Dealt = 0, Taken = 0;
+    int Started = 0;
+};
+
+std::optional<PlayerRecord> PlayerLine(const std::string& out)
 {
     for (const std::string& line : Lines(out)) {
-        int kills = 0, started = 0;
-        long long dealt = 0, taken = 0;
+        PlayerRecord r;
         if (std::sscanf(line.c_str(), "Player: %d kills, %lld damage dealt, %lld damage taken, %d skills started",
-                        &kills, &dealt, &taken, &started) == 4)
-            return started;
+                        &r.Kills, &r.Dealt, &r.Taken, &r.Started) == 4)
+            return r;
     }
     return std::nullopt;
+}
+
+std::optional<int> SkillsStarted(const std::string& out)
+{
+    const std::optional<PlayerRecord> record = PlayerLine(out);
+    return record ? std::optional<int>(record->Started) : std::nullopt;
 }
 
 std::vector<std::string> ErrorLinesOf(const std::string& log)
@@ -116,27 +128,34 @@ void ExpectTheJoystickWalksAndTheButtonAndTheStrokeCast(const ClientRun& run, do
 TEST_F(ClientRunTest, TheTrainingGroundsPlayedByHandWalkCastAndEndOnTheResult)
 {
     const std::string script = "data/sample/UiScripts/training-by-hand.txt";
-    ClientRun run = Run({"--stage", "3001", "--seed", "1", "--manual-fight", "--debug", "--ui-script", script,
-                         "--print-windows"});
+    ClientRun run =
+        Run({"--stage", "3001", "--seed", "1", "--manual-fight", "--debug", "--ui-script", script, "--print-windows"});
     EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err;
-    ASSERT_NE(run.Out.find("UI script " + script + ": 53 lines done\n"), std::string::npos) << run.Out;
+    ASSERT_NE(run.Out.find("UI script " + script + ": 55 lines done\n"), std::string::npos) << run.Out;
     // Pulled to the right: east, a heading of 90 degrees.
     ExpectTheJoystickWalksAndTheButtonAndTheStrokeCast(run, 90.0);
-    // The battle was decided and its result window shows one side of it.
-    const bool won = run.Out.find("Offline battle on stage 3001: winner blue") != std::string::npos;
-    ASSERT_TRUE(won || run.Out.find("Offline battle on stage 3001: winner red") != std::string::npos) << run.Out;
-    EXPECT_NE(run.Out.find(won ? "  Normal/BattleResultWindow/Win/Text: Win\n"
-                               : "  Normal/BattleResultWindow/Lose/Text: Lose\n"),
-              std::string::npos)
+    // Born facing the red camp's birth point, to the north-east: the camera
+    // behind the mecha has the fight ahead.
+    const std::vector<Where> walk = PlayerPositions(run.Out);
+    ASSERT_FALSE(walk.empty()) << run.Out;
+    EXPECT_LT(std::fabs(std::remainder(walk[0].Facing - 45.0, 360.0)), 1.0) << walk[0].Facing;
+    // The weapons the player held fire with won the battle, and its result
+    // window says so.
+    EXPECT_NE(run.Out.find("Offline battle on stage 3001: winner blue (the player's camp)"), std::string::npos)
         << run.Out;
+    EXPECT_NE(run.Out.find("  Normal/BattleResultWindow/Win/Text: Win\n"), std::string::npos) << run.Out;
+    const std::optional<PlayerRecord> player = PlayerLine(run.Out);
+    ASSERT_TRUE(player.has_value()) << run.Out;
+    EXPECT_GT(player->Kills, 0) << run.Out;
+    EXPECT_GT(player->Dealt, 0) << run.Out;
     EXPECT_EQ(ErrorLinesOf(LogicLog()), std::vector<std::string>{});
 }
 
 TEST_F(ClientRunTest, TheFirstStagePlayedByHandWalksCastsAndShowsItsVictoryPanel)
 {
     const std::string script = "data/sample/UiScripts/stage-1001-by-hand.txt";
-    ClientRun run = Run({"--stage", "1001", "--seed", "1", "--manual-fight", "--debug", "--ui-script", script,
-                         "--print-windows"});
+    ClientRun run =
+        Run({"--stage", "1001", "--seed", "1", "--manual-fight", "--debug", "--ui-script", script, "--print-windows"});
     EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err;
     ASSERT_NE(run.Out.find("UI script " + script + ": 42 lines done\n"), std::string::npos) << run.Out;
     // Pulled up and to the right: north-east, a heading of 45 degrees.
@@ -146,6 +165,46 @@ TEST_F(ClientRunTest, TheFirstStagePlayedByHandWalksCastsAndShowsItsVictoryPanel
     EXPECT_NE(run.Out.find("Window GfxGameRoot/QORUiRoot(Clone)/VictoryPanel(Clone) (UIVictoryPanel)\n"),
               std::string::npos)
         << run.Out;
+    EXPECT_EQ(ErrorLinesOf(LogicLog()), std::vector<std::string>{});
+}
+
+// The player's mecha is born facing the battle: the camera behind it has the
+// enemies ahead, takes one of them as its target, and the weapons turn onto
+// it.  A player who walks, taps the skill bar and holds the common attack
+// kills and deals damage (the mechas were once born facing away from the
+// fight, and such a player dealt none).
+TEST_F(ClientRunTest, AHandPlayedMechaThatHoldsTheCommonAttackDealsDamage)
+{
+    const std::string bar = "GfxGameRoot/QORUiRoot(Clone)/FightUI(Clone)/SkillBarView/";
+    const fs::path script = m_Folder / "common-attack.txt";
+    {
+        std::ofstream out(script);
+        out << "wait 5\n"
+               "click UIRoot/Normal/SelectRobotsWindow/robots/robotItem0/bg/RawImage\n"
+               "wait 12\n"
+               "press GfxGameRoot/QORUiRoot(Clone)/Joystick(Clone)/Stick\n"
+               "move by 60 0 4\n"
+               "wait 2\n"
+               "release\n";
+        for (int i = 0; i < 5; ++i)
+            out << "click " << bar << "Skill" << i << "/skill0\nwait 1\n";
+        out << "press GfxGameRoot/QORUiRoot(Clone)/FightUI(Clone)/CommonSkill\n"
+               "wait 8\n"
+               "note held\n"
+               "until UIRoot/Normal/BattleResultWindow 120\n"
+               "release\n";
+    }
+    ClientRun run = Run({"--stage", "3001", "--seed", "1", "--manual-fight", "--debug", "--fixed-dt", "16",
+                         "--ui-script", script.string()});
+    EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err;
+    // The held attack fires the weapons, which hit.
+    EXPECT_NE(RequestsAt(run.Out, "held", "equipment"), "player equipment requests: none") << run.Out;
+    EXPECT_NE(run.Out.find("Offline battle on stage 3001: winner blue (the player's camp)"), std::string::npos)
+        << run.Out;
+    const std::optional<PlayerRecord> player = PlayerLine(run.Out);
+    ASSERT_TRUE(player.has_value()) << run.Out;
+    EXPECT_GT(player->Kills, 0) << run.Out;
+    EXPECT_GT(player->Dealt, 1000) << run.Out;
     EXPECT_EQ(ErrorLinesOf(LogicLog()), std::vector<std::string>{});
 }
 
@@ -166,7 +225,8 @@ TEST_F(ClientRunTest, AStrokeDrawnInTheTrainingGroundsStartsASkillTheSummaryCoun
                              "frames 10\n"
                              "note stroke\n"
                              "until UIRoot/Normal/BattleResultWindow 120\n";
-    ClientRun run = Run({"--stage", "3001", "--seed", "1", "--manual-fight", "--debug", "--ui-script", script.string()});
+    ClientRun run =
+        Run({"--stage", "3001", "--seed", "1", "--manual-fight", "--debug", "--ui-script", script.string()});
     EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err;
     EXPECT_EQ(FirstSkillStartsAt(run.Out, "before the stroke"), 0) << run.Out;
     EXPECT_EQ(FirstSkillStartsAt(run.Out, "stroke"), 1) << run.Out;
@@ -203,8 +263,8 @@ TEST_F(ClientRunTest, EachButtonOfTheMechaBattleHudsAsksForItsOwnRequest)
         out << "note skill bar\n";
         out << "until UIRoot/Normal/BattleResultWindow 120\n";
     }
-    ClientRun run = Run({"--stage", "3001", "--seed", "1", "--manual-fight", "--debug", "--fixed-dt", "16", "--ui-script",
-                         script.string()});
+    ClientRun run = Run({"--stage", "3001", "--seed", "1", "--manual-fight", "--debug", "--fixed-dt", "16",
+                         "--ui-script", script.string()});
     EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err;
     // The two weapon positions the mecha fills fire their own slots, and no skill.
     EXPECT_EQ(RequestsAt(run.Out, "weapon panel", "equipment"),

@@ -123,11 +123,12 @@ TEST_F(ClientRunTest, TheOfflineBattlePlayedByHandWalksAimsFiresLocksAndEndsOnTh
     EXPECT_LT(HeadingDifference(heading, walk[0].Facing), 2.0) << heading << " " << walk[0].Facing;
     EXPECT_LT(HeadingDifference(walk[1].Facing, walk[0].Facing), 0.5);
     // A drag to the right across the camera pad turns the camera's yaw right;
-    // the long drag back to the left turns it round to the enemy's side.
+    // the same drag back to the left turns it back to the enemy's side, which
+    // the mecha faced from its birth.
     const std::vector<Where> camera = WhereLines(run.Out, "3rdPersonCamera");
     ASSERT_EQ(camera.size(), 3u) << run.Out;
     EXPECT_GT(camera[1].Facing - camera[0].Facing, 3.0) << run.Out;
-    EXPECT_GT(HeadingDifference(camera[2].Facing, camera[1].Facing), 90.0) << run.Out;
+    EXPECT_LT(HeadingDifference(camera[2].Facing, camera[0].Facing), 3.0) << run.Out;
 
     // Weapon position 1 pressed and released: one start and one break for
     // its slot and nothing for the other one.
