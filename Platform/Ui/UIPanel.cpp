@@ -19,6 +19,8 @@ namespace {
 
 struct Registry {
     std::vector<UIPanel*> Panels;    // enabled, in the order they were enabled
+    std::vector<UIPanel*> ByDepth;   // the same by depth, sorted again when stale
+    bool ByDepthStale = true;        // a panel was enabled, disabled or given a depth since
     std::vector<UIWidget*> Widgets;  // enabled, in the order they were enabled
     std::uint64_t NextOrder = 0;
     std::uint64_t SeenParentStamp = 0;
@@ -55,6 +57,7 @@ void UIPanel::SetDepth(int depth)
     if (m_Depth == depth)
         return;
     m_Depth = depth;
+    TheRegistry().ByDepthStale = true;
     MarkQueuesChanged();
 }
 
@@ -269,12 +272,24 @@ void UIPanel::RebuildDrawCalls()
     }
 }
 
-std::vector<UIPanel*> UIPanel::List()
+const std::vector<UIPanel*>& UIPanel::SortedByDepth()
 {
-    std::vector<UIPanel*> panels = TheRegistry().Panels;
-    std::stable_sort(panels.begin(), panels.end(),
-                     [](const UIPanel* a, const UIPanel* b) { return a->m_Depth < b->m_Depth; });
-    return panels;
+    Registry& registry = TheRegistry();
+    if (registry.ByDepthStale) {
+        registry.ByDepth = registry.Panels;
+        std::stable_sort(registry.ByDepth.begin(), registry.ByDepth.end(),
+                         [](const UIPanel* a, const UIPanel* b) { return a->m_Depth < b->m_Depth; });
+        registry.ByDepthStale = false;
+    }
+    return registry.ByDepth;
+}
+
+std::vector<UIPanel*> UIPanel::List() { return SortedByDepth(); }
+
+void UIPanel::ListInto(std::vector<UIPanel*>& panels)
+{
+    const std::vector<UIPanel*>& sorted = SortedByDepth();
+    panels.assign(sorted.begin(), sorted.end());
 }
 
 UIPanel* UIPanel::Find(const Engine::Transform& transform)
@@ -331,6 +346,7 @@ void UIPanel::UnlistWidget(UIWidget& widget) { EraseWidget(TheRegistry().Widgets
 void UIPanel::ReadFields(Engine::FieldReader& fields)
 {
     fields.Read("depth", m_Depth);
+    TheRegistry().ByDepthStale = true;
     float alpha = m_Alpha;
     if (fields.Read("alpha", alpha))
         SetAlpha(alpha);
@@ -347,6 +363,7 @@ void UIPanel::OnEnable()
     Registry& registry = TheRegistry();
     *m_Listed = true;
     registry.Panels.push_back(this);
+    registry.ByDepthStale = true;
     MarkChanged();
     MarkQueuesChanged();
     // Widgets already under the object move into the new panel.
@@ -360,6 +377,7 @@ void UIPanel::OnDisable()
 {
     *m_Listed = false;
     std::erase(TheRegistry().Panels, this);
+    TheRegistry().ByDepthStale = true;
     const std::vector<UIWidget*> widgets = *m_Widgets;
     for (UIWidget* widget : widgets)
         widget->MoveToPanel(Find(widget->GetTransform()));
