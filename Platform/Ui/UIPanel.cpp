@@ -18,9 +18,13 @@ namespace Ui {
 namespace {
 
 struct Registry {
-    std::vector<UIPanel*> Panels;    // enabled, in the order they were enabled
-    std::vector<UIPanel*> ByDepth;   // the same by depth, sorted again when stale
-    bool ByDepthStale = true;        // a panel was enabled, disabled or given a depth since
+    std::vector<UIPanel*> Panels;   // enabled, in the order they were enabled
+    std::vector<UIPanel*> ByDepth;  // the same by depth, sorted again when stale
+    bool ByDepthStale = true;       // a panel was enabled, disabled or given a depth since
+    // Scratch lists of the draw-call rebuild, kept so that a frame that
+    // rebuilds allocates nothing once they have grown.
+    std::vector<UIPanel*> DrawPanels;
+    std::vector<UIWidget*> DrawOrder;
     std::vector<UIWidget*> Widgets;  // enabled, in the order they were enabled
     std::uint64_t NextOrder = 0;
     std::uint64_t SeenParentStamp = 0;
@@ -249,27 +253,38 @@ void UIPanel::RemoveWidget(UIWidget& widget)
 void UIPanel::RebuildDrawCalls()
 {
     *m_Changed = false;
-    std::vector<UIWidget*> order;
-    order.reserve(m_Widgets->size());
+    std::vector<UIWidget*>& order = TheRegistry().DrawOrder;
+    order.clear();
     for (UIWidget* widget : *m_Widgets) {
         *widget->m_DrawCallIndex = 0;
         if (!widget->MaterialKey().empty())
             order.push_back(widget);
     }
-    std::stable_sort(order.begin(), order.end(), [](const UIWidget* a, const UIWidget* b) {
+    // Every widget's list order differs: by depth, then by it, is a total order.
+    std::sort(order.begin(), order.end(), [](const UIWidget* a, const UIWidget* b) {
         return a->Depth() != b->Depth() ? a->Depth() < b->Depth() : *a->m_ListOrder < *b->m_ListOrder;
     });
+    // The calls of the last rebuild are filled again in place, their texts
+    // and lists keeping what they hold.
     std::vector<UIDrawCall>& calls = *m_DrawCalls;
-    calls.clear();
+    std::size_t used = 0;
     for (UIWidget* widget : order) {
-        std::string key = widget->MaterialKey();
-        if (calls.empty() || calls.back().Material != key) {
-            calls.push_back({std::move(key), 0, widget->Depth(), widget->Depth(), {}, this});
+        const std::string_view key = widget->MaterialKey();
+        if (used == 0 || calls[used - 1].Material != key) {
+            if (used == calls.size())
+                calls.emplace_back();
+            UIDrawCall& call = calls[used++];
+            call.Material.assign(key);
+            call.RenderQueue = 0;
+            call.DepthStart = widget->Depth();
+            call.Widgets.clear();
+            call.Panel = this;
         }
-        calls.back().DepthEnd = widget->Depth();
-        calls.back().Widgets.push_back(widget);
-        *widget->m_DrawCallIndex = static_cast<int>(calls.size());
+        calls[used - 1].DepthEnd = widget->Depth();
+        calls[used - 1].Widgets.push_back(widget);
+        *widget->m_DrawCallIndex = static_cast<int>(used);
     }
+    calls.erase(calls.begin() + std::ptrdiff_t(used), calls.end());
 }
 
 const std::vector<UIPanel*>& UIPanel::SortedByDepth()
@@ -320,7 +335,9 @@ void UIPanel::UpdateDrawCalls()
     registry.AnyPanelChanged = false;
     registry.QueuesChanged = false;
     int running = c_FirstRenderQueue;
-    for (UIPanel* panel : List()) {
+    std::vector<UIPanel*>& panels = registry.DrawPanels;
+    ListInto(panels);
+    for (UIPanel* panel : panels) {
         if (*panel->m_Changed)
             panel->RebuildDrawCalls();
         int queue = panel->m_RenderQueue == RenderQueue::Automatic ? running : panel->m_StartingRenderQueue;
