@@ -53,8 +53,9 @@ std::optional<std::vector<std::uint8_t>> Base64::Decode(std::string_view text)
 {
     if (text.size() % 4 != 0)
         return std::nullopt;
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve(text.size() / 4 * 3);
+    // Sized once and written in place; the padding's bytes are cut at the end.
+    std::vector<std::uint8_t> bytes(text.size() / 4 * 3);
+    std::uint8_t* out = bytes.data();
     for (std::size_t i = 0; i < text.size(); i += 4) {
         const bool last = i + 4 == text.size();
         int a = Value(text[i]);
@@ -64,7 +65,7 @@ std::optional<std::vector<std::uint8_t>> Base64::Decode(std::string_view text)
         if (last && text[i + 2] == '=' && text[i + 3] == '=') {
             if (b & 0x0F)
                 return std::nullopt;
-            bytes.push_back(static_cast<std::uint8_t>((a << 2) | (b >> 4)));
+            *out++ = static_cast<std::uint8_t>((a << 2) | (b >> 4));
             break;
         }
         int c = Value(text[i + 2]);
@@ -73,19 +74,28 @@ std::optional<std::vector<std::uint8_t>> Base64::Decode(std::string_view text)
         if (last && text[i + 3] == '=') {
             if (c & 0x03)
                 return std::nullopt;
-            bytes.push_back(static_cast<std::uint8_t>((a << 2) | (b >> 4)));
-            bytes.push_back(static_cast<std::uint8_t>(((b & 0x0F) << 4) | (c >> 2)));
+            *out++ = static_cast<std::uint8_t>((a << 2) | (b >> 4));
+            *out++ = static_cast<std::uint8_t>(((b & 0x0F) << 4) | (c >> 2));
             break;
         }
         int d = Value(text[i + 3]);
         if (d < 0)
             return std::nullopt;
         std::uint32_t v = (a << 18) | (b << 12) | (c << 6) | d;
-        bytes.push_back(static_cast<std::uint8_t>(v >> 16));
-        bytes.push_back(static_cast<std::uint8_t>(v >> 8));
-        bytes.push_back(static_cast<std::uint8_t>(v));
+        *out++ = static_cast<std::uint8_t>(v >> 16);
+        *out++ = static_cast<std::uint8_t>(v >> 8);
+        *out++ = static_cast<std::uint8_t>(v);
     }
+    bytes.resize(std::size_t(out - bytes.data()));
     return bytes;
 }
 
 bool Base64::IsBase64Char(char c) { return c == '=' || Value(c) >= 0; }
+
+bool Base64::IsBase64Text(std::string_view text)
+{
+    for (char c : text)
+        if (Value(c) < 0 && c != '=')
+            return false;
+    return true;
+}

@@ -17,4 +17,6 @@ public:
     static std::optional<std::vector<std::uint8_t>> Decode(std::string_view text);
     // Whether the character belongs to the alphabet or is the padding.
     static bool IsBase64Char(char c);
+    // Whether every character of the text is (IsBase64Char), in one call.
+    static bool IsBase64Text(std::string_view text);
 };

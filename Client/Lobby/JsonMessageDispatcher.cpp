@@ -130,13 +130,26 @@ int NestingDepth(std::string_view text)
     return deepest;
 }
 
+// How many opening brackets the text holds, in strings or not: at least
+// its nesting depth.  A plain count, which the compiler vectorises, where
+// NestingDepth follows every string.
+std::size_t OpeningBrackets(std::string_view text)
+{
+    std::size_t count = 0;
+    for (char c : text)
+        count += std::size_t(c == '[') + std::size_t(c == '{');
+    return count;
+}
+
 // A JSON text parsed without exceptions (a failure is a discarded value);
-// tooDeep when it nests beyond the dispatcher's limit.
+// tooDeep when it nests beyond the dispatcher's limit.  Almost every frame
+// holds fewer brackets than the limit, and so needs no depth of its own.
 template <class Json>
 Json ParseWithinDepth(std::string_view text, bool& tooDeep)
 {
     tooDeep = false;
-    if (NestingDepth(text) <= JsonMessageDispatcher::MaxJsonDepth)
+    if (OpeningBrackets(text) <= std::size_t(JsonMessageDispatcher::MaxJsonDepth) ||
+        NestingDepth(text) <= JsonMessageDispatcher::MaxJsonDepth)
         return Json::parse(text.begin(), text.end(), nullptr, false);
     typename Json::parser_callback_t limitDepth = [&tooDeep](int depth, typename Json::parse_event_t, Json&) {
         if (depth > JsonMessageDispatcher::MaxJsonDepth)
@@ -205,11 +218,13 @@ nlohmann::json ParseJsonPart(std::string_view text)
 // string is never taken for the body's.
 std::size_t BodySeparator(std::string_view rest)
 {
+    // A frame without a body ends with its JSON object's brace: no search.
+    if (!rest.empty() && rest.back() == '}')
+        return std::string_view::npos;
     std::size_t bar = rest.rfind(Separator);
     if (bar == std::string_view::npos)
         return bar;
-    std::string_view tail = rest.substr(bar + 1);
-    return std::all_of(tail.begin(), tail.end(), Base64::IsBase64Char) ? bar : std::string_view::npos;
+    return Base64::IsBase64Text(rest.substr(bar + 1)) ? bar : std::string_view::npos;
 }
 
 }  // namespace

@@ -43,4 +43,9 @@ public:
 
 private:
     std::unordered_map<std::type_index, MsgHandler> m_DicHandler;
+    // The same handlers by the address of their class's type_info, as
+    // registered: a pointer's hash, where the type_index hashes the class's
+    // name on every look-up.  A type_info met at another address (a copy
+    // in a shared library) is found by its name in m_DicHandler.
+    std::unordered_map<const std::type_info*, MsgHandler> m_ByAddress;
 };

@@ -235,11 +235,16 @@ void NetworkSystem::QueueReceived(std::unique_ptr<IExtensible> msg)
 std::size_t NetworkSystem::ProcessMsg()
 {
     std::vector<std::unique_ptr<IExtensible>> batch = m_Received.Take(m_MaxMessagesPerTick);
+    if (batch.empty())
+        return 0;
     // The queue lock is free while the handlers run, so the socket thread
-    // keeps queueing.
+    // keeps queueing; the dispatch lock is taken once for the batch.
+    std::lock_guard<std::recursive_mutex> guard(m_DispatchLock);
     for (auto& msg : batch) {
         try {
-            MsgDispatch(*msg);
+            // A handler may hand the room to another world: each message takes the current one.
+            RoomContext room{*this, World()};
+            m_Dispatch.Dispatch(*msg, room);
         } catch (const std::exception& e) {
             Boundary::LogCaught(e, "ProcessMsg Exception:{0}\n{1}");
         }

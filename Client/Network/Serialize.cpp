@@ -16,9 +16,18 @@
 namespace {
 namespace Msg = MerrowgateMessage;
 
+// What a frame's id decodes to: its class and the codec's key of the class.
+struct Decodable {
+    const std::type_info* type = nullptr;
+    int key = -1;
+};
+
 struct IdTable {
     std::unordered_map<std::int32_t, const std::type_info*> idToType;
     std::unordered_map<std::type_index, std::int32_t> typeToId;
+    // Indexed by the frame's two-byte id, so a frame's class is found
+    // without hashing; filled with the table.
+    std::vector<Decodable> byFrameId = std::vector<Decodable>(0x10000);
 };
 
 IdTable& Table()
@@ -157,6 +166,8 @@ void Serialize::RegisterIDName(std::int32_t id, const std::type_info& type)
     IdTable& table = Table();
     table.idToType[id] = &type;
     table.typeToId[std::type_index(type)] = id;
+    if (id >= 0 && id < std::int32_t(table.byFrameId.size()))
+        table.byFrameId[std::size_t(id)] = Decodable{&type, Codec().GetKeyImpl(type)};
 }
 
 std::int32_t Serialize::IdOf(const std::type_info& type)
@@ -203,12 +214,17 @@ std::unique_ptr<IExtensible> Serialize::Decode(std::span<const std::uint8_t> fra
     if (frame.size() < 2)
         throw ArgumentException(StringFormat("room frame of {0} bytes has no message id", frame.size()));
     std::int32_t id = frame[0] * 256 + frame[1];
-    const std::type_info* type = TypeOf(id);
+    const Decodable& entry = Table().byFrameId[std::size_t(id)];
+    const std::type_info* type = entry.type;
     if (!type)
         return nullptr;
     std::span<const std::uint8_t> body = frame.subspan(2);
     try {
-        std::unique_ptr<IExtensible> msg = Codec().Decode(*type, body);
+        std::unique_ptr<IExtensible> msg;
+        if (entry.key >= 0) {
+            ProtoReader reader(body);
+            msg = Codec().Deserialize(entry.key, reader);
+        }
         if (!msg)
             LogSystem::Error("decode message error:can't find id {0} len({1}) !!!", id, body.size());
         return msg;

@@ -26,6 +26,7 @@ struct PointerState {
     // (neither calls the other), so that a frame's pointer work keeps one list.
     std::vector<UICamera*> ByDepth;
     std::vector<Engine::RaycastHit> Hits;  // the hit test's, refilled for each camera
+    std::vector<UIPanel*> Panels;          // the hit test's panels by depth, refilled for each camera
     bool HasHit = false;
     Engine::Vector3 HitPoint;
     int CastFrame = -1;
@@ -406,7 +407,9 @@ std::optional<UIHit> CoveringWidget(UICamera& ui, const Engine::Camera& camera, 
 {
     std::optional<UIHit> cover;
     const Engine::LayerMask mask = ui.EventReceiverMask();
-    for (UIPanel* panel : UIPanel::List()) {
+    std::vector<UIPanel*>& panels = State().Panels;
+    UIPanel::ListInto(panels);
+    for (UIPanel* panel : panels) {
         if (!panel->TakesTapsOnWidgets() || (best && panel->Depth() <= best->PanelDepth) ||
             (cover && panel->Depth() <= cover->PanelDepth))
             continue;

@@ -56,7 +56,7 @@ public:
     static float Advance(char32_t codePoint, int fontSize);
     static float LineWidth(std::string_view line, int fontSize, int spacingX);
 
-    std::string MaterialKey() const override { return m_Font; }
+    std::string_view MaterialKey() const override { return m_Font; }
 
     void ReadFields(Engine::FieldReader& fields) override;
 

@@ -18,7 +18,13 @@ namespace Ui {
 namespace {
 
 struct Registry {
-    std::vector<UIPanel*> Panels;    // enabled, in the order they were enabled
+    std::vector<UIPanel*> Panels;   // enabled, in the order they were enabled
+    std::vector<UIPanel*> ByDepth;  // the same by depth, sorted again when stale
+    bool ByDepthStale = true;       // a panel was enabled, disabled or given a depth since
+    // Scratch lists of the draw-call rebuild, kept so that a frame that
+    // rebuilds allocates nothing once they have grown.
+    std::vector<UIPanel*> DrawPanels;
+    std::vector<UIWidget*> DrawOrder;
     std::vector<UIWidget*> Widgets;  // enabled, in the order they were enabled
     std::uint64_t NextOrder = 0;
     std::uint64_t SeenParentStamp = 0;
@@ -55,6 +61,7 @@ void UIPanel::SetDepth(int depth)
     if (m_Depth == depth)
         return;
     m_Depth = depth;
+    TheRegistry().ByDepthStale = true;
     MarkQueuesChanged();
 }
 
@@ -246,35 +253,58 @@ void UIPanel::RemoveWidget(UIWidget& widget)
 void UIPanel::RebuildDrawCalls()
 {
     *m_Changed = false;
-    std::vector<UIWidget*> order;
-    order.reserve(m_Widgets->size());
+    std::vector<UIWidget*>& order = TheRegistry().DrawOrder;
+    order.clear();
     for (UIWidget* widget : *m_Widgets) {
         *widget->m_DrawCallIndex = 0;
         if (!widget->MaterialKey().empty())
             order.push_back(widget);
     }
-    std::stable_sort(order.begin(), order.end(), [](const UIWidget* a, const UIWidget* b) {
+    // Every widget's list order differs: by depth, then by it, is a total order.
+    std::sort(order.begin(), order.end(), [](const UIWidget* a, const UIWidget* b) {
         return a->Depth() != b->Depth() ? a->Depth() < b->Depth() : *a->m_ListOrder < *b->m_ListOrder;
     });
+    // The calls of the last rebuild are filled again in place, their texts
+    // and lists keeping what they hold.
     std::vector<UIDrawCall>& calls = *m_DrawCalls;
-    calls.clear();
+    std::size_t used = 0;
     for (UIWidget* widget : order) {
-        std::string key = widget->MaterialKey();
-        if (calls.empty() || calls.back().Material != key) {
-            calls.push_back({std::move(key), 0, widget->Depth(), widget->Depth(), {}, this});
+        const std::string_view key = widget->MaterialKey();
+        if (used == 0 || calls[used - 1].Material != key) {
+            if (used == calls.size())
+                calls.emplace_back();
+            UIDrawCall& call = calls[used++];
+            call.Material.assign(key);
+            call.RenderQueue = 0;
+            call.DepthStart = widget->Depth();
+            call.Widgets.clear();
+            call.Panel = this;
         }
-        calls.back().DepthEnd = widget->Depth();
-        calls.back().Widgets.push_back(widget);
-        *widget->m_DrawCallIndex = static_cast<int>(calls.size());
+        calls[used - 1].DepthEnd = widget->Depth();
+        calls[used - 1].Widgets.push_back(widget);
+        *widget->m_DrawCallIndex = static_cast<int>(used);
     }
+    calls.erase(calls.begin() + std::ptrdiff_t(used), calls.end());
 }
 
-std::vector<UIPanel*> UIPanel::List()
+const std::vector<UIPanel*>& UIPanel::SortedByDepth()
 {
-    std::vector<UIPanel*> panels = TheRegistry().Panels;
-    std::stable_sort(panels.begin(), panels.end(),
-                     [](const UIPanel* a, const UIPanel* b) { return a->m_Depth < b->m_Depth; });
-    return panels;
+    Registry& registry = TheRegistry();
+    if (registry.ByDepthStale) {
+        registry.ByDepth = registry.Panels;
+        std::stable_sort(registry.ByDepth.begin(), registry.ByDepth.end(),
+                         [](const UIPanel* a, const UIPanel* b) { return a->m_Depth < b->m_Depth; });
+        registry.ByDepthStale = false;
+    }
+    return registry.ByDepth;
+}
+
+std::vector<UIPanel*> UIPanel::List() { return SortedByDepth(); }
+
+void UIPanel::ListInto(std::vector<UIPanel*>& panels)
+{
+    const std::vector<UIPanel*>& sorted = SortedByDepth();
+    panels.assign(sorted.begin(), sorted.end());
 }
 
 UIPanel* UIPanel::Find(const Engine::Transform& transform)
@@ -305,7 +335,9 @@ void UIPanel::UpdateDrawCalls()
     registry.AnyPanelChanged = false;
     registry.QueuesChanged = false;
     int running = c_FirstRenderQueue;
-    for (UIPanel* panel : List()) {
+    std::vector<UIPanel*>& panels = registry.DrawPanels;
+    ListInto(panels);
+    for (UIPanel* panel : panels) {
         if (*panel->m_Changed)
             panel->RebuildDrawCalls();
         int queue = panel->m_RenderQueue == RenderQueue::Automatic ? running : panel->m_StartingRenderQueue;
@@ -331,6 +363,7 @@ void UIPanel::UnlistWidget(UIWidget& widget) { EraseWidget(TheRegistry().Widgets
 void UIPanel::ReadFields(Engine::FieldReader& fields)
 {
     fields.Read("depth", m_Depth);
+    TheRegistry().ByDepthStale = true;
     float alpha = m_Alpha;
     if (fields.Read("alpha", alpha))
         SetAlpha(alpha);
@@ -347,6 +380,7 @@ void UIPanel::OnEnable()
     Registry& registry = TheRegistry();
     *m_Listed = true;
     registry.Panels.push_back(this);
+    registry.ByDepthStale = true;
     MarkChanged();
     MarkQueuesChanged();
     // Widgets already under the object move into the new panel.
@@ -360,6 +394,7 @@ void UIPanel::OnDisable()
 {
     *m_Listed = false;
     std::erase(TheRegistry().Panels, this);
+    TheRegistry().ByDepthStale = true;
     const std::vector<UIWidget*> widgets = *m_Widgets;
     for (UIWidget* widget : widgets)
         widget->MoveToPanel(Find(widget->GetTransform()));

@@ -145,6 +145,9 @@ public:
 
     // Enabled panels by depth (ties in the order they were enabled).
     static std::vector<UIPanel*> List();
+    // The same into a list the caller keeps, which allocates nothing once
+    // it has held as many panels: the pointer's hit test runs it every frame.
+    static void ListInto(std::vector<UIPanel*>& panels);
     // The nearest enabled panel on the object or a parent, or null.
     static UIPanel* Find(const Engine::Transform& transform);
     // Rebuilds every changed panel's draw calls and numbers the render
@@ -164,6 +167,8 @@ private:
     void RemoveWidget(UIWidget& widget);
     void RebuildDrawCalls();
     static void MarkQueuesChanged();
+    // The enabled panels by depth, sorted again only after a change.
+    static const std::vector<UIPanel*>& SortedByDepth();
 
     int m_Depth = 0;
     bool m_TakesTapsOnWidgets = false;

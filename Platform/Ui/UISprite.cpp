@@ -50,7 +50,10 @@ void UISprite::MakePixelPerfect()
                       static_cast<int>(std::lround(sprite->Rect().height)));
 }
 
-std::string UISprite::MaterialKey() const { return m_Atlas ? m_Atlas->Name() : std::string(); }
+std::string_view UISprite::MaterialKey() const
+{
+    return m_Atlas ? std::string_view(m_Atlas->Name()) : std::string_view();
+}
 
 void UISprite::WarnIfMissing() const
 {

@@ -27,7 +27,7 @@ public:
     void MakePixelPerfect();
 
     // The atlas's name; empty without an atlas.
-    std::string MaterialKey() const override;
+    std::string_view MaterialKey() const override;
 
     void ReadFields(Engine::FieldReader& fields) override;
 

@@ -21,7 +21,10 @@ void UITexture::MakePixelPerfect()
         SetDimensions(m_Texture->Width(), m_Texture->Height());
 }
 
-std::string UITexture::MaterialKey() const { return m_Texture ? m_Texture->Name() : std::string(); }
+std::string_view UITexture::MaterialKey() const
+{
+    return m_Texture ? std::string_view(m_Texture->Name()) : std::string_view();
+}
 
 void UITexture::ReadFields(Engine::FieldReader& fields)
 {

@@ -24,7 +24,7 @@ public:
     void MakePixelPerfect();
 
     // The texture's name; empty without a texture.
-    std::string MaterialKey() const override;
+    std::string_view MaterialKey() const override;
 
     void ReadFields(Engine::FieldReader& fields) override;
 

@@ -97,7 +97,7 @@ public:
     // What the widget draws with: an atlas, texture or font name.  Widgets
     // with the same key next to each other in depth share a draw call; an
     // empty key draws nothing.
-    virtual std::string MaterialKey() const { return {}; }
+    virtual std::string_view MaterialKey() const { return {}; }
 
     void ReadFields(Engine::FieldReader& fields) override;
     void OnEnable() override;

@@ -48,6 +48,7 @@
 #include <concurrentqueue/concurrentqueue.h>
 
 #include "Common/Foundation/ClientConcurrentActionProcessor.h"
+#include "bench/Support/BenchMain.h"
 
 namespace {
 
@@ -486,7 +487,8 @@ BENCHMARK_TEMPLATE(BM_Post, false)
     ->Arg(2)
     ->Arg(4)
     ->UseManualTime()
-    ->MinTime(2);
+    ->MinTime(2)
+    ->Apply(BenchSupport::BriefMinTimeWhenBrief);
 BENCHMARK_TEMPLATE(BM_Post, true)
     ->Name("QueueActionWithDelegation")
     ->ArgName("posters")
@@ -494,6 +496,7 @@ BENCHMARK_TEMPLATE(BM_Post, true)
     ->Arg(2)
     ->Arg(4)
     ->UseManualTime()
-    ->MinTime(2);
+    ->MinTime(2)
+    ->Apply(BenchSupport::BriefMinTimeWhenBrief);
 
 }

@@ -181,7 +181,8 @@ void InsertOwn(benchmark::State& state, const std::vector<Key>& keys)
                                                            [&] { BuildOnce<std::unordered_map<Key, int>>(keys); }, 5);
 }
 
-int Size(const benchmark::State& state) { return static_cast<int>(state.range(0)); }
+// A brief run measures the million-entry rows on 10,000 entries.
+int Size(const benchmark::State& state) { return static_cast<int>(BenchSupport::BriefSize(state.range(0), 10000)); }
 
 void BM_MyDictionary_IntHit(benchmark::State& state)
 {

@@ -132,9 +132,12 @@ double VersusBruteForce(const Scene& scene, Indexed indexed, BruteForce bruteFor
         });
 }
 
+// A brief run measures the rows of 10,000 colliders on 1,000.
+int Size(const benchmark::State& state) { return static_cast<int>(BenchSupport::BriefSize(state.range(0), 1000)); }
+
 void BM_RaycastIndexed(benchmark::State& state)
 {
-    Scene& scene = SceneOf(static_cast<int>(state.range(0)));
+    Scene& scene = SceneOf(Size(state));
     std::size_t q = 0, hits = 0;
     for (auto _ : state)
         hits += RaycastIndexed(scene, q++);
@@ -144,7 +147,7 @@ void BM_RaycastIndexed(benchmark::State& state)
 
 void BM_RaycastBruteForce(benchmark::State& state)
 {
-    Scene& scene = SceneOf(static_cast<int>(state.range(0)));
+    Scene& scene = SceneOf(Size(state));
     std::size_t q = 0, hits = 0;
     for (auto _ : state)
         hits += RaycastBruteForce(scene, q++);
@@ -153,7 +156,7 @@ void BM_RaycastBruteForce(benchmark::State& state)
 
 void BM_OverlapSphereIndexed(benchmark::State& state)
 {
-    Scene& scene = SceneOf(static_cast<int>(state.range(0)));
+    Scene& scene = SceneOf(Size(state));
     std::size_t q = 0;
     for (auto _ : state)
         OverlapSphereIndexed(scene, q++);
@@ -162,7 +165,7 @@ void BM_OverlapSphereIndexed(benchmark::State& state)
 
 void BM_OverlapSphereBruteForce(benchmark::State& state)
 {
-    Scene& scene = SceneOf(static_cast<int>(state.range(0)));
+    Scene& scene = SceneOf(Size(state));
     std::size_t q = 0;
     for (auto _ : state)
         OverlapSphereBruteForce(scene, q++);

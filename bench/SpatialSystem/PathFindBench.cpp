@@ -249,8 +249,12 @@ std::vector<CellPos> JumpPointSearch(const ICellMapView& view, const CellPos& st
     return route;
 }
 
+// A brief run searches the worlds of 512 and 1024 units on the one of 256.
+int WorldCells(int n) { return int(BenchSupport::BriefSize(n, 513)); }
+
 void RunAStar(benchmark::State& state, MapKind kind, int n, bool narrowCells)
 {
+    n = WorldCells(n);
     RunSearches(state, kind, n, narrowCells, AStarSearch);
 }
 
@@ -266,6 +270,7 @@ void SearchAll(const Grid& grid, const ICellMapView& view, Search&& search)
 
 void RunJumpPointSearch(benchmark::State& state, MapKind kind, int n, bool narrowCells)
 {
+    n = WorldCells(n);
     RunSearches(state, kind, n, narrowCells, JumpPointSearch);
     const Grid& grid = GetScene(kind, n).Of(narrowCells);
     auto view = grid.cells->GetCellMapView(1);

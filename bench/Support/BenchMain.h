@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,26 @@ private:
 // (TimeRatio.h) and the longer rows shorten their own loops.  Its figures
 // mean nothing; the run shows that every row still measures.
 bool Brief();
+
+// The minimum time a brief run gives a row that sets one of its own
+// (MinTime), which the command line's --benchmark_min_time does not
+// override: the time scripts/bench-smoke.sh gives every row.
+inline constexpr double BriefMinTime = 0.005;
+
+// Given to a row's Apply, for rows registered with a minimum time or an
+// iteration count of their own, which the command line does not override:
+// in a brief run the row takes the brief minimum time, or one iteration.
+//     BENCHMARK(BM_Row)->MinTime(2)->Apply(BenchSupport::BriefMinTimeWhenBrief);
+void BriefMinTimeWhenBrief(benchmark::internal::Benchmark* row);
+void OneIterationWhenBrief(benchmark::internal::Benchmark* row);
+
+// A row's size in a brief run: at most `briefLimit`, so that the rows of
+// the largest sizes still build their scene and make their checks, on a
+// smaller one; the full size otherwise.
+inline std::int64_t BriefSize(std::int64_t size, std::int64_t briefLimit)
+{
+    return Brief() && size > briefLimit ? briefLimit : size;
+}
 
 // Initializes the library with the command line (--bench_brief taken out
 // of it first), runs the rows it selects

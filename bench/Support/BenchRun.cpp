@@ -8,9 +8,25 @@ namespace BenchSupport {
 
 namespace {
 bool s_Brief = false;
+
+// The rows that a brief run shortens, noted at static initialization
+// (function statics, filled before main).
+std::vector<benchmark::internal::Benchmark*>& BriefMinTimeRows()
+{
+    static std::vector<benchmark::internal::Benchmark*> s_Rows;
+    return s_Rows;
+}
+std::vector<benchmark::internal::Benchmark*>& OneIterationRows()
+{
+    static std::vector<benchmark::internal::Benchmark*> s_Rows;
+    return s_Rows;
+}
 }
 
 bool Brief() { return s_Brief; }
+
+void BriefMinTimeWhenBrief(benchmark::internal::Benchmark* row) { BriefMinTimeRows().push_back(row); }
+void OneIterationWhenBrief(benchmark::internal::Benchmark* row) { OneIterationRows().push_back(row); }
 
 bool ErrorNotingReporter::ReportContext(const Context& context) { return m_Inner.ReportContext(context); }
 
@@ -34,6 +50,12 @@ int RunBenchmarks(int argc, char** argv, benchmark::BenchmarkReporter* display)
             argv[kept++] = argv[i];
     }
     argc = kept;
+    if (s_Brief) {
+        for (benchmark::internal::Benchmark* row : BriefMinTimeRows())
+            row->MinTime(BriefMinTime);
+        for (benchmark::internal::Benchmark* row : OneIterationRows())
+            row->Iterations(1);
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

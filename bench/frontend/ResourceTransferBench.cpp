@@ -33,6 +33,7 @@
 
 #include "Platform/Engine/Engine.h"
 #include "Platform/Http/HttpDownload.h"
+#include "bench/Support/BenchMain.h"
 #include "frontend/resupdate/ResFileStore.h"
 #include "frontend/resupdate/ZipHelper.h"
 
@@ -306,9 +307,7 @@ void DownloadPasses(benchmark::State& state, const std::vector<std::string>& nam
         state.ResumeTiming();
         if (!AlternatingPass(
                 state, pass++, [&] { return ClientDownloads(names, ownOut, atomic); },
-                [&] {
-                    return durableReference ? CurlDownloadsDurably(names, curlOut) : CurlDownloads(names, curlOut);
-                },
+                [&] { return durableReference ? CurlDownloadsDurably(names, curlOut) : CurlDownloads(names, curlOut); },
                 own, reference)) {
             state.SkipWithError("a download failed");
             break;
@@ -319,13 +318,19 @@ void DownloadPasses(benchmark::State& state, const std::vector<std::string>& nam
 }
 
 void BM_Download_OneLargeFile(benchmark::State& state) { DownloadPasses(state, {"large.bin"}, c_LargeBytes); }
-BENCHMARK(BM_Download_OneLargeFile)->Unit(benchmark::kMillisecond)->Iterations(8);
+BENCHMARK(BM_Download_OneLargeFile)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(8)
+    ->Apply(BenchSupport::OneIterationWhenBrief);
 
 void BM_Download_ManyBundles(benchmark::State& state)
 {
     DownloadPasses(state, ServedFiles::Instance().Bundles(), c_BundleBytes * c_BundleCount);
 }
-BENCHMARK(BM_Download_ManyBundles)->Unit(benchmark::kMillisecond)->Iterations(8);
+BENCHMARK(BM_Download_ManyBundles)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(8)
+    ->Apply(BenchSupport::OneIterationWhenBrief);
 
 // The same with the updater's durable store, which curl does not do: the
 // price of never trusting a half-written bundle after a crash.
@@ -333,7 +338,10 @@ void BM_Download_ManyBundles_DurableStore(benchmark::State& state)
 {
     DownloadPasses(state, ServedFiles::Instance().Bundles(), c_BundleBytes * c_BundleCount, true);
 }
-BENCHMARK(BM_Download_ManyBundles_DurableStore)->Unit(benchmark::kMillisecond)->Iterations(8);
+BENCHMARK(BM_Download_ManyBundles_DurableStore)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(8)
+    ->Apply(BenchSupport::OneIterationWhenBrief);
 
 // Its limit: the same durable store beside curl storing each body so too,
 // which leaves the client's own price (its worker per download, the frame
@@ -342,7 +350,10 @@ void BM_Download_ManyBundles_DurableStore_BesideDurableCurl(benchmark::State& st
 {
     DownloadPasses(state, ServedFiles::Instance().Bundles(), c_BundleBytes * c_BundleCount, true, true);
 }
-BENCHMARK(BM_Download_ManyBundles_DurableStore_BesideDurableCurl)->Unit(benchmark::kMillisecond)->Iterations(8);
+BENCHMARK(BM_Download_ManyBundles_DurableStore_BesideDurableCurl)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(8)
+    ->Apply(BenchSupport::OneIterationWhenBrief);
 
 // An archive of the bundles and the large file, made once with the zip tool.
 const fs::path& Archive()
@@ -434,12 +445,15 @@ void UnzipPasses(benchmark::State& state, bool durableReference)
 }
 
 void BM_Unzip_Archive(benchmark::State& state) { UnzipPasses(state, false); }
-BENCHMARK(BM_Unzip_Archive)->Unit(benchmark::kMillisecond)->Iterations(8);
+BENCHMARK(BM_Unzip_Archive)->Unit(benchmark::kMillisecond)->Iterations(8)->Apply(BenchSupport::OneIterationWhenBrief);
 
 // Its limit: the plain loop storing every entry as durably as the client
 // (its whole bytes in one reused buffer, then a temporary file flushed and
 // renamed), the work the client cannot leave out.
 void BM_Unzip_Archive_BesideDurableLoop(benchmark::State& state) { UnzipPasses(state, true); }
-BENCHMARK(BM_Unzip_Archive_BesideDurableLoop)->Unit(benchmark::kMillisecond)->Iterations(8);
+BENCHMARK(BM_Unzip_Archive_BesideDurableLoop)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(8)
+    ->Apply(BenchSupport::OneIterationWhenBrief);
 
 }

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "Client/Network/MessageDispatch.h"
 #include "Client/Network/NetworkSystem.h"
 #include "Client/Network/RoomMessageHandlers.h"
 #include "Client/Network/RoomTestSupport.h"
@@ -48,6 +51,30 @@ TEST_F(RoomClient, TheTableHandsEachMessageToTheHandlerOfItsExactClass)
     network.Dispatch(Msg::Msg_RC_UpdateUserBattleInfo());
     network.Dispatch(Msg::Msg_CR_Quit());
     EXPECT_EQ(log.All(), "");
+}
+
+// A table copied keeps handlers of its own: the copy dispatches after the
+// original is gone, and a handler removed from it dispatches nothing.
+TEST_F(RoomClient, ACopiedTableKeepsItsHandlersAndARemovedOneDispatchesNothing)
+{
+    int yaws = 0, pongs = 0;
+    std::optional<MessageDispatch> original(std::in_place);
+    original->Register<Msg::Msg_RC_CameraYaw>([&](const Msg::Msg_RC_CameraYaw&, RoomContext&) { ++yaws; });
+    original->Register<Msg::Msg_Pong>([&](const Msg::Msg_Pong&, RoomContext&) { ++pongs; });
+    MessageDispatch copy = *original;
+    original.reset();
+    RoomContext room{network, world};
+    EXPECT_TRUE(copy.Dispatch(Msg::Msg_RC_CameraYaw(), room));
+    EXPECT_TRUE(copy.Dispatch(Msg::Msg_Pong(), room));
+    EXPECT_EQ(yaws, 1);
+    EXPECT_EQ(pongs, 1);
+
+    copy.RegisterHandler(typeid(Msg::Msg_Pong), nullptr);
+    EXPECT_FALSE(copy.Dispatch(Msg::Msg_Pong(), room));
+    EXPECT_FALSE(copy.Dispatch(Msg::Msg_CR_Quit(), room));
+    EXPECT_TRUE(copy.Dispatch(Msg::Msg_RC_CameraYaw(), room));
+    EXPECT_EQ(yaws, 2);
+    EXPECT_EQ(pongs, 1);
 }
 
 TEST_F(RoomClient, AHandlerGetsItsMessageAsItsClassAndTheContextOfTheClientThatDispatchedIt)
