@@ -22,6 +22,8 @@ constexpr Vector3 kDefaultGravity{0.0f, -9.81f, 0.0f};
 // tens of units across, and one placed in every cell it spans was placed
 // again in hundreds of cells each frame its panel moved (a sliding map).
 constexpr int kMaxCellsPerAxis = 4;
+// Emptied cells kept for reuse at most.
+constexpr std::size_t kMaxSpareCells = 4096;
 constexpr int kCellLimit = (1 << 20) - 1;
 
 struct Entry {
@@ -46,7 +48,12 @@ struct PhysicsWorld {
     std::vector<Entry> Slots;
     std::vector<std::uint32_t> FreeSlots;
     std::unordered_map<const Collider*, std::uint32_t> SlotOf;
-    std::unordered_map<std::int64_t, std::vector<std::uint32_t>> Cells;
+    using CellMap = std::unordered_map<std::int64_t, std::vector<std::uint32_t>>;
+    CellMap Cells;
+    // Cells emptied by moving shapes, kept with their lists' room for the
+    // next cells a shape enters, so that a crowd walking across the grid
+    // allocates nothing once it has walked a while.
+    std::vector<CellMap::node_type> SpareCells;
     std::vector<std::uint32_t> Oversized;
     // The colliders on each object's transform: a moved transform re-places
     // those on it and below it.
@@ -97,6 +104,20 @@ int CellOf(float value, float size)
 
 bool IsFinite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
+// The list of the cell, made from a spare cell when there is one.
+std::vector<std::uint32_t>& CellList(PhysicsWorld& world, std::int64_t key)
+{
+    if (auto found = world.Cells.find(key); found != world.Cells.end())
+        return found->second;
+    if (world.SpareCells.empty())
+        return world.Cells[key];
+    PhysicsWorld::CellMap::node_type node = std::move(world.SpareCells.back());
+    world.SpareCells.pop_back();
+    node.key() = key;
+    node.mapped().clear();
+    return world.Cells.insert(std::move(node)).position->second;
+}
+
 void RemoveFromGrid(PhysicsWorld& world, std::uint32_t slot)
 {
     Entry& entry = world.Slots[slot];
@@ -110,7 +131,11 @@ void RemoveFromGrid(PhysicsWorld& world, std::uint32_t slot)
                     if (cell == world.Cells.end())
                         continue;
                     std::erase(cell->second, slot);
-                    if (cell->second.empty())
+                    if (!cell->second.empty())
+                        continue;
+                    if (world.SpareCells.size() < kMaxSpareCells)
+                        world.SpareCells.push_back(world.Cells.extract(cell));
+                    else
                         world.Cells.erase(cell);
                 }
     }
@@ -149,7 +174,7 @@ void PlaceInGrid(PhysicsWorld& world, std::uint32_t slot)
     for (int x = entry.Lo[0]; x <= entry.Hi[0]; ++x)
         for (int y = entry.Lo[1]; y <= entry.Hi[1]; ++y)
             for (int z = entry.Lo[2]; z <= entry.Hi[2]; ++z)
-                world.Cells[CellKey(x, y, z)].push_back(slot);
+                CellList(world, CellKey(x, y, z)).push_back(slot);
 }
 
 void RecountGridBounds(PhysicsWorld& world)
@@ -593,6 +618,7 @@ void Physics::SetIndexCellSize(float size)
         if (world.Slots[slot].Owner)
             RemoveFromGrid(world, slot);
     world.Cells.clear();
+    world.SpareCells.clear();
     world.PlaceAll = true;
 }
 
