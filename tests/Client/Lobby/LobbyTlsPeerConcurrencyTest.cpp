@@ -90,8 +90,12 @@ TEST_F(LobbyTlsPeer, AWssLobbyWhoseCertificateChainsToTheCaFileLogsIn)
     ASSERT_TRUE(PumpUntil([&] { return Entered(); }));
     EXPECT_EQ(Lobby().Guid(), guid);
     EXPECT_TRUE(Lobby().IsConnected());
+    // Beside the log-in's frames: the city's place, asked for on entering,
+    // and the role's team, asked for on the tick the role comes in (so it
+    // may or may not have reached the peer yet).
     std::vector<int> ids = peer.ReceivedIds();
     std::erase(ids, static_cast<int>(JsonMessageID::RequestChangeScenePosition));
+    std::erase(ids, static_cast<int>(JsonMessageID::RequestGroupInfo));
     EXPECT_EQ(ids, (std::vector<int>{1, 86, 34, 40}));
     EXPECT_EQ(peer.Rejected(), 0);
 }
