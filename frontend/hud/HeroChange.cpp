@@ -176,13 +176,8 @@ void HeroChange::AddTweenScale(Engine::GameObject* father, const Engine::Vector3
     if (!tween)
         return;
     m_PanelSwitching = true;
-    FinishSwitchWhenDone(*tween);
-}
-
-void HeroChange::FinishSwitchWhenDone(Ui::UITweener& tween)
-{
     Engine::ObjectRef<HeroChange> self(this);
-    tween.OnFinished().Add(
+    tween->OnFinished().Add(
         [self] {
             if (HeroChange* change = self.Get())
                 change->Guarded("OnOldTweenFinished", [change] { change->OnOldTweenFinished(); });
@@ -243,7 +238,13 @@ void HeroChange::SetPortaitTween(Engine::GameObject* oldPortrait, Engine::GameOb
         return;
     }
     // Without a panel switch the swap's end gives the switch its clicks back.
-    FinishSwitchWhenDone(*arrival);
+    Engine::ObjectRef<HeroChange> self(this);
+    arrival->OnFinished().Add(
+        [self] {
+            if (HeroChange* change = self.Get())
+                change->Guarded("OnOldTweenFinished", [change] { change->OnOldTweenFinished(); });
+        },
+        true);
 }
 
 void HeroChange::OnOldTweenFinished()
