@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <set>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "Common/Foundation/ObjectArray.h"
@@ -49,7 +48,7 @@ public:
 private:
 
     bool m_Listening = false;
-    std::unordered_set<int> m_KnownNpcs;
+    std::set<int> m_KnownNpcs;
     std::multiset<int> m_RunningStories;
     int m_StoriesStarted = 0;
     int m_Waves = 0;
