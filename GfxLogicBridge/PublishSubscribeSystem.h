@@ -56,10 +56,8 @@ public:
 
         bool SameAs(const Handler& other) const
         {
-            if (!m_Delegate || !other.m_Delegate)
-                return false;
-            return m_Delegate == other.m_Delegate ||
-                   (m_Equals == other.m_Equals && m_Equals(*m_Delegate, *other.m_Delegate));
+            return m_Delegate && other.m_Delegate && m_Equals == other.m_Equals &&
+                   m_Equals(*m_Delegate, *other.m_Delegate);
         }
         bool IsExpired() const { return m_HasLifetime && m_Lifetime.expired(); }
     };
@@ -141,11 +139,10 @@ private:
         if (!subscriber.IsEmpty())
             handler.m_Delegate = std::make_shared<const MyAction<Args...>>(subscriber);
         handler.m_Fits = &ArgumentsFit<Args...>;
-        // Called only for two handlers with this same comparison, which
-        // only handlers made here for these parameters have: both
-        // delegates are of this type.
         handler.m_Equals = [](const IDelegate& a, const IDelegate& b) {
-            return static_cast<const MyAction<Args...>&>(a) == static_cast<const MyAction<Args...>&>(b);
+            const auto* x = dynamic_cast<const MyAction<Args...>*>(&a);
+            const auto* y = dynamic_cast<const MyAction<Args...>*>(&b);
+            return x && y && *x == *y;
         };
         return handler;
     }
@@ -183,7 +180,6 @@ private:
     void RunHandler(const Handler& handler, const std::string& ev_name, const std::string& group,
                     const ObjectArray& parameters) const;
     Receipt AddSubscriber(const std::string& ev_name, const std::string& group, Handler handler);
-    static HandlerList& ListToChange(std::shared_ptr<const HandlerList>& entry);
     void DropExpired(const std::string& key);
 
     std::unordered_map<std::string, std::shared_ptr<const HandlerList>> m_Subscribers;
