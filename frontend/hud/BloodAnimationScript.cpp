@@ -81,10 +81,10 @@ void BloodAnimationScript::PlayAnimation()
     if (!label)
         return;
     m_Anim = nullptr;
-    label->GetGameObject().GetComponentsInChildren(m_Tweens, true);
-    if (!m_Tweens.empty()) {
+    const auto tweens = label->GetGameObject().GetComponentsInChildren<Ui::UITweener>(true);
+    if (!tweens.empty()) {
         m_Active = true;
-        for (Ui::UITweener* tween : m_Tweens) {
+        for (Ui::UITweener* tween : tweens) {
             tween->ResetToBeginning();
             tween->PlayForward();
         }
@@ -100,7 +100,7 @@ void BloodAnimationScript::StopAnimation()
     if (label) {
         m_Anim = nullptr;
         // A clip-driven number is restarted out of sight and its run dropped.
-        if (!label->GetGameObject().GetComponentInChildren<Ui::UITweener>(true) && StartClip(*label))
+        if (label->GetGameObject().GetComponentsInChildren<Ui::UITweener>(true).empty() && StartClip(*label))
             m_Anim->Cancel();
     }
     InitState();

@@ -63,8 +63,7 @@ void MonsterHealthBar::ShakeHealthBar()
     Engine::Transform* node = tweens.Resolve(*this);
     if (!node)
         return;
-    node->GetGameObject().GetComponents(m_ShakeTweens);
-    for (Ui::UITweener* tween : m_ShakeTweens) {
+    for (Ui::UITweener* tween : node->GetGameObject().GetComponents<Ui::UITweener>()) {
         tween->ResetToBeginning();
         tween->PlayForward();
     }
@@ -101,3 +100,4 @@ void MonsterHealthBar::StepBackBar()
     if (back)
         back->SetDrawRegion({0.0f, 0.0f, backBloodValue, 1.0f});
 }
+

@@ -77,7 +77,4 @@ protected:
 
 private:
     void StepBackBar();
-
-    // The shake's tweens, listed into a kept list at each hit.
-    std::vector<Ui::UITweener*> m_ShakeTweens;
 };
