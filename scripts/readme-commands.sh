@@ -89,6 +89,10 @@ for command in "${commands[@]}"; do
   esac
   ran=$((ran + 1))
   read -ra words <<<"$command"
+  # Each command runs as on a fresh machine: its own user folder (preferences,
+  # logs), so what one command leaves stored (the input mode a window or the
+  # F8 key chose, say) cannot change what the next one plays.
+  export XDG_DATA_HOME="$work/user-$ran"
   if [[ "$command" =~ --port\ ([0-9]+) && "$command" != *--help* ]]; then
     port="${BASH_REMATCH[1]}"
     "${words[@]}" > "$work/peer-$port.log" 2>&1 &
