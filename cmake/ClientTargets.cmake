@@ -215,6 +215,11 @@ target_compile_definitions(client_test_paths PRIVATE
   CLIENT_FIXTURE_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
 target_link_libraries(client_test_paths PRIVATE client_warnings client_sanitizers)
 
+# Every test program's user folder (XDG_DATA_HOME: preferences, logs), its own,
+# made before main and removed at its exit (tests/TestUserFolder.cpp).
+add_library(client_test_user_folder OBJECT "${PROJECT_SOURCE_DIR}/tests/TestUserFolder.cpp")
+target_link_libraries(client_test_user_folder PRIVATE client_warnings client_sanitizers)
+
 # Every test's temporary folders (TMPDIR) go in one folder of the tree that a
 # CTest run opens before its first test and removes after its last, with what a
 # killed or crashed test left behind (a fixture of tests/CMakeLists.txt).
@@ -232,7 +237,7 @@ function(_client_test_program program label)
   target_link_libraries(${program} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main
     client_warnings client_sanitizers)
   target_include_directories(${program} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
-  target_link_libraries(${program} PRIVATE client_test_paths)
+  target_link_libraries(${program} PRIVATE client_test_paths client_test_user_folder)
   gtest_discover_tests(${program}
     DISCOVERY_TIMEOUT 120
     PROPERTIES LABELS "${label}" TIMEOUT 300

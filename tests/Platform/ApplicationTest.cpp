@@ -35,6 +35,19 @@ TEST_F(ApplicationTest, DefaultFoldersLieUnderAFolderTheClientOwns)
         ::unsetenv("XDG_DATA_HOME");
 }
 
+// What a test saves for "the user" (a preference a window writes, say) stays in
+// the test program's own folder: the real user's folder, which the README's
+// hand-played battle reads, and other test programs never see it.
+TEST_F(ApplicationTest, ATestProgramsDefaultUserFolderIsItsOwn)
+{
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    ASSERT_NE(xdg, nullptr);
+    std::filesystem::path folder = xdg;
+    EXPECT_EQ(folder.filename().string().rfind("mecha-test-user-", 0), 0u) << folder;
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    EXPECT_EQ(Application::DefaultPaths().PersistentDataPath, (folder / "mecha-client/persistent").string());
+}
+
 TEST_F(ApplicationTest, FoldersAreMadeWhenFirstAskedFor)
 {
     EXPECT_FALSE(std::filesystem::exists(m_Temp / "persistent"));
