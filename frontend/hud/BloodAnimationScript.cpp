@@ -81,10 +81,10 @@ void BloodAnimationScript::PlayAnimation()
     if (!label)
         return;
     m_Anim = nullptr;
-    const auto tweens = label->GetGameObject().GetComponentsInChildren<Ui::UITweener>(true);
-    if (!tweens.empty()) {
+    label->GetGameObject().GetComponentsInChildren(m_Tweens, true);
+    if (!m_Tweens.empty()) {
         m_Active = true;
-        for (Ui::UITweener* tween : tweens) {
+        for (Ui::UITweener* tween : m_Tweens) {
             tween->ResetToBeginning();
             tween->PlayForward();
         }
@@ -100,7 +100,7 @@ void BloodAnimationScript::StopAnimation()
     if (label) {
         m_Anim = nullptr;
         // A clip-driven number is restarted out of sight and its run dropped.
-        if (label->GetGameObject().GetComponentsInChildren<Ui::UITweener>(true).empty() && StartClip(*label))
+        if (!label->GetGameObject().GetComponentInChildren<Ui::UITweener>(true) && StartClip(*label))
             m_Anim->Cancel();
     }
     InitState();

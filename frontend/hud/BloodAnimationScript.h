@@ -13,6 +13,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 #include "Platform/Engine/Core/Object.h"
 #include "Platform/Engine/Math/Color.h"
@@ -21,6 +22,10 @@
 #include "Platform/Ui/UIClipPlayer.h"
 #include "Platform/Ui/UILabel.h"
 #include "frontend/toolkitui/PooledFloatingText.h"
+
+namespace Ui {
+class UITweener;
+}
 
 class BloodAnimationScript : public PooledFloatingText {
 public:
@@ -61,4 +66,6 @@ private:
     float m_TimeRecycle = 0.0f;
     Engine::ObjectRef<Ui::UIClipPlayer> m_Anim;
     Ui::CallbackList::Id m_FinishHook = 0;
+    // The label's tweens, listed into a kept list at each play and stop.
+    std::vector<Ui::UITweener*> m_Tweens;
 };

@@ -63,7 +63,8 @@ void MonsterHealthBar::ShakeHealthBar()
     Engine::Transform* node = tweens.Resolve(*this);
     if (!node)
         return;
-    for (Ui::UITweener* tween : node->GetGameObject().GetComponents<Ui::UITweener>()) {
+    node->GetGameObject().GetComponents(m_ShakeTweens);
+    for (Ui::UITweener* tween : m_ShakeTweens) {
         tween->ResetToBeginning();
         tween->PlayForward();
     }
@@ -100,4 +101,3 @@ void MonsterHealthBar::StepBackBar()
     if (back)
         back->SetDrawRegion({0.0f, 0.0f, backBloodValue, 1.0f});
 }
-

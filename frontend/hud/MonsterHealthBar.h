@@ -77,4 +77,7 @@ protected:
 
 private:
     void StepBackBar();
+
+    // The shake's tweens, listed into a kept list at each hit.
+    std::vector<Ui::UITweener*> m_ShakeTweens;
 };

@@ -211,6 +211,15 @@ TEST_F(ComponentLifecycleTest, GetComponentFindsByTypeInChildrenAndParents)
     EXPECT_EQ(root->GetComponentInChildren<Mover>(), nullptr);
     EXPECT_EQ(root->GetComponentInChildren<Mover>(true), aMover);
 
+    // The forms that fill a list the caller keeps clear it first.
+    std::vector<Recorder*> kept{bSecond, bSecond};
+    root->GetComponentsInChildren(kept);
+    EXPECT_EQ(kept, (std::vector<Recorder*>{rootRecorder}));
+    root->GetComponentsInChildren(kept, true);
+    EXPECT_EQ(kept, (std::vector<Recorder*>{rootRecorder, bRecorder, bSecond}));
+    b->GetComponents(kept);
+    EXPECT_EQ(kept, (std::vector<Recorder*>{bRecorder, bSecond}));
+
     EXPECT_EQ(root->GetOrAddComponent<Recorder>(), rootRecorder);
     Mover* added = root->GetOrAddComponent<Mover>();
     ASSERT_NE(added, nullptr);

@@ -64,12 +64,19 @@ public:
     T* GetOrAddComponent();
     template <class T>
     std::vector<T*> GetComponents() const;
+    // The same into a list the caller keeps (cleared first), so that a
+    // caller asking every frame allocates nothing once the list has grown.
+    template <class T>
+    void GetComponents(std::vector<T*>& found) const;
     // This object first, then its descendants depth first, each in
     // component order; inactive objects only when asked.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    // The same into a list the caller keeps (cleared first).
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& found, bool includeInactive = false) const;
     template <class T>
     T* GetComponentInParent() const;
     // Every live component, the transform first.
@@ -107,7 +114,15 @@ private:
     explicit GameObject(std::string name);
     Component* Attach(std::unique_ptr<Component> component);
     template <class T>
-    void CollectInChildren(std::vector<T*>& found, bool includeInactive, bool firstOnly) const;
+    void CollectInChildren(std::vector<T*>& found, bool includeInactive) const;
+    template <class T>
+    T* FindInChildren(bool includeInactive) const;
+    bool SkippedInChildSearch(bool includeInactive) const
+    {
+        if (includeInactive)
+            return false;
+        return m_InScene ? !m_ActiveInHierarchy : !m_ActiveSelf;
+    }
     bool DeliverMessage(std::string_view method, const std::any& argument);
 
     std::string m_Name;
@@ -182,52 +197,74 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const
 {
     std::vector<T*> found;
+    GetComponents(found);
+    return found;
+}
+
+template <class T>
+void GameObject::GetComponents(std::vector<T*>& found) const
+{
+    found.clear();
     for (const auto& component : m_Components) {
         if (!component || component->IsDestroyed())
             continue;
         if (T* typed = Detail::ComponentAs<T>(component.get()))
             found.push_back(typed);
     }
-    return found;
 }
 
 template <class T>
-void GameObject::CollectInChildren(std::vector<T*>& found, bool includeInactive, bool firstOnly) const
+void GameObject::CollectInChildren(std::vector<T*>& found, bool includeInactive) const
 {
-    if (!includeInactive && !m_ActiveInHierarchy && m_InScene)
-        return;
-    if (!includeInactive && !m_InScene && !m_ActiveSelf)
+    if (SkippedInChildSearch(includeInactive))
         return;
     for (const auto& component : m_Components) {
         if (!component || component->IsDestroyed())
             continue;
-        if (T* typed = Detail::ComponentAs<T>(component.get())) {
+        if (T* typed = Detail::ComponentAs<T>(component.get()))
             found.push_back(typed);
-            if (firstOnly)
-                return;
-        }
+    }
+    for (int i = 0; i < m_Transform->ChildCount(); ++i)
+        m_Transform->GetChild(i)->GetGameObject().CollectInChildren(found, includeInactive);
+}
+
+template <class T>
+T* GameObject::FindInChildren(bool includeInactive) const
+{
+    if (SkippedInChildSearch(includeInactive))
+        return nullptr;
+    for (const auto& component : m_Components) {
+        if (!component || component->IsDestroyed())
+            continue;
+        if (T* typed = Detail::ComponentAs<T>(component.get()))
+            return typed;
     }
     for (int i = 0; i < m_Transform->ChildCount(); ++i) {
-        m_Transform->GetChild(i)->GetGameObject().CollectInChildren(found, includeInactive, firstOnly);
-        if (firstOnly && !found.empty())
-            return;
+        if (T* typed = m_Transform->GetChild(i)->GetGameObject().template FindInChildren<T>(includeInactive))
+            return typed;
     }
+    return nullptr;
 }
 
 template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const
 {
-    std::vector<T*> found;
-    CollectInChildren(found, includeInactive, true);
-    return found.empty() ? nullptr : found.front();
+    return FindInChildren<T>(includeInactive);
 }
 
 template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const
 {
     std::vector<T*> found;
-    CollectInChildren(found, includeInactive, false);
+    CollectInChildren(found, includeInactive);
     return found;
+}
+
+template <class T>
+void GameObject::GetComponentsInChildren(std::vector<T*>& found, bool includeInactive) const
+{
+    found.clear();
+    CollectInChildren(found, includeInactive);
 }
 
 template <class T>
