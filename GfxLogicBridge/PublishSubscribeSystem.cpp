@@ -42,18 +42,27 @@ std::string PublishSubscribeSystem::MakeKey(std::string_view group, std::string_
     return key;
 }
 
+// The list of a key to change.  A publication running over the list holds
+// it too: it keeps the list it found, and the change goes to a copy; a list
+// nobody else holds is changed in place, so that subscribing and
+// unsubscribing cost no copy of the list.
+PublishSubscribeSystem::HandlerList& PublishSubscribeSystem::ListToChange(std::shared_ptr<const HandlerList>& entry)
+{
+    if (!entry || entry.use_count() > 1)
+        entry = std::make_shared<HandlerList>(entry ? *entry : HandlerList{});
+    // Every list is made as a changeable one; the map holds it as const so
+    // that a publication cannot change what it iterates.
+    return const_cast<HandlerList&>(*entry);
+}
+
 PublishSubscribeSystem::Receipt PublishSubscribeSystem::AddSubscriber(const std::string& ev_name,
                                                                       const std::string& group, Handler handler)
 {
     std::string key = MakeKey(group, ev_name);
-    auto list = std::make_shared<HandlerList>();
-    auto it = m_Subscribers.find(key);
-    if (it != m_Subscribers.end() && it->second && !it->second->empty())
-        *list = *it->second;
     // A missing handler adds nothing, but the entry is made all the same.
+    HandlerList& list = ListToChange(m_Subscribers[key]);
     if (handler.m_Delegate)
-        list->push_back(handler);
-    m_Subscribers[key] = std::move(list);
+        list.push_back(handler);
     return Receipt(std::make_shared<const ReceiptInfo>(std::move(key), std::move(handler)));
 }
 
@@ -66,14 +75,17 @@ void PublishSubscribeSystem::Unsubscribe(const Receipt& receipt)
     auto it = m_Subscribers.find(r.m_Name);
     if (it == m_Subscribers.end())
         return;
-    auto list = std::make_shared<HandlerList>(it->second ? *it->second : HandlerList{});
-    for (auto pos = list->size(); pos-- > 0;) {
-        if ((*list)[pos].SameAs(r.m_Handler)) {
-            list->erase(list->begin() + static_cast<std::ptrdiff_t>(pos));
-            break;
+    if (!it->second)
+        return;
+    // The last handler equal to the receipt's.
+    const HandlerList& current = *it->second;
+    for (auto pos = current.size(); pos-- > 0;) {
+        if (current[pos].SameAs(r.m_Handler)) {
+            HandlerList& list = ListToChange(it->second);
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(pos));
+            return;
         }
     }
-    it->second = std::move(list);
 }
 
 void PublishSubscribeSystem::ProxySubscribe(const MyAction<ProxyPublishData>& subscriber)
@@ -86,10 +98,7 @@ void PublishSubscribeSystem::DropExpired(const std::string& key)
     auto it = m_Subscribers.find(key);
     if (it == m_Subscribers.end() || !it->second)
         return;
-    auto list = std::make_shared<HandlerList>(*it->second);
-    list->erase(std::remove_if(list->begin(), list->end(), [](const Handler& h) { return h.IsExpired(); }),
-                list->end());
-    it->second = std::move(list);
+    std::erase_if(ListToChange(it->second), [](const Handler& h) { return h.IsExpired(); });
 }
 
 namespace {

@@ -56,8 +56,10 @@ public:
 
         bool SameAs(const Handler& other) const
         {
-            return m_Delegate && other.m_Delegate && m_Equals == other.m_Equals &&
-                   m_Equals(*m_Delegate, *other.m_Delegate);
+            if (!m_Delegate || !other.m_Delegate)
+                return false;
+            return m_Delegate == other.m_Delegate ||
+                   (m_Equals == other.m_Equals && m_Equals(*m_Delegate, *other.m_Delegate));
         }
         bool IsExpired() const { return m_HasLifetime && m_Lifetime.expired(); }
     };
@@ -139,10 +141,11 @@ private:
         if (!subscriber.IsEmpty())
             handler.m_Delegate = std::make_shared<const MyAction<Args...>>(subscriber);
         handler.m_Fits = &ArgumentsFit<Args...>;
+        // Called only for two handlers with this same comparison, which
+        // only handlers made here for these parameters have: both
+        // delegates are of this type.
         handler.m_Equals = [](const IDelegate& a, const IDelegate& b) {
-            const auto* x = dynamic_cast<const MyAction<Args...>*>(&a);
-            const auto* y = dynamic_cast<const MyAction<Args...>*>(&b);
-            return x && y && *x == *y;
+            return static_cast<const MyAction<Args...>&>(a) == static_cast<const MyAction<Args...>&>(b);
         };
         return handler;
     }
@@ -180,6 +183,7 @@ private:
     void RunHandler(const Handler& handler, const std::string& ev_name, const std::string& group,
                     const ObjectArray& parameters) const;
     Receipt AddSubscriber(const std::string& ev_name, const std::string& group, Handler handler);
+    static HandlerList& ListToChange(std::shared_ptr<const HandlerList>& entry);
     void DropExpired(const std::string& key);
 
     std::unordered_map<std::string, std::shared_ptr<const HandlerList>> m_Subscribers;

@@ -155,6 +155,24 @@ TEST_F(PublishSubscribeTest, ReceiptsUnsubscribeTheLaterEqualHandler)
     EXPECT_EQ(m_Calls.size(), 2u);
 }
 
+// Many handlers on one topic, each taken off by its receipt in an order
+// unlike the one they came in: the others stay, in their order.
+TEST_F(PublishSubscribeTest, EachReceiptTakesOffItsOwnHandlerAmongMany)
+{
+    std::vector<Listener> listeners;
+    for (int i = 0; i < 8; ++i)
+        listeners.push_back({&m_Calls, std::to_string(i)});
+    std::vector<PublishSubscribeSystem::Receipt> receipts;
+    for (Listener& listener : listeners)
+        receipts.push_back(
+            m_Channel.Subscribe("ge_x", "ui", MyAction<int>::Bind(&listener, &Listener::OnEvent, "OnEvent")));
+    for (int i : {5, 0, 7, 3})
+        m_Channel.Unsubscribe(receipts[std::size_t(i)]);
+    m_Channel.Publish("ge_x", "ui", MakeArgs(1));
+    EXPECT_EQ(m_Calls, (std::vector<std::string>{"1:1", "2:1", "4:1", "6:1"}));
+    EXPECT_EQ(m_Channel.SubscriberCount("ge_x", "ui"), 4);
+}
+
 TEST_F(PublishSubscribeTest, ChangesDuringAPublicationTakeEffectFromTheNextOne)
 {
     PublishSubscribeSystem::Receipt later;
