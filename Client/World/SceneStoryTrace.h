@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "Common/Foundation/ObjectArray.h"
@@ -48,7 +49,7 @@ public:
 private:
 
     bool m_Listening = false;
-    std::set<int> m_KnownNpcs;
+    std::unordered_set<int> m_KnownNpcs;
     std::multiset<int> m_RunningStories;
     int m_StoriesStarted = 0;
     int m_Waves = 0;

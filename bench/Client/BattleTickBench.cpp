@@ -40,6 +40,8 @@
 // the program exits non-zero when a battle could not be measured, or when
 // the battle measured was not the one meant: a row fails unless its 12
 // mechas and all the grunts it added are still in the battle at its end.
+// --battle_frames_only: each row's warm-up and frames, without the ratios'
+// further battles (for a profile, or to compare two builds quickly).
 
 #include <benchmark/benchmark.h>
 
@@ -127,6 +129,9 @@ const std::string c_Package = CLIENT_PACKAGED_APP_DIR;
 
 // Set by --battle_smoke.
 bool g_Smoke = false;
+// Set by --battle_frames_only: the rows' frames as measured, without the
+// ratios' further battles (a run to profile or compare builds with).
+bool g_FramesOnly = false;
 // A row that could not measure its battle.
 bool g_Failed = false;
 
@@ -658,7 +663,7 @@ double TimedRatio(Battle& battle)
 
 void BM_BattleFrame(benchmark::State& state)
 {
-    if (!RunSide(state, true) || g_Smoke)
+    if (!RunSide(state, true) || g_Smoke || g_FramesOnly)
         return;
     Battle& battle = Battle::Get();
     if (!battle.Fresh(int(state.range(0)))) {
@@ -718,6 +723,8 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         if (std::string_view(argv[i]) == "--battle_smoke")
             g_Smoke = true;
+        else if (std::string_view(argv[i]) == "--battle_frames_only")
+            g_FramesOnly = true;
         else
             argv[kept++] = argv[i];
         // A brief run of every program runs the battle's short rows.

@@ -16,6 +16,10 @@ namespace Engine {
 
 enum class Space : std::uint8_t { Self, World };
 
+namespace Detail {
+struct TransformColliders;
+}
+
 class Transform final : public Component {
 public:
     Transform() = default;
@@ -102,6 +106,7 @@ private:
     friend class Detail::World;
     friend class GameObject;
     friend class ObjectTemplate;
+    friend struct Detail::TransformColliders;
 
     void SetWorldPose(const Vector3& position, const Quaternion& rotation, const Vector3& lossyScale);
     void RemoveChild(Transform* child);
@@ -130,6 +135,9 @@ private:
     Transform* m_Parent = nullptr;
     std::vector<Transform*> m_Children;
     std::size_t m_MovedAt = c_NotMoved;
+    // The colliders the physics index lists on this transform, so that the
+    // walk over a moved subtree looks up only the nodes that have some.
+    std::uint32_t m_IndexedColliders = 0;
 };
 
 }

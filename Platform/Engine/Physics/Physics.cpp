@@ -14,6 +14,23 @@
 
 namespace Engine {
 
+namespace Detail {
+
+// The count of indexed colliders a transform keeps: a hint for the walk
+// over moved subtrees (a node counted 0 has none listed; one counted more is
+// looked up in the index, which has the last word).
+struct TransformColliders {
+    static bool Has(const Transform& transform) { return transform.m_IndexedColliders != 0; }
+    static void Count(Transform& transform, int change)
+    {
+        if (change < 0 && transform.m_IndexedColliders == 0)
+            return;
+        transform.m_IndexedColliders = static_cast<std::uint32_t>(int(transform.m_IndexedColliders) + change);
+    }
+};
+
+}
+
 namespace {
 
 constexpr Vector3 kDefaultGravity{0.0f, -9.81f, 0.0f};
@@ -237,9 +254,10 @@ void Sync()
             while (!world.Walk.empty()) {
                 const Transform* node = world.Walk.back();
                 world.Walk.pop_back();
-                if (auto found = world.SlotsOn.find(node); found != world.SlotsOn.end())
-                    for (std::uint32_t slot : found->second)
-                        Replace(world, slot);
+                if (Detail::TransformColliders::Has(*node))
+                    if (auto found = world.SlotsOn.find(node); found != world.SlotsOn.end())
+                        for (std::uint32_t slot : found->second)
+                            Replace(world, slot);
                 world.Walk.insert(world.Walk.end(), node->Children().begin(), node->Children().end());
             }
         }
@@ -660,6 +678,7 @@ void RegisterCollider(Collider& collider)
     world.Slots[slot].Serial = world.NextSerial++;
     world.SlotOf[&collider] = slot;
     world.SlotsOn[&collider.GetTransform()].push_back(slot);
+    TransformColliders::Count(collider.GetTransform(), +1);
     world.Pending.push_back(slot);
     ++world.LiveCount;
 }
@@ -673,7 +692,8 @@ void UnregisterCollider(Collider& collider)
     std::uint32_t slot = found->second;
     RemoveFromGrid(world, slot);
     if (auto on = world.SlotsOn.find(&collider.GetTransform()); on != world.SlotsOn.end()) {
-        std::erase(on->second, slot);
+        if (std::erase(on->second, slot) > 0)
+            TransformColliders::Count(collider.GetTransform(), -1);
         if (on->second.empty())
             world.SlotsOn.erase(on);
     }
