@@ -176,8 +176,13 @@ void HeroChange::AddTweenScale(Engine::GameObject* father, const Engine::Vector3
     if (!tween)
         return;
     m_PanelSwitching = true;
+    FinishSwitchWhenDone(*tween);
+}
+
+void HeroChange::FinishSwitchWhenDone(Ui::UITweener& tween)
+{
     Engine::ObjectRef<HeroChange> self(this);
-    tween->OnFinished().Add(
+    tween.OnFinished().Add(
         [self] {
             if (HeroChange* change = self.Get())
                 change->Guarded("OnOldTweenFinished", [change] { change->OnOldTweenFinished(); });
@@ -238,13 +243,7 @@ void HeroChange::SetPortaitTween(Engine::GameObject* oldPortrait, Engine::GameOb
         return;
     }
     // Without a panel switch the swap's end gives the switch its clicks back.
-    Engine::ObjectRef<HeroChange> self(this);
-    arrival->OnFinished().Add(
-        [self] {
-            if (HeroChange* change = self.Get())
-                change->Guarded("OnOldTweenFinished", [change] { change->OnOldTweenFinished(); });
-        },
-        true);
+    FinishSwitchWhenDone(*arrival);
 }
 
 void HeroChange::OnOldTweenFinished()

@@ -18,6 +18,9 @@
 namespace Engine {
 class MethodTable;
 }
+namespace Ui {
+class UITweener;
+}
 
 // The switch of the selected hero among three, with the swap of its two
 // portraits "Qiangshou" and "SwordMan" (fading and sliding over 0.3 s).  A
@@ -92,6 +95,8 @@ protected:
 
 private:
     void SetColliderEnabled(bool enabled);
+    // The tween's end calls OnOldTweenFinished (once, while this lives).
+    void FinishSwitchWhenDone(Ui::UITweener& tween);
 
     int m_HeroId = 1;
     bool m_IsOldPortraitShow = true;

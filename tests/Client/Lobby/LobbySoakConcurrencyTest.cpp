@@ -140,9 +140,19 @@ TEST_F(LobbySoak, TwoHundredLinkEventsLoseNoRequestAndSpendNothingTwice)
               << counts.m_Resent << ", failed " << counts.m_Failed << "; log " << log.Lines().size() << " lines, "
               << logBytes << " bytes; " << link.ConnectionCount() << " connections" << std::endl;
 
-    // Last, the kick that means "do not come back": the client stops.
-    Peer().Kick(1008, "policy");
-    ASSERT_TRUE(PumpUntil([&] { return Lobby().Link().IsWaitStart(); }));
+    // Last, the kick that means "do not come back": the client stops.  The
+    // kick reaches the connection live when it goes; one that the mix's last
+    // stall holds may never deliver it, and the client then comes back on
+    // after its time-out: the kick goes again to the new connection.
+    bool stopped = false;
+    for (int attempt = 0; attempt < 3 && !stopped; ++attempt) {
+        ASSERT_TRUE(PumpUntil([&] { return Lobby().IsConnected() || Lobby().Link().IsWaitStart(); }));
+        if (Lobby().Link().IsWaitStart())
+            break;
+        Peer().Kick(1008, "policy");
+        stopped = PumpUntil([&] { return Lobby().Link().IsWaitStart(); });
+    }
+    ASSERT_TRUE(Lobby().Link().IsWaitStart());
     PumpFor(300ms);
     EXPECT_FALSE(Lobby().IsConnected());
     EXPECT_EQ(log.CountContaining("not coming back"), 1u);
