@@ -234,9 +234,24 @@ void NetworkSystem::QueueReceived(std::unique_ptr<IExtensible> msg)
 
 std::size_t NetworkSystem::ProcessMsg()
 {
-    std::vector<std::unique_ptr<IExtensible>> batch = m_Received.Take(m_MaxMessagesPerTick);
-    if (batch.empty())
+    // The batch's storage is kept from tick to tick; a handler that drains
+    // again from inside finds it taken and uses a storage of its own.
+    std::vector<std::unique_ptr<IExtensible>> batch;
+    batch.swap(m_Batch);
+    if (m_Received.TakeInto(batch, m_MaxMessagesPerTick) == 0) {
+        m_Batch = std::move(batch);
         return 0;
+    }
+    struct KeepStorage {
+        std::vector<std::unique_ptr<IExtensible>>& batch;
+        std::vector<std::unique_ptr<IExtensible>>& kept;
+        ~KeepStorage()
+        {
+            batch.clear();
+            if (batch.capacity() > kept.capacity())
+                kept = std::move(batch);
+        }
+    } keep{batch, m_Batch};
     // The queue lock is free while the handlers run, so the socket thread
     // keeps queueing; the dispatch lock is taken once for the batch.
     std::lock_guard<std::recursive_mutex> guard(m_DispatchLock);

@@ -187,6 +187,7 @@ private:
     std::int32_t m_PingInterval = c_DefaultPingInterval;
     std::int64_t m_PongTimeout = c_DefaultPongTimeout;
     std::size_t m_MaxMessagesPerTick = c_DefaultMaxMessagesPerTick;
+    std::vector<std::unique_ptr<IExtensible>> m_Batch;  // ProcessMsg's batch storage, kept between ticks
     std::string m_Ip;
     std::int32_t m_Port = 0;
     std::atomic<bool> m_IsWaitStart{true};

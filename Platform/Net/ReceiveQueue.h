@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <deque>
+#include <iterator>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -36,15 +37,20 @@ public:
     // Up to `max` items, oldest first, removed from the queue.
     std::vector<T> Take(std::size_t max)
     {
-        std::lock_guard<std::mutex> guard(m_Lock);
-        std::size_t count = std::min(max, m_Items.size());
         std::vector<T> batch;
-        batch.reserve(count);
-        for (std::size_t i = 0; i < count; ++i) {
-            batch.push_back(std::move(m_Items.front()));
-            m_Items.pop_front();
-        }
+        TakeInto(batch, max);
         return batch;
+    }
+    // The same into `batch` (emptied first), whose storage a caller keeps
+    // from one take to the next; the number taken.
+    std::size_t TakeInto(std::vector<T>& batch, std::size_t max)
+    {
+        batch.clear();
+        std::lock_guard<std::mutex> guard(m_Lock);
+        const auto count = static_cast<std::ptrdiff_t>(std::min(max, m_Items.size()));
+        batch.assign(std::make_move_iterator(m_Items.begin()), std::make_move_iterator(m_Items.begin() + count));
+        m_Items.erase(m_Items.begin(), m_Items.begin() + count);
+        return batch.size();
     }
     std::size_t Size() const
     {

@@ -240,10 +240,18 @@ void BM_RoomDrainOf1000Messages(benchmark::State& state)
     Sink ownSink, refSink;
     NetworkSystem client;
     client.Init();
-    for (const std::type_info* t :
-         {&typeid(Own::Msg_CRC_Move), &typeid(Own::Msg_CRC_SendImpactToEntityPackage),
-          &typeid(Own::Msg_RC_SyncProperty), &typeid(Own::Msg_Pong), &typeid(Own::Msg_RC_CameraYaw)})
-        client.RegisterMsgHandler(*t, [&ownSink](const IExtensible& m) { ownSink.sum += typeid(m).hash_code() & 1; });
+    // The client's own way of registering a room handler (by the message's
+    // class, with the room's context), as its handler table does; the
+    // reference's table holds the same handlers.
+    auto own = [&client, &ownSink]<class M>(M*) {
+        client.RegisterMsgHandler<M>(
+            [&ownSink](const M& m, RoomContext&) { ownSink.sum += typeid(m).hash_code() & 1; });
+    };
+    own(static_cast<Own::Msg_CRC_Move*>(nullptr));
+    own(static_cast<Own::Msg_CRC_SendImpactToEntityPackage*>(nullptr));
+    own(static_cast<Own::Msg_RC_SyncProperty*>(nullptr));
+    own(static_cast<Own::Msg_Pong*>(nullptr));
+    own(static_cast<Own::Msg_RC_CameraYaw*>(nullptr));
     MessageDispatch refTable;
     for (const std::type_info* t :
          {&typeid(Own::Msg_CRC_Move), &typeid(Own::Msg_CRC_SendImpactToEntityPackage),

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "Client/Network/MessageDispatch.h"
 #include "Client/Network/NetworkSystem.h"
@@ -51,6 +55,47 @@ TEST_F(RoomClient, TheTableHandsEachMessageToTheHandlerOfItsExactClass)
     network.Dispatch(Msg::Msg_RC_UpdateUserBattleInfo());
     network.Dispatch(Msg::Msg_CR_Quit());
     EXPECT_EQ(log.All(), "");
+}
+
+// Queued messages are handled oldest first, at most a tick's bound at a time,
+// each once: also when a handler drains the queue again from inside its tick
+// (the batch storage the client keeps between ticks is then the inner one's).
+TEST_F(RoomClient, QueuedMessagesAreHandledInOrderAndOnceAlsoWhenAHandlerDrainsAgain)
+{
+    std::vector<float> handled;
+    bool drainInside = false;
+    network.RegisterMsgHandler(typeid(Msg::Msg_RC_CameraYaw), [&](const IExtensible& m) {
+        handled.push_back(static_cast<const Msg::Msg_RC_CameraYaw&>(m).yaw());
+        if (std::exchange(drainInside, false))
+            network.ProcessMsg();
+    });
+    auto queue = [&](int from, int count) {
+        for (int i = from; i < from + count; ++i) {
+            auto yaw = std::make_unique<Msg::Msg_RC_CameraYaw>();
+            yaw->set_yaw(static_cast<float>(i));
+            network.QueueReceived(std::move(yaw));
+        }
+    };
+    network.SetMaxMessagesPerTick(3);
+    queue(0, 7);
+    EXPECT_EQ(network.ProcessMsg(), 3u);
+    EXPECT_EQ(network.ProcessMsg(), 3u);
+    queue(7, 2);
+    EXPECT_EQ(network.ProcessMsg(), 3u);
+    EXPECT_EQ(network.ProcessMsg(), 0u);
+    EXPECT_EQ(handled, (std::vector<float>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+
+    // The first handler of a tick drains the next three from inside it.
+    handled.clear();
+    queue(9, 8);
+    drainInside = true;
+    EXPECT_EQ(network.ProcessMsg(), 3u);
+    while (network.ProcessMsg() > 0) { }
+    std::vector<float> sorted = handled;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, (std::vector<float>{9, 10, 11, 12, 13, 14, 15, 16}));
+    EXPECT_EQ(handled.front(), 9.0f);
+    EXPECT_EQ(network.QueuedMessageCount(), 0u);
 }
 
 // A table copied keeps handlers of its own: the copy dispatches after the
