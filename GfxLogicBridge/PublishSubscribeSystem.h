@@ -141,11 +141,14 @@ private:
         if (!subscriber.IsEmpty())
             handler.m_Delegate = std::make_shared<const MyAction<Args...>>(subscriber);
         handler.m_Fits = &ArgumentsFit<Args...>;
-        // Called only for two handlers with this same comparison, which
-        // only handlers made here for these parameters have: both
-        // delegates are of this type.
+        // Asked only when the two delegates are not one object (a receipt
+        // holds its handler's own delegate, so its look-up rarely gets here).
+        // The casts are checked: a linker that folds identical functions may
+        // give two parameter lists' comparisons one address.
         handler.m_Equals = [](const IDelegate& a, const IDelegate& b) {
-            return static_cast<const MyAction<Args...>&>(a) == static_cast<const MyAction<Args...>&>(b);
+            const auto* x = dynamic_cast<const MyAction<Args...>*>(&a);
+            const auto* y = dynamic_cast<const MyAction<Args...>*>(&b);
+            return x && y && *x == *y;
         };
         return handler;
     }

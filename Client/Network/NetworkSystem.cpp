@@ -238,33 +238,25 @@ std::size_t NetworkSystem::ProcessMsg()
     // again from inside finds it taken and uses a storage of its own.
     std::vector<std::unique_ptr<IExtensible>> batch;
     batch.swap(m_Batch);
-    if (m_Received.TakeInto(batch, m_MaxMessagesPerTick) == 0) {
-        m_Batch = std::move(batch);
-        return 0;
-    }
-    struct KeepStorage {
-        std::vector<std::unique_ptr<IExtensible>>& batch;
-        std::vector<std::unique_ptr<IExtensible>>& kept;
-        ~KeepStorage()
-        {
-            batch.clear();
-            if (batch.capacity() > kept.capacity())
-                kept = std::move(batch);
-        }
-    } keep{batch, m_Batch};
-    // The queue lock is free while the handlers run, so the socket thread
-    // keeps queueing; the dispatch lock is taken once for the batch.
-    std::lock_guard<std::recursive_mutex> guard(m_DispatchLock);
-    for (auto& msg : batch) {
-        try {
-            // A handler may hand the room to another world: each message takes the current one.
-            RoomContext room{*this, World()};
-            m_Dispatch.Dispatch(*msg, room);
-        } catch (const std::exception& e) {
-            Boundary::LogCaught(e, "ProcessMsg Exception:{0}\n{1}");
+    const std::size_t count = m_Received.TakeInto(batch, m_MaxMessagesPerTick);
+    if (count > 0) {
+        // The queue lock is free while the handlers run, so the socket thread
+        // keeps queueing; the dispatch lock is taken once for the batch.
+        std::lock_guard<std::recursive_mutex> guard(m_DispatchLock);
+        for (auto& msg : batch) {
+            try {
+                // A handler may hand the room to another world: each message takes the current one.
+                RoomContext room{*this, World()};
+                m_Dispatch.Dispatch(*msg, room);
+            } catch (const std::exception& e) {
+                Boundary::LogCaught(e, "ProcessMsg Exception:{0}\n{1}");
+            }
         }
     }
-    return batch.size();
+    batch.clear();
+    if (batch.capacity() > m_Batch.capacity())
+        m_Batch.swap(batch);
+    return count;
 }
 
 void NetworkSystem::MsgDispatch(const IExtensible& msg)
