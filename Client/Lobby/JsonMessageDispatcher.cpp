@@ -312,11 +312,17 @@ std::string JsonMessageDispatcher::Describe(std::int32_t id, std::string_view fr
     return text;
 }
 
+std::optional<std::int32_t> JsonMessageDispatcher::FrameId(std::string_view frame)
+{
+    const std::size_t idEnd = frame.find(Separator);
+    if (idEnd == std::string_view::npos)
+        return std::nullopt;
+    return ParseId(frame.substr(0, idEnd));
+}
+
 std::string JsonMessageDispatcher::DescribeFrame(std::string_view frame) const
 {
-    std::size_t idEnd = frame.find(Separator);
-    std::optional<std::int32_t> id = idEnd == std::string_view::npos ? std::nullopt : ParseId(frame.substr(0, idEnd));
-    return Describe(id.value_or(-1), frame);
+    return Describe(FrameId(frame).value_or(-1), frame);
 }
 
 std::optional<JsonMessage> JsonMessageDispatcher::DecodeJsonMessage(std::string_view frame) const
@@ -326,7 +332,7 @@ std::optional<JsonMessage> JsonMessageDispatcher::DecodeJsonMessage(std::string_
         LogSystem::Warn("DecodeJsonMessage: frame of {0} bytes has no message id, dropped", frame.size());
         return std::nullopt;
     }
-    std::optional<std::int32_t> id = ParseId(frame.substr(0, idEnd));
+    std::optional<std::int32_t> id = FrameId(frame);
     if (!id) {
         LogSystem::Warn("DecodeJsonMessage: frame of {0} bytes has no decimal message id, dropped", frame.size());
         return std::nullopt;
@@ -346,10 +352,16 @@ std::optional<JsonMessage> JsonMessageDispatcher::DecodeJsonMessage(std::string_
         std::optional<std::vector<std::uint8_t>> body = Base64::Decode(text);
         if (!body)
             throw ArgumentException(StringFormat("body of {0} characters is not base64", text.size()));
-        msg.m_ProtoData = ProtoNetEncoding::Decode(*entry->m_ProtoType, *body,
-                                                   IsPrivateFrame(*id) || CarriesRoomKey(*id)
-                                                       ? ProtoNetEncoding::BodyLog::Withhold
-                                                       : ProtoNetEncoding::BodyLog::CappedDump);
+        try {
+            msg.m_ProtoData = ProtoNetEncoding::Decode(*entry->m_ProtoType, *body,
+                                                       IsPrivateFrame(*id) || CarriesRoomKey(*id)
+                                                           ? ProtoNetEncoding::BodyLog::Withhold
+                                                           : ProtoNetEncoding::BodyLog::CappedDump);
+        } catch (const std::exception&) {
+            // The codec's own line has the cause, the type and the body's
+            // first bytes: a second line for the same failure says nothing more.
+            msg.m_BodyUndecoded = true;
+        }
     } catch (const std::exception& e) {
         msg.m_BodyUndecoded = decodingBody;
         // A bad frame is the lobby's fault, not this client's: its cause is
@@ -367,12 +379,8 @@ void JsonMessageDispatcher::HandleNodeMessage(std::string_view frame) const
 {
     // The description costs more than many a frame's decoding: it is built
     // only when the Debug line is written.
-    if (LogLevel::DebugWritten()) {
-        std::optional<std::int32_t> loggedId;
-        if (std::size_t bar = frame.find(Separator); bar != std::string_view::npos)
-            loggedId = ParseId(frame.substr(0, bar));
-        LogSystem::Debug("DecodeJsonMessage:{0}", Describe(loggedId.value_or(-1), frame));
-    }
+    if (LogLevel::DebugWritten())
+        LogSystem::Debug("DecodeJsonMessage:{0}", Describe(FrameId(frame).value_or(-1), frame));
 
     std::optional<JsonMessage> msg = DecodeJsonMessage(frame);
     if (!msg)

@@ -47,6 +47,12 @@ public:
     // id, so that whoever waits for its answer stops waiting.
     static std::optional<std::string> TryBuildNodeMessage(const JsonMessage& msg);
 
+    // The id in front of a frame: the decimal digits before its first bar,
+    // leading zeros allowed, within 32 bits; none when there are none, or
+    // anything else stands there.  The one reader of a frame's id, for the
+    // dispatcher and for the link's tracking of the answers it waits for.
+    static std::optional<std::int32_t> FrameId(std::string_view frame);
+
     // The message a frame carries, as far as it decodes: nothing when the
     // frame has no id, else the id and, when they decode, the JSON part and
     // the body of the id's class.  Every failure is logged.

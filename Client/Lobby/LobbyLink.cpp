@@ -97,6 +97,15 @@ namespace Msg = MerrowgateMessage;
 
 namespace {
 
+// The paid receipt a recharge request carries, empty for any other request.
+std::string ReceiptOf(const JsonMessage& msg)
+{
+    if (msg.m_ID != static_cast<std::int32_t>(JsonMessageID::Recharge))
+        return {};
+    const auto* body = dynamic_cast<const MerrowgateMessage::Msg_CL_Recharge*>(msg.m_ProtoData.get());
+    return body && body->m_Receipt() ? *body->m_Receipt() : std::string();
+}
+
 constexpr const char* c_RoleEnterRetryName = "RoleEnterRetry";
 
 // Answer codes of the account log-in and the role enter.
@@ -1244,27 +1253,36 @@ bool LobbyLink::SendFeatureMessage(const JsonMessage& msg)
 bool LobbyLink::Send(const JsonMessage& msg)
 {
     try {
+        // Not sent and not tracked: a paid receipt it carried waits for the next one.
+        auto keepReceipt = [&msg] {
+            if (const std::string receipt = ReceiptOf(msg); !receipt.empty())
+                RechargeReceipts::GiveBack(receipt);
+        };
         std::optional<std::string> written = JsonMessageDispatcher::TryBuildNodeMessage(msg);
         m_LastSendUnwritable = !written;
-        if (!written)
+        if (!written) {
+            keepReceipt();
             return false;  // reported failed where it was written
+        }
         std::string frame = std::move(*written);
         // Taken back, sent or not: no answer is waited for and none is asked again.
         if (std::optional<JsonMessageID> withdrawn = LobbyRequestKinds::Withdraws(msg.m_ID))
-            std::erase_if(m_InFlight, [id = static_cast<std::int32_t>(*withdrawn)](const InFlight& r) {
-                return r.m_Request == id;
-            });
+            m_Counts.m_Withdrawn += static_cast<std::int64_t>(
+                std::erase_if(m_InFlight, [id = static_cast<std::int32_t>(*withdrawn)](const InFlight& r) {
+                    return r.m_Request == id;
+                }));
         std::optional<LobbyRequestKind> kind = LobbyRequestKinds::Find(msg.m_ID);
         if (!kind && LobbyRequestKinds::LacksItsRow(msg.m_ID))
             ReportMissingRow(msg.m_ID);
         const bool roleInPlay = m_HasLoggedOn && !m_IsWaitStart;
         auto track = [&](bool sent) {
+            ++m_Counts.m_Taken;
             const std::int64_t deadline = kind->m_Wait == LobbyRequestWait::Timed
                                               ? TimeUtility::GetLocalMilliseconds() + m_RequestTimeout
                                               : std::numeric_limits<std::int64_t>::max();
             m_InFlight.push_back(InFlight{msg.m_ID, static_cast<std::int32_t>(kind->m_Answer),
                                           kind->m_Repeat == LobbyRequestRepeat::Resend, sent, deadline,
-                                          std::move(frame)});
+                                          std::move(frame), ReceiptOf(msg)});
             return true;
         };
         // During a silent re-login the lobby would refuse a request of the
@@ -1282,6 +1300,7 @@ bool LobbyLink::Send(const JsonMessage& msg)
         // re-login that follows sends it.
         if (roleInPlay)
             return track(false);
+        keepReceipt();
         return false;
     } catch (const std::exception& e) {
         LogSystem::Error("LobbyNetworkSystem.SendMessage throw Exception:{0}\n{1}", ExceptionMessage(e),
@@ -1302,14 +1321,16 @@ void LobbyLink::ReportMissingRow(std::int32_t request)
     assert(!"a lobby request with an answer has no row in LobbyRequestKinds.h");
 }
 
-void LobbyLink::ReportRequestFailed(std::int32_t request)
+void LobbyLink::ReportRequestFailed(const InFlight& request)
 {
     ++m_Counts.m_Failed;
-    // A recharge given up carried a paid receipt: it is held again for the
-    // next request of its kind rather than lost.
-    if (request == static_cast<std::int32_t>(JsonMessageID::Recharge) && RechargeReceipts::GiveBackUnanswered() > 0)
+    // A recharge given up carried a paid receipt: that receipt, and only
+    // that one, is held again for the next request of its kind rather than
+    // lost.  The others on their way still wait for their answers, which
+    // finish them.
+    if (!request.m_Receipt.empty() && RechargeReceipts::GiveBack(request.m_Receipt))
         LogSystem::Warn("Lobby recharge unanswered; its receipt is held for the next recharge of its kind");
-    GfxSystem::PublishGfxEvent(GfxTopics::GeLobbyRequestFailed, request);
+    GfxSystem::PublishGfxEvent(GfxTopics::GeLobbyRequestFailed, request.m_Request);
 }
 
 void LobbyLink::TickRequests(std::int64_t now)
@@ -1319,9 +1340,10 @@ void LobbyLink::TickRequests(std::int64_t now)
             ++it;
             continue;
         }
-        const std::int32_t request = it->m_Request;
+        const InFlight request = std::move(*it);
         it = m_InFlight.erase(it);
-        LogSystem::Warn("Lobby request {0} unanswered after {1} ms; reported failed", request, m_RequestTimeout);
+        LogSystem::Warn("Lobby request {0} unanswered after {1} ms; reported failed", request.m_Request,
+                        m_RequestTimeout);
         ReportRequestFailed(request);
     }
 }
@@ -1330,13 +1352,12 @@ void LobbyLink::NoteFrameReceived(const std::string& frame)
 {
     if (m_InFlight.empty())
         return;
-    // The id in front of the frame; the dispatcher judges the rest.
-    std::int32_t id = 0;
-    std::size_t digits = 0;
-    while (digits < frame.size() && digits < 6 && frame[digits] >= '0' && frame[digits] <= '9')
-        id = id * 10 + (frame[digits++] - '0');
-    if (digits == 0 || digits >= frame.size() || frame[digits] != '|')
+    // The id in front of the frame, read as the dispatcher reads it; the
+    // dispatcher judges the rest.
+    const std::optional<std::int32_t> answer = JsonMessageDispatcher::FrameId(frame);
+    if (!answer)
         return;
+    const std::int32_t id = *answer;
     auto settled = std::find_if(m_InFlight.begin(), m_InFlight.end(),
                                 [id](const InFlight& r) { return r.m_Sent && r.m_Answer == id; });
     if (settled == m_InFlight.end())
@@ -1354,12 +1375,12 @@ void LobbyLink::SettleRequestsAfterReEnter()
         if (request.m_Sent && !request.m_Resend) {
             LogSystem::Warn("Lobby request {0} ({1}) lost with the link; it is not sent again", request.m_Request,
                             std::string(JsonMessageIDName(static_cast<JsonMessageID>(request.m_Request))));
-            ReportRequestFailed(request.m_Request);
+            ReportRequestFailed(request);
             ++lost;
             continue;
         }
         if (!SendMessage(request.m_Frame)) {
-            ReportRequestFailed(request.m_Request);
+            ReportRequestFailed(request);
             continue;
         }
         ++m_Counts.m_Sent;
@@ -1379,8 +1400,12 @@ void LobbyLink::SettleRequestsAfterReEnter()
 void LobbyLink::FailRequestsInFlight()
 {
     std::deque<InFlight> lost = std::exchange(m_InFlight, {});
+    // The link gives up: every receipt still on its way is held again, those
+    // of requests it no longer tracks among them.
+    if (RechargeReceipts::GiveBackUnanswered() > 0)
+        LogSystem::Warn("Lobby recharge unanswered; its receipt is held for the next recharge of its kind");
     for (const InFlight& request : lost)
-        ReportRequestFailed(request.m_Request);
+        ReportRequestFailed(request);
     if (!lost.empty())
         LogSystem::Warn("Lobby log-in stopped with {0} requests unanswered; reported failed", lost.size());
 }

@@ -141,14 +141,19 @@ public:
     // The delay before the next reconnection attempt (0 when none is due).
     std::int64_t NextReconnectDelay() const { return m_NextReconnectDelay; }
 
-    // Requests of the table in LobbyRequestKinds.h since Init: sent (resends
-    // included), answered, sent again on a new session, reported failed, and
-    // those in flight now.
+    // Requests of the table in LobbyRequestKinds.h since Init: taken to be
+    // tracked (each once, sent or waiting to go), sent (resends included),
+    // answered, sent again on a new session, reported failed, taken back by
+    // a request that withdraws them (a cancel), and those in flight now.
+    // Each request taken is answered, reported failed or taken back once:
+    // taken = answered + failed + withdrawn + in flight.
     struct RequestCounts {
+        std::int64_t m_Taken = 0;
         std::int64_t m_Sent = 0;
         std::int64_t m_Answered = 0;
         std::int64_t m_Resent = 0;
         std::int64_t m_Failed = 0;
+        std::int64_t m_Withdrawn = 0;
         std::int64_t m_InFlight = 0;
     };
     RequestCounts Requests() const;
@@ -286,7 +291,8 @@ private:
     void SettleRequestsAfterReEnter();
     void FailRequestsInFlight();
     void TickRequests(std::int64_t now);
-    void ReportRequestFailed(std::int32_t request);
+    struct InFlight;
+    void ReportRequestFailed(const InFlight& request);
     // A request with an answer and no row: one error line, and a failed
     // assertion in a debug build.
     void ReportMissingRow(std::int32_t request);
@@ -366,6 +372,7 @@ private:
         bool m_Sent = false;          // false: made during a silent re-login, not sent yet
         std::int64_t m_Deadline = 0;  // reported failed when still unanswered then
         std::string m_Frame;
+        std::string m_Receipt;  // a recharge's paid receipt, held again if it fails
     };
     std::deque<InFlight> m_InFlight;
     RequestCounts m_Counts;

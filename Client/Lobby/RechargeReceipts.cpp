@@ -58,6 +58,19 @@ bool RechargeReceipts::Answered(std::int32_t type, std::int32_t price)
     return false;
 }
 
+bool RechargeReceipts::GiveBack(std::string_view receipt)
+{
+    Box& box = TheBox();
+    const std::scoped_lock lock(box.Lock);
+    for (auto it = box.Sent.begin(); it != box.Sent.end(); ++it)
+        if (it->Receipt == receipt) {
+            box.Receipts.push_front(std::move(*it));
+            box.Sent.erase(it);
+            return true;
+        }
+    return false;
+}
+
 std::size_t RechargeReceipts::GiveBackUnanswered()
 {
     Box& box = TheBox();

@@ -12,12 +12,14 @@
 // sends the same request again after a reconnect (the lobby takes a receipt
 // once, so it cannot be credited twice); when the link gives the request up
 // (no answer in time, the log-in stopped) the receipt is held again for the
-// next request of that kind.  Both threads; one lock.
+// next request of that kind; only that request's receipt, as the others on
+// their way still wait for their own answers.  Both threads; one lock.
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace RechargeReceipts {
 
@@ -28,8 +30,12 @@ std::optional<std::string> Take(std::int32_t type, std::int32_t price);
 // An answer of that type and price came: the oldest receipt of that kind on
 // its way is done with.  False when none was on its way.
 bool Answered(std::int32_t type, std::int32_t price);
-// The requests that carried them will not be answered: every receipt on its
-// way is held again, ahead of those paid since.  How many went back.
+// The one request that carried this receipt will not be answered: the
+// receipt, if still on its way, is held again, ahead of those paid since.
+// False when it was not on its way.
+bool GiveBack(std::string_view receipt);
+// The link gives up every request: every receipt on its way is held again,
+// ahead of those paid since.  How many went back.
 std::size_t GiveBackUnanswered();
 // How many are held, waiting to be taken, and how many are on their way
 // (tests and the log).

@@ -161,11 +161,39 @@ TEST_F(LobbyFrames, RefusesBadFramesWithALogLine)
         if (msg) {
             EXPECT_EQ(msg->m_JsonData.is_object(), c.hasJson);
             EXPECT_EQ(msg->m_ProtoData, nullptr);
-            EXPECT_EQ(log.CountContaining("[Exception] DecodeJsonMessage:"), 1u);
+            EXPECT_EQ(log.Texts(Log_Type::LT_Error).size(), 1u) << "one error line, with its cause";
         }
         EXPECT_EQ(log.CountContaining(c.logged), 1u);
         EXPECT_EQ(log.CountContaining("CAMQ"), 0u) << "frame text logged without being asked";
     }
+}
+
+// The id in front of a frame, as both the dispatcher and the link's
+// tracking read it: leading zeros are the same id.
+TEST_F(LobbyFrames, AFramesIdIsItsDigitsBeforeTheFirstBarLeadingZerosAllowed)
+{
+    struct Case {
+        const char* frame;
+        std::optional<std::int32_t> id;
+    };
+    const Case cases[] = {
+        {"81|{}", 81},
+        {"0000081|{}", 81},
+        {"0000000000000000081|{}", 81},
+        {"2147483647|{}", 2147483647},
+        {"2147483648|{}", std::nullopt},
+        {"|{}", std::nullopt},
+        {"81", std::nullopt},
+        {"8a|{}", std::nullopt},
+        {"-81|{}", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.frame);
+        EXPECT_EQ(JsonMessageDispatcher::FrameId(c.frame), c.id);
+    }
+    dispatcher.HandleNodeMessage(R"(0000005|{"m_Guid":1})");
+    EXPECT_EQ(ids, std::vector<std::int32_t>{5});
 }
 
 // A frame that does not decode is the lobby's fault: one line with its
@@ -182,7 +210,7 @@ TEST_F(LobbyFrames, ADecodeFailureIsOneLineUnlessTheRunIsADebugOne)
         dispatcher.DecodeJsonMessage("148|{}|/w==");
         GlobalVariables::Instance().SetIsDebug(false);
         const std::vector<std::string> errors = log.Texts(Log_Type::LT_Error);
-        ASSERT_EQ(errors.size(), 3u) << "the JSON part's, the body's and the frame's";
+        ASSERT_EQ(errors.size(), 2u) << "the JSON part's and the body's, one line each";
         for (const std::string& line : errors)
             EXPECT_EQ(line.find('\n') != std::string::npos, debug) << line;
         EXPECT_EQ(log.CountContaining("decode message error:MerrowgateMessage.Msg_CL_SetNewbieFlag len(1)"), 1u);

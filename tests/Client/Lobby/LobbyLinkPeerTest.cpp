@@ -438,6 +438,74 @@ TEST_F(LobbyLinkPeer, APaidRechargeLostWithTheLinkGoesAgainWithItsReceiptOnce)
     RechargeReceipts::Clear();
 }
 
+// Of two recharges on their way, the one the link gives up (no answer in
+// time) has its receipt held again, and only that one: the other's answer
+// still finishes its receipt, so the next purchase of that kind never goes
+// with a receipt already credited.
+TEST_F(LobbyLinkPeer, ARechargeUnansweredInTimeHoldsOnlyItsOwnReceiptAgain)
+{
+    RechargeReceipts::Clear();
+    EnterRole();
+    Lobby().Link().SetRequestTimeout(1000);
+    RechargeReceipts::Hold(1, 6, "R-1");
+    RechargeReceipts::Hold(2, 30, "R-2");
+    // The peer leaves each unanswered (a mute holds for one request).
+    Peer().Mute(c_Recharge);
+    Lobby().Link().SendFeatureMessage(Lobby().Activities().BuildRecharge(1, 6));
+    ASSERT_EQ(PumpUntilReceived(c_Recharge, 1).size(), 1u);
+    AdvanceMs(500);
+    Peer().Mute(c_Recharge);
+    Lobby().Link().SendFeatureMessage(Lobby().Activities().BuildRecharge(2, 30));
+    ASSERT_EQ(PumpUntilReceived(c_Recharge, 2).size(), 2u);
+    EXPECT_EQ(RechargeReceipts::OnTheWay(), 2u);
+
+    AdvanceMs(600);  // the first is past its time-out, the second not
+    ASSERT_TRUE(PumpUntil([&] { return Lobby().Link().Requests().m_Failed == 1; }));
+    EXPECT_EQ(Matching(Seen(), "ge_lobby_request_failed"),
+              std::vector<std::string>{"ge_lobby_request_failed/lobby(318)"});
+    EXPECT_EQ(RechargeReceipts::Count(), 1u) << "the failed request's receipt only";
+    EXPECT_EQ(RechargeReceipts::OnTheWay(), 1u) << "the other still waits for its answer";
+
+    // The lobby answers the second: its receipt is done with.
+    Msg::Msg_LC_RechargeResult result;
+    result.set_m_Result(0);
+    result.set_m_Type(2);
+    result.set_m_Money(30);
+    result.set_m_Diamond(300);
+    JsonMessage answer(JsonMessageID::RechargeResult);
+    answer.m_JsonData = nlohmann::json::object();
+    answer.m_ProtoData = std::make_unique<Msg::Msg_LC_RechargeResult>(result);
+    Peer().Push(JsonMessageDispatcher::BuildNodeMessage(answer));
+    ASSERT_TRUE(PumpUntil([&] { return RechargeReceipts::OnTheWay() == 0; }));
+    EXPECT_EQ(RechargeReceipts::Take(2, 30), std::nullopt) << "a credited receipt is not held again";
+    EXPECT_EQ(RechargeReceipts::Take(1, 6), "R-1");
+    RechargeReceipts::Clear();
+}
+
+// A lobby that writes its ids zero-padded: the link settles the request the
+// answer is for, as the dispatcher hands the answer to its handler, and
+// nothing is reported failed at the time-out.
+TEST_F(LobbyLinkPeer, AnAnswerWithAZeroPaddedIdSettlesItsRequest)
+{
+    EnterRole();
+    ASSERT_TRUE(PumpUntil([&] { return Lobby().Link().Requests().m_InFlight == 0; }));
+    const LobbyLink::RequestCounts entered = Lobby().Link().Requests();
+    Lobby().Link().SetRequestTimeout(1000);
+    Msg::Msg_LC_SyncVigor vigor;
+    vigor.set_m_Vigor(64);
+    JsonMessage answer(JsonMessageID::SyncVigor);
+    answer.m_JsonData = nlohmann::json::object();
+    answer.m_ProtoData = std::make_unique<Msg::Msg_LC_SyncVigor>(vigor);
+    Peer().Reply(c_RequestVigor, "0000000" + JsonMessageDispatcher::BuildNodeMessage(answer));
+    SendRequest(c_RequestVigor);
+    ASSERT_TRUE(PumpUntil([&] { return Lobby().Link().Requests().m_Answered == entered.m_Answered + 1; }));
+    EXPECT_EQ(Lobby().Link().Requests().m_InFlight, 0);
+    AdvanceMs(1100);
+    PumpFor(100ms);
+    EXPECT_EQ(Lobby().Link().Requests().m_Failed, entered.m_Failed);
+    EXPECT_TRUE(Matching(Seen(), "ge_lobby_request_failed").empty());
+}
+
 // A lobby that refuses every connection: the log-in stops at its time-out
 // and says that the lobby could not be reached and why, not that it timed out.
 TEST_F(LobbyLinkPeer, ALobbyThatRefusesEveryConnectionIsSaidToBeUnreachableAndWhy)

@@ -70,6 +70,21 @@ TEST_F(LobbySoak, TwoHundredLinkEventsLoseNoRequestAndSpendNothingTwice)
     // once: settled before the mix, and left out of the counts below.
     ASSERT_TRUE(PumpUntil([&] { return link.Requests().m_InFlight == 0; }));
     const LobbyLink::RequestCounts entered = link.Requests();
+    // Every request of a row that goes to the link from here on: the test's
+    // own, which carry their number, and those the client makes by itself on
+    // the answers it receives (a revival the lobby refused ends the battle,
+    // and the return to the city asks for the city's place).
+    int ownRequests = 0;
+    int clientRequests = 0;
+    link.SetFeatureRequestTap(MyAction<const JsonMessage&>([&](const JsonMessage& msg) {
+        if (!LobbyRequestKinds::Find(msg.m_ID))
+            return;
+        ++(msg.m_JsonData.contains("m_Serial") ? ownRequests : clientRequests);
+    }));
+    struct TapOff {
+        LobbyLink& m_Link;
+        ~TapOff() { m_Link.SetFeatureRequestTap({}); }
+    } tapOff{link};
 
     LogCapture log;
     Peer().Mix(c_Seed, c_Events, c_Gap);
@@ -100,8 +115,13 @@ TEST_F(LobbySoak, TwoHundredLinkEventsLoseNoRequestAndSpendNothingTwice)
     ASSERT_TRUE(PumpUntil([&] { return link.Requests().m_InFlight == 0; }));
     const LobbyLink::RequestCounts counts = link.Requests();
     EXPECT_GE(made, static_cast<int>(rows)) << "every row made";
-    EXPECT_EQ(counts.m_Answered - entered.m_Answered + counts.m_Failed - entered.m_Failed, made)
-        << "each request answered or reported failed";
+    EXPECT_EQ(ownRequests, made);
+    EXPECT_EQ(counts.m_Taken - entered.m_Taken, made + clientRequests)
+        << "every request the link was handed was tracked (" << clientRequests << " the client's own)";
+    EXPECT_EQ(counts.m_Answered - entered.m_Answered + counts.m_Failed - entered.m_Failed + counts.m_Withdrawn -
+                  entered.m_Withdrawn,
+              counts.m_Taken - entered.m_Taken)
+        << "each request answered, reported failed or taken back, once";
     EXPECT_GT(counts.m_Answered, 0);
     std::size_t failedEvents = 0;
     std::set<int> failedIds;
@@ -136,9 +156,10 @@ TEST_F(LobbySoak, TwoHundredLinkEventsLoseNoRequestAndSpendNothingTwice)
         logBytes += line.second.size() + 1;
     EXPECT_LT(logBytes, c_LogLimit) << log.Lines().size() << " lines";
     EXPECT_FALSE(log.CountContaining("not coming back")) << "no kick of the mix stops the client";
-    std::cout << "[ soak ] " << mix << "; requests " << made << ", answered " << counts.m_Answered << ", resent "
-              << counts.m_Resent << ", failed " << counts.m_Failed << "; log " << log.Lines().size() << " lines, "
-              << logBytes << " bytes; " << link.ConnectionCount() << " connections" << std::endl;
+    std::cout << "[ soak ] " << mix << "; requests " << made << " and " << clientRequests
+              << " of the client's own, answered " << counts.m_Answered << ", resent " << counts.m_Resent << ", failed "
+              << counts.m_Failed << "; log " << log.Lines().size() << " lines, " << logBytes << " bytes; "
+              << link.ConnectionCount() << " connections" << std::endl;
 
     // Last, the kick that means "do not come back": the client stops.  The
     // kick reaches the connection live when it goes; one that the mix's last
