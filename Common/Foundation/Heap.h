@@ -65,7 +65,8 @@ public:
     }
 
     // Replaces the element at array position index: the last element L goes
-    // down from that position (never up), then the value goes up from the
+    // down from that position, and up from it when it stayed there and
+    // outranks the parent of that place; then the value goes up from the
     // last position.  An index outside 0 to Count - 1 does nothing.
     void Update(int index, T value)
     {

@@ -4,13 +4,18 @@
 #include <memory>
 #include <regex>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "../../Common/Support/FreshDataTables.h"
 #include "../../Common/Support/LogCapture.h"
 #include "Client/World/GameObjectIdManager.h"
 #include "Common/DataTable/Text/StrDictionaryProvider.h"
+#include "Common/Foundation/ClientConcurrentActionProcessor.h"
 #include "Common/Foundation/Helper.h"
 #include "GameObjects/Characters/MechaInfo.h"
+#include "GfxLogicBridge/GfxSystem.h"
+#include "GfxLogicBridge/LogicTopics.h"
 #include "Platform/Engine/Engine.h"
 #include "WorldFixture.h"
 
@@ -105,6 +110,46 @@ TEST_F(WorldSystemTest, ChangeSceneRefusalsFollowTheSceneState)
     EXPECT_EQ(World().Scenes().GetLastSceneId(), c_Stage);
 }
 
+// A change into a city asks the lobby for the player's place there, also
+// when the player is in that city already and the change itself does
+// nothing; a change into a stage asks nothing.
+TEST_F(WorldSystemTest, AChangeIntoACityAsksTheLobbyForThePlaceEvenWhenAlreadyThere)
+{
+    std::vector<std::pair<int, int>> asked;
+    ClientAsyncActionProcessor logic;
+    LogicEventChannel& channel = GfxSystem::EventChannelForLogic();
+    // The logic channel's publications run on this queue while the test lasts.
+    struct Listening {
+        LogicEventChannel& m_Channel;
+        decltype(m_Channel.Subscribe(LogicTopics::GeRequestPos, MyAction<int, int>())) m_Receipt;
+        ~Listening()
+        {
+            m_Channel.Unsubscribe(m_Receipt);
+            GfxSystem::SetLogicInvoker(nullptr);
+        }
+    } listening{channel, channel.Subscribe(LogicTopics::GeRequestPos, MyAction<int, int>([&](int id, int type) {
+                                               asked.emplace_back(id, type);
+                                           }))};
+    GfxSystem::SetLogicInvoker(&logic);
+    auto settle = [&] {
+        AdvanceMs(40);
+        World().Tick();
+        logic.HandleActions(1000);
+    };
+    ASSERT_TRUE(World().Scenes().ChangeScene(c_City));
+    SceneResource* city = World().Scenes().GetCurScene();
+    ASSERT_NE(city, nullptr);
+    city->OnLoadFinish();
+    city->NotifyUserEnter();
+    settle();
+    EXPECT_TRUE(World().Scenes().ChangeScene(c_City));
+    EXPECT_EQ(World().Scenes().GetCurScene(), city) << "the same city: nothing reset";
+    settle();
+    EXPECT_TRUE(World().Scenes().ChangeScene(c_Stage));
+    settle();
+    EXPECT_EQ(asked, (std::vector<std::pair<int, int>>{{c_City, 0}, {c_City, 0}}));
+}
+
 TEST_F(WorldSystemTest, SceneKindsFollowTheTableType)
 {
     struct Case {
@@ -134,7 +179,8 @@ TEST_F(WorldSystemTest, QueuedActionsWaitWhileTheSceneIsNotEntered)
     AdvanceMs(40);
     World().Tick();
     EXPECT_EQ(*ran, 0);
-    EXPECT_TRUE(World().Scenes().GetCurScene()->IsWaitRoomServerConnect()) << "no first entry while the room cannot send";
+    EXPECT_TRUE(World().Scenes().GetCurScene()->IsWaitRoomServerConnect())
+        << "no first entry while the room cannot send";
 }
 
 TEST_F(WorldSystemTest, ProfilerTextListsEveryStretch)
