@@ -208,6 +208,7 @@ inline constexpr Topic<> GeSyncGoldTollgateInfo{"ge_sync_gold_tollgate_info", "m
 inline constexpr Topic<std::int32_t> GeInitBackgroudMusic{"ge_init_backgroud_music", "music"};
 inline constexpr Topic<std::int32_t, std::int32_t> GePauseOrResumeBackgroudMusic{"ge_pause_or_resume_backgroud_music", "music"};
 inline constexpr Topic<> GePlayBackgroudMusic{"ge_play_backgroud_music", "music"};
+inline constexpr Topic<> GeStopBackgroudMusic{"ge_stop_backgroud_music", "music"};
 
 // ---- "team"
 inline constexpr Topic<bool> ShowPointingTeamNotice{"show_pointing_team_notice", "team"};

@@ -557,17 +557,13 @@ void SkillBar::SetSkillEnableByIndex(std::int32_t index, bool enable)
 {
     if (index < 0)
         return;
-    // The logic sends the started skill's category minus 2; the button is
-    // the one that casts that category (a kBlock start is button 4).
-    const int button = GetIndexByGroup(static_cast<SkillCategory>(index + 2));
-    if (button < 0) {
-        Engine::Console::Log("Can not find " + SkillPath(index, "skill0/InputTime"));
-        return;
-    }
+    // The logic sends the started skill's category minus 2, which is the
+    // button's index for the four skills; a kBlock start (13) names no
+    // button, and the look-up says so on the console.
     const float fill = enable ? 0.0f : 1.0f;
-    if (Ui::UISprite* input = OverlayOf(button, "skill0/InputTime"))
+    if (Ui::UISprite* input = OverlayOf(index, "skill0/InputTime"))
         input->SetFillAmount(fill);
-    if (Ui::UISprite* cd = OverlayOf(button, "skill0/CD"))
+    if (Ui::UISprite* cd = OverlayOf(index, "skill0/CD"))
         cd->SetFillAmount(fill);
 }
 

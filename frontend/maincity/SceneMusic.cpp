@@ -42,6 +42,7 @@ void MusicController::OnEnable()
         m_Receipts.Add(channel, channel.Subscribe(GfxTopics::GeInitBackgroudMusic,
                                                   [this](std::int32_t sceneId) { InitBackgroudMusic(sceneId); }));
         m_Receipts.Add(channel, channel.Subscribe(GfxTopics::GePlayBackgroudMusic, [this] { PlayBackgroudMusic(); }));
+        m_Receipts.Add(channel, channel.Subscribe(GfxTopics::GeStopBackgroudMusic, [this] { StopBackgroudMusic(); }));
         m_Receipts.Add(channel, channel.Subscribe(GfxTopics::GePauseOrResumeBackgroudMusic,
                                                   [this](std::int32_t pause, std::int32_t index) {
                                                       PauseOrResumeBackgroudMusic(pause, index);

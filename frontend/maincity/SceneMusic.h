@@ -4,8 +4,9 @@
 //                       "Audio" (its own object when none has that name;
 //                       source 0 the background music, every further
 //                       source the story music) on the "music" events of
-//                       the graphics channel (nothing in the game stops
-//                       the music: StopBackgroudMusic is a plain call);
+//                       the graphics channel (nothing in the game
+//                       publishes "ge_stop_backgroud_music" yet; it stops
+//                       every playing source);
 //   HorseUnit           plays one of its object's sounds at random, one at
 //                       a time, with PlayInterval seconds of silence after
 //                       each (the main thread's own random generator);

@@ -315,15 +315,18 @@ TEST_F(SkillBarTest, ANegativeDurationOrAnUnknownGroupChangesNothing)
     EXPECT_FLOAT_EQ(m_Bar->GetInputTimeByIndex(1), 2.0f);
 }
 
-TEST_F(SkillBarTest, AStartedSkillEnablesTheButtonThatCastsItsCategory)
+TEST_F(SkillBarTest, AStartedSkillEnablesItsButtonAndABlockStartFindsNone)
 {
+    // The index the logic sends (category - 2) is the button's index: the
+    // four skills light their own, a start whose index is past the bar
+    // (kBlock's 13 among them) finds no button and changes nothing.
     struct Case {
         SkillCategory Category;
         int Button;  // -1: none
     };
     const Case cases[] = {
         {SkillCategory::kSkillA, 0},  {SkillCategory::kSkillB, 1}, {SkillCategory::kSkillC, 2},
-        {SkillCategory::kSkillD, 3},  {SkillCategory::kBlock, 4},  {SkillCategory::kSkillQ, -1},
+        {SkillCategory::kSkillD, 3},  {SkillCategory::kSkillQ, 4}, {SkillCategory::kBlock, -1},
         {SkillCategory::kSkillE, -1}, {SkillCategory::kEx, -1},    {SkillCategory::kExPvp, -1},
     };
     auto& channel = LogicSystem::EventChannelForGfx();

@@ -95,7 +95,7 @@ TEST_F(SceneMusicTest, TheSceneKindDecidesWhetherTheStoryMusicStartsWithTheBackg
     const std::string background = ClipOf(*sources[0]);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        m_Controller->StopBackgroudMusic();
+        Publish0(GfxTopics::GeStopBackgroudMusic);
         EXPECT_FALSE(sources[0]->IsPlaying());
         EXPECT_FALSE(sources[1]->IsPlaying());
         UIDataCache::Instance().curSceneId = c.Scene;
@@ -107,7 +107,7 @@ TEST_F(SceneMusicTest, TheSceneKindDecidesWhetherTheStoryMusicStartsWithTheBackg
     // In a PvE scene of sub-type 0 the world resumes the story music when a
     // story ends and pauses it during the next.
     UIDataCache::Instance().curSceneId = 1001;
-    m_Controller->StopBackgroudMusic();
+    Publish0(GfxTopics::GeStopBackgroudMusic);
     Publish0(GfxTopics::GePlayBackgroudMusic);
     EXPECT_FALSE(sources[1]->IsPlaying());
     LogicSystem::EventChannelForGfx().Publish(GfxTopics::GePauseOrResumeBackgroudMusic, 0, 1);
