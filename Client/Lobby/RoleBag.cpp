@@ -1,6 +1,7 @@
 #include "Client/Lobby/RoleBag.h"
 
 #include <algorithm>
+#include <string>
 #include <tuple>
 
 #include "Client/Lobby/LobbyClient.h"
@@ -9,11 +10,19 @@
 #include "Common/DataTable/Item/ItemConfig.h"
 #include "Common/DataTable/Item/ItemConfigProvider.h"
 #include "Common/Foundation/LogSystem.h"
+#include "Common/Foundation/SaturatingCount.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/GfxTopics.h"
 
 RoleBag::RoleBag() = default;
 RoleBag::~RoleBag() = default;
+
+std::string RoleBag::ItemCountName(int itemId) { return "item " + std::to_string(itemId); }
+
+void RoleBag::GrowStack(ItemDataInfo& stack, int amount)
+{
+    stack.SetItemNum(AddToCount(stack.ItemNum(), amount, ItemCountName(stack.ItemId())));
+}
 
 std::unique_ptr<ItemDataInfo> RoleBag::GetItemData(int itemId, int randomProperty) const
 {
@@ -41,8 +50,8 @@ int RoleBag::GetItemNumByItemId(int itemId) const
 {
     int sum = 0;
     for (const auto& item : m_Items)
-        if (item->ItemId() == itemId)
-            sum += item->ItemNum();
+        if (item && item->ItemId() == itemId)
+            sum = SaturatingAdd(sum, item->ItemNum()).Value;
     return sum;
 }
 
@@ -58,7 +67,7 @@ void RoleBag::AddItemData(std::unique_ptr<ItemDataInfo> item)
             break;
         }
     if (held && row && row->m_MaxStack > 1)
-        held->SetItemNum(held->ItemNum() + item->ItemNum());
+        GrowStack(*held, item->ItemNum());
     else
         m_Items.push_back(std::move(item));
     if (WorldSystem::Instance().Scenes().IsPureClientScene())
@@ -72,7 +81,7 @@ void RoleBag::ReduceItemData(int itemId, int randomProperty, int count)
         if (item.ItemId() != itemId || item.RandomProperty() != randomProperty)
             continue;
         if (item.ItemNum() >= count)
-            item.SetItemNum(item.ItemNum() - count);
+            item.SetItemNum(SubtractFromCount(item.ItemNum(), count, ItemCountName(itemId)));
         return;
     }
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "Client/Lobby/RoleRecords.h"
@@ -42,15 +43,22 @@ public:
     }
     // The count of the first entry of that id and property; 0 when none.
     int GetItemCount(int itemId, int randomProperty) const;
-    // The sum of the counts of every entry of that id.
+    // The sum of the counts of every entry of that id, held at the 32-bit
+    // limits.
     int GetItemNumByItemId(int itemId) const;
     // A held item of the same id that stacks (m_MaxStack > 1) grows by the
-    // record's count and the record is dropped; otherwise it is appended.
+    // record's count (GrowStack) and the record is dropped; otherwise it is
+    // appended.
     // Publishes "ge_item_change" ("item") in a pure-client scene.
     void AddItemData(std::unique_ptr<ItemDataInfo> item);
     // From the last entry backwards, the first with that id and property loses
     // count when it holds at least that many; otherwise nothing changes.
     void ReduceItemData(int itemId, int randomProperty, int count);
+    // A stack grows by an amount (a negative one takes): the sum holds at the
+    // 32-bit limits, with one warning naming the item when it does.
+    static void GrowStack(ItemDataInfo& stack, int amount);
+    // "item 104": how the warnings of a held count name an item.
+    static std::string ItemCountName(int itemId);
     // Category ascending, then m_PropertyRank descending, item id ascending,
     // count ascending; publishes "ge_sort_items" ("bag").
     void SortItems();

@@ -12,6 +12,7 @@
 #include "Common/DataTable/Shop/SlotShopConfigProvider.h"
 #include "Common/Foundation/LogSystem.h"
 #include "Common/Foundation/ObjectArray.h"
+#include "Common/Foundation/SaturatingCount.h"
 #include "GameObjects/Characters/MechaInfo.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/GfxTopics.h"
@@ -71,13 +72,13 @@ void RoleInfo::CostCurrency(int currencyType, int count)
 {
     switch (currencyType) {
     case c_CurrencyMoney:
-        m_Money -= count;
+        m_Money = SubtractFromCount(m_Money, count, "Money");
         break;
     case c_CurrencyGold:
-        m_Gold -= count;
+        m_Gold = SubtractFromCount(m_Gold, count, "Gold");
         break;
     case c_CurrencyReputation:
-        m_Reputation -= count;
+        m_Reputation = SubtractFromCount(m_Reputation, count, "Reputation");
         break;
     case c_CurrencyItemFirst:
     case c_CurrencyItemSecond:
@@ -92,13 +93,13 @@ void RoleInfo::PayCurrency(int currency, int amount)
 {
     switch (currency) {
     case c_CurrencyMoney:
-        m_Money -= amount;
+        m_Money = SubtractFromCount(m_Money, amount, "Money");
         break;
     case c_CurrencyGold:
-        m_Gold -= amount;
+        m_Gold = SubtractFromCount(m_Gold, amount, "Gold");
         break;
     case c_CurrencyReputation:
-        m_Reputation -= amount;
+        m_Reputation = SubtractFromCount(m_Reputation, amount, "Reputation");
         break;
     default:
         m_Bag.RemoveItems(currency, amount);

@@ -26,6 +26,7 @@
 #include "Common/DataTable/Shop/BuyStaminaConfigProvider.h"
 #include "Common/DataTable/Shop/StoreConfigProvider.h"
 #include "Common/Foundation/LogSystem.h"
+#include "Common/Foundation/SaturatingCount.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ void AddSilver(RoleInfo& role, int amount)
     const int silver = static_cast<int>(MoneyItemId::silver);
     for (auto& item : role.Bag().m_Items) {
         if (item && item->ItemId() == silver) {
-            item->SetItemNum(item->ItemNum() + amount);
+            RoleBag::GrowStack(*item, amount);
             return;
         }
     }
@@ -140,7 +141,7 @@ template <class Row>
 void PayGrowthStep(RoleInfo& role, int itemId, const Row& step)
 {
     role.Bag().ReduceItemData(itemId, 0, step.ItemCost);
-    role.m_Money -= step.GoldCost;
+    role.m_Money = SubtractFromCount(role.m_Money, step.GoldCost, "Money");
 }
 
 }  // namespace
@@ -286,7 +287,8 @@ void RoleInfo::ExchangeRefreshed(int currency, int refreshNum)
     }
     for (int goodId : refreshed)
         m_ExchangeGoodsDic.Remove(goodId);
-    m_Gold -= c_ExchangeRefreshGold * refreshNum;
+    // The product in 64 bits: a refresh count near the limit must not wrap it.
+    m_Gold = SubtractFromCount(m_Gold, SaturatingCount(std::int64_t{c_ExchangeRefreshGold} * refreshNum).Value, "Gold");
 }
 
 void RoleInfo::StaminaBought()
@@ -297,7 +299,7 @@ void RoleInfo::StaminaBought()
         return;
     }
     auto lock = LobbyClient::Instance().LockForWrite();
-    m_Gold -= row->m_CostGold;
+    m_Gold = SubtractFromCount(m_Gold, row->m_CostGold, "Gold");
     ++m_BuyStaminaCount;
 }
 
@@ -308,9 +310,9 @@ void RoleInfo::GoodsExchanged(int exchangeId, const StoreConfig& row, int count)
     auto lock = LobbyClient::Instance().LockForWrite();
     m_ExchangeGoodsDic.Set(exchangeId, count);
     if (row.m_Currency == c_CurrencyMoney) {
-        m_Money -= price;
+        m_Money = SubtractFromCount(m_Money, price, "Money");
     } else if (row.m_Currency == c_CurrencyGold) {
-        m_Gold -= price;
+        m_Gold = SubtractFromCount(m_Gold, price, "Gold");
     } else {
         m_Bag.RemoveItems(row.m_Currency, price);
         if (row.m_Currency == m_ExchangeSyncCurrency)
@@ -323,8 +325,8 @@ void RoleInfo::GoodsExchanged(int exchangeId, const StoreConfig& row, int count)
 void RoleInfo::BagExtended(int bagLevel, int costMoney, int costGold)
 {
     auto lock = LobbyClient::Instance().LockForWrite();
-    m_Money -= costMoney;
-    m_Gold -= costGold;
+    m_Money = SubtractFromCount(m_Money, costMoney, "Money");
+    m_Gold = SubtractFromCount(m_Gold, costGold, "Gold");
     m_BagLevel = bagLevel;
 }
 
@@ -346,8 +348,8 @@ void RoleInfo::MoneyBought(int count, int costGold, int gainMoney)
 {
     auto lock = LobbyClient::Instance().LockForWrite();
     m_BuyMoneyCount = count;
-    m_Gold -= costGold;
-    m_Money += gainMoney;
+    m_Gold = SubtractFromCount(m_Gold, costGold, "Gold");
+    m_Money = AddToCount(m_Money, gainMoney, "Money");
 }
 
 // ---- the hall's bag, mail, vigor, workshop and guides
@@ -361,7 +363,7 @@ void RoleInfo::ShopItemBought(int payCurrency, int price, int gainCurrency, int 
     // A currency item grows its first bag entry, or makes one.
     for (auto& item : m_Bag.m_Items) {
         if (item && item->ItemId() == gainCurrency) {
-            item->SetItemNum(item->ItemNum() + gain);
+            RoleBag::GrowStack(*item, gain);
             return;
         }
     }
@@ -371,8 +373,8 @@ void RoleInfo::ShopItemBought(int payCurrency, int price, int gainCurrency, int 
 void RoleInfo::StageRewardsReceived(int money, int exp, const std::vector<std::pair<int, int>>& items)
 {
     auto lock = LobbyClient::Instance().LockForWrite();
-    m_Money += money;
-    m_Exp += exp;
+    m_Money = AddToCount(m_Money, money, "Money");
+    m_Exp = AddToCount(m_Exp, exp, "Exp");
     bool gained = false;
     for (const auto& [itemId, count] : items) {
         if (itemId <= 0 || count <= 0) {
@@ -397,7 +399,7 @@ std::pair<int, int> RoleInfo::ItemsSold(const std::vector<int>& ids, const std::
         }
         m_Bag.ReduceItemData(ids[i], properties[i], counts[i]);
     }
-    const std::pair<int, int> gains{money - m_Money, gold - m_Gold};
+    const std::pair<int, int> gains{SaturatingSubtract(money, m_Money).Value, SaturatingSubtract(gold, m_Gold).Value};
     m_SellIncome = totalIncome;
     m_Money = money;
     m_Gold = gold;
@@ -455,7 +457,7 @@ void RoleInfo::SlotBought()
 void RoleInfo::ExperienceGained(int exp)
 {
     auto lock = LobbyClient::Instance().LockForWrite();
-    m_Exp += exp;
+    m_Exp = AddToCount(m_Exp, exp, "Exp");
 }
 
 // ---- skills
@@ -478,18 +480,18 @@ int RoleInfo::SkillUpgraded(int skillId, int money, int gold, int vigor)
 void RoleInfo::MissionFinished(int missionId, int money, int exp, int gold, const std::vector<MissionInfo>& unlocked)
 {
     auto lock = LobbyClient::Instance().LockForWrite();
-    m_Money += money;
-    m_Exp += exp;
-    m_Gold += gold;
+    m_Money = AddToCount(m_Money, money, "Money");
+    m_Exp = AddToCount(m_Exp, exp, "Exp");
+    m_Gold = AddToCount(m_Gold, gold, "Gold");
     m_Progress.MissionHandedIn(missionId, unlocked);
 }
 
 void RoleInfo::AssetsAdded(int money, int gold, int exp)
 {
     auto lock = LobbyClient::Instance().LockForWrite();
-    m_Money += money;
-    m_Gold += gold;
-    m_Exp += exp;
+    m_Money = AddToCount(m_Money, money, "Money");
+    m_Gold = AddToCount(m_Gold, gold, "Gold");
+    m_Exp = AddToCount(m_Exp, exp, "Exp");
 }
 
 void RoleInfo::ScenePositionGiven(float x, float z, float faceDir)
@@ -530,8 +532,8 @@ void RoleInfo::StageSwept(int sceneId, int ticketItemId, int ticketCost, int mon
     auto lock = LobbyClient::Instance().LockForWrite();
     m_Progress.AddCompletedSceneCount(sceneId, ticketCost);
     m_Bag.ReduceItemData(ticketItemId, 0, ticketCost);
-    m_Money += money;
-    m_Exp += exp;
+    m_Money = AddToCount(m_Money, money, "Money");
+    m_Exp = AddToCount(m_Exp, exp, "Exp");
 }
 
 // ---- partners

@@ -14,6 +14,7 @@
 #include "Common/DataTable/Corps/CorpsLevelConfigProvider.h"
 #include "Common/Foundation/Helper.h"
 #include "Common/Foundation/LogSystem.h"
+#include "Common/Foundation/SaturatingCount.h"
 
 // ---- friends
 
@@ -22,7 +23,7 @@ void RoleInfo::FriendVigorReceived(std::uint64_t guid, PresentOrReceiveVigorType
     auto lock = LobbyClient::Instance().LockForWrite();
     // One receipt per result, also when it takes the vigor of every friend.
     ++m_TodayReceiveVigorTimes;
-    m_CurStamina += addVigor;
+    m_CurStamina = AddToCount(m_CurStamina, addVigor, "CurStamina");
     if (type == PresentOrReceiveVigorType::SINGLE) {
         if (FriendInfo* info = m_Social.m_Friends.Find(guid))
             info->PresentVigor = false;
@@ -37,8 +38,8 @@ void RoleInfo::FriendVigorReceived(std::uint64_t guid, PresentOrReceiveVigorType
 void RoleInfo::CorpsCreated(std::uint64_t corpsGuid, int costDiamond, int costBindDiamond)
 {
     auto lock = LobbyClient::Instance().LockForWrite();
-    m_Gold -= costDiamond;
-    m_BindDiamond -= costBindDiamond;
+    m_Gold = SubtractFromCount(m_Gold, costDiamond, "Gold");
+    m_BindDiamond = SubtractFromCount(m_BindDiamond, costBindDiamond, "BindDiamond");
     m_Social.m_Corps.Guid = corpsGuid;
 }
 
@@ -61,10 +62,10 @@ bool RoleInfo::GodAsylumOffered(const MerrowgateMessage::Msg_LC_RequestGodAsylum
         }
     }
     corps.MyContribution = msg.m_CorpsUserContribution();
-    m_Money -= msg.m_CostMoney();
-    m_Gold -= msg.m_CostDiamond();
-    m_BindDiamond -= msg.m_CostBindDiamond();
-    m_Reputation += msg.m_RewardCorpsPopularity();
+    m_Money = SubtractFromCount(m_Money, msg.m_CostMoney(), "Money");
+    m_Gold = SubtractFromCount(m_Gold, msg.m_CostDiamond(), "Gold");
+    m_BindDiamond = SubtractFromCount(m_BindDiamond, msg.m_CostBindDiamond(), "BindDiamond");
+    m_Reputation = AddToCount(m_Reputation, msg.m_RewardCorpsPopularity(), "Reputation");
     return levelChanged;
 }
 

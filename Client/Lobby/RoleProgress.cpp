@@ -1,6 +1,7 @@
 #include "Client/Lobby/RoleProgress.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "Client/Lobby/LobbyClient.h"
@@ -11,6 +12,7 @@
 #include "Common/DataTable/Recharge/MonthCardConfigProvider.h"
 #include "Common/Foundation/Helper.h"
 #include "Common/Foundation/LogSystem.h"
+#include "Common/Foundation/SaturatingCount.h"
 
 namespace {
 
@@ -87,7 +89,11 @@ void RoleProgress::SetSceneGrade(int sceneId, int grade)
         it->second = grade;
 }
 
-void RoleProgress::AddCompletedSceneCount(int sceneId, int count) { m_ScenesCompletedCount[sceneId] += count; }
+void RoleProgress::AddCompletedSceneCount(int sceneId, int count)
+{
+    int& completed = m_ScenesCompletedCount[sceneId];
+    completed = AddToCount(completed, count, "completions of scene " + std::to_string(sceneId));
+}
 
 std::string RoleProgress::GetAchievementProgress(int category, int& finished, int& total) const
 {

@@ -8,6 +8,7 @@
 #include "Client/Lobby/LobbyClient.h"
 #include "Client/Lobby/RoleInfo.h"
 #include "Common/DataTable/Item/ItemConfigProvider.h"
+#include "Common/Foundation/SaturatingCount.h"
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxLogicBridge/LogicTopics.h"
 #include "Platform/Engine/Core/GameObject.h"
@@ -108,7 +109,7 @@ void ItemPropertyManager::SetItemInfo(const ItemConfig* config, const ItemDataIn
     if (LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
             for (const auto& item : role.Bag().m_Items)
                 if (item && item->ItemId() == id && item->RandomProperty() == property)
-                    held += item->ItemNum();
+                    held = SaturatingAdd(held, item->ItemNum()).Value;
         }))
         limitNum = held;
 }

@@ -132,9 +132,7 @@ int UIItemSourceTips::GetItemNum(int itemId)
             return;
         }
         // Every stack counts: an item held as 5 and 3 is 8.
-        for (const auto& item : role.Bag().m_Items)
-            if (item && item->ItemId() == itemId)
-                count += item->ItemNum();
+        count = role.Bag().GetItemNumByItemId(itemId);
     });
     return count;
 }

@@ -28,14 +28,7 @@ bool HasUnread(const std::vector<MailInfo>& mails)
 }
 
 // The role's count of an item, over every bag entry that holds it.
-int ItemCount(const RoleInfo& role, int itemId)
-{
-    int count = 0;
-    for (const auto& item : role.Bag().m_Items)
-        if (item && item->ItemId() == itemId)
-            count += item->ItemNum();
-    return count;
-}
+int ItemCount(const RoleInfo& role, int itemId) { return role.Bag().GetItemNumByItemId(itemId); }
 
 int LockLevel(int id)
 {

@@ -8,6 +8,7 @@
 #include "Client/Lobby/RoleInfo.h"
 #include "Common/DataTable/Partner/PartnerConfig.h"
 #include "Common/DataTable/Partner/PartnerConfigProvider.h"
+#include "Common/Foundation/SaturatingCount.h"
 #include "GameObjects/Partners/ItemDataInfo.h"
 #include "GameObjects/Partners/PartnerInfo.h"
 
@@ -81,7 +82,7 @@ RoleView ReadRoleView()
     std::size_t kept = 0;
     for (std::size_t i = 0; i < view.Held.size(); ++i) {
         if (kept > 0 && view.Held[kept - 1].first == view.Held[i].first)
-            view.Held[kept - 1].second += view.Held[i].second;
+            view.Held[kept - 1].second = SaturatingAdd(view.Held[kept - 1].second, view.Held[i].second).Value;
         else
             view.Held[kept++] = view.Held[i];
     }

@@ -11,6 +11,7 @@
 #include "Common/Foundation/Format.h"
 #include "Common/Foundation/LogSystem.h"
 #include "Common/Foundation/ObjectArray.h"
+#include "Common/Foundation/SaturatingCount.h"
 #include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/GfxTopics.h"
@@ -478,7 +479,7 @@ void OverheadWidgets::HideWine(std::int32_t actorId)
 
 void OverheadWidgets::TavernAddExp(std::int32_t exp, std::int32_t type, std::int32_t actorId)
 {
-    QORUiRoot::TotalTavernExp += exp;
+    QORUiRoot::TotalTavernExp = AddToCount(QORUiRoot::TotalTavernExp, exp, "TotalTavernExp");
     if (type == 2) {
         const std::string text = StrDictionaryProvider::Instance().GetDictString(c_ToastText);
         std::shared_ptr<SharedGameObjectInfo> info = LogicSystem::GetSharedGameObjectInfo(actorId);

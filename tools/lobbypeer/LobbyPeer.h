@@ -51,6 +51,7 @@
 #include "Client/Lobby/JsonMessageID.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
 #include "Common/Foundation/LogSystem.h"
+#include "Common/Foundation/SaturatingCount.h"
 #include "ProtobufSerializer/ProtobufSerializer.h"
 #include "tools/peerkit/PeerFlags.h"
 #include "tools/peerkit/PeerHost.h"

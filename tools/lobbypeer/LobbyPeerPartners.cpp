@@ -10,7 +10,7 @@ namespace LobbyPeer {
 void Session::SendEnterGifts()
 {
     for (const auto& [itemId, count] : m_Server.EnterGifts()) {
-        m_Bag[itemId] += count;
+        m_Bag[itemId] = SaturatingAdd(m_Bag[itemId], count).Value;
         JsonMessage answer(c_AddItemResult);
         JsonDataExtensions::Set(answer.m_JsonData, "m_Guid", m_RoleGuid);
         auto body = std::make_unique<Msg_LC_AddItemResult>();

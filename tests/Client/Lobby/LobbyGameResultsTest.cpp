@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -85,6 +87,29 @@ TEST_F(LobbyGameAnswers, AGrantOfAssetsAddsMoneyGoldAndExperienceOnSuccessOnly)
     Deliver(JsonMessageID::AddAssetsResult, grant(8));
     EXPECT_EQ(role.m_Money, 150);
     EXPECT_EQ(m_Log.CountContaining("HandleAddAssetsResult: the lobby refused the grant (result 8)"), 1u);
+}
+
+TEST_F(LobbyGameAnswers, AGrantPastTheLimitHoldsEachCurrencyAtItWithOneLineEach)
+{
+    constexpr int c_Max = std::numeric_limits<std::int32_t>::max();
+    RoleInfo& role = MakeRole();
+    role.m_Money = 100;
+    role.m_Gold = 10;
+    role.m_Exp = -5;
+    Msg::Msg_LC_AddAssetsResult body;
+    body.set_m_Money(c_Max);
+    body.set_m_Gold(c_Max - 10);
+    body.set_m_Exp(std::numeric_limits<std::int32_t>::min());
+    body.set_m_Result(0);
+    m_Log.Clear();
+    Deliver(JsonMessageID::AddAssetsResult, body);
+    EXPECT_EQ(role.m_Money, c_Max);
+    EXPECT_EQ(role.m_Gold, c_Max) << "exactly the limit";
+    EXPECT_EQ(role.m_Exp, std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(m_Log.Texts(Log_Type::LT_Warn),
+              (std::vector<std::string>{
+                  "[Warn]:Count of Money held at 2147483647: 100 + 2147483647 is past the 32-bit range",
+                  "[Warn]:Count of Exp held at -2147483648: -5 + -2147483648 is past the 32-bit range"}));
 }
 
 TEST_F(LobbyGameAnswers, TheGowPrizeIsPublishedWithItsItemsOrAsNothingWhenRefused)

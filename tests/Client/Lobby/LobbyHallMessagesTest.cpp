@@ -5,7 +5,9 @@
 
 #include <any>
 #include <chrono>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -726,6 +728,61 @@ TEST_F(LobbyHallResultsTest, AnItemUseTakesTheCostAndAddsTheGainsOnSuccessOnly)
     Deliver(JsonMessageID::ItemUseResult, used(0));
     EXPECT_EQ(role.Bag().GetItemNumByItemId(31), 3);
     EXPECT_EQ(role.Bag().GetItemNumByItemId(45), 3);
+}
+
+// A stack never wraps: an added count past the 32-bit limit holds the stack
+// at the limit, with one warning for the result; a count within it and a
+// negative one add as before; a later use takes from the held stack.
+TEST_F(LobbyHallResultsTest, AnAddedCountPastTheLimitHoldsTheStackAtTheLimitAndSaysSoOnce)
+{
+    constexpr int c_Max = std::numeric_limits<std::int32_t>::max();
+    const FreshDataTables tables;
+    std::istringstream items("ItemId\tItemName\tItemCategory\tExactId\tMaxStackNum\n"
+                             "104\tRelive Stone\t3\t0\t999\n");
+    ItemConfigProvider::Instance().Load(&items);
+    auto added = [](int count) {
+        return Body<Msg::Msg_LC_AddItemResult>([=](auto& b) {
+            b.set_m_ItemGuid(71);
+            b.set_m_ItemId(104);
+            b.set_m_ItemCount(count);
+            b.set_m_Result(0);
+        });
+    };
+    const std::string warning = "[Warn]:Count of item 104 held at 2147483647: 3 + 2147483647 is past the 32-bit range";
+    struct Case {
+        const char* Name;
+        int Added;
+        int Shown;
+        std::vector<std::string> Warnings;
+    };
+    for (const Case& c : {Case{"past the limit", c_Max, c_Max, {warning}}, Case{"within the limit", 4, 7, {}},
+                          Case{"a negative count", -2, 1, {}}}) {
+        SCOPED_TRACE(c.Name);
+        RoleInfo& role = FreshRole();
+        role.Bag().m_Items.push_back(std::make_unique<ItemDataInfo>(104, 70, 3));
+        LogCapture log;
+        Deliver(JsonMessageID::AddItemResult, added(c.Added));
+        ASSERT_EQ(role.Bag().m_Items.size(), 1u);
+        EXPECT_EQ(role.Bag().m_Items[0]->ItemNum(), c.Shown);
+        EXPECT_EQ(role.Bag().GetItemNumByItemId(104), c.Shown);
+        EXPECT_EQ(log.Texts(Log_Type::LT_Warn), c.Warnings);
+    }
+
+    // At the limit: a use takes from it, another grant past it is one more line.
+    RoleInfo& role = FreshRole();
+    role.Bag().m_Items.push_back(std::make_unique<ItemDataInfo>(104, 70, c_Max));
+    LogCapture log;
+    Deliver(JsonMessageID::ItemUseResult, Body<Msg::Msg_LC_ItemUseResult>([](auto& b) {
+                b.set_m_Result(0);
+                Msg::Msg_LC_ItemUseResult::ItemInfo cost;
+                cost.set_m_ItemId(104);
+                cost.set_m_ItemCount(2);
+                b.set_m_CostItem(cost);
+            }));
+    EXPECT_EQ(role.Bag().GetItemNumByItemId(104), c_Max - 2);
+    Deliver(JsonMessageID::AddItemResult, added(5));
+    EXPECT_EQ(role.Bag().GetItemNumByItemId(104), c_Max);
+    EXPECT_EQ(log.CountContaining("Count of item 104 held at 2147483647"), 1u);
 }
 
 // A lift's answer reaches the skill panel with its code, failures included.

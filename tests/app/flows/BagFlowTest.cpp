@@ -47,4 +47,26 @@ TEST_F(ClientRunTest, TheSampleBagScriptsWearTheFlakCannonOnlyWhenTheLobbyAgrees
     }
 }
 
+TEST_F(ClientRunTest, AStackTheLobbyGrowsPastTheLimitHoldsAtItAndStillShows)
+{
+    // The peer gives the entered role 2,147,483,647 relive stones on top of
+    // its three: the bag shows the stack at the limit, and the log says once
+    // that it held there.
+    const char* script = "data/sample/UiScripts/bag-full-stack.txt";
+    fs::remove_all(Log());
+    LobbyPeerProcess peer;
+    peer.AddRole("local-player", 2, "Ann");
+    EXPECT_EQ(peer.Command("additem 104 2147483647"), "ok");
+    ClientRun run = Run({"--lobby", peer.Url(), "--ui-script", script, "--print-windows", "--fixed-dt", "16"});
+    EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err << LogicLog();
+    EXPECT_NE(run.Out.find("UI script " + std::string(script) + ": 5 lines done\n"), std::string::npos) << run.Out;
+    EXPECT_NE(run.Out.find("  Table/Cell1/KnapsackItem/Label: 2147483647\n"), std::string::npos) << run.Out;
+    const std::string log = LogicLog();
+    const std::string warning = "Count of item 104 held at 2147483647: 3 + 2147483647 is past the 32-bit range";
+    const std::size_t first = log.find(warning);
+    EXPECT_NE(first, std::string::npos) << log;
+    EXPECT_EQ(log.find(warning, first + 1), std::string::npos) << log;
+    EXPECT_EQ(peer.Rejected(), 0);
+}
+
 }  // namespace

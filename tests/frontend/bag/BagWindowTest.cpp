@@ -631,6 +631,33 @@ TEST_F(BagWindowTest, TheBagsItemsFillTheKnapsackAndTheList)
     EXPECT_EQ(grid->ChildCount(), 21);
 }
 
+// A stack the lobby grows past the 32-bit limit holds at it and still shows
+// with that count; counts within the limit, and negative ones, as before.
+TEST_F(BagWindowTest, AStackGrownPastTheLimitStillShowsWithTheLimitsCount)
+{
+    constexpr int c_Max = std::numeric_limits<std::int32_t>::max();
+    struct Case {
+        const char* Name;
+        int Added;
+        std::string Shown;
+    };
+    for (const Case& c : {Case{"past the limit", c_Max, "2147483647"}, Case{"within the limit", 4, "7"},
+                          Case{"a negative count", -2, "1"}}) {
+        SCOPED_TRACE(c.Name);
+        RoleInfo& role = Role(1, 1);
+        Give(role, 104, 3);
+        role.Bag().ItemAdded(std::make_unique<ItemDataInfo>(104, 0, c.Added));
+        GamePokeyManager* bag = Open();
+        ASSERT_NE(bag, nullptr);
+        ASSERT_EQ(bag->KnapsackItems().size(), 1u);
+        Engine::GameObject& cell = *bag->KnapsackItems()[0].Get();
+        EXPECT_EQ(cell.GetComponent<ItemClick>()->ID, 104);
+        EXPECT_EQ(cell.GetComponent<KnapsackItemManager>()->itemNum, std::stoi(c.Shown));
+        EXPECT_EQ(cell.GetComponentInChildren<Ui::UILabel>(true)->Text(), c.Shown);
+        Windows().HideWindowByName(GamePokeyManager::c_WindowName);
+    }
+}
+
 TEST_F(BagWindowTest, ThePartnersTakeEmptyMarkedCellsAfterTheItemsInTheTablesOrder)
 {
     std::ifstream partnerRows(ClientSourcePath("/data/sample/Public/Partner/PartnerConfig.txt"));

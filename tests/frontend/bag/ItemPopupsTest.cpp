@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -528,6 +530,20 @@ TEST_F(ItemActionsTest, TheNumberEntryKeepsWithinItsLimit)
     entry->currentNum = 4;
     entry->NumberClick("x");
     EXPECT_EQ(entry->currentNum, 4);
+}
+
+TEST_F(ItemActionsTest, TheSaleLimitOfStacksPastTheLimitTogetherHoldsAtTheLimit)
+{
+    constexpr int c_Max = std::numeric_limits<std::int32_t>::max();
+    RoleInfo& role = Role(10);
+    Give(role, 105, c_Max - 1, 7);
+    Give(role, 105, 5, 7);
+    ItemPropertyManager* actions = Actions();
+    ASSERT_NE(actions, nullptr);
+    auto data = role.Bag().GetItemDataInAll(105, 7);
+    data->SetRandomProperty(7);
+    actions->SetItemInfo(ItemConfigProvider::Instance().GetDataById(105), data.get(), 3);
+    EXPECT_EQ(actions->LimitNum(), c_Max);
 }
 
 TEST_F(ItemActionsTest, AKeyedInSaleSellsThatCountOfTheItemsProperty)
