@@ -292,20 +292,33 @@ const Engine::GameObject* TabBringingIn(const Engine::GameObject& object)
 // The garage slides its hangar row behind the window: a control that floats
 // over a bay out of view (the buy panel over the slot for sale, a select
 // button) comes in with a drag of the garage's background, which pages the
-// row.  Null for an object of no garage.
+// row, when on some page the drag reaches its press point lies on the
+// screen.  Null for an object of no open garage, or one no page brings in.
 const Engine::GameObject* GarageSlideBringingIn(const Engine::GameObject& object)
 {
-    for (const SlotSliding* sliding : Engine::FindObjectsOfType<SlotSliding>()) {
-        const Engine::GameObject& area = sliding->GetGameObject();
-        const Engine::Transform* window = area.GetTransform().Parent();
-        if (!window || !area.ActiveInHierarchy())
+    if (!UIController::Exists())
+        return nullptr;
+    for (UIBase* window : UIController::Instance().GetGameObject().GetComponents<UIBase>()) {
+        auto* garage = dynamic_cast<SlotShowWindow*>(window);
+        const Engine::Transform* container =
+            garage != nullptr && garage->IsOpen() ? garage->TransUIContainer() : nullptr;
+        const SlotSliding* sliding = container != nullptr ? garage->sliding() : nullptr;
+        if (sliding == nullptr || !sliding->GetGameObject().ActiveInHierarchy())
             continue;
         bool under = false;
         for (const Engine::Transform* up = &object.GetTransform(); up && !under; up = up->Parent())
-            under = up == window;
-        const std::optional<Engine::Vector2> point = under ? UiDriver::ScreenPoint(area) : std::nullopt;
-        if (point && UiDriver::OnTheScreen(*point))
-            return &area;
+            under = up == container;
+        if (!under)
+            continue;
+        const Engine::GameObject& area = sliding->GetGameObject();
+        const std::optional<Engine::Vector2> drag = UiDriver::ScreenPoint(area);
+        if (!drag || !UiDriver::OnTheScreen(*drag))
+            return nullptr;
+        const bool comesIn = garage->HoldsOnSomePage([&object] {
+            const std::optional<Engine::Vector2> point = UiDriver::ScreenPoint(object);
+            return point && UiDriver::OnTheScreen(*point);
+        });
+        return comesIn ? &area : nullptr;
     }
     return nullptr;
 }

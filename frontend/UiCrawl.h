@@ -31,8 +31,8 @@
 // in), or in a list a tab of the window parks off the screen while another
 // tab is on (a press of the tab brings it in), in the part of the chat
 // window its slide has taken out of view (its close or its strip brings it
-// in), or over a bay of the garage's hangar row beyond the view (a drag of
-// the garage's background pages the row).
+// in), or over a bay of the garage's hangar row beyond the view that a page
+// of the row brings onto it (a drag of the garage's background pages it).
 
 #include <cstddef>
 #include <cstdint>

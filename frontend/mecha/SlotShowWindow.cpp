@@ -363,6 +363,25 @@ void SlotShowWindow::OnFrame()
     }
 }
 
+bool SlotShowWindow::HoldsOnSomePage(const std::function<bool()>& look)
+{
+    SlotSliding* slide = m_Sliding.Get();
+    Engine::Transform* rig = slide != nullptr ? slide->target.Get() : nullptr;
+    if (rig == nullptr)
+        return false;
+    const Engine::Vector3 was = rig->Position();
+    bool holds = false;
+    for (float x = static_cast<float>(slide->leftValue); !holds && x <= static_cast<float>(slide->rightValue);
+         x += ModelShowManager::SlotDistance) {
+        rig->SetPosition(Engine::Vector3(x, was.y, was.z));
+        OnFrame();
+        holds = look();
+    }
+    rig->SetPosition(was);
+    OnFrame();
+    return holds;
+}
+
 Engine::Vector3 SlotShowWindow::ScenePositionToUIPosition(const Engine::Vector3& p, const Engine::Vector3& offset) const
 {
     Engine::Camera* camera = m_SlotCamera.Get();

@@ -10,6 +10,7 @@
 // window on the map-UI layer; main thread only.
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -104,6 +105,12 @@ public:
     const std::vector<SelectRobotItem>& selectRobotItemList() const { return m_SelectItems; }
     Engine::GameObject* checkedEff() const { return m_CheckedEff.Get(); }
     SlotSliding* sliding() const { return m_Sliding.Get(); }
+    // Whether `look` holds on some page of the garage: with the rig at each
+    // stop the next and previous buttons page it to (the slider's bounds,
+    // one slot apart) and the floating controls placed over their bays
+    // there, as the frame places them.  The rig and the controls are put
+    // back afterwards.  False without a slider or a rig.
+    bool HoldsOnSomePage(const std::function<bool()>& look);
     Engine::GameObject* OperationPanel();
     Engine::GameObject* BuySlotPanel();
 

@@ -30,20 +30,19 @@ using Engine::TouchPhase;
 using Engine::Vector2;
 using Engine::Vector3;
 
-// A UI-layer element's centre on the screen: the rectangle's centre in its
-// root canvas's space, taken back through the canvas as the event system
-// takes a screen point into it.
-std::optional<Vector2> CanvasPoint(Ui::RectTransform& rect, Ui::Canvas& anyCanvas)
+// A point of a UI-layer element on the screen: the point (in the element's
+// own space) in its root canvas's space, taken back through the canvas as
+// the event system takes a screen point into it.
+std::optional<Vector2> CanvasPoint(Ui::RectTransform& rect, Ui::Canvas& anyCanvas, const Vector2& local)
 {
     Ui::Canvas& canvas = anyCanvas.RootCanvas();
-    const Engine::SpriteRect local = rect.Rect();
-    const Vector2 centre = rect.LocalToRoot({local.x + local.width * 0.5f, local.y + local.height * 0.5f});
+    const Vector2 root = rect.LocalToRoot(local);
     const Vector2 size = canvas.RootSize();
     const Vector2 pivot = canvas.Rect().Pivot();
     const Engine::Camera* camera = canvas.EventCamera();
     if (!camera)
-        return Vector2{(centre.x + pivot.x * size.x) * canvas.ScaleFactor(),
-                       (centre.y + pivot.y * size.y) * canvas.ScaleFactor()};
+        return Vector2{(root.x + pivot.x * size.x) * canvas.ScaleFactor(),
+                       (root.y + pivot.y * size.y) * canvas.ScaleFactor()};
     const Engine::Transform& eye = camera->GetTransform();
     const float viewHeight =
         camera->Orthographic()
@@ -52,7 +51,7 @@ std::optional<Vector2> CanvasPoint(Ui::RectTransform& rect, Ui::Canvas& anyCanva
     if (!(size.y > 0.0f) || !(viewHeight > 0.0f))
         return std::nullopt;
     const float units = viewHeight / size.y;
-    const Vector2 fromCentre{centre.x - (0.5f - pivot.x) * size.x, centre.y - (0.5f - pivot.y) * size.y};
+    const Vector2 fromCentre{root.x - (0.5f - pivot.x) * size.x, root.y - (0.5f - pivot.y) * size.y};
     const Vector3 world = eye.Position() + eye.Forward() * canvas.PlaneDistance() +
                           eye.Right() * (fromCentre.x * units) + eye.Up() * (fromCentre.y * units);
     const Vector3 screen = camera->WorldToScreenPoint(world);
@@ -229,15 +228,38 @@ std::optional<Engine::Vector2> UiDriver::ScreenPoint(const Engine::GameObject& o
     std::optional<Vector2> point;
     auto* rect = object.GetComponent<Ui::RectTransform>();
     auto* canvas = rect ? object.GetComponentInParent<Ui::Canvas>() : nullptr;
-    if (canvas)
-        point = CanvasPoint(*rect, *canvas);
-    else if (!(point = ModelPoint(object))) {
+    if (canvas) {
+        const Engine::SpriteRect local = rect->Rect();
+        point = CanvasPoint(*rect, *canvas, {local.x + local.width * 0.5f, local.y + local.height * 0.5f});
+    } else if (!(point = ModelPoint(object))) {
         const Engine::Camera* scene = SceneCameraOf(object);
         point = scene ? ScenePoint(object, *scene) : ToolkitPoint(object);
     }
     if (point && (!std::isfinite(point->x) || !std::isfinite(point->y)))
         return std::nullopt;
     return point;
+}
+
+std::optional<Engine::SpriteRect> UiDriver::ScreenRect(const Engine::GameObject& object)
+{
+    auto* rect = object.GetComponent<Ui::RectTransform>();
+    auto* canvas = rect ? object.GetComponentInParent<Ui::Canvas>() : nullptr;
+    if (!canvas)
+        return std::nullopt;
+    const Engine::SpriteRect local = rect->Rect();
+    float left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;
+    for (const Vector2 corner :
+         {Vector2{local.x, local.y}, Vector2{local.x + local.width, local.y}, Vector2{local.x, local.y + local.height},
+          Vector2{local.x + local.width, local.y + local.height}}) {
+        const std::optional<Vector2> point = CanvasPoint(*rect, *canvas, corner);
+        if (!point || !std::isfinite(point->x) || !std::isfinite(point->y))
+            return std::nullopt;
+        left = std::min(left, point->x);
+        right = std::max(right, point->x);
+        bottom = std::min(bottom, point->y);
+        top = std::max(top, point->y);
+    }
+    return Engine::SpriteRect{left, bottom, right - left, top - bottom};
 }
 
 bool UiDriver::Resolve(const std::string& path, Engine::Vector2& out)

@@ -31,6 +31,7 @@
 
 #include "Platform/Engine/Input/KeyCode.h"
 #include "Platform/Engine/Math/Vector2.h"
+#include "Platform/Engine/Rendering/Sprite.h"
 
 namespace Engine {
 class GameObject;
@@ -55,6 +56,10 @@ public:
     // The screen point (pixels, origin bottom left) a finger presses the
     // object at; none when no camera sees it.
     static std::optional<Engine::Vector2> ScreenPoint(const Engine::GameObject& object);
+    // A UI-layer element's whole rectangle on the screen (pixels, origin
+    // bottom left: x and y its lower left corner); none for an object
+    // outside a canvas or one no camera sees.
+    static std::optional<Engine::SpriteRect> ScreenRect(const Engine::GameObject& object);
     // Whether a finger can touch the point: on the screen, edges included.
     static bool OnTheScreen(const Engine::Vector2& point);
 

@@ -1,10 +1,11 @@
 // The garage: its template and assets, the state of each battle slot on a
 // refresh (robot, select button, buy panel), the slot purchase with and
 // without a price, the drag paging with its bounds, and where its buttons
-// lead; then, against the lobby server test peer, a bought slot getting its
-// select button from the lobby's answer and that button's warehouse
-// mounting the depot robot there (the test thread plays the logic thread
-// between frames).
+// lead; its floating controls on the client's screen on the pages that show
+// their bays, and the crawl's screen check of them; then, against the lobby
+// server test peer, a bought slot getting its select button from the
+// lobby's answer and that button's warehouse mounting the depot robot there
+// (the test thread plays the logic thread between frames).
 
 #include <gtest/gtest.h>
 
@@ -43,10 +44,12 @@
 #include "HangarFixture.h"
 #include "Platform/Engine/Assets/ObjectTemplate.h"
 #include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Core/Screen.h"
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Ui/Layer/Button.h"
 #include "Platform/Ui/Layer/Image.h"
 #include "Platform/Ui/Text.h"
+#include "frontend/UiCrawl.h"
 #include "frontend/hallui/ConfirmWindow.h"
 #include "frontend/hallui/FloatTipsWindow.h"
 #include "frontend/hallui/LoginWindow.h"
@@ -467,6 +470,139 @@ TEST_F(GarageTest, TheGaragesRobotsCarryTheirNamePlatesWhileTheirModelsStand)
         EXPECT_EQ(last.Get(), nullptr);
         if (host != nullptr)
             Engine::DestroyNow(host);
+        LobbyClient::Instance().Reset();
+    }
+}
+
+// ---- on the client's screen
+
+// The garage as a player sees it on the 1136 x 640 screen: the rig starts
+// over slot 1 and each press of the next button pages it one slot on.
+class GarageScreenTest : public GarageTest {
+protected:
+    void SetUp() override
+    {
+        GarageTest::SetUp();
+        SetUpDriverCamera(*UICameraObject());
+    }
+    // The garage opened for the role, then paged on that many times.
+    void OpenOnPage(int open, std::vector<int> robots, int pages)
+    {
+        LogIn(open, std::move(robots), 0);
+        Garage().Open();
+        RunFrames(1);
+        for (int page = 0; page < pages; ++page) {
+            Click("nextBtn");
+            RunFrames(2);
+        }
+    }
+};
+
+// A control floating over a bay lies whole on the screen, clear of the
+// paging buttons, on the page a player brings its bay in with: a new role's
+// first slot for sale (slot 3) already on the first page, the rig over
+// slot 1.
+TEST_F(GarageScreenTest, EachFloatingControlLiesWholeOnTheScreenOnThePageThatShowsItsBay)
+{
+    struct Case {
+        const char* name;
+        int open;
+        std::vector<int> robots;
+        std::string path;
+        int pages;
+    };
+    const std::string select = std::string("selectRobotParent/") + SlotShowWindow::c_SelectButton;
+    const Case cases[] = {
+        {"a new role's slot for sale (slot 3), on the first page", 3, {0, 1}, "slotOpenPanel/openSlotBtn", 0},
+        {"slot 0's develop button, on the first page", 3, {0, 1}, "operationPanel/developBtn", 0},
+        {"slot 0's replace button, on the first page", 3, {0, 1}, "operationPanel/replaceBtn", 0},
+        {"an empty slot 3's button, on the first page", 4, {0, 1}, select + "3/" + SlotShowWindow::c_SelectButton, 0},
+        {"the fifth slot for sale, one page on", 4, {0, 1}, "slotOpenPanel/openSlotBtn", 1},
+        {"an empty slot 4's button, one page on", 5, {0}, select + "4/" + SlotShowWindow::c_SelectButton, 1},
+    };
+    const float width = float(Engine::Screen::Width());
+    const float height = float(Engine::Screen::Height());
+    ASSERT_EQ(width, 1136.0f);
+    ASSERT_EQ(height, 640.0f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenOnPage(c.open, c.robots, c.pages);
+        Engine::GameObject* control = Child(c.path);
+        ASSERT_NE(control, nullptr) << c.path;
+        ASSERT_TRUE(control->ActiveInHierarchy()) << c.path;
+        const std::optional<Engine::SpriteRect> rect = UiDriver::ScreenRect(*control);
+        ASSERT_TRUE(rect) << c.path;
+        EXPECT_TRUE(rect->x >= 0.0f && rect->y >= 0.0f && rect->x + rect->width <= width &&
+                    rect->y + rect->height <= height)
+            << c.path << " spans x " << rect->x << " to " << rect->x + rect->width << ", y " << rect->y << " to "
+            << rect->y + rect->height << " with the rig at x " << RigX();
+        // Clear of the paging buttons, which lie over it and would take its taps.
+        for (const char* arrow : {"nextBtn", "prevBtn"}) {
+            const std::optional<Engine::SpriteRect> over = UiDriver::ScreenRect(*Child(arrow));
+            ASSERT_TRUE(over) << arrow;
+            EXPECT_TRUE(rect->x + rect->width < over->x || over->x + over->width < rect->x ||
+                        rect->y + rect->height < over->y || over->y + over->height < rect->y)
+                << c.path << " lies under " << arrow;
+        }
+        Garage().Close();
+        LobbyClient::Instance().Reset();
+    }
+}
+
+// The crawl checks each garage button where the garage shows it: a new
+// role's slot for sale on the screen as it opens, the fifth slot's brought
+// in by the drag, which pages the row to it; a button that no page brings
+// in is off the screen, not excused by the drag.
+TEST_F(GarageScreenTest, TheCrawlChecksTheGaragesButtonsOnThePagesItsDragReaches)
+{
+    enum class Found { OnTheScreen, BroughtIn, OffTheScreen };
+    struct Case {
+        const char* name;
+        int open;
+        std::vector<int> robots;
+        const char* path;
+        // Moved this far right in its parent before the crawl.
+        float shift;
+        Found found;
+    };
+    const Case cases[] = {
+        {"a new role's slot for sale", 3, {0, 1}, "slotOpenPanel/openSlotBtn", 0.0f, Found::OnTheScreen},
+        {"the fifth slot for sale", 4, {0, 1}, "slotOpenPanel/openSlotBtn", 0.0f, Found::BroughtIn},
+        {"the shop button moved beyond the right edge", 3, {0, 1}, "bottom/shopBtn", 1200.0f, Found::OffTheScreen},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenOnPage(c.open, c.robots, 0);
+        if (c.shift != 0.0f) {
+            auto* rect = Child(c.path)->GetComponent<Ui::RectTransform>();
+            rect->SetAnchoredPosition(rect->AnchoredPosition() + Engine::Vector2(c.shift, 0.0f));
+        }
+        UiCrawl::Limits limits;
+        limits.Depth = 0;
+        limits.Presses = 0;
+        UiCrawl crawl(limits);
+        std::string notes;
+        crawl.SetReport([&notes](const std::string& line) { notes += line + "\n"; });
+        for (int frame = 0; frame < 2000 && !crawl.Finished(); ++frame) {
+            crawl.QueueFrame();
+            RunFrames(1);
+        }
+        ASSERT_TRUE(crawl.Finished()) << notes;
+        EXPECT_EQ(crawl.Error(), "") << notes;
+        const std::string tail = std::string("SlotShowWindow/") + c.path;
+        const auto named = [&](const std::string& path) { return path.ends_with(tail); };
+        const auto listed = [&](const std::vector<UiCrawl::OffScreenButton>& buttons) {
+            return std::any_of(buttons.begin(), buttons.end(),
+                               [&](const UiCrawl::OffScreenButton& off) { return named(off.Path); });
+        };
+        EXPECT_TRUE(std::any_of(crawl.ButtonsChecked().begin(), crawl.ButtonsChecked().end(), named))
+            << tail << " not checked\n"
+            << notes;
+        EXPECT_EQ(listed(crawl.BroughtIn()), c.found == Found::BroughtIn) << notes;
+        EXPECT_EQ(listed(crawl.OffScreen()), c.found == Found::OffTheScreen) << notes;
+        for (const UiCrawl::OffScreenButton& off : crawl.BroughtIn())
+            EXPECT_TRUE(!named(off.Path) || off.BroughtInBy.ends_with("SlotShowWindow/bg")) << off.BroughtInBy;
+        Garage().Close();
         LobbyClient::Instance().Reset();
     }
 }
