@@ -140,6 +140,7 @@ private:
         bool IsMultiPveScene() const override { return false; }
         bool IsPvpScene() const override { return false; }
         bool IsArenaPvpScene() const override { return false; }
+        bool IsPvapScene() const override { return false; }
         bool IsLoadingEnd() const override { return true; }
     };
     Silent m_Requests;

@@ -1,12 +1,12 @@
 #include "frontend/hud/BattleHudServices.h"
 
-#include "Client/World/WorldSystem.h"
 #include "Common/DataTable/Scene/Data_SceneConfig.h"
 #include "Common/DataTable/Scene/SceneConfigProvider.h"
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxModule/Skill/GfxSkillSystem.h"
 #include "Platform/Engine/Math/Vector3.h"
 #include "frontend/hallui/UIDataCache.h"
+#include "frontend/toolkitui/QORUiRoot.h"
 
 namespace {
 
@@ -28,24 +28,30 @@ public:
     void SendStoryMessage(const std::string& messageId) override { LogicSystem::SendStoryMessage(messageId); }
 };
 
-// The scene the main thread has loaded: its id is the world's atomic copy,
-// its kind the scene table's row, never the logic thread's scene object.
-class LoadedScene final : public IHudScene {
+// The scene the toolkit root entered: its id is the one the root kept when
+// the scene's windows were made (main thread), its kind the scene table's
+// row, never the logic thread's scene object.  The world's loaded-scene copy
+// is no use here: it is written half a second after the level load, when the
+// HUD pieces that test the scene at their start have long run, and they read
+// the scene before.
+class EnteredScene final : public IHudScene {
 public:
     std::int32_t SceneType() const override
     {
-        const Data_SceneConfig* row =
-            SceneConfigProvider::Instance().GetSceneConfigById(WorldSystem::Instance().Scenes().LoadedSceneId());
+        const Data_SceneConfig* row = SceneConfigProvider::Instance().GetSceneConfigById(QORUiRoot::NowSceneID);
         return row ? row->m_Type : -1;
     }
     bool IsMultiPveScene() const override { return UIDataCache::Instance().IsMultPveScene(); }
     bool IsPvpScene() const override { return SceneType() == static_cast<std::int32_t>(SceneTypeEnum::TYPE_PVP); }
     bool IsArenaPvpScene() const override { return UIDataCache::Instance().IsArenaPvPScene(); }
+    // As the world's scene record answers (SceneResource::IsPvap): no type of
+    // the scene table makes an arena PvP scene.
+    bool IsPvapScene() const override { return false; }
     bool IsLoadingEnd() const override { return UIDataCache::Instance().isLoadingEnd; }
 };
 
 GfxRequests s_DefaultInput;
-LoadedScene s_DefaultScene;
+EnteredScene s_DefaultScene;
 IHudRequests* s_Input = nullptr;
 IHudScene* s_Scene = nullptr;
 

@@ -25,11 +25,17 @@ public:
 class IHudScene {
 public:
     virtual ~IHudScene() = default;
-    // The scene-table type (`m_Type`) of the current scene, or -1 without a row.
+    // The scene-table type (`m_Type`) of the current scene, or -1 without a
+    // row.  The current scene is the one whose windows are up: the one the
+    // toolkit root entered.
     virtual std::int32_t SceneType() const = 0;
     virtual bool IsMultiPveScene() const = 0;
     virtual bool IsPvpScene() const = 0;
+    // Arena PvP as the hall's data cache counts it: the scene's row has
+    // sub-type 0, which every stage of the common chapter line has too.
     virtual bool IsArenaPvpScene() const = 0;
+    // Arena PvP as the world counts it, by the kind of its scene record.
+    virtual bool IsPvapScene() const = 0;
     // The loading of the scene has ended.
     virtual bool IsLoadingEnd() const = 0;
 };

@@ -15,8 +15,10 @@ void Quit::OnInit()
 {
     if (Ui::UIButton* button = GetGameObject().GetComponent<Ui::UIButton>())
         button->onClick.Add([this] { Guarded("OnClickQuit", [this] { OnClickQuit(); }); });
+    // Arena PvP as the world counts it: the hall's sub-type test would also
+    // take every stage of the common chapter line for an arena.
     const IHudScene& scene = BattleHudServices::Scene();
-    if (scene.IsPvpScene() || scene.IsArenaPvpScene())
+    if (scene.IsPvpScene() || scene.IsPvapScene())
         GetGameObject().SetActive(false);
 }
 

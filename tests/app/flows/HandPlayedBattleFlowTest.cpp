@@ -292,4 +292,53 @@ TEST_F(ClientRunTest, EachButtonOfTheMechaBattleHudsAsksForItsOwnRequest)
     EXPECT_EQ(seen, 10) << run.Out;
 }
 
+// The fight window's quit button in the offline stages, which are no PvP
+// battles: it is up from the start, stays in touch control (where only the
+// skill bar hides) and after the switch back, and a tap on it asks in the
+// common dialog whether to leave, whose cancel closes it again.
+TEST_F(ClientRunTest, TheQuitButtonOfAStageShowsInBothControlModesAndAsksBeforeLeaving)
+{
+    const std::string fight = "GfxGameRoot/QORUiRoot(Clone)/FightUI(Clone)/";
+    const std::string dialog = "GfxGameRoot/QORUiRoot(Clone)/Dialog(Clone)";
+    for (const char* stage : {"1001", "3001"}) {
+        SCOPED_TRACE(stage);
+        const fs::path script = m_Folder / (std::string("quit-") + stage + ".txt");
+        std::ofstream(script) << "until see UIRoot/Normal/SelectRobotsWindow/robots/robotItem0/bg/RawImage 20\n"
+                                 "click UIRoot/Normal/SelectRobotsWindow/robots/robotItem0/bg/RawImage\n"
+                                 "until see GfxGameRoot/QORUiRoot(Clone)/Joystick(Clone)/Stick 20\n"
+                              << "where " << fight << "Quit\n"
+                              << "key F8\nframes 2\n"
+                              << "gone " << fight << "SkillBarView\n"
+                              << "where " << fight << "Quit\n"
+                              << "key F8\nframes 2\n"
+                              << "see " << fight << "SkillBarView/Skill0/skill0\n"
+                              << "where " << fight << "Quit\n"
+                              << "click " << fight << "Quit\nframes 2\n"
+                              << "see " << dialog << "/Sprite/Button1\n"
+                              << "click " << dialog << "/Sprite/Button2\nframes 2\n"
+                              << "gone " << dialog << "\n";
+        ClientRun run = Run({"--stage", stage, "--seed", "1", "--manual-fight", "--debug", "--fixed-dt", "16",
+                             "--ui-script", script.string()});
+        // The run stops with the script, the battle still on.
+        EXPECT_EQ(run.Status, ClientExit::BattleNotFinished) << run.Out << run.Err;
+        EXPECT_NE(run.Out.find("UI script " + script.string() + ": 18 lines done\n"), std::string::npos) << run.Out;
+        // The button stands at one point of the screen in both modes.
+        std::vector<std::string> points;
+        for (const std::string& line : Lines(run.Out)) {
+            const std::size_t at = line.find(", pressed at (");
+            if (line.find(": where " + fight + "Quit:") != std::string::npos && at != std::string::npos)
+                points.push_back(line.substr(at));
+        }
+        ASSERT_EQ(points.size(), 3u) << run.Out;
+        EXPECT_EQ(points[1], points[0]);
+        EXPECT_EQ(points[2], points[0]);
+        int x = -1, y = -1;
+        ASSERT_EQ(std::sscanf(points[0].c_str(), ", pressed at (%d, %d)", &x, &y), 2) << points[0];
+        EXPECT_TRUE(x >= 0 && x < 1136 && y >= 0 && y < 640) << points[0];
+        // Cancelled: the battle goes on.
+        EXPECT_NE(run.Out.find(std::string("Offline battle on stage ") + stage + " had not ended"), std::string::npos)
+            << run.Out;
+    }
+}
+
 }  // namespace

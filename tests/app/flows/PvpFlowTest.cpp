@@ -114,7 +114,7 @@ TEST_F(ClientRunTest, TheSamplePvpScriptMatchesCancelsAndPlaysARankedBattleToIts
     EXPECT_TRUE(inRoom) << run.Out << run.Err;
     EXPECT_TRUE(inArena) << run.Out << run.Err << room.Command("received");
     EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err << LogicLog();
-    EXPECT_NE(run.Out.find("UI script " + script + ": 24 lines done\n"), std::string::npos) << run.Out;
+    EXPECT_NE(run.Out.find("UI script " + script + ": 26 lines done\n"), std::string::npos) << run.Out;
 
     // Mars asked for the first 100 of the top list.
     const auto top = peer.Received(84);

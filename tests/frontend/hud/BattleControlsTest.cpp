@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -15,7 +16,9 @@
 #include "BattleHudFixture.h"
 #include "Client/Lobby/LobbyClient.h"
 #include "Client/Lobby/RoleInfo.h"
+#include "Client/World/WorldSystem.h"
 #include "Common/DataTable/Partner/PartnerConfigProvider.h"
+#include "Common/DataTable/Scene/SceneConfigProvider.h"
 #include "Common/DataTable/Text/Dict.h"
 #include "GfxLogicBridge/GfxTopics.h"
 #include "GfxLogicBridge/LogicSystem.h"
@@ -27,6 +30,8 @@
 #include "Platform/Ui/UIEventListener.h"
 #include "Platform/Ui/UILabel.h"
 #include "Platform/Ui/UISprite.h"
+#include "TestPaths.h"
+#include "frontend/hallui/UIDataCache.h"
 #include "frontend/hud/GunChange.h"
 #include "frontend/hud/PalmHit.h"
 #include "frontend/hud/Quit.h"
@@ -37,6 +42,7 @@
 #include "frontend/hud/SkipStory.h"
 #include "frontend/hud/UIAutoFight.h"
 #include "frontend/hud/UISummonPartner.h"
+#include "frontend/toolkitui/QORUiRoot.h"
 
 namespace FrontendTests {
 namespace {
@@ -136,14 +142,23 @@ TEST_F(BattleControlsTest, PvpScenesShowNoQuitButtonAndNoPartner)
     struct Case {
         const char* Name;
         bool Pvp;
-        bool Arena;
+        bool Pvap;
+        bool HallArena;
         bool Shown;
     };
-    for (const Case c :
-         {Case{"pvp", true, false, false}, Case{"arena pvp", false, true, false}, Case{"pve", false, false, true}}) {
+    const Case cases[] = {
+        {"pvp", true, false, false, false},
+        {"arena pvp", false, true, false, false},
+        {"pve", false, false, false, true},
+        // The hall's arena test answers yes for every stage of the common
+        // chapter line (sub-type 0): no reason to hide the quit button.
+        {"pve of the common chapter line", false, false, true, true},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         m_Scene.Pvp = c.Pvp;
-        m_Scene.ArenaPvp = c.Arena;
+        m_Scene.Pvap = c.Pvap;
+        m_Scene.ArenaPvp = c.HallArena;
         Engine::GameObject* copy = LoadTemplate("UI/Battle/FightUI");
         ASSERT_NE(copy, nullptr);
         RunFrames(1);
@@ -153,6 +168,55 @@ TEST_F(BattleControlsTest, PvpScenesShowNoQuitButtonAndNoPartner)
         Engine::Destroy(copy);
         RunFrames(1);
     }
+}
+
+// The real scene facts over the sample scene table: the fight window is made
+// as the toolkit root enters the scene, when the world's own copy of the
+// loaded scene still names the city the player came from (it is written
+// half a second after the load).  The quit button shows in every battle but
+// PvP, in joystick and in touch control.
+TEST_F(BattleControlsTest, TheQuitButtonShowsInEveryBattleButPvpInBothControlModes)
+{
+    FreshDataTables tables;
+    std::ifstream sceneTable(ClientSourcePath("/data/sample/Public/SceneConfig.txt"));
+    SceneConfigProvider::Instance().Load(&sceneTable);
+    ASSERT_NE(SceneConfigProvider::Instance().GetSceneConfigById(4001), nullptr);
+    BattleHudServices::SetSceneForTests(nullptr);
+    const InputType modeBefore = QORUiRoot::InputMode();
+    struct Case {
+        const char* Name;
+        std::int32_t SceneId;
+        bool Shown;
+    };
+    const Case cases[] = {
+        {"first stage, common chapter line", 1001, true},
+        {"training grounds", 3001, true},
+        {"arena, pvp", 4001, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        WorldSystem::Instance().Scenes().SetCurSceneId(1);
+        UIDataCache::Instance().ChangeSceneId(c.SceneId);
+        QORUiRoot::NowSceneID = c.SceneId;
+        QORUiRoot::SetInputMode(InputType::Joystick);
+        ASSERT_NE(OpenFightUI(), nullptr);
+        Engine::GameObject* quit = InFightUI("Quit");
+        ASSERT_NE(quit, nullptr);
+        EXPECT_EQ(quit->ActiveInHierarchy(), c.Shown) << "joystick control";
+        QORUiRoot::SetInputMode(InputType::Touch);
+        RunFrames(1);
+        EXPECT_FALSE(InFightUI("SkillBarView")->ActiveSelf());
+        EXPECT_EQ(quit->ActiveInHierarchy(), c.Shown) << "touch control";
+        QORUiRoot::SetInputMode(InputType::Joystick);
+        RunFrames(1);
+        EXPECT_EQ(quit->ActiveInHierarchy(), c.Shown) << "joystick control again";
+        Windows().UnLoadAllWindow();
+        RunFrames(1);
+    }
+    QORUiRoot::SetInputMode(modeBefore);
+    QORUiRoot::NowSceneID = 0;
+    UIDataCache::Instance().ChangeSceneId(0);
+    WorldSystem::Instance().Scenes().SetCurSceneId(0);
 }
 
 TEST_F(BattleControlsTest, TheRelivePanelAsksOnceAndIsGone)

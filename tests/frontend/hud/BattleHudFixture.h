@@ -38,11 +38,13 @@ public:
     bool IsMultiPveScene() const override { return MultiPve; }
     bool IsPvpScene() const override { return Pvp; }
     bool IsArenaPvpScene() const override { return ArenaPvp; }
+    bool IsPvapScene() const override { return Pvap; }
     bool IsLoadingEnd() const override { return LoadingEnd; }
     std::int32_t Type = 1;
     bool MultiPve = false;
     bool Pvp = false;
     bool ArenaPvp = false;
+    bool Pvap = false;
     bool LoadingEnd = true;
 };
 
