@@ -27,6 +27,7 @@
 #include "Platform/Ui/UIToggle.h"
 #include "frontend/hallui/UIBase.h"
 #include "frontend/hallui/UIController.h"
+#include "frontend/maincity/UIBeginnerGuideManager.h"
 #include "frontend/mecha/SlotShowWindow.h"
 #include "frontend/social/NewChatMainPanelUI.h"
 #include "frontend/stages/GameTask.h"
@@ -60,6 +61,14 @@ std::string PathOf(const Engine::GameObject& object)
 }
 
 bool IsRow(const std::string& name) { return UIManager::Instance().GetUiConfigByName(name) != nullptr; }
+
+// The window guide's step on show, -1 for none.
+int ShownGuideStep()
+{
+    const UIBeginnerGuideManager& guides = UIBeginnerGuideManager::Instance();
+    const int id = guides.CurrentGuideId();
+    return guides.IsGuideFinished(id) ? -1 : id;
+}
 
 // The row a key of the window manager stands for: the key itself, or the row
 // of a further copy ("ex" appended once a copy); "" for a key of no row.
@@ -456,6 +465,7 @@ bool UiCrawl::CloseOneBeyond(const std::set<std::string>& wanted)
     if (extra.empty()) {
         m_CloseTried.clear();
         m_CloseRounds.clear();
+        m_RoundGuide.reset();
         return false;
     }
     // The last window up is the likeliest on top.
@@ -463,6 +473,8 @@ bool UiCrawl::CloseOneBeyond(const std::set<std::string>& wanted)
         std::set<std::string>& tried = m_CloseTried[*it];
         for (const std::string& button : CloseButtonsOf(*it)) {
             if (tried.insert(button).second) {
+                if (!m_RoundGuide)
+                    m_RoundGuide = ShownGuideStep();
                 m_Driver.Click(button);
                 m_Driver.Wait(m_Limits.Settle);
                 return true;
@@ -484,10 +496,15 @@ bool UiCrawl::CloseOneBeyond(const std::set<std::string>& wanted)
         m_Limits.GoneWait + 60.0, "the game time stood still while the crawl waited for a window to go");
     m_Driver.Then([this, extra] {
         const std::set<std::string> open = OpenSet();
+        // A guide's dialog over a window takes the taps meant for its close
+        // buttons, one step of the guide a tap: a round that ended a step
+        // is the way to the close button, not a refusal to shut.
+        const bool guideStepped = m_RoundGuide && *m_RoundGuide != ShownGuideStep();
+        m_RoundGuide.reset();
         for (const std::string& name : extra) {
             if (!open.count(name))
                 continue;
-            if (m_CloseRounds[name]++ < c_CloseRounds - 1) {
+            if (guideStepped || m_CloseRounds[name]++ < c_CloseRounds - 1) {
                 m_CloseTried[name].clear();
                 continue;
             }
@@ -804,6 +821,7 @@ void UiCrawl::Next()
             Note(StringFormat("press {0} opens {1}", path, opened));
         m_CloseTried.clear();
         m_CloseRounds.clear();
+        m_RoundGuide.reset();
         m_Phase = Phase::Close;
         return;
     }

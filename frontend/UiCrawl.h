@@ -12,7 +12,9 @@
 // Each window is reached again by replaying the presses that first opened
 // it.  A window the crawl cannot shut again (no close button shuts it and
 // it does not go by itself) is a failure, told with the press that opened
-// it; the crawl hides it by name and goes on.  A press that loads another
+// it; the crawl hides it by name and goes on.  A window guide's dialog
+// over a window takes the close presses, a step a press: rounds that end a
+// step do not count against the window.  A press that loads another
 // scene is made once: the windows there are noted while that scene plays by
 // itself (a battle to its result, within a bound) and the crawl goes back
 // to its own scene.  Buttons of one list (paths alike but for their digits)
@@ -38,6 +40,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -173,6 +176,8 @@ private:
     std::map<std::string, std::set<std::string>> m_CloseTried;
     // The waits each of them has had for it to go.
     std::map<std::string, int> m_CloseRounds;
+    // The guide step on show when the round of close presses began.
+    std::optional<int> m_RoundGuide;
     std::string m_LastPress;
     std::int32_t m_StartScene = 0;
     // Presses that left the scene, made once.

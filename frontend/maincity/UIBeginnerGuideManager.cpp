@@ -117,7 +117,8 @@ bool UIBeginnerGuideManager::IsGuideFinished(int guideId) const
     if (guideId < 0)
         return false;
     bool done = false;
-    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { done = FlagBit(role.Progress().m_NewbieFlag, guideId); });
+    LobbyClient::Instance().ReadRole(
+        [&](const RoleInfo& role) { done = FlagBit(role.Progress().m_NewbieFlag, guideId); });
     return done;
 }
 
@@ -227,6 +228,7 @@ void UIBeginnerGuideManager::TriggerNewbieGuide(UINewbieGuideTriggerType trigger
     }
     if (!RefineTarget(*row, target))
         return;
+    KeepReplacedGuide(trigger, *parent);
     m_trans = target;
     m_CurrentGuideId = id;
     m_CurrentParent = parent;
@@ -493,11 +495,43 @@ void UIBeginnerGuideManager::FinishNewbieGuide(int guideId)
         }
     }
     auto at = std::find(ids.begin(), ids.end(), guideId);
-    if (at == ids.end() || at + 1 == ids.end())
-        return;
-    const NewbieGuideConfig* next = Row(*(at + 1));
+    const NewbieGuideConfig* next = at != ids.end() && at + 1 != ids.end() ? Row(*(at + 1)) : nullptr;
     if (next && next->m_TriggerUiId == row->m_TriggerUiId && next->m_GroupId == row->m_GroupId)
         TriggerNewbieGuide(m_CurrentTriggerType, m_CurrentParent.Get());
+    ResumeReplacedGuide();
+}
+
+void UIBeginnerGuideManager::KeepReplacedGuide(UINewbieGuideTriggerType trigger, const Engine::GameObject& parent)
+{
+    // Two triggers whose objects show together (the two sides of one window)
+    // both trigger, and the later one's guide takes the hand from the
+    // earlier one's; without this the earlier guide would not show again
+    // before its window is opened anew, though the player never saw it out.
+    auto same = [](UINewbieGuideTriggerType kind, const Engine::GameObject* object) {
+        return [kind, object](const ReplacedGuide& replaced) {
+            return replaced.Trigger == kind && replaced.Parent.Get() == object;
+        };
+    };
+    std::erase_if(m_ReplacedGuides, same(trigger, &parent));
+    const Engine::GameObject* shown = m_CurrentParent.Get();
+    if (!shown || (m_CurrentTriggerType == trigger && shown == &parent) || !shown->ActiveInHierarchy() ||
+        IsGuideFinished(m_CurrentGuideId))
+        return;
+    std::erase_if(m_ReplacedGuides, same(m_CurrentTriggerType, shown));
+    m_ReplacedGuides.push_back({m_CurrentTriggerType, m_CurrentParent.Get(), m_CurrentGuideId});
+}
+
+void UIBeginnerGuideManager::ResumeReplacedGuide()
+{
+    while (!m_ReplacedGuides.empty() && IsGuideFinished(m_CurrentGuideId)) {
+        const ReplacedGuide replaced = m_ReplacedGuides.back();
+        m_ReplacedGuides.pop_back();
+        // Its window closed, or the guide ended elsewhere meanwhile: the
+        // trigger shows its guide again when its window opens.
+        Engine::GameObject* parent = replaced.Parent.Get();
+        if (parent && parent->ActiveInHierarchy() && !IsGuideFinished(replaced.GuideId))
+            TriggerNewbieGuide(replaced.Trigger, parent);
+    }
 }
 
 void UIBeginnerGuideManager::DestroySiblingHands()

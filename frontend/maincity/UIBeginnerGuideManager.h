@@ -7,7 +7,9 @@
 // guide on the click that the dialog's transparent background or the hand's
 // cut-out overlay passes on.  A finished guide is kept locally (ids 0 to 99)
 // and told to the lobby; the next guide of its group shows at once when it
-// belongs to the same window.
+// belongs to the same window.  A guide that another trigger's guide
+// replaced while it showed (two triggers on one window shown together)
+// shows again once the replacing guides end, while its window is shown.
 //
 // The guide rows come from "Client/NewbieGuide.txt".  Guide 79 stops the
 // game time while it shows; the time always comes back, on its click, when
@@ -105,6 +107,12 @@ private:
     // slot of its second container, showing the target's icon.
     void ShowSkillDrag(const NewbieGuideConfig& row, Engine::GameObject& parent, Engine::Transform* target);
     void DestroySiblingHands();
+    // Before a guide of the trigger on the parent shows: the guide it
+    // replaces, unfinished on a window still shown, waits for its turn.
+    void KeepReplacedGuide(UINewbieGuideTriggerType trigger, const Engine::GameObject& parent);
+    // After a finishing that showed nothing new: the last replaced guide
+    // still unfinished on a shown window shows again.
+    void ResumeReplacedGuide();
     void Freeze();
     void Thaw();
 
@@ -120,6 +128,13 @@ private:
     Engine::ObjectRef<Engine::GameObject> m_CurrentGuideHand;
     Engine::ObjectRef<Engine::GameObject> m_LastGuideHand;
     std::vector<Engine::ObjectRef<Engine::GameObject>> m_GuideGroupIndexs;
+    // Guides replaced while they showed, the last replaced at the back.
+    struct ReplacedGuide {
+        UINewbieGuideTriggerType Trigger;
+        Engine::ObjectRef<Engine::GameObject> Parent;
+        int GuideId;
+    };
+    std::vector<ReplacedGuide> m_ReplacedGuides;
     Engine::ObjectRef<Engine::GameObject> m_guideDialog;
     bool m_IsBeginnerGuiderStarted = false;
     bool m_Subscribed = false;

@@ -41,7 +41,7 @@ TEST_F(ClientRunTest, TheSampleCorpsBattleScriptSignsUpCountsDownAndShowsTheResu
     ClientRun run = Wait(client);
     EXPECT_EQ(pushed, "ok 1") << run.Out;
     EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err << LogicLog();
-    EXPECT_NE(run.Out.find("UI script " + script + ": 84 lines done\n"), std::string::npos) << run.Out;
+    EXPECT_NE(run.Out.find("UI script " + script + ": 88 lines done\n"), std::string::npos) << run.Out;
 
     // Asked at each showing; one sign-up, the disabled button's tap sent nothing.
     EXPECT_EQ(peer.Received(c_BattleInfo).size(), 3u);

@@ -28,7 +28,7 @@ TEST_F(ClientRunTest, TheSampleCorpsScriptCreatesACorpsAcceptsWrenfieldAndEditsT
     ClientRun run = Run({"--lobby", peer.Url(), "--ui-script", "data/sample/UiScripts/corps.txt", "--print-windows",
                          "--fixed-dt", "16"});
     EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err;
-    EXPECT_NE(run.Out.find("UI script data/sample/UiScripts/corps.txt: 66 lines done\n"), std::string::npos) << run.Out;
+    EXPECT_NE(run.Out.find("UI script data/sample/UiScripts/corps.txt: 70 lines done\n"), std::string::npos) << run.Out;
     std::vector<int> ids = peer.ReceivedIds();
     // The name check once, two creations (the first refused for its cost).
     EXPECT_EQ(std::count(ids.begin(), ids.end(), 187), 1);
@@ -49,9 +49,9 @@ TEST_F(ClientRunTest, TheSampleCorpsScriptCreatesACorpsAcceptsWrenfieldAndEditsT
     EXPECT_EQ(peer.Rejected(), 0);
 }
 
-// The join window's guides: the creation side at its first showing, the
-// list side at the next, each step ended by a tap, none at the third; the
-// lobby hears each guide finished.
+// The join window's guides: the creation side at its first showing, then
+// the list side in the same showing, each step ended by a tap, none at the
+// next showing; the lobby hears each guide finished.
 TEST_F(ClientRunTest, TheCorpsWindowsGuidesShowInTurnAndEndByTaps)
 {
     LobbyPeerProcess peer;
@@ -60,7 +60,7 @@ TEST_F(ClientRunTest, TheCorpsWindowsGuidesShowInTurnAndEndByTaps)
     const std::string script = "data/sample/UiScripts/corps-guides.txt";
     ClientRun run = Run({"--lobby", peer.Url(), "--ui-script", script, "--print-windows", "--fixed-dt", "16"});
     EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err;
-    EXPECT_NE(run.Out.find("UI script " + script + ": 46 lines done\n"), std::string::npos) << run.Out;
+    EXPECT_NE(run.Out.find("UI script " + script + ": 42 lines done\n"), std::string::npos) << run.Out;
     std::vector<int> finished;
     for (const auto& flag : peer.Received(148))
         for (int id = 53; id <= 60; ++id)

@@ -1,7 +1,8 @@
 // The window-guide trigger manager: which guide of a trigger shows (levels,
 // done flags, local states, scenes), where its hand goes (paths, child
 // index, the grid guides, inactive main-city targets), the requests a
-// finishing sends and in which order, the next guide of a group, siblings,
+// finishing sends and in which order, the next guide of a group, a guide
+// that another trigger's replaced showing when that one ends, siblings,
 // the dialog and the action flag, and guide 79's frozen time, which comes
 // back on its click and when its window closes first.
 
@@ -234,6 +235,69 @@ TEST_F(BeginnerGuideManagerTest, AClickFinishesTheGuideAndShowsTheNextOfTheSameW
         EXPECT_TRUE(Tap(*bg));
         EXPECT_TRUE(Manager().IsGuideFinished(20));
         EXPECT_EQ(Manager().CurrentGuideId(), c.Expected);
+        Windows().UnLoadAllWindow();
+        RunFrames(1);
+    }
+}
+
+// Two triggers on the two parts of one window, shown together: the later
+// trigger's guide takes the hand; once its group ends by taps, the earlier
+// one's shows, unless its part was hidden or its guide ended meanwhile (a
+// later guide of its trigger does not show in its place).
+TEST_F(BeginnerGuideManagerTest, AGuideReplacedByAnotherTriggersShowsWhenThatOneEnds)
+{
+    struct Case {
+        const char* Name;
+        std::vector<int> ListGroup;  // the later trigger's guides
+        std::function<void(Engine::GameObject& city)> Meanwhile;
+        // The guide shown after each tap on the dialog's background, -1 for none.
+        std::vector<int> Shown;
+        const char* FirstHand;  // where the hand of the replaced guide stands
+    };
+    const std::vector<Case> cases = {
+        {"the replaced guide follows", {40}, {}, {30, -1}, "Bag"},
+        {"after the rest of the replacing group", {40, 41}, {}, {41, 30, -1}, "Bag"},
+        {"its part hidden meanwhile",
+         {40},
+         [](Engine::GameObject& city) { city.GetTransform().Find("Entrance")->GetGameObject().SetActive(false); },
+         {-1},
+         ""},
+        {"its guide ended meanwhile", {40}, [](Engine::GameObject&) { Manager().SetGuideState(30, 1); }, {-1}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Manager().Reset();
+        std::vector<GuideRow> rows = {{.Id = 30, .Group = 8, .Trigger = 7, .Path = "Bag", .AlwaysDialog = true},
+                                      {.Id = 31, .Group = 9, .Trigger = 7, .Path = "Skill", .AlwaysDialog = true}};
+        const char* targets[] = {"A", "B"};
+        for (std::size_t i = 0; i < c.ListGroup.size(); ++i)
+            rows.push_back({.Id = c.ListGroup[i], .Group = 10, .Path = targets[i], .AlwaysDialog = true});
+        Load(rows);
+        MakeGuideRole(5);
+        Engine::GameObject* city = City();
+        Engine::GameObject& entrance = city->GetTransform().Find("Entrance")->GetGameObject();
+        Engine::GameObject& list = city->GetTransform().Find("List")->GetGameObject();
+        Manager().TriggerNewbieGuide(T::T_PartnerPanel, &entrance);
+        Manager().TriggerNewbieGuide(T::T_SkillPanel, &list);
+        ASSERT_EQ(Manager().CurrentGuideId(), c.ListGroup[0]);
+        if (c.Meanwhile)
+            c.Meanwhile(*city);
+        std::vector<int> shown;
+        std::string firstHand;
+        for (std::size_t tap = 0; tap < c.Shown.size(); ++tap) {
+            Engine::GameObject* bg = DialogBackground();
+            ASSERT_NE(bg, nullptr);
+            EXPECT_TRUE(Tap(*bg));
+            RunFrames(1);
+            const int current = Manager().CurrentGuideId();
+            shown.push_back(Manager().IsGuideFinished(current) ? -1 : current);
+            if (shown.back() == 30)
+                firstHand = HandParent();
+        }
+        EXPECT_EQ(shown, c.Shown);
+        EXPECT_EQ(firstHand, c.FirstHand);
+        EXPECT_FALSE(Windows().IsWindowVisible("GuideDialog")) << "every guide ended";
+        EXPECT_FALSE(Manager().IsGuideFinished(31)) << "a later guide of the replaced trigger waits for its window";
         Windows().UnLoadAllWindow();
         RunFrames(1);
     }
