@@ -26,6 +26,7 @@ void ApplyMove(IRoomWorld& world, const Msg::Msg_CRC_Move& msg)
     move.SetTargetPosition(target);
     move.SetPosition(target);
     move.SetWantFaceDir(msg.dir());
+    move.SetTargetTime(msg.send_time());
     if (int actor = world.ActorIdOf(msg.role_id()))
         world.PublishGfxEvent(GfxTopics::MovePlayer, actor, target, static_cast<float>(msg.dir() * 180 / 3.1415927f));
 }
@@ -68,6 +69,7 @@ void Msg_CRC_Create_Handler::Execute(const Msg::Msg_CRC_Create& msg, RoomContext
         self->SetGuid(msg.guid());
         self->SetCustomData(msg.guid());
         room.World.CreateMechaView(mecha.mecha_id());
+        // The view alone would leave the player's own mecha without its aim indicator in a room battle.
         room.World.CreateIndicator(mecha.mecha_id());
         if (msg.scene_start_time() > 0)
             room.World.SetSceneStartTime(msg.scene_start_time());

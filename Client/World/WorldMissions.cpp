@@ -59,13 +59,16 @@ ILobbyClient& Lobby() { return Environment::Instance().LobbyClient.Get(); }
 
 WorldMissions::WorldMissions(::MechaManager& mechaMgr, ::SpatialSystem& spatialSystem, WorldSceneChange& scenes,
                              WorldCharacters& characters, WorldMechas& mechas, WorldServices& services)
-    : m_MechaMgr(mechaMgr), m_SpatialSystem(spatialSystem), m_Scenes(scenes), m_Characters(characters),
-      m_Mechas(mechas), m_Services(services)
-{
-}
+    : m_MechaMgr(mechaMgr)
+    , m_SpatialSystem(spatialSystem)
+    , m_Scenes(scenes)
+    , m_Characters(characters)
+    , m_Mechas(mechas)
+    , m_Services(services)
+{ }
 
 void WorldMissions::AddCityUser(std::uint64_t guid, std::int32_t heroid, const std::string& nick, float x, float z,
-                              float facedir, const std::string& corpsName, std::int32_t corpsIconIndex)
+                                float facedir, const std::string& corpsName, std::int32_t corpsIconIndex)
 {
     if (x < 0 || z < 0 || !m_Scenes.IsPureClientScene() || m_Characters.GetPlayerSelf() == nullptr)
         return;
@@ -107,7 +110,7 @@ void WorldMissions::AddCityUser(std::uint64_t guid, std::int32_t heroid, const s
 }
 
 void WorldMissions::UpdateCityUser(std::uint64_t guid, float x, float z, float facedir, const std::string& corpsName,
-                                 std::int32_t iconIndex)
+                                   std::int32_t iconIndex)
 {
     if (!m_Scenes.IsPureClientScene() || m_Characters.GetPlayerSelf() == nullptr)
         return;
@@ -183,8 +186,8 @@ void WorldMissions::TickCityUsers()
 // --- mission path finding ------------------------------------------------------------------
 
 void WorldMissions::StartMissionFindPath(std::int32_t missionID, std::int32_t sceneID, std::int32_t npcLinkID,
-                                       std::int32_t monsterLinkID, std::int32_t storyID, std::int32_t state,
-                                       bool autoFinish, std::int32_t logicMove)
+                                         std::int32_t monsterLinkID, std::int32_t storyID, std::int32_t state,
+                                         bool autoFinish, std::int32_t logicMove)
 {
     m_CurPathFindingMissionID = missionID;
     m_SceneID = sceneID;
@@ -282,7 +285,7 @@ void WorldMissions::CalculatePathEnding(std::vector<ScriptRuntime::Vector3>& way
 }
 
 ScriptRuntime::Vector3 WorldMissions::CaclEndPos(const ScriptRuntime::Vector3& spos, const ScriptRuntime::Vector3& tpos,
-                                               float distant) const
+                                                 float distant) const
 {
     const double angle = std::atan2(static_cast<double>(tpos.X - spos.X), static_cast<double>(tpos.Z - spos.Z));
     const ScriptRuntime::Vector3 flat(tpos.X, 0, tpos.Z);
@@ -490,8 +493,8 @@ void WorldMissions::ResetDsl()
         if (m_Scenes.IsLocalStoryScene()) {
             // Read again first: the store is emptied only when there is something to fill it with.
             const std::int32_t sceneId = m_Scenes.GetCurSceneId();
-            const std::vector<std::string> texts =
-                ReadSceneStoryTexts(m_Scenes.GetCurScene() != nullptr ? m_Scenes.GetCurScene()->SceneConfig() : nullptr);
+            const std::vector<std::string> texts = ReadSceneStoryTexts(
+                m_Scenes.GetCurScene() != nullptr ? m_Scenes.GetCurScene()->SceneConfig() : nullptr);
             Stories().ResetStories();
             Stories().ClearStoryInstancePool();
             if (!texts.empty()) {
@@ -671,5 +674,6 @@ void WorldMissions::ResetForTests()
 {
     m_DebugObstacleActors.clear();
     m_IsAlreadyNotifyMeetObstacle = false;
+    m_LastNotifyMoveMeetObstacleTime = 0;
     m_MissionPathFindingState = 0;
 }

@@ -18,6 +18,7 @@ void MovementStateInfo::Reset()
 {
     m_Position = Vector3(0, 0, 0);
     m_TargetPosition = Vector3(0, 0, 0);
+    m_TargetTime = 0;
     m_IsMoving = false;
     m_IsSkillMoving = false;
     m_IsMoveMeetObstacle = false;

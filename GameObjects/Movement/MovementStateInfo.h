@@ -38,6 +38,11 @@ public:
 
     const Vector3& TargetPosition() const { return m_TargetPosition; }
     void SetTargetPosition(const Vector3& pos) { m_TargetPosition = pos; }
+    // Room-clock milliseconds at which a relayed move was sent.  Kept whole:
+    // a float holds whole milliseconds only up to 2^24 (under five hours), so
+    // a room clock past that would be stored rounded by seconds to minutes.
+    std::int64_t TargetTime() const { return m_TargetTime; }
+    void SetTargetTime(std::int64_t ms) { m_TargetTime = ms; }
     // On the ground plane.
     float CalcDistancSquareToTarget() const;
 
@@ -77,6 +82,7 @@ private:
     bool m_IsMoveMeetObstacle = false;
     Vector3 m_Position{0, 0, 0};
     Vector3 m_TargetPosition{0, 0, 0};
+    std::int64_t m_TargetTime = 0;
     float m_FaceDir = 0;
     float m_BodyDir = 0;
     float m_WantFaceDir = 0;

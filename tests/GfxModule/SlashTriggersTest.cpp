@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "GfxLogicBridge/GestureArgs.h"
 #include "ImpactTriggersFixture.h"
 #include "Platform/Engine/Animation/Animation.h"
 #include "Platform/Engine/Animation/AnimationClip.h"
@@ -22,10 +23,10 @@ protected:
         m_Hero = Character("Hero", 1, kBlue, {0.0f, 0.0f, -50.0f});
         Engine::GameObject* cameraObj = Engine::CreateGameObject("Main Camera");
         cameraObj->SetTag("MainCamera");
-        Engine::Camera* camera = cameraObj->AddComponent<Engine::Camera>();
-        // The slash position is the screen's origin: put the enemy under it.
-        const Engine::Ray ray = camera->ScreenPointToRay(Engine::Vector3());
-        m_Enemy = Character("Enemy", 2, kRed, ray.Origin + ray.Direction * 10.0f);
+        m_Camera = cameraObj->AddComponent<Engine::Camera>();
+        // The finger rests on the screen with the enemy under it.
+        m_Enemy = Character("Enemy", 2, kRed, Under(kFinger));
+        MoveFinger(kFinger);
         m_Channel = &LogicSystem::EventChannelForGfx();
         m_Start = m_Channel->Subscribe(GfxTopics::ExSkillStart, [this] { m_Events.push_back("start"); });
         m_End = m_Channel->Subscribe(GfxTopics::ExSkillEnd, [this] { m_Events.push_back("end"); });
@@ -36,6 +37,22 @@ protected:
         m_Channel->Unsubscribe(m_End);
         DamageFixture::TearDown();
     }
+    // A point 10 units down the main camera's ray through that screen point.
+    Engine::Vector3 Under(const Engine::Vector3& screen) const
+    {
+        const Engine::Ray ray = m_Camera->ScreenPointToRay(screen);
+        return ray.Origin + ray.Direction * 10.0f;
+    }
+    // The touch layer reports a finger at that screen point, as it does for every finger event.
+    static void MoveFinger(const Engine::Vector3& screen)
+    {
+        auto args = std::make_shared<GestureArgs>();
+        args->name = "OnFingerMove";
+        args->positionX = screen.x;
+        args->positionY = screen.y;
+        LogicSystem::FireGestureEvent(args);
+    }
+
     // The ticks (1 = the first) at which the enemy was hit, ticking 125 ms
     // at a time, which counts down the cool-downs exactly.
     std::vector<int> HitTicks(int ticks)
@@ -50,6 +67,8 @@ protected:
         return at;
     }
 
+    static constexpr Engine::Vector3 kFinger{300.0f, 200.0f, 0.0f};
+    Engine::Camera* m_Camera = nullptr;
     Engine::GameObject* m_Hero = nullptr;
     Engine::GameObject* m_Enemy = nullptr;
     GfxEventChannel* m_Channel = nullptr;
@@ -88,6 +107,92 @@ TEST_F(SlashTest, AVictimIsHitAgainOnlyOnceItsCoolDownIsOver)
         EXPECT_EQ(m_Events, (std::vector<std::string>{"start", "end"}));
         m_Skill->Reset();
         EXPECT_EQ(m_Events, (std::vector<std::string>{"start", "end"}));
+    }
+}
+
+// Each tick's ray goes through the finger: what lies under the finger is
+// slashed, what lies under the screen's corner is not, unless the finger is
+// there.
+TEST_F(SlashTest, TheRayGoesThroughTheFingerWhereverItMoves)
+{
+    Character("Corner", 3, kRed, Under(Engine::Vector3()));
+    const std::string enemy = "1002";
+    const std::string corner = "1003";
+    struct Step {
+        const char* name;
+        Engine::Vector3 finger;
+        std::vector<std::string> hit;
+    };
+    const Step steps[] = {
+        {"on the enemy", kFinger, {enemy}},
+        {"on empty ground", {900.0f, 500.0f, 0.0f}, {}},
+        {"on the corner", {0.0f, 0.0f, 0.0f}, {corner}},
+    };
+    // A cool-down longer than the span: each victim is hit once at most.
+    Start("skill(950) { section(3000) { fruitninjia(0, 1000, 5000) { stateimpact(\"kDefault\", 301, 0); }; }; };", 950,
+          m_Hero);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        const std::size_t before = Hits().size();
+        MoveFinger(step.finger);
+        Run(1, 125);
+        std::vector<std::string> targets;
+        const std::vector<std::string> hits = Hits();
+        for (std::size_t i = before; i < hits.size(); ++i)
+            targets.push_back(Fields(hits[i])[3]);
+        EXPECT_EQ(targets, step.hit);
+    }
+    // The cross trigger aims the same way.
+    m_Notification.Calls.clear();
+    MoveFinger(kFinger);
+    Start("skill(951) { section(3000) { oncross(0, 1000, 5000) { stateimpact(\"kDefault\", 301, 0); }; }; };", 951,
+          m_Hero);
+    Run(1, 125);
+    const std::vector<std::string> hits = Hits();
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(Fields(hits[0])[3], enemy);
+}
+
+// The direction of a slash is the finger's move since the last tick; the
+// first tick counts from the screen's origin, so it reads as bottom left.
+TEST_F(SlashTest, TheFingersMoveChoosesTheDirectionAnimation)
+{
+    auto* animation = m_Hero->AddComponent<Engine::Animation>();
+    for (const char* name : {"tl", "tr", "br", "wait"}) {
+        auto clip = std::make_shared<Engine::AnimationClip>(name);
+        clip->SetLength(10.0f);
+        animation->AddClip(clip);
+    }
+    struct Case {
+        Engine::Vector3 to;
+        const char* once;
+    };
+    // From the finger at (300, 200); screen y grows upward.
+    const Case cases[] = {
+        {{400.0f, 100.0f, 0.0f}, "tl"},
+        {{200.0f, 100.0f, 0.0f}, "tr"},
+        {{200.0f, 300.0f, 0.0f}, "br"},
+    };
+    int id = 960;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.once);
+        ++id;
+        Start("skill(" + std::to_string(id) +
+                  ") { section(3000) { fruitninjia(0, 1000, 0) { directionanim(TopLeft, tl, wait);"
+                  " directionanim(TopRight, tr, wait); directionanim(BottomRight, br, wait); }; }; };",
+              id, m_Hero);
+        const auto* triger = dynamic_cast<const FruitNinjiaTrigger*>(m_Skill->Section(0)->LoadedTriger(0));
+        ASSERT_NE(triger, nullptr);
+        // The first tick: from the origin to the finger, bottom left, which has no entry here.
+        MoveFinger(kFinger);
+        Run(1, 125);
+        ASSERT_EQ(triger->CurDirectionAnim(), nullptr);
+        MoveFinger(c.to);
+        Run(1, 125);
+        const DirectionAnimInfo* current = triger->CurDirectionAnim();
+        ASSERT_NE(current, nullptr);
+        EXPECT_EQ(current->onceAnimationName, c.once);
+        EXPECT_TRUE(animation->IsPlaying(c.once));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "GfxModule/Skill/Triggers/SlashTriggers.h"
 
+#include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxModule/Skill/SkillDamageManager.h"
 #include "GfxModule/Skill/TriggerUtil.h"
@@ -17,6 +18,11 @@ const ScriptableData::CallData* AsCall(const ScriptableData::ISyntaxComponent* n
 {
     return dynamic_cast<const ScriptableData::CallData*>(node);
 }
+
+// Where the touch layer last reported a finger on the screen.  A fixed
+// point (the screen's origin) would aim every slash at the corner under it,
+// whatever the finger does, and miss what the finger crosses.
+Engine::Vector3 SlashPosition() { return GfxSystem::Instance().Input().CurTouchPos(); }
 
 // The header reads all three values as soon as one is written.
 void LoadSlashHeader(const ScriptableData::CallData& call, std::int64_t& start, std::int64_t& remain,
@@ -165,6 +171,8 @@ void FruitNinjiaTrigger::Load(const ScriptableData::FunctionData& funcData)
     }
 }
 
+Engine::Vector3 FruitNinjiaTrigger::GetTouchPos() const { return SlashPosition(); }
+
 const DirectionAnimInfo* FruitNinjiaTrigger::DirectionAnim(CrossDirection direction) const
 {
     auto it = m_DirectionAnims.find(direction);
@@ -173,7 +181,10 @@ const DirectionAnimInfo* FruitNinjiaTrigger::DirectionAnim(CrossDirection direct
 
 void FruitNinjiaTrigger::Reset()
 {
-    // Only a slash that announced its start announces its end.
+    // Only a slash that announced its start announces its end: every reset
+    // of a skill resets its slash triggers, and an end without a start would
+    // bring back the gestures, or the joystick and the input controls, that
+    // something else had switched off.
     const bool wasRunning = m_IsInited;
     m_IsInited = false;
     m_CurDirectionAnimInfo = nullptr;
@@ -271,9 +282,11 @@ void OnCrossTrigger::Load(const ScriptableData::FunctionData& funcData)
     }
 }
 
+Engine::Vector3 OnCrossTrigger::GetTouchPos() const { return SlashPosition(); }
+
 void OnCrossTrigger::Reset()
 {
-    // Only a slash that announced its start announces its end.
+    // As FruitNinjiaTrigger::Reset: no end without a start.
     const bool wasRunning = m_IsInited;
     m_IsInited = false;
     if (wasRunning)

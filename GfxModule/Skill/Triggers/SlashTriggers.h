@@ -78,8 +78,8 @@ public:
     bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
                  std::int64_t curSectionTime) override;
 
-    // The slash position on the screen: always the zero vector.
-    Engine::Vector3 GetTouchPos() const { return Engine::Vector3(); }
+    // The slash position: where the touch layer last reported the finger, in screen pixels.
+    Engine::Vector3 GetTouchPos() const;
     static CrossDirection GetDirection(const Engine::Vector3& pos, const Engine::Vector3& lastPos);
 
     std::int64_t RemainTime() const { return m_RemainTime; }
@@ -121,7 +121,8 @@ public:
     bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
                  std::int64_t curSectionTime) override;
 
-    Engine::Vector3 GetTouchPos() const { return Engine::Vector3(); }
+    // The slash position, as FruitNinjiaTrigger's.
+    Engine::Vector3 GetTouchPos() const;
 
     std::int64_t RemainTime() const { return m_RemainTime; }
     std::int64_t DamageInterval() const { return m_DamageInterval; }

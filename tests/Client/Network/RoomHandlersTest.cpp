@@ -211,6 +211,44 @@ TEST_F(RoomHandlers, MovesFollowTheRoomForOthersAndOnlyCorrectTheOwnMecha)
     EXPECT_NE(other.GetMovementStateInfo().GetFaceDir(), 2.0f);
 }
 
+// A relayed move keeps the room clock at which it was sent as the target
+// time, alone and as an element of a package, NPCs as well as mechas; past
+// 2^24 ms a float would no longer hold it whole.
+TEST_F(RoomHandlers, RelayedMovesKeepTheirSendTimeAsTheTargetTime)
+{
+    world.AddMecha(2);
+    world.AddNpc(3);
+    auto moveOf = [](int id, std::int64_t sendTime) {
+        Msg::Msg_CRC_Move move;
+        move.set_role_id(id);
+        move.set_send_time(sendTime);
+        move.set_position(Msg::Position3D());
+        return move;
+    };
+    struct Case {
+        const char* name;
+        int id;
+        std::int64_t sendTime;
+    };
+    const Case cases[] = {
+        {"a mecha at the room's start", 2, 0},
+        {"a mecha one past 2^24 ms", 2, 16'777'217},
+        {"an NPC on an epoch clock", 3, 1'700'000'000'123},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        network.Dispatch(moveOf(c.id, c.sendTime));
+        EXPECT_EQ(world.GetCharacterById(c.id)->GetMovementStateInfo().TargetTime(), c.sendTime);
+    }
+
+    Msg::Msg_CRC_MovePackage package;
+    package.move_msgs().push_back(moveOf(2, 1'700'000'000'201));
+    package.move_msgs().push_back(moveOf(3, 1'700'000'000'202));
+    network.Dispatch(package);
+    EXPECT_EQ(world.GetCharacterById(2)->GetMovementStateInfo().TargetTime(), 1'700'000'000'201);
+    EXPECT_EQ(world.GetCharacterById(3)->GetMovementStateInfo().TargetTime(), 1'700'000'000'202);
+}
+
 TEST_F(RoomHandlers, RelayedSkillsStartOnOthersButNotOnTheOwnMecha)
 {
     MechaInfo& self = world.AddMecha(1);
