@@ -13,10 +13,10 @@
 #include "GfxLogicBridge/GfxLogicLink.h"
 #include "GfxLogicBridge/GfxPostedCall.h"
 #include "GfxLogicBridge/GfxSystem.h"
-#include "GfxLogicBridge/NotificationReceiver.h"
 #include "GfxLogicBridge/GfxTerrainSampler.h"
 #include "GfxLogicBridge/GfxTopics.h"
 #include "GfxLogicBridge/IGameLogicNotification.h"
+#include "GfxLogicBridge/NotificationReceiver.h"
 #include "GfxLogicBridge/ResourceManager.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/LayerMask.h"
@@ -393,7 +393,9 @@ void GfxSceneObjects::SetPlayerSelfVisibleImpl(bool visible)
 void GfxSceneObjects::SyncEntries(float dt)
 {
     m_Objects.VisitEntries([this, dt](GameObjectInfo& entry) {
-        // One bad object must not stop the others, nor the actions of this frame.
+        // One bad object must not stop the others, nor the actions of this
+        // frame: one that threw every frame would otherwise hold back every
+        // graphic action for good, the command that destroys it among them.
         try {
             SyncEntry(entry, dt);
         } catch (const std::exception& e) {

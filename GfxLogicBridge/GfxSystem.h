@@ -89,8 +89,9 @@ public:
     // given or asked to do, so that a later Init starts clean.  Subscriptions
     // of both channels, queued graphic actions, the links to the logic, the
     // input and loading handlers and the registry are dropped; no handler of
-    // the old launch is called afterwards.  Scene objects stay with the
-    // engine.  The channels themselves live on.
+    // the old launch is called afterwards: those handlers hold objects that
+    // the end of the launch destroys.  Scene objects stay with the engine.
+    // The channels themselves live on.
     static void Release();
     static void SetLogicInvoker(IActionQueue* invoker);
     static void SetLogicLogCallback(MyAction<bool, std::string, ObjectArray> callback);

@@ -29,7 +29,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -157,11 +156,14 @@ public:
         return head->At(index).Item();
     }
 
-    // Takes every item out.  Items that other threads post meanwhile may stay.
+    // Takes out the items that were in the queue when it began.  Items
+    // posted meanwhile, by other threads or by the destructors of the items
+    // taken, may stay: a clear that took them too would not return while
+    // posts keep coming.
     void Clear()
     {
         T item;
-        while (TryDequeue(item)) { }
+        for (std::int32_t left = Count(); left > 0 && TryDequeue(item); --left) { }
     }
 
 private:
@@ -223,7 +225,6 @@ private:
     // Short spins only (no yield): about a microsecond before a consumer
     // takes a position away from a producer that has not published it.
     static constexpr std::int32_t kPatience = 6;
-    static constexpr std::chrono::microseconds kStallWait{20};
 
     enum : std::uint32_t { kEmpty, kFull, kTaken };
 
@@ -298,37 +299,30 @@ private:
         alignas(64) Slot m_Slots[kLanes * kLaneStride];
     };
 
-    // Whether a producer holds the unpublished position index of head (and
-    // the taker should wait for it a moment, then take it away), or the
-    // queue is empty there.  Any taker asks the block's enqueue index.  The
-    // only taker asks it only once it has found this same position empty
-    // for kStallWait: that index's line is the one every post increments,
-    // and an owner that read it whenever it found the queue empty would take
-    // the line from the very poster it waits for, once per post.  Before
-    // that, a published later position is the sign (positions are handed
-    // out in order); without one the queue reads as empty, which only a
-    // producer preempted in its post, with the next one still in its own,
-    // can make last longer than a post takes.
+    // Whether the taker should wait a moment for the unpublished position
+    // index of head, then take it away, or read the queue as empty there.
+    // Any taker waits whenever a producer holds the position.  The only
+    // taker waits only when a post after it has been published (positions
+    // are handed out in order): while every held position has its post
+    // still under way, none of those posts has finished, so the queue is
+    // empty for now and the producers are left to finish.  A finished post
+    // behind held positions is always found: reading the queue as empty then
+    // would say "empty" to a caller that has just posted.
     bool Claimed(Block* head, std::uint32_t index)
     {
+        const std::uint32_t posted = head->m_EnqueueIndex.load(std::memory_order_acquire);
+        if (index >= posted)
+            return false;
         if constexpr (Takers == ClientQueueTakers::One) {
-            const bool laterPublished =
-                index + 1 < kBlockSize
-                    ? head->At(index + 1).m_State.load(std::memory_order_acquire) == kFull
-                    : head->m_Next.load(std::memory_order_acquire) != nullptr;
-            if (laterPublished)
-                return true;
-            const std::uint64_t position = head->m_Base + index;
-            const auto now = std::chrono::steady_clock::now();
-            if (position != m_StallPosition) {
-                m_StallPosition = position;
-                m_StallSince = now;
-                return false;
+            const std::uint32_t end = std::min(posted, kBlockSize);
+            for (std::uint32_t later = index + 1; later < end; ++later) {
+                if (head->At(later).m_State.load(std::memory_order_acquire) == kFull)
+                    return true;
             }
-            if (now - m_StallSince < kStallWait)
-                return false;
+            // A producer that found this block full links the next one with its item in it.
+            return head->m_Next.load(std::memory_order_acquire) != nullptr;
         }
-        return index < head->m_EnqueueIndex.load(std::memory_order_acquire);
+        return true;
     }
 
     // Spare blocks, shared by the queues of one item type: a retired block
@@ -415,8 +409,5 @@ private:
 
     // Head and tail on their own cache lines: producers and consumers touch different ends.
     alignas(64) std::atomic<Block*> m_Head{nullptr};
-    // The only taker's: the empty position it found last, and since when.
-    std::uint64_t m_StallPosition = std::numeric_limits<std::uint64_t>::max();
-    std::chrono::steady_clock::time_point m_StallSince;
     alignas(64) std::atomic<Block*> m_Tail{nullptr};
 };

@@ -5,6 +5,7 @@
 
 #include "Common/Foundation/TimeUtility.h"
 #include "GfxLogicBridge/LogicSystem.h"
+#include "Platform/Engine/Core/Profiler.h"
 #include "Platform/Engine/Input/Input.h"
 #include "Support/BridgeFixture.h"
 
@@ -148,6 +149,100 @@ TEST_F(GfxSystemTest, TheTenSecondReportNamesAWaitingQueue)
     Frame();
     ASSERT_FALSE(Console().empty());
     EXPECT_EQ(Console()[0], "GfxSystem.Tick actionNum:904");
+}
+
+// At each ten-second check, whatever the queue holds, a pool of more than
+// 1,024 idle records is emptied wholly and one of 1,024 or fewer is kept; the
+// queue's count is written only above 10 waiting actions.  Between checks
+// nothing is emptied.
+TEST_F(GfxSystemTest, TheTenSecondCheckEmptiesEachPoolAboveTheBound)
+{
+    struct Case {
+        int idle;     // idle records in the pool at the check
+        int waiting;  // actions waiting at the check
+        int left;     // idle records the check leaves
+    };
+    const Case cases[] = {{1024, 0, 1024}, {1025, 0, 0}, {3000, 11, 0}, {1025, 10, 0}, {200, 11, 200}};
+    const std::string poolLine =
+        "GfxActionQueue ActionPool ClientConcurrentObjectPool<ClientConcurrentPoolAllocatedAction> buffered ";
+    auto pooled = [this] {
+        std::vector<std::string> lines;
+        Gfx().GfxInvoker().DebugPoolCount(
+            MyAction<std::string>([&lines](std::string line) { lines.push_back("GfxActionQueue " + line); }));
+        return lines;
+    };
+    std::int64_t now = 100000;
+    TimeUtility::FreezeLocalMilliseconds(now);
+    Frame();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.idle << " idle, " << c.waiting << " waiting");
+        Gfx().GfxInvoker().ClearPool(0);
+        // Records for all, back in the pool once run; the waiting ones take theirs out again.
+        for (int i = 0; i < c.idle + c.waiting; ++i)
+            GfxSystem::QueueGfxAction(MyAction<int>([](int) {}), i);
+        Frame();
+        for (int i = 0; i < c.waiting; ++i)
+            GfxSystem::QueueGfxAction(MyAction<int>([](int) {}), i);
+        ASSERT_EQ(pooled(), std::vector<std::string>{poolLine + std::to_string(c.idle) + " objects"});
+
+        ConsoleRecorder::Lines().clear();
+        TimeUtility::FreezeLocalMilliseconds(now + 10000);
+        Frame();  // not past the interval yet
+        EXPECT_TRUE(Console().empty());
+        EXPECT_EQ(pooled(), std::vector<std::string>{poolLine + std::to_string(c.idle + c.waiting) + " objects"});
+        for (int i = 0; i < c.waiting; ++i)
+            GfxSystem::QueueGfxAction(MyAction<int>([](int) {}), i);
+
+        now += 10001;
+        TimeUtility::FreezeLocalMilliseconds(now);
+        Frame();
+        std::vector<std::string> report;
+        if (c.waiting > 10)
+            report.push_back(StringFormat("GfxSystem.Tick actionNum:{0}", c.waiting));
+        report.push_back(poolLine + std::to_string(c.idle) + " objects");
+        EXPECT_EQ(Console(), report);
+        // The check comes before the frame's actions, whose records then go back.
+        EXPECT_EQ(pooled(), std::vector<std::string>{poolLine + std::to_string(c.left + c.waiting) + " objects"});
+    }
+}
+
+// A step of the tick that throws leaves the tick: the steps after it wait
+// for the next frame, which runs them all again from the start.
+TEST_F(GfxSystemTest, AStepThatThrowsLeavesTheRestOfItsFrameToTheNext)
+{
+    int throws = 1;
+    Gfx().Loading().SetLoadingBarScene("empty");
+    Gfx().Loading().SetOnBeforeLoadScene(BeforeLoadSceneDelegation([&throws](std::string, std::string, int) {
+        if (throws-- > 0)
+            throw InvalidOperationException("before load");
+    }));
+    GfxSystem::Instance().Loading().LoadScene("Battle", 1, 999, nullptr, {});
+    Frame();  // the load starts in the action step
+    Frame();  // the loading-bar scene loads; the loading step finds it done in the next frame
+    ASSERT_EQ(throws, 1);
+    // Behind the loading step: an instance whose recycle time passes in the next frame, and a queued action.
+    Engine::GameObject* expiring = ResourceSystem::NewObject("Prefabs/Box", 0.001f);
+    ASSERT_NE(expiring, nullptr);
+    Engine::KeepAcrossSceneLoads(*expiring);
+    int ran = 0;
+    GfxSystem::QueueGfxAction(MyAction<>([&ran] { ++ran; }));
+    Engine::Profiler::Reset();
+
+    Engine::RunFrame(0.02f);
+    EXPECT_THROW(GfxSystem::Tick(), InvalidOperationException);
+    EXPECT_EQ(throws, 0);
+    EXPECT_EQ(Engine::Profiler::OpenDepth(), 0);
+    EXPECT_FALSE(Engine::Profiler::Find("ResourceManager.Tick").has_value());
+    EXPECT_FALSE(Engine::Profiler::Find("GfxSystem.HandleActions").has_value());
+    EXPECT_TRUE(ResourceManager::Instance().IsUsed(expiring));
+    EXPECT_EQ(ran, 0);
+
+    Frame();
+    EXPECT_EQ(ran, 1);
+    EXPECT_FALSE(ResourceManager::Instance().IsUsed(expiring));
+    ASSERT_TRUE(Engine::Profiler::Find("GfxSystem.Tick").has_value());
+    EXPECT_EQ(Engine::Profiler::Find("GfxSystem.Tick")->Count, 2u);
+    EXPECT_EQ(Engine::Profiler::Find("GfxSystem.HandleActions")->Count, 1u);
 }
 
 TEST_F(GfxSystemTest, GraphicsLogLinesReachTheConsoleAsWritten)

@@ -313,6 +313,51 @@ TEST(StoryLibraryTest, TypedParameterCommandsReadTheirTuple)
     EXPECT_EQ(ProbeCommand::s_Calls, (std::vector<std::string>{"1:a:True", "0::False", "7::False", "empty:True"}));
 }
 
+// Runs for three steps, each recording the argument it sees.
+class LongProbeCommand final : public SimpleStoryCommandBase<LongProbeCommand, StoryValueParam<int>> {
+public:
+    static inline std::vector<int> s_Seen;
+
+protected:
+    void ResetState() override { m_Steps = 0; }
+    bool ExecCommand(StoryInstance&, StoryValueParam<int>& params, std::int64_t) override
+    {
+        s_Seen.push_back(params.Param1Value());
+        return ++m_Steps < 3;
+    }
+
+private:
+    int m_Steps = 0;
+};
+
+// A run that goes on over several ticks keeps the values read at its first
+// step while the variables change; the next run reads them again.
+TEST(StoryLibraryTest, ATypedCommandRunningOverTicksKeepsItsFirstValues)
+{
+    StoryCommandManager::Instance().RegisterCommandFactory(
+        "testlongprobe", std::make_unique<StoryCommandFactoryHelper<LongProbeCommand>>());
+    LongProbeCommand::s_Seen.clear();
+    StoryRunner story(StartStory("loop(2) { testlongprobe(@v); };", "@v(1);"));
+    for (int value = 2; value <= 6; ++value) {
+        story.Tick();
+        story.Instance().LocalVariables()["@v"] = StoryObject(value);
+    }
+    // The second run starts in the tick the first ends in, after @v became 3.
+    EXPECT_EQ(LongProbeCommand::s_Seen, (std::vector<int>{1, 1, 1, 3, 3, 3}));
+}
+
+// A command written with a body, a function in place of a call, loads no
+// arguments: its action reads each holder's default.
+TEST(StoryLibraryTest, ATypedCommandWithABodyLoadsNothing)
+{
+    StoryCommandManager::Instance().RegisterCommandFactory("testprobe",
+                                                           std::make_unique<StoryCommandFactoryHelper<ProbeCommand>>());
+    ProbeCommand::s_Calls.clear();
+    StoryRunner story(StartStory("testprobe(1, \"a\") { @x = 1; }; testprobe(2, \"b\");"));
+    story.Tick();
+    EXPECT_EQ(ProbeCommand::s_Calls, (std::vector<std::string>{"0::False", "2:b:True"}));
+}
+
 TEST(StoryLibraryTest, TheFirstCommandRegistrationWins)
 {
     StoryCommandManager::Instance().RegisterCommandFactory("if",

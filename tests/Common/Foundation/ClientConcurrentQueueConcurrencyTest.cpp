@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <thread>
@@ -239,10 +238,10 @@ TEST(ClientConcurrentQueueConcurrency, ATakerNeverWaitsForAPosterHeldInItsPost)
 }
 
 // Two posters held in their posts one after the other, and a post made after
-// both: the taker cannot tell the first held position from the end of the
-// queue at once, but it takes the third item within a bounded wait all the
-// same, and the held ones once they are let go.  Also where the second held
-// position is a block's last, whose later post is in the next block.
+// both: that post has finished, so the queue is not empty and the very next
+// take returns it; the held items come later, once each, when they are let
+// go.  Also where the second held position is a block's last, whose later
+// post is in the next block.
 template <ClientQueueTakers Takers>
 void TwoPostersHeldInTheirPosts(int takenBefore)
 {
@@ -261,12 +260,9 @@ void TwoPostersHeldInTheirPosts(int takenBefore)
     while (!second.m_Reached.load(std::memory_order_acquire))
         std::this_thread::yield();
     queue.Enqueue(GatedItem(3, nullptr));
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    bool taken = false;
-    while (!(taken = queue.TryDequeue(item)) && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::yield();
+    const bool taken = queue.TryDequeue(item);
     EXPECT_TRUE(taken);
-    EXPECT_EQ(item.m_Value, 3);
+    EXPECT_EQ(item.m_Value, taken ? 3 : 0);
     first.m_Released.store(true, std::memory_order_release);
     second.m_Released.store(true, std::memory_order_release);
     heldFirst.join();
@@ -275,7 +271,7 @@ void TwoPostersHeldInTheirPosts(int takenBefore)
     while (queue.TryDequeue(item))
         rest.push_back(item.m_Value);
     std::sort(rest.begin(), rest.end());
-    EXPECT_EQ(rest, (std::vector<int>{1, 2}));
+    EXPECT_EQ(rest, taken ? (std::vector<int>{1, 2}) : (std::vector<int>{1, 2, 3}));
 }
 
 TEST(ClientConcurrentQueueConcurrency, ATakerGetsPastTwoPostersHeldInTheirPosts)

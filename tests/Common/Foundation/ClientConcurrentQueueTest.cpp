@@ -55,6 +55,42 @@ TEST(ClientConcurrentQueue, ClearEmptiesAndTheNextItemIsTheNextTaken)
     EXPECT_EQ(item, 42);
 }
 
+// An item whose end posts another item into its queue, while posts are left.
+struct Refill;
+using RefillQueue = ClientConcurrentQueue<std::unique_ptr<Refill>>;
+struct Refill {
+    RefillQueue& m_Queue;
+    int& m_PostsLeft;
+    Refill(RefillQueue& queue, int& postsLeft)
+        : m_Queue(queue)
+        , m_PostsLeft(postsLeft)
+    { }
+    ~Refill()
+    {
+        if (m_PostsLeft > 0) {
+            --m_PostsLeft;
+            m_Queue.Enqueue(std::make_unique<Refill>(m_Queue, m_PostsLeft));
+        }
+    }
+};
+
+// A clear takes what the queue held when it began and returns, though every
+// item it takes posts another as it goes: a clear that chased those posts
+// would not return while they kept coming.
+TEST(ClientConcurrentQueue, ClearTakesWhatItFoundThoughTheTakenItemsPostMore)
+{
+    int postsLeft = 1000;
+    {
+        RefillQueue queue;
+        for (int i = 0; i < 3; ++i)
+            queue.Enqueue(std::make_unique<Refill>(queue, postsLeft));
+        queue.Clear();
+        EXPECT_EQ(postsLeft, 997);
+        EXPECT_EQ(queue.Count(), 3);
+        postsLeft = 0;  // the queue's end frees the rest without posting
+    }
+}
+
 // A taken item is moved out and its node no longer holds it: the queue must
 // not keep objects (and what they own) alive after they are taken.
 TEST(ClientConcurrentQueue, TakenValuesAreReleasedByTheQueue)
