@@ -18,7 +18,6 @@
 
 #include "Client/Lobby/LobbyClient.h"
 #include "Client/Lobby/LobbyMessageSupport.h"
-#include "Client/Lobby/ShopPurchases.h"
 #include "Client/World/WorldSystem.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
 #include "GameObjects/Characters/MechaInfo.h"
@@ -29,6 +28,10 @@ namespace {
 
 namespace Msg = MerrowgateMessage;
 using namespace LobbyMessages;
+
+// The shops of the mall's tool and VIP panels.
+constexpr std::int32_t c_ToolShopType = 1;
+constexpr std::int32_t c_VipShopType = 5;
 
 // The connection window closes on this.
 void HideConnectHint() { GfxSystem::PublishGfxEvent(GfxTopics::GeUiConnectHint, false, false); }
@@ -598,7 +601,16 @@ void LobbyCorpsInfoMessages::HandleBuyShopItem(const JsonMessage& msg)
             std::vector<std::pair<int, int>> costs;
             for (const auto& cost : body->m_CostList())
                 costs.emplace_back(cost.CurrentType(), cost.CostCount());
-            ShopPurchases::Record(*role, costs, position, remaining);
+            // The tool and VIP panels repaint a bought slot from BuyTimes and
+            // would record it there themselves, on the main thread, after any
+            // shop list the logic thread took meanwhile: that slot of the new
+            // list would get the old list's count.  Recorded here, in the
+            // lobby's order; the other shops' tables stay as listed.
+            const std::int32_t shop = body->m_ShopType();
+            std::optional<RoleInfo::ShopSlotLeft> slotLeft;
+            if (shop == c_ToolShopType || shop == c_VipShopType)
+                slotLeft = RoleInfo::ShopSlotLeft{position, remaining};
+            role->CorpsShopItemBought(costs, slotLeft);
         }
     }
     GfxSystem::PublishGfxEvent(GfxTopics::GeNewBuyItemResult, result, position, remaining);

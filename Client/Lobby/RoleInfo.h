@@ -226,9 +226,15 @@ public:
     bool GodAsylumOffered(const MerrowgateMessage::Msg_LC_RequestGodAsylumResult& msg);
     // One set of shop tables for every shop: the last shop loaded owns them.
     void CorpsShopSynced(const MerrowgateMessage::Msg_LC_RequestShopInfoResult& msg);
-    // A shop item bought: each (currency, count) paid; a VIP shop position
-    // marks the VIP reward record, grown to hold it.
-    void CorpsShopItemBought(const std::vector<std::pair<int, int>>& costs, std::optional<int> vipPosition);
+    // A shop slot and the purchases it has left.
+    struct ShopSlotLeft {
+        int Position = 0;
+        int PurchasesLeft = 0;
+    };
+    // A shop item bought: each (currency, count) paid; with a slot, its
+    // purchases left replace that slot's in BuyTimes.  The VIP reward record
+    // is left alone (see the definition).
+    void CorpsShopItemBought(const std::vector<std::pair<int, int>>& costs, std::optional<ShopSlotLeft> slotLeft);
     void CorpsShopRefreshed(int currencyType, int cost);
 
     // ---- workshop upgrade (one at a time)

@@ -12,7 +12,6 @@
 #include "Client/Lobby/RoleInfo.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
 #include "Common/DataTable/Corps/CorpsLevelConfigProvider.h"
-#include "Common/Foundation/Helper.h"
 #include "Common/Foundation/LogSystem.h"
 #include "Common/Foundation/SaturatingCount.h"
 
@@ -86,25 +85,22 @@ void RoleInfo::CorpsShopSynced(const MerrowgateMessage::Msg_LC_RequestShopInfoRe
     }
 }
 
-void RoleInfo::CorpsShopItemBought(const std::vector<std::pair<int, int>>& costs, std::optional<int> vipPosition)
+// No purchase marks VipRewardRecord, the VIP shop's neither: that record is
+// the VIP level rewards claimed (bit v for level v), so marking the bought
+// slot n there would show the reward of VIP level n as claimed when it was
+// not, and the player could no longer claim it.
+void RoleInfo::CorpsShopItemBought(const std::vector<std::pair<int, int>>& costs, std::optional<ShopSlotLeft> slotLeft)
 {
     auto lock = LobbyClient::Instance().LockForWrite();
     for (const auto& [currency, count] : costs)
         CostCurrency(currency, count);
-    if (!vipPosition)
+    if (!slotLeft)
         return;
-    const int position = *vipPosition;
-    if (position < 0) {
-        LogSystem::Error("HandleBuyShopItem: VIP shop position {0} is not a position", position);
+    if (slotLeft->Position < 0) {
+        LogSystem::Error("HandleBuyShopItem: shop position {0} is not a position", slotLeft->Position);
         return;
     }
-    FlagBytes& record = m_Progress.m_GrowRewardInfo.VipRewardRecord;
-    if (!record)
-        record.emplace();
-    const std::size_t bytes = static_cast<std::size_t>(position) / 8 + 1;
-    if (record->size() < bytes)
-        record->resize(bytes, 0);
-    Helper::SetBitValueForBytes(*record, position);
+    m_BuyTimes[slotLeft->Position] = slotLeft->PurchasesLeft;
 }
 
 void RoleInfo::CorpsShopRefreshed(int currencyType, int cost)

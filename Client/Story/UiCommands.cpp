@@ -3,7 +3,6 @@
 #include <memory>
 #include <utility>
 
-#include "Client/Story/ClientGmStorySystem.h"
 #include "Client/Story/ClientStoryRegistration.h"
 #include "Client/Story/StoryArgs.h"
 #include "Client/Views/Control/PlayerControl.h"
@@ -18,18 +17,14 @@
 namespace {
 
 const std::string c_RootObject = "GfxGameRoot";
-// The lobby's request events: out of reach of scene stories unless debugging.
-const std::string c_LobbyGroup = "lobby";
 
 bool IsOn(const std::string& text) { return text != "false"; }
 
-// GM scripts run with the GM runner's globals; every other story is a scene story.
-bool IsSceneStory(const StoryInstance& instance)
-{
-    return instance.GlobalVariables() != &ClientGmStorySystem::Instance().GlobalVariables();
-}
-
-// The GM requests: out of reach of every story, GM scripts included, unless debugging.
+// The GM requests: out of reach of every story, GM scripts included, unless
+// debugging, as they grant what only a GM may do.  Other events, lobby
+// requests included, are the stories' to publish: a scene story comes only
+// from the application's own scene bundle (or the editor's data folder),
+// never from the resource update.
 bool IsGmRequest(const std::string& evt, const std::string& group)
 {
     return group == "game" && (evt == "ge_execcommand" || evt == "ge_execscript");
@@ -39,16 +34,9 @@ bool IsGmRequest(const std::string& evt, const std::string& group)
 bool MayPublishOnLogicChannel(const StoryInstance& instance, const char* keyword, const std::string& evt,
                               const std::string& group)
 {
-    if (GlobalVariables::Instance().IsDebug())
+    if (GlobalVariables::Instance().IsDebug() || !IsGmRequest(evt, group))
         return true;
-    if (IsGmRequest(evt, group)) {
-        LogSystem::Error("{0}: a story may not publish {1} in group {2} outside debug mode (story {3})", keyword, evt,
-                         group, instance.GetStoryId());
-        return false;
-    }
-    if (group != c_LobbyGroup || !IsSceneStory(instance))
-        return true;
-    LogSystem::Error("{0}: a scene story may not publish {1} in group {2} outside debug mode (story {3})", keyword, evt,
+    LogSystem::Error("{0}: a story may not publish {1} in group {2} outside debug mode (story {3})", keyword, evt,
                      group, instance.GetStoryId());
     return false;
 }
@@ -238,8 +226,9 @@ bool HighlightPromptCommand::ExecCommand(StoryInstance&, std::int64_t)
 
 bool SetBlockedShaderCommand::ExecCommand(StoryInstance&, BlockedShaderParams& params, std::int64_t)
 {
-    WorldSystem::Instance().Characters().SetBlockedShader(params.Param1Value(), params.Param2Value(), params.Param3Value(),
-                                             params.Param4Value(), params.Param5Value(), params.Param6Value());
+    WorldSystem::Instance().Characters().SetBlockedShader(params.Param1Value(), params.Param2Value(),
+                                                          params.Param3Value(), params.Param4Value(),
+                                                          params.Param5Value(), params.Param6Value());
     return false;
 }
 

@@ -674,7 +674,7 @@ TEST_F(CorpsShop, AShopInfoReplacesTheGoodsOfTheShopLoadedBefore)
     EXPECT_TRUE(Published().empty());
 }
 
-TEST_F(CorpsShop, APurchaseTakesItsCostsOnlyWhenItSucceededAndRecordsTheSlotsPurchasesLeft)
+TEST_F(CorpsShop, APurchaseTakesItsCostsOnlyWhenItSucceededAndOnlyTheMallsShopsRecordTheSlotsPurchasesLeft)
 {
     struct Case {
         const char* name;
@@ -686,17 +686,21 @@ TEST_F(CorpsShop, APurchaseTakesItsCostsOnlyWhenItSucceededAndRecordsTheSlotsPur
         std::map<int, int> buyTimes;
         std::string published;
     };
+    // The last listing gave slot 9 one purchase left; the lobby answers 4.
     const Case cases[] = {
         // A VIP gift is no VIP level reward: the VIP record stays as it was.
         {"VIP shop", 0, 5, 9, 70, 15, {{9, 4}}, "ge_new_buy_item_result(0,9,4)"},
-        {"another shop", 0, 3, 9, 70, 15, {{9, 4}}, "ge_new_buy_item_result(0,9,4)"},
-        {"refused", 401, 5, 9, 100, 20, {}, "ge_new_buy_item_result(401,0,0)"},
+        {"tool shop", 0, 1, 9, 70, 15, {{9, 4}}, "ge_new_buy_item_result(0,9,4)"},
+        // The corps mall takes the count from the event: the listing stays.
+        {"corps shop", 0, 3, 9, 70, 15, {{9, 1}}, "ge_new_buy_item_result(0,9,4)"},
+        {"refused", 401, 5, 9, 100, 20, {{9, 1}}, "ge_new_buy_item_result(401,0,0)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RoleInfo& role = MakeRole();
         role.m_Money = 100;
         role.m_Gold = 20;
+        role.m_BuyTimes = {{9, 1}};
         role.Progress().m_GrowRewardInfo.VipRewardRecord = std::vector<std::uint8_t>{};
         Deliver(JsonMessageID::ExchangeItemInShopResult, Purchase(c.result, c.shop, c.position));
         EXPECT_EQ(Published(), (std::vector<std::string>{"ge_ui_connect_hint(false,false)", c.published}));
@@ -710,8 +714,13 @@ TEST_F(CorpsShop, APurchaseTakesItsCostsOnlyWhenItSucceededAndRecordsTheSlotsPur
     EXPECT_EQ(Published(), (std::vector<std::string>{"ge_ui_connect_hint(false,false)"}));
 }
 
-TEST_F(CorpsShop, AFailedRefreshIsReportedAndASuccessfulOneTakesItsCostSilently)
+TEST_F(CorpsShop, AFailedRefreshIsReportedAndASuccessfulOneTakesItsCostSilentlyAndAsksForTheShopAgain)
 {
+    std::vector<std::pair<JsonMessageID, Bytes>> sent;
+    Lobby().Link().SetFeatureRequestTap(MyAction<const JsonMessage&>(
+        [&sent](const JsonMessage& msg) { sent.emplace_back(static_cast<JsonMessageID>(msg.m_ID), BodyBytes(msg)); }));
+    const auto shopInfoRequest =
+        std::make_pair(JsonMessageID::RequestShopInfo, BodyBytes(Lobby().CorpsInfo().BuildRequestCorpsShopInfo(3)));
     RoleInfo& role = MakeRole();
     role.m_Gold = 50;
     Msg::Msg_LC_RefreshShopResult refused;
@@ -720,6 +729,7 @@ TEST_F(CorpsShop, AFailedRefreshIsReportedAndASuccessfulOneTakesItsCostSilently)
     Deliver(JsonMessageID::RefreshShopResult, refused);
     EXPECT_EQ(Published(),
               (std::vector<std::string>{"ge_ui_connect_hint(false,false)", "ge_refresh_shop_result(402)"}));
+    EXPECT_TRUE(sent.empty());
 
     Msg::Msg_LC_RefreshShopResult paid;
     paid.set_m_Result(0);
@@ -729,6 +739,7 @@ TEST_F(CorpsShop, AFailedRefreshIsReportedAndASuccessfulOneTakesItsCostSilently)
     cost.set_CostCount(20);
     paid.set_m_Cost(cost);
     Deliver(JsonMessageID::RefreshShopResult, paid);
+    // Without a cost nothing is taken, and the shop is asked for again all the same.
     Msg::Msg_LC_RefreshShopResult free;
     free.set_m_Result(0);
     free.set_m_ShopType(3);
@@ -736,8 +747,12 @@ TEST_F(CorpsShop, AFailedRefreshIsReportedAndASuccessfulOneTakesItsCostSilently)
     EXPECT_EQ(Published(),
               (std::vector<std::string>{"ge_ui_connect_hint(false,false)", "ge_ui_connect_hint(false,false)"}));
     EXPECT_EQ(role.m_Gold, 30);
+    EXPECT_EQ(sent, (std::vector<std::pair<JsonMessageID, Bytes>>{shopInfoRequest, shopInfoRequest}));
+    sent.clear();
     DeliverEmpty(JsonMessageID::RefreshShopResult);
     EXPECT_EQ(Published(), (std::vector<std::string>{"ge_ui_connect_hint(false,false)"}));
+    EXPECT_TRUE(sent.empty());
+    Lobby().Link().SetFeatureRequestTap({});
 }
 
 // ---- training and corps battle ------------------------------------------------

@@ -161,7 +161,8 @@ TEST(RoleInfoConcurrencyTest, EveryChangeOfALobbyResultWaitsForAReaderOnAnotherT
         {"AdvertisementWatched", [](RoleInfo& r) { r.AdvertisementWatched(std::nullopt); }},
         {"NewbieGuideEnded", [](RoleInfo& r) { r.Progress().NewbieGuideEnded(); }},
         {"NewbieFlagSynced", [](RoleInfo& r) { r.Progress().NewbieFlagSynced(std::vector<std::uint8_t>{1}); }},
-        {"NewbieActionFlagSynced", [](RoleInfo& r) { r.Progress().NewbieActionFlagSynced(std::vector<std::uint8_t>{1}); }},
+        {"NewbieActionFlagSynced",
+         [](RoleInfo& r) { r.Progress().NewbieActionFlagSynced(std::vector<std::uint8_t>{1}); }},
         {"GuideFlagSynced", [](RoleInfo& r) { r.Progress().GuideFlagSynced(3); }},
         {"ExperienceGained", [](RoleInfo& r) { r.ExperienceGained(3); }},
         {"SkillPresetSelected", [](RoleInfo& r) { r.Skills().SkillPresetSelected(1); }},
@@ -196,7 +197,8 @@ TEST(RoleInfoConcurrencyTest, EveryChangeOfALobbyResultWaitsForAReaderOnAnotherT
         {"FriendRemoved", [](RoleInfo& r) { r.Social().FriendRemoved(9); }},
         {"FriendsSynced", [](RoleInfo& r) { r.Social().FriendsSynced({}); }},
         {"FriendOnlineChanged", [](RoleInfo& r) { r.Social().FriendOnlineChanged(9, true); }},
-        {"FriendVigorPresented", [](RoleInfo& r) { r.Social().FriendVigorPresented(9, PresentOrReceiveVigorType::ALL); }},
+        {"FriendVigorPresented",
+         [](RoleInfo& r) { r.Social().FriendVigorPresented(9, PresentOrReceiveVigorType::ALL); }},
         {"FriendVigorReceived", [](RoleInfo& r) { r.FriendVigorReceived(9, PresentOrReceiveVigorType::SINGLE, 5); }},
         {"GroupLeft", [](RoleInfo& r) { r.Social().GroupLeft(); }},
         {"GroupSynced", [](RoleInfo& r) { r.Social().GroupSynced(Msg::Msg_LC_SyncGroupUsers(), {}, {}); }},
@@ -218,7 +220,7 @@ TEST(RoleInfoConcurrencyTest, EveryChangeOfALobbyResultWaitsForAReaderOnAnotherT
         {"CorpsShopSynced", [](RoleInfo& r) { r.CorpsShopSynced(Msg::Msg_LC_RequestShopInfoResult()); }},
         {"CorpsShopItemBought",
          [](RoleInfo& r) {
-             r.CorpsShopItemBought({{RoleInfo::c_CurrencyMoney, 1}}, 3);
+             r.CorpsShopItemBought({{RoleInfo::c_CurrencyMoney, 1}}, RoleInfo::ShopSlotLeft{3, 1});
          }},
         {"CorpsShopRefreshed", [](RoleInfo& r) { r.CorpsShopRefreshed(RoleInfo::c_CurrencyGold, 1); }},
     };

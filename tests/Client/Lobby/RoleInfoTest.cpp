@@ -337,7 +337,8 @@ TEST_F(RoleInfoTest, CorpsMailAndChatRecords)
 
     for (std::uint64_t guid : {5u, 6u, 7u, 5u})
         m_Role.AddRecentChat(guid);
-    EXPECT_EQ(m_Role.Social().m_RecentChatGuid, (std::list<std::uint64_t>{5, 6})) << "most recent first, never the player";
+    EXPECT_EQ(m_Role.Social().m_RecentChatGuid, (std::list<std::uint64_t>{5, 6}))
+        << "most recent first, never the player";
     m_Role.Social().AddRecentChatContent(5, 7, 5, "hi");
     m_Role.Social().AddRecentChatContent(5, 5, 7, "hello");
     ASSERT_EQ(m_Role.Social().m_ChatRecord[5].size(), 2u);
@@ -439,8 +440,8 @@ TEST_F(RoleInfoTest, LobbyChangesRefuseWhatTheRoleDoesNotHold)
              EXPECT_FALSE(r.Progress().m_MpveAward.at(5).IsGet);
          }},
         {"a skill placed in a preset beyond the last", [&](RoleInfo& r) { skill(r, 7, SlotPosition::SP_None); },
-         [](RoleInfo& r) { return r.Skills().PlaceHallSkill(PresetInfo::PresetNum, 7, SlotPosition::SP_A, 1); }, false, nullptr,
-         [](const RoleInfo& r) { EXPECT_TRUE(r.Skills().m_SkillInfos.empty()); }},
+         [](RoleInfo& r) { return r.Skills().PlaceHallSkill(PresetInfo::PresetNum, 7, SlotPosition::SP_A, 1); }, false,
+         nullptr, [](const RoleInfo& r) { EXPECT_TRUE(r.Skills().m_SkillInfos.empty()); }},
         {"a skill the role has not learnt", [](RoleInfo&) {},
          [](RoleInfo& r) { return r.Skills().PlaceHallSkill(0, 7, SlotPosition::SP_A, 1); }, false, nullptr,
          [](const RoleInfo& r) { EXPECT_TRUE(r.Skills().m_SkillInfos.empty()); }},
@@ -448,12 +449,13 @@ TEST_F(RoleInfoTest, LobbyChangesRefuseWhatTheRoleDoesNotHold)
          [](RoleInfo& r) { return r.Skills().UnplaceHallSkill(0, SlotPosition::SP_B, 1); }, false, nullptr,
          [](const RoleInfo& r) { EXPECT_EQ(r.Skills().m_AllSkillInfos[0]->Postions.Presets[0], SlotPosition::SP_A); }},
         {"a swap in a negative preset", [&](RoleInfo& r) { skill(r, 7, SlotPosition::SP_A); },
-         [](RoleInfo& r) { return r.Skills().SwapHallSkills(-1, 7, 8, SlotPosition::SP_A, 1, SlotPosition::SP_B, 1); }, false,
-         nullptr, [](const RoleInfo& r) { EXPECT_EQ(r.Skills().m_AllSkillInfos[0]->Postions.Presets[0], SlotPosition::SP_A); }},
+         [](RoleInfo& r) { return r.Skills().SwapHallSkills(-1, 7, 8, SlotPosition::SP_A, 1, SlotPosition::SP_B, 1); },
+         false, nullptr,
+         [](const RoleInfo& r) { EXPECT_EQ(r.Skills().m_AllSkillInfos[0]->Postions.Presets[0], SlotPosition::SP_A); }},
         {"a swap with a skill the role lacks moves the one it has",
          [&](RoleInfo& r) { skill(r, 7, SlotPosition::SP_A); },
-         [](RoleInfo& r) { return r.Skills().SwapHallSkills(0, 7, 8, SlotPosition::SP_A, 1, SlotPosition::SP_B, 1); }, true,
-         nullptr,
+         [](RoleInfo& r) { return r.Skills().SwapHallSkills(0, 7, 8, SlotPosition::SP_A, 1, SlotPosition::SP_B, 1); },
+         true, nullptr,
          [](const RoleInfo& r) {
              EXPECT_EQ(r.Skills().m_AllSkillInfos[0]->Postions.Presets[0], SlotPosition::SP_B);
              EXPECT_EQ(r.Skills().m_SkillInfos.size(), 1u);
@@ -473,24 +475,28 @@ TEST_F(RoleInfoTest, LobbyChangesRefuseWhatTheRoleDoesNotHold)
         {"a guide ends with none pending", [](RoleInfo&) {},
          [](RoleInfo& r) { return r.Progress().NewbieGuideEnded().has_value(); }, false, nullptr,
          [](const RoleInfo& r) { EXPECT_TRUE(r.Progress().m_NewbieGuides.empty()); }},
-        {"a VIP shop position that is no position still pays", [](RoleInfo& r) { r.m_Money = 100; },
+        {"a shop slot that is no position still pays", [](RoleInfo& r) { r.m_Money = 100; },
          [](RoleInfo& r) {
-             r.CorpsShopItemBought({{RoleInfo::c_CurrencyMoney, 30}}, -1);
+             r.CorpsShopItemBought({{RoleInfo::c_CurrencyMoney, 30}}, RoleInfo::ShopSlotLeft{-1, 2});
              return true;
          },
-         true, "HandleBuyShopItem: VIP shop position -1 is not a position",
+         true, "HandleBuyShopItem: shop position -1 is not a position",
          [](const RoleInfo& r) {
              EXPECT_EQ(r.m_Money, 70);
-             EXPECT_FALSE(r.Progress().m_GrowRewardInfo.VipRewardRecord.has_value());
+             EXPECT_TRUE(r.m_BuyTimes.empty());
          }},
-        {"a VIP shop position beyond the record grows it", [](RoleInfo&) {},
+        {"a bought slot's purchases left replace the listed ones and mark no VIP reward",
          [](RoleInfo& r) {
-             r.CorpsShopItemBought({}, 9);
+             r.m_BuyTimes = {{8, 3}, {9, 3}};
+         },
+         [](RoleInfo& r) {
+             r.CorpsShopItemBought({}, RoleInfo::ShopSlotLeft{9, 2});
              return true;
          },
          true, nullptr,
          [](const RoleInfo& r) {
-             EXPECT_EQ(r.Progress().m_GrowRewardInfo.VipRewardRecord, (std::vector<std::uint8_t>{0, 2}));
+             EXPECT_EQ(r.m_BuyTimes, (std::map<int, int>{{8, 3}, {9, 2}}));
+             EXPECT_FALSE(r.Progress().m_GrowRewardInfo.VipRewardRecord.has_value());
          }},
         {"a sold item without its property or count",
          [](RoleInfo& r) {

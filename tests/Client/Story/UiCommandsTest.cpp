@@ -163,7 +163,7 @@ TEST_F(UiCommands, AFilterEventWhoseValueIsNoArgumentArrayGoesWithoutArguments)
     EXPECT_EQ(bareCalls, 1);
 }
 
-TEST_F(UiCommands, ScenesStoriesReachTheLobbyGroupOnlyInDebugMode)
+TEST_F(UiCommands, StoriesPublishLobbyRequestsButAGmRequestOnlyInDebugMode)
 {
     struct Case {
         const char* Name;
@@ -172,18 +172,27 @@ TEST_F(UiCommands, ScenesStoriesReachTheLobbyGroupOnlyInDebugMode)
         bool Reaches;
     };
     const std::vector<Case> cases = {
-        {"logic event, lobby, not debugging", "publishlogicevent(\"req\", \"lobby\", 1);", false, false},
+        {"logic event, lobby", "publishlogicevent(\"req\", \"lobby\", 1);", false, true},
         {"logic event, lobby, debugging", "publishlogicevent(\"req\", \"lobby\", 1);", true, true},
         {"logic event, other group", "publishlogicevent(\"req\", \"hall\", 1);", false, true},
-        {"filter event, lobby, not debugging", "publishfilterevent(\"req\", \"lobby\", $0);", false, false},
-        {"filter event, lobby, debugging", "publishfilterevent(\"req\", \"lobby\", $0);", true, true},
+        {"filter event, lobby", "publishfilterevent(\"req\", \"lobby\", $0);", false, true},
+        {"logic event, GM command", "publishlogicevent(\"ge_execcommand\", \"game\", 1);", false, false},
+        {"logic event, GM command, debugging", "publishlogicevent(\"ge_execcommand\", \"game\", 1);", true, true},
+        {"filter event, GM script", "publishfilterevent(\"ge_execscript\", \"game\", $0);", false, false},
+        {"filter event, GM script, debugging", "publishfilterevent(\"ge_execscript\", \"game\", $0);", true, true},
+        // Only the GM runner's events are guarded: the same name in another group is not one.
+        {"logic event, GM command name, lobby", "publishlogicevent(\"ge_execcommand\", \"lobby\", 1);", false, true},
     };
     std::vector<std::string> lines;
     for (const Case& c : cases)
         lines.push_back(c.Line);
     int reached = 0;
+    const auto count = MyAction<int>([&reached](int) { ++reached; });
     for (const char* group : {"lobby", "hall"})
-        LogicChannel().Subscribe("req", group, MyAction<int>([&reached](int) { ++reached; }));
+        LogicChannel().Subscribe("req", group, count);
+    for (const char* evt : {"ge_execcommand", "ge_execscript"})
+        LogicChannel().Subscribe(evt, "game", count);
+    LogicChannel().Subscribe("ge_execcommand", "lobby", count);
     LoadCases(lines);
     for (std::size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].Name);
@@ -196,7 +205,7 @@ TEST_F(UiCommands, ScenesStoriesReachTheLobbyGroupOnlyInDebugMode)
     }
 }
 
-TEST_F(UiCommands, AGmScriptIsNoSceneStoryForTheLobbyGroup)
+TEST_F(UiCommands, AGmScriptPublishesLobbyRequestsToo)
 {
     int reached = 0;
     LogicChannel().Subscribe("req", "lobby", MyAction<int>([&reached](int) { ++reached; }));
