@@ -10,16 +10,17 @@
 #include "GfxLogicBridge/LogicTopics.h"
 #include "Platform/Engine/Assets/ObjectTemplate.h"
 #include "Platform/Engine/Assets/Resources.h"
+#include "Platform/Engine/Core/Console.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/MethodTable.h"
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Engine/Engine.h"
 #include "frontend/bag/GamePokeyManager.h"
-#include "frontend/windows/QORItemIconUtils.h"
 #include "frontend/maincity/UIBeginnerGuideManager.h"
 #include "frontend/maincity/UISystemTip.h"
 #include "frontend/toolkitui/ErrorTipHelper.h"
 #include "frontend/toolkitui/UIScreenTipPosEnum.h"
+#include "frontend/windows/QORItemIconUtils.h"
 
 namespace {
 
@@ -111,7 +112,8 @@ void GoldEquipUI::OnInit()
                   HandlePutOutResult(result, artifact, slot, item);
               });
     if (Ui::UIButton* button = currSpriteBtn.Resolve(*this))
-        button->onClick.Add([this] { Guarded("currSpriteBtn", [this] { SetActive(ArtifactInfoWindow.Resolve(*this), true); }); });
+        button->onClick.Add(
+            [this] { Guarded("currSpriteBtn", [this] { SetActive(ArtifactInfoWindow.Resolve(*this), true); }); });
     if (Ui::UIButton* button = insetButton.Resolve(*this))
         button->onClick.Add([this] { Guarded("InSetButton", [this] { InSetButton(); }); });
     if (Ui::UIButton* button = putOutButton.Resolve(*this))
@@ -153,12 +155,13 @@ void GoldEquipUI::OnRuneItemClick(RuneSlot* slot)
         return;
     SetActive(InsetRuneUI.Resolve(*this), true);
     currRuneSlot = slot;
-    LogicSystem::LogicLog("kind {0} id {1}", slot->CurrKind, slot->CurrRuneId);
+    Engine::Console::Log("kind" + std::to_string(slot->CurrKind) + "id" + std::to_string(slot->CurrRuneId));
 }
 
 void GoldEquipUI::ClearInsetWindow()
 {
     currRuneSlot = nullptr;
+    Engine::Console::Log("destoryNow");
     Ui::UITable* list = table.Resolve(*this);
     if (!list)
         return;
@@ -185,7 +188,8 @@ void GoldEquipUI::InitInsetRune(const std::vector<ItemDataInfo>& runes)
     Ui::UITable* list = table.Resolve(*this);
     auto cell = Engine::Resources::Load<Engine::ObjectTemplate>(c_RuneItemTemplate);
     if (!list || !cell) {
-        LogicSystem::LogicErrorLog("GoldEquipUI.InitInsetRune: no candidate table or no template {0}", c_RuneItemTemplate);
+        LogicSystem::LogicErrorLog("GoldEquipUI.InitInsetRune: no candidate table or no template {0}",
+                                   c_RuneItemTemplate);
         return;
     }
     const RuneSlot* slot = currRuneSlot.Get();
@@ -301,18 +305,14 @@ void GoldEquipUI::PutOutButton()
                                        slot->CurrRuneId);
 }
 
-void GoldEquipUI::HandleInsetResult(int result, int artifactIndex, int slotIndex, int)
+void GoldEquipUI::HandleInsetResult(int result, int, int, int)
 {
     if (result != 0) {
         ErrorTipHelper::Instance().PublishErrorTip(result);
         return;
     }
-    // Another artifact's or slot's answer is not this pane's.
-    RuneSlot* slot = currRuneSlot.Get();
-    ArtifactItem* artifact = currArtifactItem.Get();
-    if (!slot || !artifact || artifact->artifactIndex != artifactIndex || slot->index != slotIndex)
-        return;
-    OnRuneItemClick(slot);
+    // Whatever the indexes, the pane opens again for its own slot.
+    OnRuneItemClick(currRuneSlot.Get());
     ClearGodEquipTip();
 }
 

@@ -3,8 +3,9 @@
 // open rune slot opens the inlay pane for it, whose candidate runes the
 // artifact window fills (InitInsetRune); a press on a candidate shows its
 // name, description and properties; the inset and remove buttons ask the
-// lobby with "ge_legacy_mount_stone" / "ge_legacy_unmount_stone".  Both
-// results act only for the pane's artifact and slot.  Main thread.
+// lobby with "ge_legacy_mount_stone" / "ge_legacy_unmount_stone".  An inset
+// result opens the pane again for its slot whatever indexes it names; a
+// remove result acts only for the pane's artifact and slot.  Main thread.
 
 #include <span>
 #include <vector>

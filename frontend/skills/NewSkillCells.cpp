@@ -16,9 +16,10 @@
 #include "Platform/Engine/Rendering/ParticleSystemRenderer.h"
 #include "Platform/Ui/UIPanel.h"
 #include "Platform/Ui/UISprite.h"
-#include "frontend/windows/QORItemIconUtils.h"
+#include "frontend/skills/SkillIcon.h"
 #include "frontend/skills/SkillInfoManager.h"
 #include "frontend/toolkitui/UIManager.h"
+#include "frontend/windows/QORItemIconUtils.h"
 
 namespace {
 
@@ -369,11 +370,13 @@ void NewSkillContainer::SetInfo(const std::optional<Skills::SkillRecord>& skill)
     if (icon)
         icon->SetEnabled(true);
     Engine::Transform* quality = GetGameObject().GetTransform().Find("Quality");
-    if (auto* qualitySprite = quality ? quality->GetGameObject().GetComponent<Ui::UISprite>() : nullptr)
+    if (auto* qualitySprite = quality ? quality->GetGameObject().GetComponent<Ui::UISprite>() : nullptr) {
+        QORItemIconUtils::Instance().SetSkillInfo(&GetGameObject(), nullptr, *skill, Skills::c_SlotRenderQueueOffset);
         qualitySprite->SetEnabled(true);
+    }
     // Painted whether or not the cell has a quality frame, so a cell shows its
     // skill again after UnloadSkill.
-    QORItemIconUtils::Instance().SetSkillInfo(&GetGameObject(), skill->SkillId, skill->Category);
+    Skills::PaintSkillIcon(&GetGameObject(), *skill);
     if (auto* drag = GetComponent<NewSkillDragDrop>())
         drag->SetEnabled(true);
     skillInfo = skill;
@@ -574,8 +577,9 @@ void NewSkillDragDrop::OnDragDropStart()
 {
     if (dragType == SkillDragType::Slot) {
         NewSkillContainer* copy = GetComponent<NewSkillContainer>();
+        // An empty cell is let go at once, as if dropped on nothing.
         if (!copy || copy->IsEmpty()) {
-            Ui::UIDragDropItem::OnDragDropRelease(nullptr);
+            OnDragDropRelease(nullptr);
             return;
         }
         if (auto* exchange = GetComponent<NewSkillExchange>())

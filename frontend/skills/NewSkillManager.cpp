@@ -27,13 +27,14 @@
 #include "Platform/Ui/UILabel.h"
 #include "Platform/Ui/UITools.h"
 #include "Platform/Ui/UITweener.h"
-#include "frontend/windows/QORItemIconUtils.h"
 #include "frontend/maincity/UIBeginnerGuideManager.h"
 #include "frontend/skills/NewSkillLevelUpManager.h"
+#include "frontend/skills/SkillIcon.h"
 #include "frontend/skills/SkillInfoManager.h"
 #include "frontend/toolkitui/UIManager.h"
 #include "frontend/toolkitui/UINewbieGuideTriggerType.h"
 #include "frontend/toolkitui/UIScreenTipPosEnum.h"
+#include "frontend/windows/QORItemIconUtils.h"
 
 namespace {
 
@@ -268,7 +269,8 @@ void NewSkillManager::InitSkillList()
             object->SetName(CellName(skill.SkillId));
             if (auto* manager = object->GetComponent<NewSkillItemManager>()) {
                 manager->skillInfo = skill;
-                QORItemIconUtils::Instance().SetSkillInfo(object, skill.SkillId, skill.Category);
+                QORItemIconUtils::Instance().SetSkillInfo(object, nullptr, skill, Skills::c_ListRenderQueueOffset);
+                Skills::PaintSkillIcon(object, skill);
                 manager->SetUsed(skill.IsMountedIn(c_Preset));
                 manager->RefreshSkillItemLabel();
             }

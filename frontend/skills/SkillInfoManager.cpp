@@ -7,11 +7,12 @@
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Routine.h"
 #include "Platform/Ui/UIMarkup.h"
-#include "frontend/windows/QORItemIconUtils.h"
 #include "frontend/maincity/UIBeginnerGuideManager.h"
 #include "frontend/skills/NewSkillLevelUpManager.h"
+#include "frontend/skills/SkillIcon.h"
 #include "frontend/toolkitui/UIManager.h"
 #include "frontend/toolkitui/UINewbieGuideTriggerType.h"
+#include "frontend/windows/QORItemIconUtils.h"
 
 namespace Skills {
 
@@ -35,8 +36,9 @@ void FillSkillCard(Ui::UISprite* skillIcon, Ui::UISprite* rageIcon, Ui::UILabel*
         Show(rageIcon, rage);
         Show(skillIcon, !rage);
         Ui::UISprite* holder = rage ? rageIcon : skillIcon;
-        QORItemIconUtils::Instance().SetSkillInfo(holder ? &holder->GetGameObject() : nullptr, skill.SkillId,
-                                                  skill.Category);
+        Engine::GameObject* shown = holder ? &holder->GetGameObject() : nullptr;
+        QORItemIconUtils::Instance().SetSkillInfo(shown, type, skill, c_CardRenderQueueOffset);
+        PaintSkillIcon(shown, skill);
         if (type)
             type->SetText(type->Text() + Dict::Get(rage ? c_RageTypeText : c_NormalTypeText));
     }

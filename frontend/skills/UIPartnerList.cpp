@@ -39,9 +39,9 @@ void SetShown(Engine::Transform* node, bool shown)
 
 const std::vector<const char*>& UIPartnerItem::ChildPaths()
 {
-    static const std::vector<const char*> s_Paths = {"Name",     "RankColor", "RankOffset",  "Portrait",
-                                                     "SelectFlag", "Played",  "Fighting",    "Fighting/Label",
-                                                     "FragNum",  "ProgressBar", "SummonBtn", "Tip"};
+    static const std::vector<const char*> s_Paths = {"Name",       "RankColor",   "RankOffset", "Portrait",
+                                                     "SelectFlag", "Played",      "Fighting",   "Fighting/Label",
+                                                     "FragNum",    "ProgressBar", "SummonBtn",  "Tip"};
     return s_Paths;
 }
 
@@ -223,8 +223,8 @@ UIPartnerItem* UIPartnerList::TryGetPartnerItem(std::size_t position)
         m_PartnerItemList.erase(m_PartnerItemList.begin() + static_cast<std::ptrdiff_t>(position));
     }
     Engine::GameObject* container = Container();
-    auto cellTemplate = std::dynamic_pointer_cast<Engine::ObjectTemplate>(
-        ResourceSystem::GetSharedResource(c_ItemPath, true));
+    auto cellTemplate =
+        std::dynamic_pointer_cast<Engine::ObjectTemplate>(ResourceSystem::GetSharedResource(c_ItemPath, true));
     if (!container || !cellTemplate)
         return nullptr;
     Engine::GameObject* object = Ui::UITools::AddChild(*container, *cellTemplate);
@@ -244,6 +244,16 @@ void UIPartnerList::InitPartnerList()
     if (!view.HasRole)
         return;
     const int selected = Rebuild(view);
+    if (auto* panel = GetGameObject().GetComponentInParent<UIPartnerPanel>())
+        panel->SetPartnerInfo(selected);
+}
+
+void UIPartnerList::InitPartnerList(int)
+{
+    const Partners::RoleView view = Partners::ReadRoleView();
+    if (!view.HasRole)
+        return;
+    const int selected = PartnerReposition(view.ActiveId);
     if (auto* panel = GetGameObject().GetComponentInParent<UIPartnerPanel>())
         panel->SetPartnerInfo(selected);
 }

@@ -75,6 +75,10 @@ public:
 
     // Rebuilds the cells from the role and selects a partner in the window.
     void InitPartnerList();
+    // Sorts the cells there are with the role's played partner and selects
+    // the partner that gives in the window; no rebuild, the scroll view stays
+    // where it is.  The argument is not used.  Without a role, nothing.
+    void InitPartnerList(int unused);
     // The same from a read already made (the window's and the benchmark's).
     int Rebuild(const Partners::RoleView& view);
     int PartnerReposition(int playedPartnerId);

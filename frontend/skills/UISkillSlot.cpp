@@ -19,7 +19,7 @@
 #include "Platform/Ui/UIButton.h"
 #include "Platform/Ui/UIMarkup.h"
 #include "Platform/Ui/UITools.h"
-#include "frontend/windows/QORItemIconUtils.h"
+#include "frontend/skills/SkillIcon.h"
 #include "frontend/skills/UISkillGuide.h"
 #include "frontend/skills/UISkillPanel.h"
 #include "frontend/skills/UISkillSetting.h"
@@ -127,7 +127,7 @@ void UISkillSlot::ShowSkill(const Skills::SkillRecord& skill)
     SetName(SkillName(skill.SkillId));
     SetSkillLevel(skill.SkillLevel);
     if (Ui::UISprite* sprite = icon.Resolve(*this)) {
-        QORItemIconUtils::Instance().SetSkillInfo(&sprite->GetGameObject(), skill.SkillId, skill.Category);
+        Skills::PaintSkillIcon(&sprite->GetGameObject(), skill);
         SetIcon(sprite->SpriteName());
     }
 }
@@ -243,8 +243,8 @@ void UISkillSlot::AddAnyActionHint()
         return;
     hint->SetName(C_RunTimeGoName);
     if (const auto* sprite = GetComponent<Ui::UISprite>())
-        hint->GetTransform().SetLocalPosition(
-            Engine::Vector3(static_cast<float>(sprite->Width()) / 3.0f, static_cast<float>(sprite->Height()) / 3.0f, 0.0f));
+        hint->GetTransform().SetLocalPosition(Engine::Vector3(static_cast<float>(sprite->Width()) / 3.0f,
+                                                              static_cast<float>(sprite->Height()) / 3.0f, 0.0f));
 }
 
 void UISkillSlot::DelAnyActionHint()
@@ -253,10 +253,7 @@ void UISkillSlot::DelAnyActionHint()
         Engine::Destroy(&hint->GetGameObject());
 }
 
-std::optional<Skills::SkillRecord> UISkillSlot::GetSkillInfoById(int skillId)
-{
-    return Skills::CopyRoleSkill(skillId);
-}
+std::optional<Skills::SkillRecord> UISkillSlot::GetSkillInfoById(int skillId) { return Skills::CopyRoleSkill(skillId); }
 
 UISkillPanel* UISkillSlot::PanelAbove() const { return ComponentAbove<UISkillPanel>(&GetGameObject().GetTransform()); }
 UISkillSetting* UISkillSlot::SettingAbove() const

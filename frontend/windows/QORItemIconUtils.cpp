@@ -7,7 +7,6 @@
 #include "Common/DataTable/Item/ItemConfigProvider.h"
 #include "Common/DataTable/Text/StrDictionaryProvider.h"
 #include "GameObjects/Partners/ItemDataInfo.h"
-#include "GfxLogicBridge/SkillCategory.h"
 #include "GfxLogicBridge/ResourceManager.h"
 #include "Platform/Engine/Assets/ObjectTemplate.h"
 #include "Platform/Engine/Core/GameObject.h"
@@ -15,7 +14,6 @@
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Rendering/Texture.h"
 #include "Platform/Ui/UILabel.h"
-#include "Platform/Ui/UISprite.h"
 #include "Platform/Ui/UITexture.h"
 #include "Platform/Ui/UIWidget.h"
 #include "frontend/windows/ItemPictures.h"
@@ -228,10 +226,4 @@ void QORItemIconUtils::NoneForgeInfo(Engine::GameObject* cell) const
             stars->GetChild(i)->GetGameObject().SetActive(false);
 }
 
-void QORItemIconUtils::SetSkillInfo(Engine::GameObject* icon, int skillId, SkillCategory category) const
-{
-    if (!icon || category == SkillCategory::kCombat2Idle || category == SkillCategory::kBeCool)
-        return;
-    if (auto* sprite = icon->GetComponent<Ui::UISprite>())
-        sprite->SetSpriteName(std::to_string(skillId));
-}
+void QORItemIconUtils::SetSkillInfo(Engine::GameObject*, Ui::UILabel*, const Skills::SkillRecord&, int) const { }

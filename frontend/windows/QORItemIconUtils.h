@@ -23,7 +23,9 @@ namespace Ui {
 class UILabel;
 }
 class ItemDataInfo;
-enum class SkillCategory : std::int32_t;
+namespace Skills {
+struct SkillRecord;
+}
 
 // The cell layouts; the painter's table below gives each one's child paths.
 enum class ItemIconType : int {
@@ -94,12 +96,11 @@ public:
     // below 0 shows no count.
     void SetItemInfo(ItemIconType type, Engine::GameObject* cell, int itemId, int count) const;
     void SetItemInfo(int type, Engine::GameObject* cell, int itemId, int count) const;
-    // Paints a skill's icon on icon's own sprite: the sprite named by the skill
-    // id in decimal, in the skill icon atlas the template gives that sprite
-    // (the skill table has no icon column).  The type label is the caller's;
-    // skills that are never listed (kCombat2Idle, kBeCool) and a missing icon
-    // or sprite change nothing.
-    void SetSkillInfo(Engine::GameObject* icon, int skillId, SkillCategory category) const;
+    // Leaves the cell and the type label as they are: the skill windows call
+    // it with their cell, label, copy of the skill and render-queue offset,
+    // and paint their skill icons themselves (Skills::PaintSkillIcon).
+    void SetSkillInfo(Engine::GameObject* cell, Ui::UILabel* type, const Skills::SkillRecord& skill,
+                      int renderQueueOffset) const;
     // A new cell of the common template under parent, painted as Common_t;
     // null when the template is missing.
     Engine::GameObject* GetCommonItem(Engine::GameObject* parent, int itemId, int count) const;

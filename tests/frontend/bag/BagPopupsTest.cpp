@@ -21,9 +21,11 @@
 #include "GfxLogicBridge/GfxTopics.h"
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxLogicBridge/LogicTopics.h"
+#include "Platform/Engine/Core/Console.h"
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Ui/UITexture.h"
+#include "TestPaths.h"
 #include "frontend/bag/DynamicEquipment.h"
 #include "frontend/bag/GodEquipManager.h"
 #include "frontend/bag/GoldBuy.h"
@@ -31,7 +33,6 @@
 #include "frontend/bag/UIItemSourceTips.h"
 #include "frontend/toolkitui/UIManager.h"
 #include "frontend/windows/UiDriver.h"
-#include "TestPaths.h"
 
 namespace FrontendTests {
 namespace {
@@ -206,7 +207,8 @@ TEST_F(BagPopupsTest, TheOwnedCountComesFromTheRoleOverEveryStack)
         int ItemId;
         const char* Text;
     };
-    const Case cases[] = {{101, "Owned 5000"}, {102, "Owned 120"}, {3004, "Owned 8"}, {104, "Owned 2"}, {105, "Owned 0"}};
+    const Case cases[] = {
+        {101, "Owned 5000"}, {102, "Owned 120"}, {3004, "Owned 8"}, {104, "Owned 2"}, {105, "Owned 0"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ItemId);
         Windows().HideWindowByName(UIItemSourceTips::c_WindowName);
@@ -253,7 +255,8 @@ TEST_F(BagPopupsTest, ASourceRowNamesItsStageAndOpensItOnlyOnceEntered)
     row->SetSourceInfo(1001);
     EXPECT_EQ(label(UIItemSourceItem::c_SceneType)->Text(), "Stage");
     EXPECT_EQ(label(UIItemSourceItem::c_SceneName)->Text(), "Scrapyard Gate");
-    auto* icon = row->GetTransform().Find(UIItemSourceItem::c_SceneTypeIcon)->GetGameObject().GetComponent<Ui::UISprite>();
+    auto* icon =
+        row->GetTransform().Find(UIItemSourceItem::c_SceneTypeIcon)->GetGameObject().GetComponent<Ui::UISprite>();
     EXPECT_EQ(icon->SpriteName(), UIItemSourceItem::CommonIcon);
 
     // Never entered: tip 40, the tips stay open.
@@ -508,9 +511,16 @@ TEST_F(RuneInlayTest, ALockedSlotDoesNothingAnOpenOneOpensAnEmptiedPane)
     EXPECT_FALSE(Shown(m_Panel->InsetRuneUI));
     EXPECT_EQ(m_Panel->CurrRuneSlot(), nullptr);
 
+    Engine::Console::Clear();
     OpenSlot(0);
     EXPECT_TRUE(Shown(m_Panel->InsetRuneUI));
     EXPECT_EQ(m_Panel->CurrRuneSlot(), m_Slot);
+    // The pane writes its emptying and the slot's kind and rune to the console.
+    std::vector<std::string> lines;
+    for (const std::string& line : Engine::Console::Texts(Engine::ConsoleLevel::Log))
+        if (line == "destoryNow" || line.starts_with("kind"))
+            lines.push_back(line);
+    EXPECT_EQ(lines, (std::vector<std::string>{"destoryNow", "kind" + std::to_string(m_Slot->CurrKind) + "id0"}));
     m_Panel->InitInsetRune(Runes({3004, 104}));
     EXPECT_EQ(m_Panel->CandidateCount(), 2u);
     // Pressed again: the list is emptied.
@@ -592,7 +602,9 @@ TEST_F(RuneInlayTest, InsetAndRemoveWithoutWhatTheyNeedAnswerWithATipAndSendNoth
     EXPECT_EQ(unmounts[0]->Arg<std::int32_t>(2), 104);
 }
 
-TEST_F(RuneInlayTest, ResultsActOnlyForThePanesArtifactAndSlot)
+// An inset result opens the pane again whatever indexes it names; a remove
+// result acts only for the pane's artifact and slot.
+TEST_F(RuneInlayTest, AnInsetResultReopensThePaneForAnyIndexesARemoveOnlyForItsOwn)
 {
     struct Case {
         const char* Name;
@@ -605,8 +617,8 @@ TEST_F(RuneInlayTest, ResultsActOnlyForThePanesArtifactAndSlot)
     };
     const Case cases[] = {
         {"inset, this slot", false, 0, 7, 2, true, nullptr},
-        {"inset, another artifact", false, 0, 6, 2, false, nullptr},
-        {"inset, another slot", false, 0, 7, 1, false, nullptr},
+        {"inset, another artifact", false, 0, 6, 2, true, nullptr},
+        {"inset, another slot", false, 0, 7, 1, true, nullptr},
         {"inset refused", false, 7, 7, 2, false, "Rune refused"},
         {"remove, this slot", true, 0, 7, 2, true, nullptr},
         {"remove, another artifact", true, 0, 8, 2, false, nullptr},

@@ -414,6 +414,42 @@ TEST_F(PartnerWindowTest, ARebuildWithFewerPartnersLeavesNoStaleCellAndKeepsTheR
     EXPECT_EQ(grid->ChildCount(), 2);
 }
 
+// The list's sort without a rebuild: the cells there are take the role's
+// played partner, which the window then selects; the cells keep what they
+// show, the scroll view stays where it is, and the argument changes nothing.
+TEST_F(PartnerWindowTest, ASortWithoutRebuildSelectsThePlayedPartnerAndKeepsTheCellsAndTheScroll)
+{
+    RoleInfo& role = EnterRole({{1}, {2}}, -1, {{40014, 5}});
+    UIPartnerPanel* window = Open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(CellNames(*window), (std::vector<std::string>{"4:99", "1:98", "2:97"}));
+    EXPECT_EQ(window->SelectedPartnerId(), 2);
+    Engine::Transform* scroll = window->GetTransform().Find("List/ScrollView");
+    ASSERT_NE(scroll, nullptr);
+    const Engine::Vector3 start = scroll->LocalPosition();
+    const Engine::Vector3 scrolled = start + Engine::Vector3(0.0f, 120.0f, 0.0f);
+
+    // Partner 1 is played now, and the fragments are gone: a rebuild would drop their cell.
+    role.m_PartnerStateInfo.SetActivePartner(1);
+    for (auto& item : role.Bag().m_Items)
+        item->SetItemNum(0);
+    for (int argument : {0, 7}) {
+        SCOPED_TRACE(argument);
+        scroll->SetLocalPosition(scrolled);
+        List(*window).InitPartnerList(argument);
+        EXPECT_EQ(CellNames(*window), (std::vector<std::string>{"4:99", "1:0", "2:97"}));
+        EXPECT_EQ(Text(*List(*window).GetPartnerItemById(4), "FragNum"), "5/30");
+        EXPECT_EQ(window->SelectedPartnerId(), 1);
+        EXPECT_EQ(scroll->LocalPosition(), scrolled);
+    }
+    // Without a role nothing changes.
+    window->SetPartnerInfo(2);
+    LobbyClient::Instance().Reset();
+    List(*window).InitPartnerList(0);
+    EXPECT_EQ(CellNames(*window), (std::vector<std::string>{"4:99", "1:0", "2:97"}));
+    EXPECT_EQ(window->SelectedPartnerId(), 2);
+}
+
 TEST_F(PartnerWindowTest, AClickOnAnOwnedCellSelectsItsPartner)
 {
     EnterRole({{1}, {2}}, 1);

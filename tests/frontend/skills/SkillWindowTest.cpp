@@ -596,6 +596,97 @@ TEST_F(NewSkillWindowTest, DraggingAListCellOntoAnEmptySlotCellMountsIt)
     EXPECT_EQ(grid->ChildCount(), 1);
 }
 
+// A slot cell's drag by injected input, case by case: slot A holds X (1001)
+// and Y (1002) with its third cell empty, Z (1004) is not mounted; each drop
+// onto nothing, a slot cell or a list cell asks the lobby or refuses with
+// dialog 373 (a chain fills in order) or 374 (it empties from its end).  An
+// empty cell whose drag is on is let go at once, as if dropped on nothing.
+TEST_F(NewSkillWindowTest, ASlotCellsDropMountsUnmountsSwapsOrRefusesAlongTheChain)
+{
+    NewSkillManager* window =
+        Open({{1001, 1, A, SlotPosition::SP_A, 1}, {1002, 1, A, SlotPosition::SP_A, 2}, {1004, 1, A}}, 20, 3);
+    ASSERT_NE(window, nullptr);
+    Engine::GameObject* nothing = nullptr;
+    auto slot = [&](SlotPosition position, int subPos) { return &Cell(*window, position, subPos)->GetGameObject(); };
+    auto list = [&](int skillId) { return &ListCell(*window, skillId)->GetGameObject(); };
+    auto* rage = window->rageSlot.Resolve(*window);
+    ASSERT_NE(rage, nullptr);
+    struct Case {
+        const char* What;
+        Engine::GameObject* From;
+        Engine::GameObject* To;  // null: nothing
+        std::vector<std::string> Sent;
+    };
+    const Case cases[] = {
+        {"X onto nothing", slot(SlotPosition::SP_A, 1), nothing, {"dialog unmount the next first"}},
+        {"Y onto nothing", slot(SlotPosition::SP_A, 2), nothing, {"unmount 0 1 2"}},
+        {"Y onto the empty cell after it",
+         slot(SlotPosition::SP_A, 2),
+         slot(SlotPosition::SP_A, 3),
+         {"dialog cannot swap"}},
+        {"X onto Y", slot(SlotPosition::SP_A, 1), slot(SlotPosition::SP_A, 2), {"swap 0 1001 1002 1 1 1 2"}},
+        {"X onto its own cell", slot(SlotPosition::SP_A, 1), slot(SlotPosition::SP_A, 1), {}},
+        {"Y onto the empty first cell of B",
+         slot(SlotPosition::SP_A, 2),
+         slot(SlotPosition::SP_B, 1),
+         {"swap 0 1002 0 1 2 2 1"}},
+        {"X out of its chain into B",
+         slot(SlotPosition::SP_A, 1),
+         slot(SlotPosition::SP_B, 1),
+         {"dialog unmount the next first"}},
+        {"Y onto the empty rage cell", slot(SlotPosition::SP_A, 2), &rage->GetGameObject(), {"swap 0 1002 0 1 6 2 1"}},
+        {"Y onto its own list cell", slot(SlotPosition::SP_A, 2), list(1002), {"unmount 0 1 2"}},
+        {"X onto its own list cell", slot(SlotPosition::SP_A, 1), list(1001), {"dialog unmount the next first"}},
+        {"Y onto Z's list cell", slot(SlotPosition::SP_A, 2), list(1004), {"mount 0 1004 1 2"}},
+        {"Y onto X's list cell, used", slot(SlotPosition::SP_A, 2), list(1001), {}},
+        {"the empty cell onto B", slot(SlotPosition::SP_A, 3), slot(SlotPosition::SP_B, 1), {"unmount 0 1 3"}},
+    };
+    const std::optional<Engine::Vector2> corner = UiDriver::ScreenPoint(window->GetGameObject());
+    ASSERT_TRUE(corner.has_value());
+    // A point of the window where nothing takes a drop.
+    const Engine::Vector2 empty = *corner + Engine::Vector2(300.0f, -250.0f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        Recorder().Clear();
+        SkillSelection::Reset();
+        auto* drag = c.From->GetComponent<NewSkillDragDrop>();
+        const bool enabled = drag->Enabled();
+        const int siblings = c.From->GetTransform().Parent()->ChildCount();
+        // Only a test turns an empty cell's drag on; the window turns it off.
+        drag->SetEnabled(true);
+        const std::optional<Engine::Vector2> from = UiDriver::ScreenPoint(*c.From);
+        const std::optional<Engine::Vector2> to = c.To ? UiDriver::ScreenPoint(*c.To) : empty;
+        ASSERT_TRUE(from && to);
+        UiDriver driver;
+        driver.PressAt(*from);
+        driver.MoveBy(*to - *from, 8);
+        driver.Release();
+        ASSERT_TRUE(RunPlan(driver));
+        RunFrames(2);
+        drag->SetEnabled(enabled);
+        std::vector<std::string> sent;
+        for (const RecordedEvent* e : Recorder().Of(LogicTopics::GeMountSkill))
+            sent.push_back("mount " + std::to_string(e->Arg<int>(0)) + " " + std::to_string(e->Arg<int>(1)) + " " +
+                           std::to_string(static_cast<int>(e->Arg<SlotPosition>(2))) + " " +
+                           std::to_string(e->Arg<int>(3)));
+        for (const RecordedEvent* e : Recorder().Of(LogicTopics::GeUnmountSkill))
+            sent.push_back("unmount " + std::to_string(e->Arg<int>(0)) + " " +
+                           std::to_string(static_cast<int>(e->Arg<SlotPosition>(1))) + " " +
+                           std::to_string(e->Arg<int>(2)));
+        for (const RecordedEvent* e : Recorder().Of(LogicTopics::GeSwapSkill))
+            sent.push_back("swap " + std::to_string(e->Arg<int>(0)) + " " + std::to_string(e->Arg<int>(1)) + " " +
+                           std::to_string(e->Arg<int>(2)) + " " +
+                           std::to_string(static_cast<int>(e->Arg<SlotPosition>(3))) + " " +
+                           std::to_string(static_cast<int>(e->Arg<SlotPosition>(4))) + " " +
+                           std::to_string(e->Arg<int>(5)) + " " + std::to_string(e->Arg<int>(6)));
+        for (const std::string& text : Dialogs())
+            sent.push_back("dialog " + text);
+        EXPECT_EQ(sent, c.Sent);
+        // The drag's copy is gone.
+        EXPECT_EQ(c.From->GetTransform().Parent()->ChildCount(), siblings);
+    }
+}
+
 // The quality effect's particles on a slot cell's drag copy draw 100 above
 // their drop material's own queue, the fifth drag as the first: the shared
 // material keeps the template's queue.

@@ -1,6 +1,6 @@
 // The item picture loader and the item icon painter: what each of the 22
 // layouts paints, the count and colour rules, the quality names, the star
-// row and the common cell.
+// row, the skill cell call and the common cell.
 
 #include <gtest/gtest.h>
 
@@ -13,10 +13,12 @@
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Rendering/Texture.h"
 #include "Platform/Ui/UILabel.h"
+#include "Platform/Ui/UISprite.h"
 #include "Platform/Ui/UITexture.h"
 #include "Platform/Ui/UIWidget.h"
 #include "frontend/bag/BagFixture.h"
 #include "frontend/bag/GamePokeyManager.h"
+#include "frontend/skills/SkillRecord.h"
 #include "frontend/windows/QORItemIconUtils.h"
 
 namespace FrontendTests {
@@ -273,6 +275,27 @@ TEST_F(ItemIconPainterTest, TheStarRowMovesOnlyWithFiveStarsAndARole)
     for (int i = 0; i < stars.ChildCount(); ++i)
         EXPECT_FALSE(stars.GetChild(i)->GetGameObject().ActiveSelf()) << i;
     Painter().NoneForgeInfo(nullptr);
+}
+
+// The skill windows hand the painter their skill cells, and paint the icons
+// themselves: the call changes neither the cell nor its type label.
+TEST_F(ItemIconPainterTest, ASkillCellAndItsLabelStayAsTheyWere)
+{
+    Engine::GameObject* cell = Engine::CreateGameObject("SkillIcon");
+    auto* sprite = cell->AddComponent<Ui::UISprite>();
+    sprite->SetSpriteName("null");
+    auto* type = Engine::CreateGameObject("Type")->AddComponent<Ui::UILabel>();
+    type->SetText("Rage");
+    Skills::SkillRecord skill;
+    skill.SkillId = 1004;
+    skill.SkillLevel = 2;
+    skill.Category = SkillCategory::kSkillA;
+    Painter().SetSkillInfo(cell, type, skill, 300);
+    Painter().SetSkillInfo(nullptr, nullptr, skill, 30);
+    EXPECT_EQ(sprite->SpriteName(), "null");
+    EXPECT_EQ(type->Text(), "Rage");
+    Engine::Destroy(cell);
+    Engine::Destroy(&type->GetGameObject());
 }
 
 TEST_F(ItemIconPainterTest, EveryCommonItemIsANewPaintedChild)
