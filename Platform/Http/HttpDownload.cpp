@@ -67,6 +67,9 @@ void HttpDownload::Step()
     if (!m_WorkerError.empty())
         return Fail(m_WorkerError);
     m_Body = std::move(m_Buffer);
+    // These statuses say the answer has no content; any other success has a body, perhaps empty.
+    const long status = m_Status.load();
+    m_HasBody = status != 204 && status != 205;
     SetProgress(1.0f);
     Complete();
 }

@@ -9,6 +9,10 @@
 // HTTP status of 400 or more, a body cut short of its announced length, or
 // a body over the size limit.  The body is kept only on success.  Dropping
 // the last reference, or Abort(), stops a transfer under way.
+//
+// An answer may succeed without a body at all (HTTP 204 No Content, 205
+// Reset Content), which is not the same as an empty body: HasBody() tells
+// them apart.  A file always has a body, perhaps of zero bytes.
 
 #include <atomic>
 #include <cstdint>
@@ -38,6 +42,8 @@ public:
     const std::string& Url() const { return m_Url; }
     // The body, once done without an error.
     const std::string& Bytes() const { return m_Body; }
+    // Done without an error, and the answer carried a body (of any length).
+    bool HasBody() const { return IsDone() && !HasError() && m_HasBody; }
     // The HTTP status of the answer; 0 for a file or before an answer.
     long StatusCode() const { return m_Status.load(); }
     // Bytes received so far (any thread may ask).
@@ -70,6 +76,7 @@ private:
     std::string m_WorkerError;
     bool m_Oversized = false;
     std::string m_Body;
+    bool m_HasBody = true;
 };
 
 // Holds a download for a routine: a routine stopped while it waits aborts

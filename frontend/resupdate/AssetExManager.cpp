@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <unordered_set>
 
+#include "Common/Foundation/ClientException.h"
 #include "GfxLogicBridge/ResUpdateHandler.h"
 #include "Platform/Engine/Assets/AssetBundle.h"
 #include "Platform/Engine/Assets/Resources.h"
@@ -70,17 +71,23 @@ void AssetEx::CacheAssetBundle()
 std::shared_ptr<ResAsyncInfo> AssetEx::CacheAssetBundleAsync()
 {
     return ResUpdateSteps::Start("CacheAssetBundleAsync", [this](std::shared_ptr<ResAsyncInfo> info) {
-        return CacheAssetBundleAsyncImpl(this, std::move(info));
+        return CacheAssetBundleAsyncImpl(m_Lifetime, std::move(info));
     });
 }
 
-Engine::Routine AssetEx::CacheAssetBundleAsyncImpl(AssetEx* self, std::shared_ptr<ResAsyncInfo> info)
+Engine::Routine AssetEx::CacheAssetBundleAsyncImpl(std::weak_ptr<AssetEx* const> entry,
+                                                   std::shared_ptr<ResAsyncInfo> info)
 {
+    // The task starts within CacheAssetBundleAsync, while the entry is alive.
+    AssetEx* self = *entry.lock();
     if (!self->m_AssetbundleRef && self->IsCached()) {
         if (self->IsSceneBundle()) {
             std::string url = self->LocateUrl();
             std::string bytes;
             std::string error;
+            // A file that cannot be read fails the record too: left neither done
+            // nor failed, it would pass for a load that succeeded with the caller,
+            // which reads IsError once the task has ended.
             if (!ResFileStore::ReadAll(url, bytes, error) || bytes.empty()) {
                 ResLoadHelper::ErrLog("CacheAssetBundleAsyncImpl bytes null url:" + url);
                 info->IsError = true;
@@ -89,7 +96,18 @@ Engine::Routine AssetEx::CacheAssetBundleAsyncImpl(AssetEx* self, std::shared_pt
             auto request = Engine::AssetBundleRequest::LoadFromMemoryAsync(std::move(bytes),
                                                                            std::filesystem::path(url).filename());
             co_await request;
-            self->m_AssetbundleRef = request->Bundle();
+            try {
+                std::shared_ptr<AssetEx* const> holder = entry.lock();
+                if (!holder)
+                    throw ClientException("the entry was released while its bundle was made");
+                (*holder)->m_AssetbundleRef = request->Bundle();
+            } catch (const std::exception& e) {
+                // Nobody holds the bundle now: it is not left loaded.
+                if (request->Bundle())
+                    request->Bundle()->Unload(false);
+                ResLoadHelper::ErrLog("CacheAssetBundleAsyncImpl failed url:" + url + " ex:" + e.what());
+                info->IsError = true;
+            }
         } else {
             self->CacheAssetBundle();
         }
@@ -191,6 +209,15 @@ std::vector<AssetEx*> AssetExManager::GetAsset(const std::vector<int>& ids)
         if (AssetEx* entry = GetAsset(id))
             found.push_back(entry);
     return found;
+}
+
+std::vector<int> AssetExManager::GetAsset(const std::vector<AssetEx*>& entries)
+{
+    std::vector<int> ids;
+    for (const AssetEx* entry : entries)
+        if (entry)
+            ids.push_back(entry->GetId());
+    return ids;
 }
 
 std::shared_ptr<Engine::Asset> AssetExManager::GetAssetByNameWithoutExtention(const std::string& shortName)

@@ -23,6 +23,9 @@ public:
     explicit AssetEx(const ResVersionData& row)
         : m_ResInfoRef(&row)
     { }
+    // A load under way holds the entry's lifetime token, not the entry.
+    AssetEx(const AssetEx&) = delete;
+    AssetEx& operator=(const AssetEx&) = delete;
 
     void Clear();
     int GetId() const;
@@ -44,11 +47,15 @@ public:
     bool IsSceneBundle() const;
 
 private:
-    static Engine::Routine CacheAssetBundleAsyncImpl(AssetEx* self, std::shared_ptr<ResAsyncInfo> info);
+    static Engine::Routine CacheAssetBundleAsyncImpl(std::weak_ptr<AssetEx* const> entry,
+                                                     std::shared_ptr<ResAsyncInfo> info);
 
     const ResVersionData* m_ResInfoRef;
     std::shared_ptr<Engine::AssetBundle> m_AssetbundleRef;
     std::shared_ptr<Engine::Asset> m_AssetRef;
+    // Gone with the entry, so that a bundle made after the table was reloaded
+    // finds no entry to hold it instead of writing into a freed one.
+    std::shared_ptr<AssetEx* const> m_Lifetime = std::make_shared<AssetEx* const>(this);
 };
 
 class AssetExManager {
@@ -61,6 +68,8 @@ public:
     void ClearAllAssetBundle();
     AssetEx* GetAsset(int id);
     std::vector<AssetEx*> GetAsset(const std::vector<int>& ids);
+    // The ids of the entries, in their order; null entries are skipped.
+    std::vector<int> GetAsset(const std::vector<AssetEx*>& entries);
     std::shared_ptr<Engine::Asset> GetAssetByNameWithoutExtention(const std::string& shortName);
     bool SearchByCacheDataList(const std::vector<const ResCacheData*>& cacheDataDict, std::vector<AssetEx*>& list);
     // Every entry gone (tests).

@@ -35,12 +35,24 @@ Engine::Routine ResCacheLoader::RequestResCacheAsync(std::shared_ptr<ResAsyncInf
         Http::ScopedDownload download(Http::HttpDownload::Start(url));
         co_await download.Get();
         if (download->HasError()) {
-            ResLoadHelper::ErrLog("RequestResCacheList error: " + download->Error());
+            ResLoadHelper::ErrLog("RequestResCacheList error");
+            ResLoadHelper::ErrLog(download->Error());
             info->IsError = true;
             C::s_UpdateError = ResUpdateError::RequestResCache_WWW_Error;
             co_return;
         }
+        // An answer without a body fails here; an empty body goes on to the store.
+        if (!download->HasBody()) {
+            ResLoadHelper::ErrLog("RequestResCacheList tWWW.byte null");
+            info->IsError = true;
+            C::s_UpdateError = ResUpdateError::RequestResCache_Byte_Error;
+            co_return;
+        }
         try {
+            // A store that fails fails the step, and only a stored copy is marked
+            // cached: marked before a first store that fails, the flag would claim
+            // a copy the cache lacks, and every later LoadResCache would fail
+            // without reading the package's copy.
             if (!ResUpdateTool::SaveCacheAB(std::string_view(download->Bytes()), C::s_ResCacheZip, "", true))
                 throw std::runtime_error("the bundle was not stored");
             C::SetIsResCacheConfigCached(true);
@@ -67,9 +79,16 @@ Engine::Routine ResCacheLoader::LoadResCacheAsync(std::shared_ptr<ResAsyncInfo> 
         Http::ScopedDownload download(Http::HttpDownload::Start(url));
         co_await download.Get();
         if (download->HasError()) {
-            ResLoadHelper::ErrLog("LoadResCache www error url:" + url + " (" + download->Error() + ")");
+            ResLoadHelper::ErrLog("LoadResCache www error url:" + url);
+            ResLoadHelper::ErrLog(download->Error());
             info->IsError = true;
             C::s_UpdateError = ResUpdateError::LoadResCache_WWW_Error;
+            co_return;
+        }
+        if (!download->HasBody()) {
+            ResLoadHelper::ErrLog("LoadResCache tWWW.byte null");
+            info->IsError = true;
+            C::s_UpdateError = ResUpdateError::LoadResCache_Byte_Error;
             co_return;
         }
         try {

@@ -52,15 +52,27 @@ Engine::Routine ResVersionLoader::RequestResVersionAsync(std::shared_ptr<ResAsyn
         Http::ScopedDownload download(Http::HttpDownload::Start(url));
         co_await download.Get();
         if (download->HasError()) {
-            ResLoadHelper::ErrLog("RequestResVersionList error: " + download->Error());
+            ResLoadHelper::ErrLog("RequestResVersionList error");
+            ResLoadHelper::ErrLog(download->Error());
             info->IsError = true;
             C::s_UpdateError = ResUpdateError::RequestResVersion_WWW_Error;
             co_return;
         }
+        // An answer without a body fails here; an empty body goes on to the store.
+        if (!download->HasBody()) {
+            ResLoadHelper::ErrLog("RequestResVersionList tWWW.byte null");
+            info->IsError = true;
+            C::s_UpdateError = ResUpdateError::RequestResVersion_Byte_Error;
+            co_return;
+        }
         try {
+            // A store that fails fails the step: taken as stored, a refused body
+            // would pass the table already in the cache off as the new one.
             if (!ResUpdateTool::SaveCacheAB(std::string_view(download->Bytes()), C::s_ResVersionZip, "", true))
                 throw std::runtime_error("the bundle was not stored");
-            // Only once the copy is in the cache: a failed store never marks it cached.
+            // Marked only once the copy is in the cache: marked before a first store
+            // that fails, the flag would claim a copy the cache lacks, and every
+            // later LoadResVersion would fail without reading the package's copy.
             C::SetIsResVersionConfigCached(true);
         } catch (const std::exception& e) {
             ResLoadHelper::ErrLog(std::string("RequestResVersion ex:") + e.what());
@@ -85,12 +97,21 @@ Engine::Routine ResVersionLoader::LoadResVersionAsync(std::shared_ptr<ResAsyncIn
         Http::ScopedDownload download(Http::HttpDownload::Start(url));
         co_await download.Get();
         if (download->HasError()) {
-            ResLoadHelper::ErrLog("LoadResVersion www error url:" + url + " (" + download->Error() + ")");
+            ResLoadHelper::ErrLog("LoadResVersion www error url:" + url);
+            ResLoadHelper::ErrLog(download->Error());
             info->IsError = true;
             C::s_UpdateError = ResUpdateError::LoadResVersion_WWW_Error;
             co_return;
         }
+        if (!download->HasBody()) {
+            ResLoadHelper::ErrLog("LoadResVersion tWWW.byte null");
+            info->IsError = true;
+            C::s_UpdateError = ResUpdateError::LoadResVersion_Byte_Error;
+            co_return;
+        }
         try {
+            // As in RequestResVersionAsync: a failed store fails the step, and
+            // only a stored copy is marked cached.
             if (!ResUpdateTool::SaveCacheAB(std::string_view(download->Bytes()), C::s_ResVersionZip, "", true))
                 throw std::runtime_error("the bundle was not stored");
             C::SetIsResVersionConfigCached(true);
@@ -165,7 +186,8 @@ Engine::Routine ResVersionLoader::LoadClientResVersionAsync(std::shared_ptr<ResA
     Http::ScopedDownload download(Http::HttpDownload::Start(seed));
     co_await download.Get();
     if (download->HasError()) {
-        ResLoadHelper::ErrLog("LoadClientResVersion error: " + download->Error());
+        ResLoadHelper::ErrLog("LoadClientResVersion error");
+        ResLoadHelper::ErrLog(download->Error());
         info->IsError = true;
         C::s_UpdateError = ResUpdateError::LoadClientResVersion_WWW_Error;
         co_return;

@@ -7,7 +7,9 @@ Usage: resserver.py FOLDER [PORT]  (port 0, the default, picks a free one)
 Prints "port N" on its first line once it listens.  A file FILE.truncate
 beside a served FILE makes FILE's answer announce the whole length but stop
 halfway, as a dropped connection would; a file FILE.slow makes FILE's answer
-wait two seconds first.  Ends on SIGTERM or SIGINT.
+wait two seconds first; a file FILE.status holding a number makes FILE's
+answer that HTTP status with no body (204 for a success without content, 503
+for a refusal), whether FILE exists or not.  Ends on SIGTERM or SIGINT.
 """
 import functools
 import http.server
@@ -23,6 +25,14 @@ class Handler(http.server.SimpleHTTPRequestHandler):
 
     def do_GET(self):
         path = self.translate_path(self.path)
+        if os.path.isfile(path + ".status"):
+            with open(path + ".status") as f:
+                status = int(f.read().strip())
+            self.send_response(status)
+            if status not in (204, 205, 304):
+                self.send_header("Content-Length", "0")
+            self.end_headers()
+            return
         if os.path.isfile(path) and os.path.isfile(path + ".slow"):
             time.sleep(2)
         if os.path.isfile(path) and os.path.isfile(path + ".truncate"):

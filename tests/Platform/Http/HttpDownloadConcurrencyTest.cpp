@@ -109,3 +109,33 @@ TEST_F(HttpDownloadConcurrency, DroppingADownloadUnderWayStopsIt)
         EXPECT_NE(download->Error().find("aborted"), std::string::npos) << download->Error();
     }
 }
+
+TEST_F(HttpDownloadConcurrency, AnAnswerWithoutContentHasNoBodyAndAnEmptyFileHasAnEmptyOne)
+{
+    EngineTests::WriteFile(folder / "empty.bin", "");
+    EngineTests::WriteFile(folder / "none.bin.status", "204");
+    EngineTests::WriteFile(folder / "refused.bin", "kept back");
+    EngineTests::WriteFile(folder / "refused.bin.status", "503");
+    EngineTests::LocalHttpServer server(folder.string());
+    ASSERT_TRUE(server.Running());
+    struct Case {
+        std::string Url;
+        bool Error;
+        bool Body;
+    };
+    const std::vector<Case> cases = {
+        {server.Root() + "empty.bin", false, true},
+        {(folder / "empty.bin").string(), false, true},
+        {server.Root() + "none.bin", false, false},
+        {server.Root() + "refused.bin", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Url);
+        auto download = Http::HttpDownload::Start(c.Url);
+        EXPECT_FALSE(download->HasBody()) << "not before it is done";
+        Finish(download);
+        EXPECT_EQ(download->HasError(), c.Error) << download->Error();
+        EXPECT_EQ(download->HasBody(), c.Body);
+        EXPECT_TRUE(download->Bytes().empty());
+    }
+}
