@@ -283,7 +283,8 @@ struct BagItem {
     int m_Category;
     int m_Num;
 };
-const BagItem c_BagItems[] = {{21, 104, 3, 3}, {22, 105, 3, 5}, {23, 3004, 2, 1}, {25, c_HallGold, 4, 500}};
+const BagItem c_BagItems[] = {
+    {21, 104, 3, 3}, {22, 105, 3, 5}, {23, 3004, 2, 1}, {25, c_HallGold, 4, 500}};
 // The hall's robot and weapon shops (BuyItem types 1 and 2) as the sample's
 // RobotShop and EquipShop tables price them: offer id to (robot or weapon
 // id, currency, price).
@@ -293,12 +294,12 @@ struct HallOffer {
     int m_Price;
 };
 const std::map<int, HallOffer> c_RobotOffers = {{1, {1001, c_HallSilver, 0}},
-                                                {2, {1002, c_HallSilver, 30000}},
-                                                {3, {1003, c_HallGold, 300}},
-                                                {4, {1004, c_HallGold, 800}}};
+                                                 {2, {1002, c_HallSilver, 30000}},
+                                                 {3, {1003, c_HallGold, 300}},
+                                                 {4, {1004, c_HallGold, 800}}};
 const std::map<int, HallOffer> c_WeaponOffers = {{1, {3001, c_HallSilver, 500}},  {2, {3002, c_HallSilver, 800}},
-                                                 {3, {3003, c_HallSilver, 1500}}, {4, {3004, c_HallSilver, 2000}},
-                                                 {5, {3005, c_HallGold, 120}},    {6, {3006, c_HallGold, 200}}};
+                                                  {3, {3003, c_HallSilver, 1500}}, {4, {3004, c_HallSilver, 2000}},
+                                                  {5, {3005, c_HallGold, 120}},    {6, {3006, c_HallGold, 200}}};
 // The money shop's silver packs (BuyItem type 4) of the sample's
 // CurrencyShop table: pack id to (silver, diamonds).
 constexpr int c_MoneyShopType = 4;
@@ -614,38 +615,14 @@ struct PeerCorps {
     std::vector<std::uint64_t> m_Claimers;
     // Titles the leader appointed (a member without one is a plain member),
     // and whether applicants are let in without asking.
-    std::map<std::uint64_t, int> m_Titles;
+    std::map<std::uint64_t, int> m_Titles{};
     bool m_AutoAccept = false;
 };
 struct CorpsBook {
     // Two corps of other players, so that a list is never empty.
     std::vector<PeerCorps> m_Corps = {
-        {(std::uint64_t(7) << 32) + 1,
-         "Stonewatch",
-         "Hold the line.",
-         "",
-         2,
-         2,
-         0,
-         0,
-         "Quartermaster",
-         {},
-         {},
-         {},
-         false},
-        {(std::uint64_t(7) << 32) + 2,
-         "[ff0000]Vanguard",
-         "[ff0000]First in.",
-         "",
-         3,
-         1,
-         0,
-         0,
-         "Nightjar",
-         {},
-         {},
-         {},
-         false},
+        {(std::uint64_t(7) << 32) + 1, "Stonewatch", "Hold the line.", "", 2, 2, 0, 0, "Quartermaster", {}, {}},
+        {(std::uint64_t(7) << 32) + 2, "[ff0000]Vanguard", "[ff0000]First in.", "", 3, 1, 0, 0, "Nightjar", {}, {}},
     };
     std::uint64_t m_NextGuid = (std::uint64_t(7) << 32) + 100;
     // What the next creations cost in diamonds, in turn (then the default).

@@ -72,10 +72,9 @@ std::optional<std::string> Server::CorpsCommand(const std::string& verb, std::is
 bool Session::OnCorpsRequest(const JsonMessage& msg)
 {
     using namespace corpspeer;
-    static const std::set<int> s_Ids = {c_CheckCorpsName,    c_CorpsCreate,       c_CorpsJoin,
-                                        c_CorpsQuit,         c_CorpsAgreeClaimer, c_CorpsRefuseClaimer,
-                                        c_CorpsUpdateNotice, c_QueryCorpsInfo,    c_QueryCorpsList,
-                                        c_CorpsGeneralInfo,  c_CorpsMemberInfo,   c_CorpsClaimerInfo};
+    static const std::set<int> s_Ids = {c_CheckCorpsName,   c_CorpsCreate,       c_CorpsJoin,      c_CorpsQuit,
+                                        c_CorpsAgreeClaimer, c_CorpsRefuseClaimer, c_CorpsUpdateNotice, c_QueryCorpsInfo,
+                                        c_QueryCorpsList,    c_CorpsGeneralInfo,   c_CorpsMemberInfo, c_CorpsClaimerInfo};
     if (!s_Ids.count(msg.m_ID))
         return false;
     if (Replied(msg) || NoRoleEntered(msg))

@@ -13,6 +13,8 @@ namespace progresspeer {
 constexpr int c_SweepTicket = 105;
 constexpr int c_SweepMoney = 100;
 constexpr int c_SweepExp = 50;
+constexpr int c_SweepDrop = 2001;
+constexpr int c_SweepDropCategory = 3;
 constexpr int c_LifeDiamonds = 10;
 constexpr int c_TaskMoney = 100;
 constexpr int c_TaskExp = 50;
@@ -77,7 +79,9 @@ bool Session::HandleProgressRequest(const JsonMessage& msg)
         return true;
     case SweepStage:
         // A sweep of n times takes n sweep tickets and brings n times the
-        // coins and experience; short of tickets is LC_Failure_CostError.
+        // coins and experience, and each sweep the stage's drop (one
+        // c_SweepDrop under a new guid); short of tickets is
+        // LC_Failure_CostError.
         AnswerWithCode<Msg_CL_SweepStage>(msg, static_cast<int>(SweepStageResult), "no sweep body",
                                           [&](const auto& request) {
                                               const int times = request.m_SweepTime();
@@ -93,6 +97,16 @@ bool Session::HandleProgressRequest(const JsonMessage& msg)
                                               if (swept) {
                                                   m_Bag[c_SweepTicket] -= times;
                                                   m_Money += times * c_SweepMoney;
+                                                  m_Bag[c_SweepDrop] += times;
+                                              }
+                                              for (int sweep = 0; swept && sweep < times; ++sweep) {
+                                                  ItemDataMsg drop;
+                                                  drop.set_Guid(++m_NextItemGuid);
+                                                  drop.set_ItemId(c_SweepDrop);
+                                                  drop.set_Level(1);
+                                                  drop.set_ItemCategory(c_SweepDropCategory);
+                                                  drop.set_Num(1);
+                                                  body->m_ItemInfo().push_back(std::move(drop));
                                               }
                                               return body;
                                           });
