@@ -283,8 +283,7 @@ struct BagItem {
     int m_Category;
     int m_Num;
 };
-const BagItem c_BagItems[] = {
-    {21, 104, 3, 3}, {22, 105, 3, 5}, {23, 3004, 2, 1}, {25, c_HallGold, 4, 500}};
+const BagItem c_BagItems[] = {{21, 104, 3, 3}, {22, 105, 3, 5}, {23, 3004, 2, 1}, {25, c_HallGold, 4, 500}};
 // The hall's robot and weapon shops (BuyItem types 1 and 2) as the sample's
 // RobotShop and EquipShop tables price them: offer id to (robot or weapon
 // id, currency, price).
@@ -294,18 +293,21 @@ struct HallOffer {
     int m_Price;
 };
 const std::map<int, HallOffer> c_RobotOffers = {{1, {1001, c_HallSilver, 0}},
-                                                 {2, {1002, c_HallSilver, 30000}},
-                                                 {3, {1003, c_HallGold, 300}},
-                                                 {4, {1004, c_HallGold, 800}}};
+                                                {2, {1002, c_HallSilver, 30000}},
+                                                {3, {1003, c_HallGold, 300}},
+                                                {4, {1004, c_HallGold, 800}}};
 const std::map<int, HallOffer> c_WeaponOffers = {{1, {3001, c_HallSilver, 500}},  {2, {3002, c_HallSilver, 800}},
-                                                  {3, {3003, c_HallSilver, 1500}}, {4, {3004, c_HallSilver, 2000}},
-                                                  {5, {3005, c_HallGold, 120}},    {6, {3006, c_HallGold, 200}}};
+                                                 {3, {3003, c_HallSilver, 1500}}, {4, {3004, c_HallSilver, 2000}},
+                                                 {5, {3005, c_HallGold, 120}},    {6, {3006, c_HallGold, 200}}};
 // The money shop's silver packs (BuyItem type 4) of the sample's
 // CurrencyShop table: pack id to (silver, diamonds).
 constexpr int c_MoneyShopType = 4;
 const std::map<int, HallOffer> c_SilverPacks = {{1, {10000, 102, 10}}, {2, {20000, 102, 20}}, {3, {30000, 102, 30}},
                                                 {4, {40000, 102, 40}}, {5, {50000, 102, 50}}, {6, {60000, 102, 60}}};
 constexpr int c_BuyItemResult = 346;
+
+// A message id as a frame's number.
+constexpr int Id(JsonMessageID id) { return static_cast<int>(id); }
 
 inline std::int64_t NowMs()
 {

@@ -82,7 +82,7 @@ bool Session::HandleBagRequest(const JsonMessage& msg)
     case ItemUse:
         // The items leave the bag (the peer's items bring nothing when
         // used); more than the bag holds is LC_Failuer_NotFindItem.
-        AnswerWithCode<Msg_CL_ItemUse>(msg, static_cast<int>(ItemUseResult), "no item-use body", [&](const auto& use) {
+        AnswerWithCode<Msg_CL_ItemUse>(msg, Id(ItemUseResult), "no item-use body", [&](const auto& use) {
             const bool held = use.m_ItemCount() > 0 && m_Bag[use.m_ItemId()] >= use.m_ItemCount();
             const int result = code(held ? c_ResultSucceed : c_ResultNotFindItem);
             Msg_LC_ItemUseResult::ItemInfo cost;
@@ -99,22 +99,21 @@ bool Session::HandleBagRequest(const JsonMessage& msg)
     case CompoundItem:
         // The peer knows no compound recipes: parts the bag does not hold
         // are LC_Failuer_NotFindItem, others LC_Failure_Unknown; nothing changes.
-        AnswerWithCode<Msg_CL_CompoundItem>(
-            msg, static_cast<int>(CompoundItemResult), "no compound body", [&](const auto& compound) {
-                const bool held = compound.m_Count() > 0 && m_Bag[compound.m_PartId()] >= compound.m_Count();
-                auto body = std::make_unique<Msg_LC_CompoundItemResult>();
-                body->set_m_Result(code(held ? c_ResultUnknown : c_ResultNotFindItem));
-                body->set_m_PartId(compound.m_PartId());
-                body->set_m_ItemId(0);
-                body->set_m_Count(0);
-                return body;
-            });
+        AnswerWithCode<Msg_CL_CompoundItem>(msg, Id(CompoundItemResult), "no compound body", [&](const auto& compound) {
+            const bool held = compound.m_Count() > 0 && m_Bag[compound.m_PartId()] >= compound.m_Count();
+            auto body = std::make_unique<Msg_LC_CompoundItemResult>();
+            body->set_m_Result(code(held ? c_ResultUnknown : c_ResultNotFindItem));
+            body->set_m_PartId(compound.m_PartId());
+            body->set_m_ItemId(0);
+            body->set_m_Count(0);
+            return body;
+        });
         return true;
     case SellItem:
         // A depot robot (its pieces go back to the bag) or a bag piece of
         // the hangar is sold; one in a battle slot or on a robot is
         // LC_Failure_Position, one the role lacks LC_Failuer_NotFindItem.
-        AnswerWithCode<Msg_CL_SellItem>(msg, static_cast<int>(SellItemResult), "no sale body", [&](const auto& sale) {
+        AnswerWithCode<Msg_CL_SellItem>(msg, Id(SellItemResult), "no sale body", [&](const auto& sale) {
             const auto guid = static_cast<std::uint64_t>(sale.m_Id());
             int own = c_ResultNotFindItem;
             if (sale.m_Type() == c_RobotSale) {
@@ -143,33 +142,33 @@ bool Session::HandleBagRequest(const JsonMessage& msg)
     case UnMountEquip:
         // The piece in a robot's weapon slot goes back to the bag; an empty
         // slot or a robot the role lacks is 1, as the workshop's failures.
-        AnswerWithCode<Msg_CL_UnMountEquip>(
-            msg, static_cast<int>(UnMountEquipResult), "no unmount body", [&](const auto& request) {
-                const auto robot = static_cast<std::uint64_t>(request.m_RobotGuid());
-                auto piece = std::find_if(m_HangarPieces.begin(), m_HangarPieces.end(), [&](const auto& entry) {
-                    return entry.second.m_Robot == robot && entry.second.m_Slot == request.m_Slot();
-                });
-                const int result = code(piece != m_HangarPieces.end() ? c_ResultSucceed : 1);
-                if (result == c_ResultSucceed)
-                    piece->second = HangarPiece{};
-                auto body = std::make_unique<Msg_LC_UnMountEquipResult>();
-                body->set_m_Result(result);
-                body->set_m_RobotGuid(request.m_RobotGuid());
-                body->set_m_Slot(request.m_Slot());
-                return body;
+        AnswerWithCode<Msg_CL_UnMountEquip>(msg, Id(UnMountEquipResult), "no unmount body", [&](const auto& request) {
+            const auto robot = static_cast<std::uint64_t>(request.m_RobotGuid());
+            auto piece = std::find_if(m_HangarPieces.begin(), m_HangarPieces.end(), [&](const auto& entry) {
+                return entry.second.m_Robot == robot && entry.second.m_Slot == request.m_Slot();
             });
+            const int result = code(piece != m_HangarPieces.end() ? c_ResultSucceed : 1);
+            if (result == c_ResultSucceed)
+                piece->second = HangarPiece{};
+            auto body = std::make_unique<Msg_LC_UnMountEquipResult>();
+            body->set_m_Result(result);
+            body->set_m_RobotGuid(request.m_RobotGuid());
+            body->set_m_Slot(request.m_Slot());
+            return body;
+        });
         return true;
     case MSG_CL_Lottery:
         // A box of the sample's table for its price: the prize, always the
         // same one of the box, comes with the answer under a new guid; short
         // of the price is LC_Failure_CostError, another box LC_Failure_Unknown.
         AnswerWithCode<MerrowgateMessage::MSG_CL_Lottery>(
-            msg, static_cast<int>(MSG_LC_LotteryResult), "no box body", [&](const auto& box) {
+            msg, Id(MSG_LC_LotteryResult), "no box body", [&](const auto& box) {
                 auto row = c_Boxes.find(box.m_dataId());
                 int own = c_ResultUnknown;
-                if (row != c_Boxes.end())
-                    own = (row->second.m_Currency == 101 ? m_Money : m_Gold) >= row->second.m_Price ? c_ResultSucceed
-                                                                                                    : c_ResultCost;
+                if (row != c_Boxes.end()) {
+                    const int held = row->second.m_Currency == 101 ? m_Money : m_Gold;
+                    own = held >= row->second.m_Price ? c_ResultSucceed : c_ResultCost;
+                }
                 const int result = code(own);
                 auto body = std::make_unique<MerrowgateMessage::MSG_LC_LotteryResult>();
                 body->set_m_Result(result);
@@ -193,7 +192,7 @@ bool Session::HandleBagRequest(const JsonMessage& msg)
         // A player's card: its country and renames (the session's own) and
         // no battles fought.
         AnswerWithCode<MerrowgateMessage::MSG_CL_GetPersonalInfo>(
-            msg, static_cast<int>(MSG_LC_GetPersonalInfoResult), "no card body", [&](const auto& request) {
+            msg, Id(MSG_LC_GetPersonalInfoResult), "no card body", [&](const auto& request) {
                 const bool own = static_cast<std::uint64_t>(request.m_guid()) == m_RoleGuid;
                 auto body = std::make_unique<MerrowgateMessage::MSG_LC_GetPersonalInfoResult>();
                 body->set_m_Guid(request.m_guid());
@@ -214,7 +213,7 @@ bool Session::HandleBagRequest(const JsonMessage& msg)
         // A new nickname (free among the peer's roles, the role then bears
         // it) and a country; a nickname in use is 1 and changes nothing.
         AnswerWithCode<MerrowgateMessage::MSG_CL_ChangeInformation>(
-            msg, static_cast<int>(ChangeInformationResult), "no change body", [&](const auto& change) {
+            msg, Id(ChangeInformationResult), "no change body", [&](const auto& change) {
                 const std::string nick = change.m_NickName().value_or(std::string());
                 const Role* self = m_Server.FindRoleByGuid(m_RoleGuid);
                 const bool rename = !nick.empty() && (!self || self->m_Nickname != nick);
@@ -234,23 +233,21 @@ bool Session::HandleBagRequest(const JsonMessage& msg)
         return true;
     case EquipTalent:
         // The peer's roles hold no talent cards: none can be put on.
-        AnswerWithCode<Msg_CL_EquipTalentCard>(msg, static_cast<int>(EquipTalentResult), "no talent body",
-                                               [&](const auto& request) {
-                                                   auto body = std::make_unique<Msg_LC_EquipTalentCardResult>();
-                                                   body->set_ItemGuid(request.ItemGuid());
-                                                   body->set_Result(code(c_ResultNotFindItem));
-                                                   return body;
-                                               });
+        AnswerWithCode<Msg_CL_EquipTalentCard>(msg, Id(EquipTalentResult), "no talent body", [&](const auto& request) {
+            auto body = std::make_unique<Msg_LC_EquipTalentCardResult>();
+            body->set_ItemGuid(request.ItemGuid());
+            body->set_Result(code(c_ResultNotFindItem));
+            return body;
+        });
         return true;
     case UnequipTalent:
         // Nor taken off: the answer is the request's own message with its code.
-        AnswerWithCode<Msg_CLC_UnequipTalentCard>(msg, static_cast<int>(UnequipTalent), "no talent body",
-                                                  [&](const auto& request) {
-                                                      auto body = std::make_unique<Msg_CLC_UnequipTalentCard>();
-                                                      body->set_Slot(request.Slot());
-                                                      body->set_Result(code(c_ResultNotFindItem));
-                                                      return body;
-                                                  });
+        AnswerWithCode<Msg_CLC_UnequipTalentCard>(msg, Id(UnequipTalent), "no talent body", [&](const auto& request) {
+            auto body = std::make_unique<Msg_CLC_UnequipTalentCard>();
+            body->set_Slot(request.Slot());
+            body->set_Result(code(c_ResultNotFindItem));
+            return body;
+        });
         return true;
     default:
         return false;

@@ -256,22 +256,23 @@ void Session::OnCommendFriends(const JsonMessage& msg)
 // is then given; else LC_Failure_Unknown.
 void Session::OnPresentFriendVigor(const JsonMessage& msg)
 {
-    AnswerWithCode<Msg_CL_PresentFriendVigor>(msg, static_cast<int>(JsonMessageID::PresentFriendVigorResult),
-                                              "no present body", [&](const auto& request) {
-                                                  const std::uint64_t guid = request.m_FriendGuid();
-                                                  bool given = false;
-                                                  if (request.m_Type() == c_VigorAll) {
-                                                      for (const FriendInfoForMsg& f : CurrentFriends())
-                                                          given = m_VigorPresented.insert(f.Guid()).second || given;
-                                                  } else if (request.m_Type() == c_VigorSingle && IsFriend(guid)) {
-                                                      given = m_VigorPresented.insert(guid).second;
-                                                  }
-                                                  auto body = std::make_unique<Msg_LC_PresentFriendVigorResult>();
-                                                  body->set_m_Type(request.m_Type());
-                                                  body->set_m_FriendGuid(guid);
-                                                  body->set_m_Result(given ? c_ResultSucceed : c_ResultUnknown);
-                                                  return body;
-                                              });
+    auto answer = [&](const auto& request) {
+        const std::uint64_t guid = request.m_FriendGuid();
+        bool given = false;
+        if (request.m_Type() == c_VigorAll) {
+            for (const FriendInfoForMsg& f : CurrentFriends())
+                given = m_VigorPresented.insert(f.Guid()).second || given;
+        } else if (request.m_Type() == c_VigorSingle && IsFriend(guid)) {
+            given = m_VigorPresented.insert(guid).second;
+        }
+        auto body = std::make_unique<Msg_LC_PresentFriendVigorResult>();
+        body->set_m_Type(request.m_Type());
+        body->set_m_FriendGuid(guid);
+        body->set_m_Result(given ? c_ResultSucceed : c_ResultUnknown);
+        return body;
+    };
+    AnswerWithCode<Msg_CL_PresentFriendVigor>(msg, Id(JsonMessageID::PresentFriendVigorResult), "no present body",
+                                              answer);
 }
 
 // Vigor received from one friend or from all: 0 with c_VigorPerReceipt more
@@ -280,7 +281,7 @@ void Session::OnPresentFriendVigor(const JsonMessage& msg)
 void Session::OnReceiveFriendVigor(const JsonMessage& msg)
 {
     AnswerWithCode<Msg_CL_ReceiveFriendVigor>(
-        msg, static_cast<int>(JsonMessageID::ReceiveFriendVigorResult), "no receive body", [&](const auto& request) {
+        msg, Id(JsonMessageID::ReceiveFriendVigorResult), "no receive body", [&](const auto& request) {
             const std::uint64_t guid = request.m_FriendGuid();
             int friends = 0;
             if (request.m_Type() == c_VigorAll)
@@ -309,7 +310,7 @@ void Session::OnReceiveFriendVigor(const JsonMessage& msg)
 void Session::OnDeleteFriend(const JsonMessage& msg)
 {
     AnswerWithCode<Msg_CL_DeleteFriend>(
-        msg, static_cast<int>(JsonMessageID::DelFriendResult), "no delete body", [&](const auto& request) {
+        msg, Id(JsonMessageID::DelFriendResult), "no delete body", [&](const auto& request) {
             const std::uint64_t guid = request.m_TargetGuid();
             const bool known = IsFriend(guid);
             if (known) {
@@ -341,7 +342,7 @@ void Session::OnRequestVigor(const JsonMessage& msg)
 void Session::OnQueryFriendInfo(const JsonMessage& msg)
 {
     AnswerWithCode<Msg_CL_QueryFriendInfo>(
-        msg, static_cast<int>(JsonMessageID::QueryFriendInfoResult), "no query body", [&](const auto& request) {
+        msg, Id(JsonMessageID::QueryFriendInfoResult), "no query body", [&](const auto& request) {
             const std::string name = request.m_TargetName().value_or(std::string());
             auto body = std::make_unique<Msg_LC_QueryFriendInfoResult>();
             for (const Role* role : m_Server.AllRoles()) {
@@ -374,7 +375,7 @@ void Session::OnQueryFriendInfo(const JsonMessage& msg)
 void Session::OnRequestDare(const JsonMessage& msg)
 {
     AnswerWithCode<Msg_CL_RequestDare>(
-        msg, static_cast<int>(JsonMessageID::RequestDareResult), "no dare body", [&](const auto& request) {
+        msg, Id(JsonMessageID::RequestDareResult), "no dare body", [&](const auto& request) {
             const std::string nick = request.m_TargetNickname().value_or(std::string());
             const Role* target = m_Server.FindRoleByNickname(nick);
             const bool online = target && target->m_Guid != m_RoleGuid && m_Server.SessionOfRole(target->m_Guid);

@@ -113,7 +113,7 @@ bool Session::HandleTeamRequest(const JsonMessage& msg)
 void Session::OnRequestGroupList(const JsonMessage& msg)
 {
     AnswerWithCode<Msg_CL_RequestGroupList>(
-        msg, static_cast<int>(JsonMessageID::RequestGroupListResult), "no team-list body", [&](const auto& request) {
+        msg, Id(JsonMessageID::RequestGroupListResult), "no team-list body", [&](const auto& request) {
             auto body = std::make_unique<Msg_LC_RequestGroupListResult>();
             body->set_m_GroupType(request.m_GroupType());
             for (const Server::Team& team : m_Server.Teams()) {
@@ -157,14 +157,14 @@ int Session::JoinTeam(const std::string& captainNick, std::uint64_t joiner)
 // full team, OR_OutDate for a team that is no more.
 void Session::OnRequestJoinGroup(const JsonMessage& msg)
 {
-    AnswerWithCode<Msg_CL_RequestJoinGroup>(msg, static_cast<int>(JsonMessageID::RequestJoinGroupResult),
-                                            "no join body", [&](const auto& request) {
-                                                const std::string nick = request.m_GroupNick().value_or(std::string());
-                                                auto body = std::make_unique<Msg_LC_RequestJoinGroupResult>();
-                                                body->set_m_Result(JoinTeam(nick, m_RoleGuid));
-                                                body->set_m_Nick(nick);
-                                                return body;
-                                            });
+    auto answer = [&](const auto& request) {
+        const std::string nick = request.m_GroupNick().value_or(std::string());
+        auto body = std::make_unique<Msg_LC_RequestJoinGroupResult>();
+        body->set_m_Result(JoinTeam(nick, m_RoleGuid));
+        body->set_m_Nick(nick);
+        return body;
+    };
+    AnswerWithCode<Msg_CL_RequestJoinGroup>(msg, Id(JsonMessageID::RequestJoinGroupResult), "no join body", answer);
 }
 
 // A captain lets an applicant in, or an invitee agrees to the invitation of
@@ -172,14 +172,14 @@ void Session::OnRequestJoinGroup(const JsonMessage& msg)
 // request to join.
 void Session::OnConfirmJoinGroup(const JsonMessage& msg)
 {
-    AnswerWithCode<Msg_CL_ConfirmJoinGroup>(msg, static_cast<int>(JsonMessageID::ConfirmJoinGroupResult),
-                                            "no confirm body", [&](const auto& request) {
-                                                const std::string nick = request.m_GroupNick().value_or(std::string());
-                                                auto body = std::make_unique<Msg_LC_ConfirmJoinGroupResult>();
-                                                body->set_m_Result(JoinTeam(nick, request.m_InviteeGuid()));
-                                                body->set_m_Nick(nick);
-                                                return body;
-                                            });
+    auto answer = [&](const auto& request) {
+        const std::string nick = request.m_GroupNick().value_or(std::string());
+        auto body = std::make_unique<Msg_LC_ConfirmJoinGroupResult>();
+        body->set_m_Result(JoinTeam(nick, request.m_InviteeGuid()));
+        body->set_m_Nick(nick);
+        return body;
+    };
+    AnswerWithCode<Msg_CL_ConfirmJoinGroup>(msg, Id(JsonMessageID::ConfirmJoinGroupResult), "no confirm body", answer);
 }
 
 }  // namespace LobbyPeer
