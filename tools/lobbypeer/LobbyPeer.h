@@ -106,6 +106,10 @@ constexpr int c_PinviteTeam = 104;
 constexpr int c_SyncPinviteTeam = 109;
 constexpr int c_CreateGroup = 289;
 constexpr int c_TeamMemberMax = 3;
+// TeamOperateResult codes of a request to join a team.
+constexpr int c_TeamOverflow = 2;
+constexpr int c_TeamHasTeam = 8;
+constexpr int c_TeamOutDate = 9;
 // Another player's card for the property view (JsonMessageID RequestUserInfo
 // and its result), answered LC_Succeed or LC_Failuer_Offline.
 constexpr int c_RequestUserInfo = 325;
@@ -129,6 +133,17 @@ constexpr int c_SearchFriendResult = 302;
 constexpr int c_FriendNobody = 1;
 constexpr int c_FriendOwnName = 3;
 constexpr int c_FriendTypeFriend = 1;
+// The friend window's other requests: at most this many recommended players;
+// vigor presented to one friend (SINGLE 1) or all (ALL 2), received at most
+// as often a day as the window allows, each receipt this much vigor a friend.
+constexpr std::size_t c_CommendedMax = 5;
+constexpr int c_VigorSingle = 1;
+constexpr int c_VigorAll = 2;
+constexpr int c_VigorReceiptsMax = 12;
+constexpr int c_VigorPerReceipt = 5;
+// QueryType: by name, by level.
+constexpr int c_QueryByName = 1;
+constexpr int c_QueryByLevel = 2;
 // Wearing a bag item on a hero position (JsonMessageID MountHeroEquipment and
 // its result), answered LC_Succeed, LC_Failure_Position or LC_Failuer_NotFindItem.
 constexpr int c_MountHeroEquipment = 355;
@@ -163,8 +178,13 @@ constexpr int c_UnlockSkillSlotResult = 253;
 const std::set<int> c_SkillRequests = {c_MountSkill, c_UnmountSkill, c_UpgradeSkill, c_SwapSkill, c_UnlockSkillSlot};
 // The hangar's requests whose answers "results" can turn into failures.
 const std::set<int> c_HangarRequests = {c_MountBattleRobot, c_MountEquip, c_UpgradeEquipAndRobot};
-constexpr int c_ResultCost = 1;     // LC_Failure_CostError
-constexpr int c_ResultUnknown = 8;  // LC_Failure_Unknown
+constexpr int c_ResultCost = 1;       // LC_Failure_CostError
+constexpr int c_ResultUnknown = 8;    // LC_Failure_Unknown
+constexpr int c_ResultOverflow = 5;   // LC_Failure_Overflow
+constexpr int c_ResultBusy = 21;      // LC_Failuer_Busy
+constexpr int c_ResultCodeUsed = 10;  // LC_Failure_Code_Used
+// MpveAwardResult Nothing: no trial award to take.
+constexpr int c_MpveAwardNothing = 2;
 constexpr int c_SkillPresets = 5;
 // SP_A to SP_EX: the places a skill can take.
 constexpr int c_SkillPlaceFirst = 1;
@@ -264,8 +284,7 @@ struct BagItem {
     int m_Category;
     int m_Num;
 };
-const BagItem c_BagItems[] = {
-    {21, 104, 3, 3}, {22, 105, 3, 5}, {23, 3004, 2, 1}, {25, c_HallGold, 4, 500}};
+const BagItem c_BagItems[] = {{21, 104, 3, 3}, {22, 105, 3, 5}, {23, 3004, 2, 1}, {25, c_HallGold, 4, 500}};
 // The hall's robot and weapon shops (BuyItem types 1 and 2) as the sample's
 // RobotShop and EquipShop tables price them: offer id to (robot or weapon
 // id, currency, price).
@@ -275,13 +294,21 @@ struct HallOffer {
     int m_Price;
 };
 const std::map<int, HallOffer> c_RobotOffers = {{1, {1001, c_HallSilver, 0}},
-                                                 {2, {1002, c_HallSilver, 30000}},
-                                                 {3, {1003, c_HallGold, 300}},
-                                                 {4, {1004, c_HallGold, 800}}};
+                                                {2, {1002, c_HallSilver, 30000}},
+                                                {3, {1003, c_HallGold, 300}},
+                                                {4, {1004, c_HallGold, 800}}};
 const std::map<int, HallOffer> c_WeaponOffers = {{1, {3001, c_HallSilver, 500}},  {2, {3002, c_HallSilver, 800}},
-                                                  {3, {3003, c_HallSilver, 1500}}, {4, {3004, c_HallSilver, 2000}},
-                                                  {5, {3005, c_HallGold, 120}},    {6, {3006, c_HallGold, 200}}};
+                                                 {3, {3003, c_HallSilver, 1500}}, {4, {3004, c_HallSilver, 2000}},
+                                                 {5, {3005, c_HallGold, 120}},    {6, {3006, c_HallGold, 200}}};
+// The money shop's silver packs (BuyItem type 4) of the sample's
+// CurrencyShop table: pack id to (silver, diamonds).
+constexpr int c_MoneyShopType = 4;
+const std::map<int, HallOffer> c_SilverPacks = {{1, {10000, 102, 10}}, {2, {20000, 102, 20}}, {3, {30000, 102, 30}},
+                                                {4, {40000, 102, 40}}, {5, {50000, 102, 50}}, {6, {60000, 102, 60}}};
 constexpr int c_BuyItemResult = 346;
+
+// A message id as a frame's number.
+constexpr int Id(JsonMessageID id) { return static_cast<int>(id); }
 
 inline std::int64_t NowMs()
 {
@@ -294,12 +321,24 @@ const std::pair<int, const char*> c_MessageNames[] = {
 #include "LobbyPeerMessageNames.inc"
 };
 
-// The request class of an id: Msg_CL_<name of the id>, where the schema has one.
+// The request class of an id: Msg_CL_<name of the id>, where the schema has
+// one; an id named after its class (MSG_CL_...) is that class, and a few
+// requests' classes are named otherwise.
 inline std::string RequestClassName(int id)
 {
+    static const std::map<int, const char*> c_Named = {
+        {static_cast<int>(JsonMessageID::DelFriend), "Msg_CL_DeleteFriend"},
+        {static_cast<int>(JsonMessageID::ChangeInformation), "MSG_CL_ChangeInformation"},
+        {static_cast<int>(JsonMessageID::WatchAdvertisement), "MSG_CL_WatchAdvertisement"},
+        {static_cast<int>(JsonMessageID::EquipTalent), "Msg_CL_EquipTalentCard"},
+        {static_cast<int>(JsonMessageID::UnequipTalent), "Msg_CLC_UnequipTalentCard"},
+    };
+    if (auto named = c_Named.find(id); named != c_Named.end())
+        return std::string("MerrowgateMessage.") + named->second;
     for (const auto& [known, name] : c_MessageNames)
         if (known == id)
-            return std::string("MerrowgateMessage.Msg_CL_") + name;
+            return std::string(name).starts_with("MSG_CL_") ? std::string("MerrowgateMessage.") + name
+                                                            : std::string("MerrowgateMessage.Msg_CL_") + name;
     return {};
 }
 
@@ -310,7 +349,8 @@ inline std::map<int, const std::type_info*> RequestBodyTypes()
     ProtobufSerializer codec;
     for (int key = 0; key < ProtobufSerializer::KnownTypeCount; ++key) {
         std::string_view name = ProtobufSerializer::FullName(key);
-        if (name.find(".Msg_CL_") == std::string_view::npos)
+        if (name.find(".Msg_CL_") == std::string_view::npos && name.find(".MSG_CL_") == std::string_view::npos &&
+            name.find(".Msg_CLC_") == std::string_view::npos)
             continue;
         ProtoReader reader(std::span<const std::uint8_t>{});
         if (std::unique_ptr<IExtensible> empty = codec.Deserialize(key, reader))
@@ -576,6 +616,10 @@ struct PeerCorps {
     // Members and applicants by role guid, in the order they came.
     std::vector<std::uint64_t> m_Members;
     std::vector<std::uint64_t> m_Claimers;
+    // Titles the leader appointed (a member without one is a plain member),
+    // and whether applicants are let in without asking.
+    std::map<std::uint64_t, int> m_Titles{};
+    bool m_AutoAccept = false;
 };
 struct CorpsBook {
     // Two corps of other players, so that a list is never empty.
@@ -679,6 +723,15 @@ private:
     void OnSendChat(const JsonMessage& msg);
     void OnCreateGroup(const JsonMessage& msg);
     void OnPinviteTeam(const JsonMessage& msg);
+    // ---- the team hall's list, requests to join and agreements: true when
+    // the request was one of them.
+    bool HandleTeamRequest(const JsonMessage& msg);
+    void OnRequestGroupList(const JsonMessage& msg);
+    void OnRequestJoinGroup(const JsonMessage& msg);
+    void OnConfirmJoinGroup(const JsonMessage& msg);
+    // The joiner joins the team whose captain has that nickname: a team
+    // operation code.
+    int JoinTeam(const std::string& captainNick, std::uint64_t joiner);
     void OnMountHeroEquipment(const JsonMessage& msg);
     void OnDiscardItem(const JsonMessage& msg);
     void HangarEntered(std::uint64_t roleGuid);
@@ -710,11 +763,25 @@ private:
     bool HandleFriendRequest(const JsonMessage& msg);
     void OnFriendList(const JsonMessage& msg);
     void OnRequestVigor(const JsonMessage& msg);
+    void OnCommendFriends(const JsonMessage& msg);
+    void OnPresentFriendVigor(const JsonMessage& msg);
+    void OnReceiveFriendVigor(const JsonMessage& msg);
+    void OnDeleteFriend(const JsonMessage& msg);
+    void OnRequestDare(const JsonMessage& msg);
+    void OnQueryFriendInfo(const JsonMessage& msg);
     // Friends the entered role added in this session, after the role
-    // enter's own; another role starts with none.
+    // enter's own; another role starts with none (and with no friend
+    // deleted, no vigor presented or received).
     std::vector<FriendInfoForMsg>& AddedFriends();
+    // The entered role's friends now: the role enter's less those deleted,
+    // then those added.
+    std::vector<FriendInfoForMsg> CurrentFriends();
+    bool IsFriend(std::uint64_t guid);
     std::uint64_t m_FriendsRole = 0;
     std::vector<FriendInfoForMsg> m_AddedFriends;
+    std::set<std::uint64_t> m_DeletedFriends;
+    std::set<std::uint64_t> m_VigorPresented;
+    int m_VigorReceipts = 0;
     // The session's mailbox, filled with the sample mails on first use.
     struct PeerMail {
         std::uint64_t m_Guid = 0;
@@ -916,6 +983,31 @@ private:
     std::map<int, ShopListing> m_Shops;
     int m_Popularity = c_RolePopularity;
 
+    // ---- the stage and progress windows (chapter and trial awards, sweeps,
+    // a bought life, tasks, achievements, the PvP stars, the skill window's
+    // unlock and lift), and the bag's and the hall's other windows (coins
+    // for diamonds, the bag's size, items used or compounded, sales and
+    // pieces taken off, the treasure boxes, the player centre): true when
+    // the request was one of them.
+    bool HandleProgressRequest(const JsonMessage& msg);
+    bool HandleBagRequest(const JsonMessage& msg);
+    // ---- the corps's buildings and its leader's management (its own file).
+    bool HandleCorpsBuildingRequest(const JsonMessage& msg);
+    // The altar's gods the role made its offering to today, and its contribution.
+    std::set<int> m_Offerings;
+    int m_Contribution = 0;
+    // What they keep for the entered role, from its enter on.
+    void WindowsEntered();
+    std::set<std::tuple<int, int, int>> m_ChapterAwards;
+    std::set<int> m_MissionsDone;
+    std::set<int> m_AchievementsRewarded;
+    int m_MidasTouches = 0;
+    int m_BagLevel = 1;
+    int m_Renames = 0;
+    std::string m_Country;
+    std::set<int> m_OnlineRewards;
+    std::chrono::steady_clock::time_point m_EnteredAt{};
+
     // ---- the lucky draw (its block near the end): the free-draw state and
     // the draws.  True when the request was one of them.
     bool HandleLuckDrawRequest(const JsonMessage& msg);
@@ -1044,6 +1136,17 @@ public:
         return RolesOf(account).emplace_back(std::move(role));
     }
     std::uint64_t NextItemGuid() { return m_NextItemGuid++; }
+    // The role of that guid takes the nickname; false for no such role.
+    bool RenameRole(std::uint64_t guid, const std::string& nickname)
+    {
+        for (auto& [account, roles] : m_Accounts)
+            for (Role& role : roles)
+                if (role.m_Guid == guid) {
+                    role.m_Nickname = nickname;
+                    return true;
+                }
+        return false;
+    }
     const GameRoom& Room() const { return m_Room; }
 
     // ---- teams: one per captain, the captain first among the members
@@ -1059,6 +1162,16 @@ public:
                 if (role.m_Guid == guid)
                     return &role;
         return nullptr;
+    }
+    // Every role the peer holds, in the order they were made.
+    std::vector<const Role*> AllRoles() const
+    {
+        std::vector<const Role*> roles;
+        for (const auto& [account, held] : m_Accounts)
+            for (const Role& role : held)
+                roles.push_back(&role);
+        std::sort(roles.begin(), roles.end(), [](const Role* a, const Role* b) { return a->m_Guid < b->m_Guid; });
+        return roles;
     }
     const Role* FindRoleByNickname(const std::string& nickname) const
     {
@@ -1087,6 +1200,7 @@ public:
     }
     // The team push to every member that has a session.
     void PushTeam(const Team& team);
+    const std::vector<Team>& Teams() const { return m_Teams; }
 
     // ---- corps
     CorpsBook& Corps() { return m_CorpsBook; }

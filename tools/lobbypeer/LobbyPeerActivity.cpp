@@ -74,8 +74,6 @@ void Session::OnGetActiveReward(const JsonMessage& msg)
 // A "reply" set for the request answers instead.
 constexpr const char* c_WelcomeGiftCode = "WELCOME";
 constexpr int c_WelcomeGiftId = 50001;
-constexpr int c_ResultOverflow = 5;    // LC_Failure_Overflow
-constexpr int c_ResultCodeUsed = 10;   // LC_Failure_Code_Used
 constexpr int c_ResultCodeError = 11;  // LC_Failure_Code_Error
 
 bool Session::HandleWelfareRequest(const JsonMessage& msg)

@@ -157,11 +157,25 @@ bool Session::OnCorpsRequest(const JsonMessage& msg)
         return true;
     }
     case c_CorpsGeneralInfo: {
+        // A player outside a corps is told of none (guid 0, no name), as the
+        // corps information tells it.
+        auto body = std::make_unique<Msg_LC_RequestCorpsGeneralInfoResult>();
         if (!mine) {
-            m_Server.Reject(Number(), msg.m_ID, "not in a corps");
+            body->set_m_CorpsGuid(0);
+            body->set_m_Name(std::string());
+            body->set_m_Notice(std::string());
+            body->set_m_Declaration(std::string());
+            body->set_m_LeaderName(std::string());
+            body->set_m_Level(0);
+            body->set_m_Experience(0);
+            body->set_m_Score(0);
+            body->set_m_IconIndex(0);
+            body->set_m_Title(0);
+            body->set_m_Contribution(0);
+            body->set_m_MemberCount(0);
+            send(c_CorpsGeneralInfoResult, std::move(body));
             return true;
         }
-        auto body = std::make_unique<Msg_LC_RequestCorpsGeneralInfoResult>();
         body->set_m_CorpsGuid(mine->m_Guid);
         body->set_m_Name(mine->m_Name);
         body->set_m_Level(mine->m_Level);
@@ -170,8 +184,11 @@ bool Session::OnCorpsRequest(const JsonMessage& msg)
         body->set_m_Notice(mine->m_Notice);
         body->set_m_Declaration(mine->m_Declaration);
         body->set_m_IconIndex(mine->m_Icon);
-        body->set_m_Title(mine->m_Leader == m_RoleGuid ? c_LeaderTitle : c_MemberTitle);
-        body->set_m_Contribution(0);
+        const auto title = mine->m_Titles.find(m_RoleGuid);
+        body->set_m_Title(mine->m_Leader == m_RoleGuid    ? c_LeaderTitle
+                          : title != mine->m_Titles.end() ? title->second
+                                                          : c_MemberTitle);
+        body->set_m_Contribution(m_Contribution);
         body->set_m_LeaderName(mine->m_LeaderName);
         body->set_m_MemberCount(static_cast<int>(mine->m_Members.size()));
         send(c_CorpsGeneralInfoResult, std::move(body));
@@ -190,7 +207,10 @@ bool Session::OnCorpsRequest(const JsonMessage& msg)
             member.set_m_Nickname(role ? role->m_Nickname : std::string());
             member.set_m_Level(role ? role->m_Level : 1);
             member.set_m_FightScore(role ? role->m_Level * 100 : 0);
-            member.set_m_Title(guid == mine->m_Leader ? c_LeaderTitle : c_MemberTitle);
+            const auto title = mine->m_Titles.find(guid);
+            member.set_m_Title(guid == mine->m_Leader          ? c_LeaderTitle
+                               : title != mine->m_Titles.end() ? title->second
+                                                               : c_MemberTitle);
             member.set_m_Contribution(0);
             member.set_m_Status(m_Server.SessionOfRole(guid) ? 0 : 60);
             body->m_Members().push_back(std::move(member));
@@ -201,7 +221,7 @@ bool Session::OnCorpsRequest(const JsonMessage& msg)
     case c_CorpsClaimerInfo: {
         auto body = std::make_unique<Msg_LC_RequestCorpsRequestInfoResult>();
         body->set_m_CorpsGuid(mine ? mine->m_Guid : 0);
-        body->set_m_IsAuto(false);
+        body->set_m_IsAuto(mine && mine->m_AutoAccept);
         for (std::uint64_t guid : mine ? mine->m_Claimers : std::vector<std::uint64_t>()) {
             const Role* role = m_Server.FindRoleByGuid(guid);
             Msg_LC_RequestCorpsRequestInfoResult::CorpsClaimer claimer;
@@ -262,7 +282,12 @@ bool Session::OnCorpsRequest(const JsonMessage& msg)
             body->set_m_Result(c_CorpsMissing);
         else if (mine)
             body->set_m_Result(c_CorpsUserInCorps);
-        else {
+        else if (corps->m_AutoAccept) {
+            // A corps that accepts applicants by itself takes the player in at once.
+            std::erase(corps->m_Claimers, m_RoleGuid);
+            corps->m_Members.push_back(m_RoleGuid);
+            body->set_m_Result(c_ResultSucceed);
+        } else {
             if (std::find(corps->m_Claimers.begin(), corps->m_Claimers.end(), m_RoleGuid) == corps->m_Claimers.end())
                 corps->m_Claimers.push_back(m_RoleGuid);
             body->set_m_Result(c_ResultSucceed);

@@ -55,8 +55,9 @@ void Session::OnGetMailList(const JsonMessage& msg)
         json items = json::array();
         for (const auto& [id, num] : mail.m_Items)
             items.push_back({{"m_ItemId", id}, {"m_ItemNum", num}});
-        json entry = {{"m_MailGuid", mail.m_Guid}, {"m_Title", mail.m_Title},   {"m_Sender", mail.m_Sender},
-                      {"m_Text", mail.m_Text},     {"m_AlreadyRead", mail.m_Read}, {"m_SendTime", "2026/12/29 08:00:00"},
+        json entry = {{"m_MailGuid", mail.m_Guid},       {"m_Title", mail.m_Title},
+                      {"m_Sender", mail.m_Sender},       {"m_Text", mail.m_Text},
+                      {"m_AlreadyRead", mail.m_Read},    {"m_SendTime", "2026/12/29 08:00:00"},
                       {"m_RemainingTime", 7 * 24 * 3600}};
         if (!items.empty())
             entry["m_Items"] = items;
@@ -122,8 +123,12 @@ void Session::OnAddFriend(const JsonMessage& msg)
     if (Replied(msg))
         return;
     const auto* request = dynamic_cast<const Msg_CL_AddFriend*>(msg.m_ProtoData.get());
-    const std::string nick = request ? request->m_TargetNick().value_or(std::string()) : std::string();
-    const Role* found = m_Server.FindRoleByNickname(nick);
+    std::string nick = request ? request->m_TargetNick().value_or(std::string()) : std::string();
+    const Role* found = nick.empty() && request && request->m_TargetGuid() != 0
+                            ? m_Server.FindRoleByGuid(request->m_TargetGuid())
+                            : m_Server.FindRoleByNickname(nick);
+    if (found && nick.empty())
+        nick = found->m_Nickname;
     JsonMessage answer(c_AddFriendResult);
     auto body = std::make_unique<Msg_LC_AddFriendResult>();
     body->set_m_TargetNick(nick);
@@ -158,6 +163,9 @@ std::vector<FriendInfoForMsg>& Session::AddedFriends()
     if (m_FriendsRole != m_RoleGuid) {
         m_FriendsRole = m_RoleGuid;
         m_AddedFriends.clear();
+        m_DeletedFriends.clear();
+        m_VigorPresented.clear();
+        m_VigorReceipts = 0;
     }
     return m_AddedFriends;
 }
@@ -167,26 +175,154 @@ bool Session::HandleFriendRequest(const JsonMessage& msg)
     static constexpr RequestRoute s_Routes[] = {
         {JsonMessageID::FriendList, &Session::OnFriendList},
         {JsonMessageID::RequestVigor, &Session::OnRequestVigor},
+        {JsonMessageID::CommendFriends, &Session::OnCommendFriends},
+        {JsonMessageID::PresentFriendVigor, &Session::OnPresentFriendVigor},
+        {JsonMessageID::ReceiveFriendVigor, &Session::OnReceiveFriendVigor},
+        {JsonMessageID::DelFriend, &Session::OnDeleteFriend},
+        {JsonMessageID::RequestDare, &Session::OnRequestDare},
+        {JsonMessageID::QueryFriendInfo, &Session::OnQueryFriendInfo},
     };
     return Route(msg, s_Routes);
 }
 
-// The friend list: the role enter's friends, then those added since.
+std::vector<FriendInfoForMsg> Session::CurrentFriends()
+{
+    std::vector<FriendInfoForMsg> friends;
+    const Role* role = m_Server.FindRoleByGuid(m_RoleGuid);
+    std::vector<FriendInfoForMsg>& added = AddedFriends();
+    if (role)
+        for (const FriendInfoForMsg& entered : RoleEnterBody(*role)->m_Friends())
+            if (!m_DeletedFriends.contains(entered.Guid()))
+                friends.push_back(entered);
+    friends.insert(friends.end(), added.begin(), added.end());
+    return friends;
+}
+
+bool Session::IsFriend(std::uint64_t guid)
+{
+    const std::vector<FriendInfoForMsg> friends = CurrentFriends();
+    return std::any_of(friends.begin(), friends.end(), [&](const FriendInfoForMsg& f) { return f.Guid() == guid; });
+}
+
+// The friend list: the role enter's friends (less those deleted), then those added since.
 void Session::OnFriendList(const JsonMessage& msg)
 {
     if (Replied(msg) || NoRoleEntered(msg))
         return;
-    const Role* role = m_Server.FindRoleByGuid(m_RoleGuid);
-    if (!role) {
+    if (!m_Server.FindRoleByGuid(m_RoleGuid)) {
         m_Server.Reject(Number(), msg.m_ID, "the entered role is gone");
         return;
     }
     JsonMessage answer = RoleAnswer(static_cast<int>(JsonMessageID::SyncFriendList));
     auto body = std::make_unique<Msg_LC_SyncFriendList>();
-    body->m_FriendInfo() = RoleEnterBody(*role)->m_Friends();
-    for (const FriendInfoForMsg& added : AddedFriends())
-        body->m_FriendInfo().push_back(added);
+    body->m_FriendInfo() = CurrentFriends();
     Send(answer, std::move(body));
+}
+
+// The recommended players: the roles the peer knows, other than the player
+// and its friends (by guid or by name, which the window adds them by), the
+// first c_CommendedMax of them in the order they were made; none when the
+// peer knows no one else.
+void Session::OnCommendFriends(const JsonMessage& msg)
+{
+    if (Replied(msg) || NoRoleEntered(msg))
+        return;
+    const std::vector<FriendInfoForMsg> friends = CurrentFriends();
+    auto befriended = [&](const Role& role) {
+        return std::any_of(friends.begin(), friends.end(), [&](const FriendInfoForMsg& f) {
+            return f.Guid() == role.m_Guid || f.Nickname().value_or(std::string()) == role.m_Nickname;
+        });
+    };
+    JsonMessage answer = RoleAnswer(static_cast<int>(JsonMessageID::CommendFriendsResult));
+    auto body = std::make_unique<Msg_LC_CommendFriendsResult>();
+    for (const Role* role : m_Server.AllRoles()) {
+        if (body->m_CommendUsers().size() >= c_CommendedMax)
+            break;
+        if (role->m_Guid == m_RoleGuid || befriended(*role))
+            continue;
+        Msg_LC_CommendFriendsResult::UserInfo user;
+        user.set_m_Guid(role->m_Guid);
+        user.set_m_Nick(role->m_Nickname);
+        user.set_m_Level(role->m_Level);
+        user.set_m_HeroId(role->m_HeroId);
+        user.set_m_FightScore(role->m_Level * 100);
+        body->m_CommendUsers().push_back(std::move(user));
+    }
+    Send(answer, std::move(body));
+}
+
+// Vigor for one friend (SINGLE) or every friend (ALL): 0 for a friend of the
+// role not yet given any today (for ALL: while the role has friends), which
+// is then given; else LC_Failure_Unknown.
+void Session::OnPresentFriendVigor(const JsonMessage& msg)
+{
+    auto answer = [&](const auto& request) {
+        const std::uint64_t guid = request.m_FriendGuid();
+        bool given = false;
+        if (request.m_Type() == c_VigorAll) {
+            for (const FriendInfoForMsg& f : CurrentFriends())
+                given = m_VigorPresented.insert(f.Guid()).second || given;
+        } else if (request.m_Type() == c_VigorSingle && IsFriend(guid)) {
+            given = m_VigorPresented.insert(guid).second;
+        }
+        auto body = std::make_unique<Msg_LC_PresentFriendVigorResult>();
+        body->set_m_Type(request.m_Type());
+        body->set_m_FriendGuid(guid);
+        body->set_m_Result(given ? c_ResultSucceed : c_ResultUnknown);
+        return body;
+    };
+    AnswerWithCode<Msg_CL_PresentFriendVigor>(msg, Id(JsonMessageID::PresentFriendVigorResult), "no present body",
+                                              answer);
+}
+
+// Vigor received from one friend or from all: 0 with c_VigorPerReceipt more
+// vigor (per friend for ALL) while fewer than c_VigorReceiptsMax receipts
+// were made today; 8 past that, or for a player who is no friend.
+void Session::OnReceiveFriendVigor(const JsonMessage& msg)
+{
+    AnswerWithCode<Msg_CL_ReceiveFriendVigor>(
+        msg, Id(JsonMessageID::ReceiveFriendVigorResult), "no receive body", [&](const auto& request) {
+            const std::uint64_t guid = request.m_FriendGuid();
+            int friends = 0;
+            if (request.m_Type() == c_VigorAll)
+                friends = static_cast<int>(CurrentFriends().size());
+            else if (request.m_Type() == c_VigorSingle && IsFriend(guid))
+                friends = 1;
+            const bool taken = friends > 0 && m_VigorReceipts < c_VigorReceiptsMax;
+            auto body = std::make_unique<Msg_LC_ReceiveFriendVigorResult>();
+            body->set_m_Type(request.m_Type());
+            body->set_m_FriendGuid(guid);
+            body->set_m_Result(taken ? c_ResultSucceed : c_ResultUnknown);
+            if (taken) {
+                ++m_VigorReceipts;
+                m_Vigor += friends * c_VigorPerReceipt;
+                body->set_m_AddVigor(friends * c_VigorPerReceipt);
+            } else {
+                body->set_m_AddVigor(0);
+            }
+            body->set_m_TodayReceiveVigorTimes(m_VigorReceipts);
+            return body;
+        });
+}
+
+// A friend deleted: 0 for a friend of the role, who leaves its list (the
+// role enter's friends until the role enters again), else 1.
+void Session::OnDeleteFriend(const JsonMessage& msg)
+{
+    AnswerWithCode<Msg_CL_DeleteFriend>(
+        msg, Id(JsonMessageID::DelFriendResult), "no delete body", [&](const auto& request) {
+            const std::uint64_t guid = request.m_TargetGuid();
+            const bool known = IsFriend(guid);
+            if (known) {
+                std::vector<FriendInfoForMsg>& added = AddedFriends();
+                std::erase_if(added, [&](const FriendInfoForMsg& f) { return f.Guid() == guid; });
+                m_DeletedFriends.insert(guid);
+            }
+            auto body = std::make_unique<Msg_LC_DelFriendResult>();
+            body->set_m_TargetGuid(guid);
+            body->set_m_Result(known ? c_ResultSucceed : c_FriendNobody);
+            return body;
+        });
 }
 
 // The vigor the role holds now.
@@ -198,6 +334,56 @@ void Session::OnRequestVigor(const JsonMessage& msg)
     auto body = std::make_unique<Msg_LC_SyncVigor>();
     body->set_m_Vigor(m_Vigor);
     Send(answer, std::move(body));
+}
+
+// Players by a criterion (QueryType): by name (1) those whose nickname
+// holds the text, by level (2) those of that level; every other criterion
+// finds no one.  The player is never among them.
+void Session::OnQueryFriendInfo(const JsonMessage& msg)
+{
+    AnswerWithCode<Msg_CL_QueryFriendInfo>(
+        msg, Id(JsonMessageID::QueryFriendInfoResult), "no query body", [&](const auto& request) {
+            const std::string name = request.m_TargetName().value_or(std::string());
+            auto body = std::make_unique<Msg_LC_QueryFriendInfoResult>();
+            for (const Role* role : m_Server.AllRoles()) {
+                const bool match =
+                    (request.m_QueryType() == c_QueryByName && !name.empty() &&
+                     role->m_Nickname.find(name) != std::string::npos) ||
+                    (request.m_QueryType() == c_QueryByLevel && role->m_Level == request.m_TargetLevel());
+                if (!match || role->m_Guid == m_RoleGuid)
+                    continue;
+                FriendInfoForMsg info;
+                info.set_Guid(role->m_Guid);
+                info.set_Nickname(role->m_Nickname);
+                info.set_HeroId(role->m_HeroId);
+                info.set_Level(role->m_Level);
+                info.set_FightingScore(role->m_Level * 100);
+                info.set_IsOnline(m_Server.SessionOfRole(role->m_Guid) != nullptr);
+                info.set_IsBlack(false);
+                info.set_FriendType(0);
+                info.set_PresentVigor(false);
+                info.set_ToDayPresentState(false);
+                body->m_Friends().push_back(std::move(info));
+            }
+            return body;
+        });
+}
+
+// A dare to another player by nickname: 0 when a session has entered that
+// role (the dare is on its way), else LC_Failuer_Busy (no one to take it
+// now), the player's own name included.
+void Session::OnRequestDare(const JsonMessage& msg)
+{
+    AnswerWithCode<Msg_CL_RequestDare>(
+        msg, Id(JsonMessageID::RequestDareResult), "no dare body", [&](const auto& request) {
+            const std::string nick = request.m_TargetNickname().value_or(std::string());
+            const Role* target = m_Server.FindRoleByNickname(nick);
+            const bool online = target && target->m_Guid != m_RoleGuid && m_Server.SessionOfRole(target->m_Guid);
+            auto body = std::make_unique<Msg_LC_RequestDareResult>();
+            body->set_m_Nickname(nick);
+            body->set_m_Result(online ? c_ResultSucceed : c_ResultBusy);
+            return body;
+        });
 }
 
 }  // namespace LobbyPeer

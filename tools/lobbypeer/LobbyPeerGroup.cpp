@@ -93,8 +93,93 @@ void Session::OnPinviteTeam(const JsonMessage& msg)
     m_Server.PushTeam(*team);
 }
 
-// The answer of a mount: an item of the bag (property 0) on a position 0 to 8
-// is worn, what the position wore goes back to the bag; a "reply" set for the
-// request answers instead.
+// ---- the team hall: the teams to join, a request to join one and a
+// captain's (or an invitee's) agreement.  The peer asks no one: a player
+// who may join a team joins it at once, and every member with a session is
+// told by the team push.
+
+bool Session::HandleTeamRequest(const JsonMessage& msg)
+{
+    static constexpr RequestRoute s_Routes[] = {
+        {JsonMessageID::RequestGroupList, &Session::OnRequestGroupList},
+        {JsonMessageID::RequestJoinGroup, &Session::OnRequestJoinGroup},
+        {JsonMessageID::ConfirmJoinGroup, &Session::OnConfirmJoinGroup},
+    };
+    return Route(msg, s_Routes);
+}
+
+// Every team but the player's own, of the type asked for (0: of any type),
+// named after its captain.
+void Session::OnRequestGroupList(const JsonMessage& msg)
+{
+    AnswerWithCode<Msg_CL_RequestGroupList>(
+        msg, Id(JsonMessageID::RequestGroupListResult), "no team-list body", [&](const auto& request) {
+            auto body = std::make_unique<Msg_LC_RequestGroupListResult>();
+            body->set_m_GroupType(request.m_GroupType());
+            for (const Server::Team& team : m_Server.Teams()) {
+                const Role* captain = m_Server.FindRoleByGuid(team.m_Captain);
+                const bool own =
+                    std::find(team.m_Members.begin(), team.m_Members.end(), m_RoleGuid) != team.m_Members.end();
+                if (!captain || own || (request.m_GroupType() != 0 && request.m_GroupType() != team.m_GroupType))
+                    continue;
+                Msg_LC_RequestGroupListResult::GroupInfo entry;
+                entry.set_m_GroupName(captain->m_Nickname);
+                entry.set_m_GroupType(team.m_GroupType);
+                entry.set_m_CreatorGuid(captain->m_Guid);
+                entry.set_m_CreatorName(captain->m_Nickname);
+                entry.set_m_CreatorHeroId(captain->m_HeroId);
+                entry.set_m_CreatorLevel(captain->m_Level);
+                entry.set_m_CurrentMembersCount(static_cast<int>(team.m_Members.size()));
+                entry.set_m_MaxMembersCount(c_TeamMemberMax);
+                body->m_GroupList().push_back(std::move(entry));
+            }
+            return body;
+        });
+}
+
+int Session::JoinTeam(const std::string& captainNick, std::uint64_t joiner)
+{
+    const Role* captain = m_Server.FindRoleByNickname(captainNick);
+    Server::Team* team = captain ? m_Server.TeamOf(captain->m_Guid) : nullptr;
+    if (!team || team->m_Captain != captain->m_Guid || !m_Server.FindRoleByGuid(joiner))
+        return c_TeamOutDate;
+    if (m_Server.TeamOf(joiner))
+        return c_TeamHasTeam;
+    if (static_cast<int>(team->m_Members.size()) >= c_TeamMemberMax)
+        return c_TeamOverflow;
+    team->m_Members.push_back(joiner);
+    m_Server.PushTeam(*team);
+    return c_ResultSucceed;
+}
+
+// The player asks to join the team of the captain named: OR_Succeed (and
+// the player is in), OR_HasTeam for a player in a team, OR_Overflow for a
+// full team, OR_OutDate for a team that is no more.
+void Session::OnRequestJoinGroup(const JsonMessage& msg)
+{
+    auto answer = [&](const auto& request) {
+        const std::string nick = request.m_GroupNick().value_or(std::string());
+        auto body = std::make_unique<Msg_LC_RequestJoinGroupResult>();
+        body->set_m_Result(JoinTeam(nick, m_RoleGuid));
+        body->set_m_Nick(nick);
+        return body;
+    };
+    AnswerWithCode<Msg_CL_RequestJoinGroup>(msg, Id(JsonMessageID::RequestJoinGroupResult), "no join body", answer);
+}
+
+// A captain lets an applicant in, or an invitee agrees to the invitation of
+// the team named: the player named by guid joins it, with the codes of a
+// request to join.
+void Session::OnConfirmJoinGroup(const JsonMessage& msg)
+{
+    auto answer = [&](const auto& request) {
+        const std::string nick = request.m_GroupNick().value_or(std::string());
+        auto body = std::make_unique<Msg_LC_ConfirmJoinGroupResult>();
+        body->set_m_Result(JoinTeam(nick, request.m_InviteeGuid()));
+        body->set_m_Nick(nick);
+        return body;
+    };
+    AnswerWithCode<Msg_CL_ConfirmJoinGroup>(msg, Id(JsonMessageID::ConfirmJoinGroupResult), "no confirm body", answer);
+}
 
 }  // namespace LobbyPeer

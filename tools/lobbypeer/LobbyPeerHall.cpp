@@ -92,13 +92,33 @@ bool Session::HandleWorkshopRequest(const JsonMessage& msg)
 // A robot or weapon of the hall's shops: the offer's price is taken from the
 // role's currency and the goods come with the answer (a robot into the
 // depot, a weapon into the bag); short of the price is LC_Failure_CostError,
-// an unknown offer LC_Failure_Unknown, and a failure takes nothing.  The
-// money shop's packs (type 4) wait for a "reply" as before.
+// an unknown offer LC_Failure_Unknown, and a failure takes nothing.  A
+// silver pack of the money shop (type 4) is paid in diamonds and its silver
+// joins the bag, as the sample's CurrencyShop prices it; its gold packs are
+// bought with real money (a recharge), so the lobby sells none of them here:
+// LC_Failure_Unknown.  Another shop type is LC_Failure_Unknown too.
 bool Session::OnBuyHallGoods(const JsonMessage& msg)
 {
     const auto* request = dynamic_cast<const Msg_CL_BuyItem*>(msg.m_ProtoData.get());
-    if (request && request->m_Type() != 1 && request->m_Type() != 2)
-        return false;
+    if (request && request->m_Type() != 1 && request->m_Type() != 2) {
+        AnswerWithCode<Msg_CL_BuyItem>(msg, c_BuyItemResult, "no buy-item body", [&](const auto& buy) {
+            auto pack = c_SilverPacks.find(buy.m_id());
+            int own = c_ResultUnknown;
+            if (buy.m_Type() == c_MoneyShopType && pack != c_SilverPacks.end())
+                own = m_Gold >= pack->second.m_Price ? c_ResultSucceed : c_ResultCost;
+            const int code = ResultCode(msg.m_ID, own);
+            if (code == c_ResultSucceed) {
+                m_Gold -= pack->second.m_Price;
+                m_Bag[c_HallSilver] += pack->second.m_GoodsId;
+            }
+            auto body = std::make_unique<Msg_LC_BuyItemResult>();
+            body->set_m_Result(code);
+            body->set_m_Type(buy.m_Type());
+            body->set_m_id(buy.m_id());
+            return body;
+        });
+        return true;
+    }
     AnswerWithCode<Msg_CL_BuyItem>(msg, c_BuyItemResult, "no buy-item body", [&](const auto& buy) {
         const auto& offers = buy.m_Type() == 1 ? c_RobotOffers : c_WeaponOffers;
         auto offer = offers.find(buy.m_id());

@@ -165,6 +165,7 @@ void Session::OnRoleEnter(const JsonMessage& msg)
     m_ActivePartner = 1;
     m_NextItemGuid = (guid & 0xFFFFFFFFu) * 100 + 50;
     HangarEntered(guid);
+    WindowsEntered();
     answer.m_JsonData["m_Result"] = 0;
     JsonDataExtensions::Set(answer.m_JsonData, "m_Guid", guid);
     answer.m_ProtoData = RoleEnterBody(*role);

@@ -182,6 +182,14 @@ void Session::Handle(const std::string& frame)
             return;
         if (HandleFriendRequest(msg))
             return;
+        if (HandleTeamRequest(msg))
+            return;
+        if (HandleProgressRequest(msg))
+            return;
+        if (HandleBagRequest(msg))
+            return;
+        if (HandleCorpsBuildingRequest(msg))
+            return;
         if (HandleRechargeRequest(msg))
             return;
         if (HandleWorkshopRequest(msg))

@@ -66,8 +66,8 @@ TEST_F(LobbyFriendGroupPeerTest, EveryRequestTopicArrivesAsTheLobbyReadsIt)
         {Queued(LogicTopics::GeAddFriend, "Bo"), JsonMessageID::AddFriend, "m_TargetNick: \"Bo\""},
         {Queued(LogicTopics::GeConfirmFriend, std::uint64_t{5}, false), JsonMessageID::ConfirmFriend,
          "m_IsAgree: false m_TargetGuid: 5"},
-        // The lobby names this message after the request, not its class: the peer shows field numbers.
-        {Queued(LogicTopics::GeDeleteFriend, std::uint64_t{5}), JsonMessageID::DelFriend, "1: 5"},
+        // The lobby names this message after the request, not its class; the peer knows its class.
+        {Queued(LogicTopics::GeDeleteFriend, std::uint64_t{5}), JsonMessageID::DelFriend, "m_TargetGuid: 5"},
         {Queued(LogicTopics::GeRequestFriends), JsonMessageID::FriendList, ""},
         {Queued(LogicTopics::GeQueryFriendInfo, QueryType::Score, "Al", 1, 2, 3, 4), JsonMessageID::QueryFriendInfo,
          "m_QueryType: 3 m_TargetName: \"Al\" m_TargetLevel: 1 m_TargetScore: 2 m_TargetFortune: 3 "

@@ -307,13 +307,16 @@ TEST_F(LobbyLinkPeer, RequestsInFlightAreSentAgainOrReportedFailedOnceTheRoleIsB
     const LobbyLink::RequestCounts entered = Lobby().Link().Requests();
     EXPECT_EQ(entered.m_Sent, 1);
     EXPECT_EQ(entered.m_InFlight, 0);
-    // The peer answers a vigor read at once; this one it holds.
+    // The peer answers a vigor read and a touch of Midas at once; these it
+    // holds, and the touch made later too.
     Peer().Mute(c_RequestVigor);
+    Peer().Mute(c_MidasTouch);
     SendRequest(c_RequestVigor);
     SendRequest(c_MidasTouch);
     ASSERT_EQ(PumpUntilReceived(c_MidasTouch).size(), 1u);
     ASSERT_EQ(PumpUntilReceived(c_RequestVigor).size(), 1u);
     EXPECT_EQ(Lobby().Link().Requests().m_InFlight, 2);
+    Peer().Mute(c_MidasTouch);
     // The lobby answers the read on the next session.
     Msg::Msg_LC_SyncVigor vigor;
     vigor.set_m_Vigor(77);
