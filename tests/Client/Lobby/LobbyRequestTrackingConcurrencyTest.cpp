@@ -58,7 +58,9 @@ protected:
     LobbyLink::RequestCounts RequestsSinceEntered()
     {
         LobbyLink::RequestCounts counts = Lobby().Link().Requests();
+        counts.m_Taken -= m_Entered.m_Taken;
         counts.m_Sent -= m_Entered.m_Sent;
+        counts.m_Withdrawn -= m_Entered.m_Withdrawn;
         counts.m_Answered -= m_Entered.m_Answered;
         counts.m_Resent -= m_Entered.m_Resent;
         counts.m_Failed -= m_Entered.m_Failed;
@@ -290,6 +292,20 @@ TEST_F(LobbyRequestTracking, EveryKindAcrossFiftySeededDropsLosesNothingAndDoubl
     for (const LobbyRequestKind& kind : LobbyRequestKinds::c_Table)
         Peer().Reply(static_cast<int>(kind.m_Request), std::to_string(static_cast<int>(kind.m_Answer)) + "|{}");
 
+    // Every request of a row handed to the link from here on that is not
+    // the test's own: those the client makes by itself on the answers it
+    // receives (an answer that takes the role back to its city makes the
+    // client ask for its place there).
+    std::int64_t own = 0;
+    link.SetFeatureRequestTap(MyAction<const JsonMessage&>([&own](const JsonMessage& msg) {
+        if (LobbyRequestKinds::Find(msg.m_ID) && !msg.m_JsonData.contains("m_Serial"))
+            ++own;
+    }));
+    struct TapOff {
+        LobbyLink& m_Link;
+        ~TapOff() { m_Link.SetFeatureRequestTap({}); }
+    } tapOff{link};
+
     int serial = 0;
     std::map<int, bool> spendOf;  // serial -> a spend
     std::set<int> mutedSerials;
@@ -338,20 +354,15 @@ TEST_F(LobbyRequestTracking, EveryKindAcrossFiftySeededDropsLosesNothingAndDoubl
     ASSERT_TRUE(PumpUntil([&] { return link.Requests().m_InFlight == 0; })) << link.Requests().m_InFlight;
     EXPECT_TRUE(Entered() && Lobby().IsConnected() && link.IsRoleIn()) << "the role is in at the end";
 
-    // The client's own rows count too: an answer that takes the role back
-    // to its city makes the client ask for its place there.
-    std::int64_t own = 0;
-    std::map<int, std::size_t> before = m_FramesBefore;
-    for (const LobbyPeerProcess::ReceivedFrame& frame : Peer().Received())
-        if (before[frame.m_Id] > 0)
-            --before[frame.m_Id];
-        else if (!(frame.m_Json.is_object() && frame.m_Json.contains("m_Serial")) &&
-                 LobbyRequestKinds::Find(frame.m_Id))
-            ++own;
+    // The counts of the link take in the client's own requests as well.
     const LobbyLink::RequestCounts counts = RequestsSinceEntered();
-    EXPECT_EQ(counts.m_Sent - counts.m_Resent, serial + own) << "each request went once, resends aside";
-    EXPECT_EQ(counts.m_Answered + counts.m_Failed, serial + own) << "each request answered or reported failed, once";
-    EXPECT_EQ(counts.m_Resent, static_cast<std::int64_t>(mutedReads)) << "each unanswered read went again";
+    EXPECT_EQ(counts.m_Taken, serial + own) << "each request tracked once (" << own << " the client's own)";
+    EXPECT_EQ(counts.m_Answered + counts.m_Failed + counts.m_Withdrawn, counts.m_Taken)
+        << "each request answered, reported failed or taken back, once";
+    // Each unanswered read of the test's went again (checked one by one
+    // below); a request of the client's own in flight at a drop may have
+    // gone again too.
+    EXPECT_GE(counts.m_Resent, static_cast<std::int64_t>(mutedReads)) << "each unanswered read went again";
     // By its kind: the spends left unanswered, and only they, were reported failed, each by its id.
     std::multiset<std::string> failedEvents;
     for (const std::string& p : Seen())
