@@ -91,7 +91,7 @@ std::string RobotsDevelopWindow::RowName(int level, const std::string& name)
 
 int RobotsDevelopWindow::LevelOf(int itemId)
 {
-    const EquipConfig* row = HangarWidgets::EquipRowOf(itemId);
+    const EquipConfig* row = EquipConfigProvider::Instance().GetEquipConfigById(itemId);
     return row != nullptr ? row->m_Level : 0;
 }
 
@@ -197,16 +197,13 @@ void RobotsDevelopWindow::OpenOn(DevelopRobotsType type, int index)
 
 void RobotsDevelopWindow::OnOpened()
 {
-    // What the last opening chose goes with it.
+    // The robot goes with the last opening; the chosen weapon slot stays
+    // until a slot is chosen again.
     m_Robot.reset();
-    m_EquipSlot = -1;
-    m_EquipType = 0;
-    m_EquipIndex = 0;
     m_Item.reset();
     HangarWidgets::Show(robotHelpPanel.Resolve(*this), false);
     HangarWidgets::Show(equipHelpPanel.Resolve(*this), false);
     ShowWeaponList(false);
-    InitEquipList();
     SetCurCheckedRobotIndex(m_RobotIndex);
     Refresh();
 }

@@ -121,7 +121,8 @@ private:
     void ShowWeaponList(bool shown);
     void BackToRobot();
     void SetEquip(int widget, const SlotView& view);
-    // The level shown for a piece: its equipment row's, by the item's exact id.
+    // The level a list row shows for a piece: the equipment row named by the
+    // item id itself.
     static int LevelOf(int itemId);
 
     Ui::WidgetRef<Ui::RectTransform> bg;

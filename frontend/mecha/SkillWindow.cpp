@@ -223,9 +223,8 @@ void EquipSoltUI::Step(float dt)
         const float elapsed = now - holdStartTime;
         if (elapsed > intervalTime) {
             TryFire();
-            // The next wait is shortened by this one's excess (at most one
-            // interval carried), so the repeats keep their period.
-            holdStartTime = now - std::min(elapsed - intervalTime, intervalTime);
+            // The next wait is lengthened by this one's excess.
+            holdStartTime = now + (elapsed - intervalTime);
         }
     }
 }

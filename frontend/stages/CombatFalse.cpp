@@ -53,7 +53,7 @@ void CombatFalse::OnInit()
     Subscribe(GfxTopics::GeOnRoleRelive, [this] { OnRoleRelive(); });
     Subscribe(GfxTopics::GeMpveRoleDead, [this] { MpveRoleDead(); });
     if (Ui::UILabel* label = timelabel.Resolve(*this))
-        label->SetText("00:16");
+        label->SetText("16:00");
     time = 0.0f;
     if (Ui::UIButton* relive = m_ReLiveButton.Resolve(*this))
         relive->onClick.Add([this] { Guarded("HeroRelive", [this] { HeroRelive(); }); });
@@ -67,16 +67,14 @@ void CombatFalse::MpveRoleDead() { Died(true); }
 
 void CombatFalse::Died(bool mpve)
 {
-    EndReliveWait();
-    isInMpve = mpve;
-    CD = mpve ? c_MpveCountDown : c_SingleCountDown;
-    time = 0.0f;
-    isRun = true;
-    SetReliveEnabled(!mpve);
-    if (mpve)
+    if (mpve) {
+        isInMpve = true;
+        SetReliveEnabled(false);
         if (Ui::UILabel* desc = m_DescLabel.Resolve(*this))
             desc->SetText(Dict::Get(c_MpveDescText));
-    ShowRemaining();
+        CD = c_MpveCountDown;
+    }
+    isRun = true;
     UIManager::Instance().ShowWindowByName(c_WindowName);
     LobbyClient::Instance().ReadRole([this](const RoleInfo& role) {
         auto stone = role.Bag().GetItemData(ItemConfigProvider::GetReliveStoneId(), 0);
@@ -100,20 +98,9 @@ void CombatFalse::ShowRemaining()
 
 void CombatFalse::OnFrame()
 {
-    const float dt = Engine::Time::UnscaledDeltaTime();
-    if (IsWaitingForRelive()) {
-        if (m_ReliveWait - dt <= 0.0f) {
-            LogicSystem::LogicLog("CombatFalse: no relive answer within {0} s", c_ReliveAnswerTimeout);
-            EndReliveWait();
-            SetReliveEnabled(!isInMpve || !isRun);
-        } else {
-            m_ReliveWait -= dt;
-        }
-        return;
-    }
     if (!isRun)
         return;
-    time += dt;
+    time += Engine::Time::UnscaledDeltaTime();
     ShowRemaining();
     if (static_cast<int>(CD - time) > 0)
         return;
@@ -133,7 +120,9 @@ void CombatFalse::GoBack()
 
 void CombatFalse::HeroRelive()
 {
-    if (IsWaitingForRelive())
+    // A second press before the answer would buy a second life: the button
+    // stays disabled until the window closes.
+    if (m_ReliveRequested)
         return;
     int stones = 0;
     int diamonds = 0;
@@ -152,10 +141,9 @@ void CombatFalse::HeroRelive()
     if (Engine::GameObject* fight = UIManager::Instance().GetWindowGoByName("FightUI"))
         if (PveFightInfo* info = fight->GetComponent<PveFightInfo>())
             info->AboutHeroDead();
-    // The count-down starts again and holds while the answer is awaited.
+    // The count-down starts again from its length while the answer is awaited.
     time = 0.0f;
-    ShowRemaining();
-    m_ReliveWait = c_ReliveAnswerTimeout;
+    m_ReliveRequested = true;
     SetReliveEnabled(false);
     LogicSystem::PublishLogicEvent(LogicTopics::GeRequestRelive, true);
     channel.Publish(GfxTopics::GeUiConnectHint, true, true);
@@ -163,8 +151,12 @@ void CombatFalse::HeroRelive()
 
 void CombatFalse::OnRoleRelive()
 {
+    if (m_ReliveRequested) {
+        m_ReliveRequested = false;
+        SetReliveEnabled(true);
+    }
     UIManager::Instance().HideWindowByName(c_WindowName);
-    EndReliveWait();
+    GfxSystem::Instance().EventChannelForGfx().Publish(GfxTopics::GeUiConnectHint, true, false);
 }
 
 void CombatFalse::OnShow()
@@ -186,9 +178,12 @@ void CombatFalse::OnHide()
 
 void CombatFalse::EndReliveWait()
 {
-    if (!IsWaitingForRelive())
+    if (!m_ReliveRequested)
         return;
-    m_ReliveWait = 0.0f;
+    m_ReliveRequested = false;
+    // Closed before the answer (given up): the waiting hint goes with it, and
+    // the button is usable again at the next death.
+    SetReliveEnabled(true);
     GfxSystem::Instance().EventChannelForGfx().Publish(GfxTopics::GeUiConnectHint, true, false);
 }
 

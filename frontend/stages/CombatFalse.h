@@ -4,11 +4,11 @@
 // It offers a relive, paid with a relive stone when the player holds one,
 // else with c_ReliveDiamonds diamonds, and counts down: a single-player
 // battle is given up at zero, a multi-player one enables the relive button
-// only then.  Each death counts from the start of its own length (CD, 16 s,
-// or 11 s for a multi-player death).  One relive request at a time: the
-// button stays disabled and the count-down holds until "ge_on_role_relive"
-// closes the window, the window closes, or c_ReliveAnswerTimeout seconds
-// pass.  While it shows, the battle's on-screen controls (whose camera pad
+// only then.  A death does not reset the seconds counted: the count-down
+// resumes where it stopped (a relive request sets it back to the full
+// length); a multi-player death sets the length to 11 s for good.  One relive
+// request at a time: the button stays disabled until the window closes.
+// While it shows, the battle's on-screen controls (whose camera pad
 // covers the screen) are put away, so that its buttons take the taps; they
 // come back when it hides.  Main thread.
 
@@ -25,7 +25,6 @@ class CombatFalse : public WindowBase {
 public:
     static constexpr float c_SingleCountDown = 16.0f;
     static constexpr float c_MpveCountDown = 11.0f;
-    static constexpr float c_ReliveAnswerTimeout = 10.0f;
     static constexpr int c_ReliveDiamonds = 50;
     static constexpr int c_NotPayableText = 149;
     static constexpr int c_OkText = 140;
@@ -48,7 +47,7 @@ public:
 
     bool IsRunning() const { return isRun; }
     bool IsInMpve() const { return isInMpve; }
-    bool IsWaitingForRelive() const { return m_ReliveWait > 0.0f; }
+    bool IsWaitingForRelive() const { return m_ReliveRequested; }
     float CountDownLength() const { return CD; }
 
     Ui::WidgetRef<Ui::UILabel> timelabel;
@@ -77,7 +76,7 @@ private:
     bool isRun = false;
     float CD = c_SingleCountDown;
     float time = 0.0f;
-    float m_ReliveWait = 0.0f;
+    bool m_ReliveRequested = false;
     // The on-screen controls this window put away, given back when it hides.
     Engine::ObjectRef<Engine::GameObject> m_HiddenControls;
 };

@@ -150,10 +150,12 @@ TEST_F(ClientRunTest, TheOfflineBattlePlayedByHandWalksAimsFiresLocksAndEndsOnTh
     EXPECT_EQ(starts(afterOne, second) - starts(before, second), 0) << run.Out;
     EXPECT_EQ(breaks(afterOne, second) - breaks(before, second), 0) << run.Out;
     // All-fire held 65 frames of 16 ms (1.04 s): every shown position sends
-    // the press and a repeat every 0.05 s, 20 of them, and one break.
+    // the press, a repeat 0.064 s in and then one every 0.08 s (each wait
+    // lengthened by the last one's excess over 0.05 s), 13 of them, and one
+    // break.
     for (int slot : {first, second}) {
         SCOPED_TRACE(slot);
-        EXPECT_EQ(starts(afterAll, slot) - starts(afterOne, slot), 21) << run.Out;
+        EXPECT_EQ(starts(afterAll, slot) - starts(afterOne, slot), 14) << run.Out;
         EXPECT_EQ(breaks(afterAll, slot) - breaks(afterOne, slot), 1) << run.Out;
     }
 

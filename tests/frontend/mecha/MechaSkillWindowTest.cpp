@@ -14,6 +14,12 @@
 #include "GfxLogicBridge/Support/BridgeFixture.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Engine.h"
+#include "Platform/Engine/Rendering/Camera.h"
+#include "Platform/Ui/Joystick/TouchPad.h"
+#include "Platform/Ui/Joystick/VirtualJoystick.h"
+#include "Platform/Ui/Layer/RectTransform.h"
+#include "Platform/Ui/Layer/RectTransformUtility.h"
+#include "frontend/hallui/UIController.h"
 #include "frontend/mecha/MechaBattleFixture.h"
 #include "frontend/mecha/SkillWindow.h"
 
@@ -87,15 +93,17 @@ TEST_F(MechaSkillWindowTest, PressesAndAllFireBecomeStartAndBreakRequests)
     EXPECT_EQ(Presses(SkillPress::Action::Break, true), 3);
 }
 
-TEST_F(MechaSkillWindowTest, AHoldRepeatsAtItsPeriod)
+// A 0.01 s frame, then 0.03 s frames: the first repeat comes 0.07 s in (0.02
+// late) and each later wait is lengthened by that excess: 0.09 s apart.
+TEST_F(MechaSkillWindowTest, AHoldRepeatsWithEachWaitLengthenedByTheExcess)
 {
     SkillWindow& window = Open();
-    Frames(1);
+    Frames(1, 0.03f);
     window.OnSoltPressDown(0);
-    Frames(50);
+    Frames(1, 0.01f);
+    Frames(33, 0.03f);  // 1 s: repeats at 0.07, 0.16, ..., 0.97
     window.OnSoltPressUp(0);
-    // The press and 19 repeats in one second of 0.02 s frames.
-    EXPECT_EQ(Presses(SkillPress::Action::Push, true), 20);
+    EXPECT_EQ(Presses(SkillPress::Action::Push, true), 12);
     // During a reload only the press goes out.
     m_Logic.Posted.clear();
     window.Reload(11);
@@ -105,24 +113,80 @@ TEST_F(MechaSkillWindowTest, AHoldRepeatsAtItsPeriod)
     EXPECT_EQ(Presses(SkillPress::Action::Push, true), 1);
 }
 
-// A hold without a press: no start request at once, the repeats at the
-// period while held, and no break request when the hold ends.
+// A hold without a press: no start request at once, the repeats while held,
+// and no break request when the hold ends.
 TEST_F(MechaSkillWindowTest, AHoldWithoutAPressRepeatsOnlyWhileHeldAndSendsNoBreak)
 {
     SkillWindow& window = Open();
-    Frames(1);
+    Frames(1, 0.03f);
     EquipSoltUI* slot = window.Position(0);
     slot->Hold();
     EXPECT_TRUE(slot->isHold);
     EXPECT_EQ(Presses(SkillPress::Action::Push, true), 0) << "a hold alone asks for nothing";
-    Frames(50);
+    Frames(1, 0.01f);
+    Frames(33, 0.03f);
     slot->UnHold();
     EXPECT_FALSE(slot->isHold);
-    // 0.05 s a repeat, each late by up to a frame: 19 in one second.
-    EXPECT_EQ(Presses(SkillPress::Action::Push, true), 19);
+    EXPECT_EQ(Presses(SkillPress::Action::Push, true), 11);
     EXPECT_EQ(Presses(SkillPress::Action::Break, true), 0);
     Frames(25);
-    EXPECT_EQ(Presses(SkillPress::Action::Push, true), 19) << "no repeat after the hold";
+    EXPECT_EQ(Presses(SkillPress::Action::Push, true), 11) << "no repeat after the hold";
+}
+
+// The camera pad's touch: within 65 units of the all-fire area's origin it
+// fires all; farther out the first shown position under it fires.
+TEST_F(MechaSkillWindowTest, TheCameraPadTouchFiresAllNearTheAllFireAreaElseThePositionUnderIt)
+{
+    AddJoystickCanvas();
+    SkillWindow& window = Open();
+    Frames(1);
+    Ui::TouchPad* pad = Ui::VirtualJoystick::FindTouchPad("camCtrl");
+    ASSERT_NE(pad, nullptr);
+    const Engine::Camera* camera = UIController::Instance().UICamera();
+    ASSERT_NE(camera, nullptr);
+    auto rectOf = [&](const char* path) {
+        Engine::Transform* found = window.TransUIContainer()->Find(path);
+        return found ? found->GetGameObject().GetComponent<Ui::RectTransform>() : nullptr;
+    };
+    // The screen point over a local point of a rectangle: the screen maps
+    // onto the canvas plane linearly, so three points give the map to invert.
+    auto screen = [&](Ui::RectTransform* rect, float x, float y) {
+        Engine::Vector2 o, ex, ey;
+        EXPECT_TRUE(Ui::RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect, {0.0f, 0.0f}, camera, o));
+        Ui::RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect, {100.0f, 0.0f}, camera, ex);
+        Ui::RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect, {0.0f, 100.0f}, camera, ey);
+        const float ax = (ex.x - o.x) / 100.0f, ay = (ex.y - o.y) / 100.0f;
+        const float bx = (ey.x - o.x) / 100.0f, by = (ey.y - o.y) / 100.0f;
+        const float det = ax * by - bx * ay;
+        const float dx = x - o.x, dy = y - o.y;
+        return Engine::Vector2((dx * by - bx * dy) / det, (ax * dy - dx * ay) / det);
+    };
+    Ui::RectTransform* area = rectOf("fireBtn/AREA");
+    ASSERT_NE(area, nullptr);
+    Ui::RectTransform* second = window.Position(1)->GetGameObject().GetComponent<Ui::RectTransform>();
+    Ui::RectTransform* third = window.Position(2)->GetGameObject().GetComponent<Ui::RectTransform>();
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(third, nullptr);
+    struct Case {
+        const char* Name;
+        Engine::Vector2 Point;
+        int Pushes;
+    };
+    const Case cases[] = {
+        {"the all-fire origin", screen(area, 0.0f, 0.0f), 3},
+        // (64.99: the screen round trip is not exact to the last bit)
+        {"65 units out", screen(area, 0.0f, -64.99f), 3},
+        {"65.1 units out", screen(area, 0.0f, -65.1f), 0},
+        {"the second position", screen(second, 0.0f, 0.0f), 1},
+        {"the hidden third position", screen(third, 0.0f, 0.0f), 0},
+    };
+    for (const Case& c : cases) {
+        m_Logic.Posted.clear();
+        pad->OnTouchStart().Invoke(c.Point);
+        EXPECT_EQ(Presses(SkillPress::Action::Push, true), c.Pushes) << c.Name;
+        pad->OnTouchUp().Invoke();
+        EXPECT_EQ(Presses(SkillPress::Action::Break, true), 3) << c.Name << ": the touch's end releases all";
+    }
 }
 
 TEST_F(MechaSkillWindowTest, AReloadCountsDownInWholeSeconds)

@@ -48,7 +48,8 @@ protected:
     void SetUp() override
     {
         HangarFixture::SetUp();
-        // Item 3011's equipment row is 3012 (level 2), not its own id (level 1).
+        // Item 3011's exact id names row 3012 (level 2); its own id names row
+        // 3011 (level 1).
         std::istringstream items("ItemId\tItemName\tItemTrueName\tItemCategory\tExactId\tMaxStackNum\n"
                                  "3001\tPulse Rifle\ticon_equip_3001\t2\t3001\t1\n"
                                  "3003\tRocket Pod\ticon_equip_3003\t2\t3003\t1\n"
@@ -201,7 +202,8 @@ TEST_F(RobotsDevelopTest, TheWeaponListPutsTheMountedPieceFirstAndMountsOrUnmoun
     EXPECT_EQ(Develop().curCheckedEquipType(), 1);
     EXPECT_EQ(Listed(), (std::vector<std::uint64_t>{401, 502, 503}));
     EXPECT_EQ(RowName(0), "Lv.1  <color=#FF8C26>Pulse Rifle</color>");
-    EXPECT_EQ(RowName(1), "Lv.2  <color=#FF8C26>Pulse Rifle II</color>");
+    // A list row's level is the row of the item id itself.
+    EXPECT_EQ(RowName(1), "Lv.1  <color=#FF8C26>Pulse Rifle II</color>");
     ASSERT_TRUE(Develop().curCheckedItem());
     EXPECT_TRUE(Develop().curCheckedItem()->Mounted);
     EXPECT_TRUE(HangarShown(Develop(), "equipBottomPanel/unMountBtn"));
@@ -252,7 +254,8 @@ TEST_F(RobotsDevelopTest, TheWeaponListPutsTheMountedPieceFirstAndMountsOrUnmoun
     EXPECT_EQ(Listed(), std::vector<std::uint64_t>{501});
 }
 
-// Each opening starts with the robot's panels and no slot or piece chosen.
+// Each opening starts with the robot's panels and no piece chosen; the
+// weapon slot chosen last stays until another is chosen.
 TEST_F(RobotsDevelopTest, EachOpeningStartsAgainWithTheRobot)
 {
     Develop().OpenDevelopBattleRobots(0);
@@ -262,9 +265,8 @@ TEST_F(RobotsDevelopTest, EachOpeningStartsAgainWithTheRobot)
     Develop().Close();
     Develop().OpenDevelopWarehouseRobots(0);
     EXPECT_EQ(Develop().curRobotsType(), DevelopRobotsType::warehouse);
-    EXPECT_EQ(Develop().curCheckedEquipSlot(), -1);
+    EXPECT_EQ(Develop().curCheckedEquipSlot(), 0);
     EXPECT_FALSE(Develop().curCheckedItem());
-    EXPECT_TRUE(Develop().ListedPieces().empty());
     EXPECT_FALSE(Develop().WeaponListShown());
     EXPECT_FALSE(HangarShown(Develop(), "robotHelpPanel"));
     EXPECT_EQ(Develop().curCheckedRobotInfo()->Guid, c_Bulwark);

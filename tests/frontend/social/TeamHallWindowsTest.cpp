@@ -349,6 +349,97 @@ TEST_F(TeamHallWindowsTest, AnInvitationWaitsThirtySecondsBeforeTheNext)
     EXPECT_EQ(Recorder().Of(LogicTopics::GePinviteTeamByGuid).size(), 2u);
 }
 
+// The corps tab asks the lobby for the members (for team invitations), keeps
+// the entries it showed until the answer replaces them, and lists every
+// member of the answer whatever its status; the tabs swap the panels'
+// depths and selection marks, and the friends' tab lists the friends again.
+TEST_F(TeamHallWindowsTest, TheCorpsTabListsEveryAnsweredMemberAndTheTabsSwapTheirPanels)
+{
+    EnterRoleWithTeam(Team(1, {Member(1, "Ann")}));
+    {
+        LobbyClient& lobby = LobbyClient::Instance();
+        auto lock = lobby.LockForWrite();
+        FriendInfo online;
+        online.Guid = 42;
+        online.Nickname = "Wren";
+        online.IsOnline = true;
+        lobby.CurrentRole()->Social().m_Friends.Set(42, online);
+    }
+    InviteToPartyUI* invite = Open<InviteToPartyUI>(InviteToPartyUI::c_WindowName);
+    ASSERT_NE(invite, nullptr);
+    Engine::GameObject& root = invite->GetGameObject();
+    auto depthGap = [&] {
+        return invite->corpsPanel.Resolve(*invite)->Depth() - invite->friendPanel.Resolve(*invite)->Depth();
+    };
+    auto names = [&](InviteToPartyUI::InviteTab tab) {
+        std::vector<std::string> shown;
+        Engine::Transform* grid = invite->Grid(tab);
+        for (int i = 0; i < grid->ChildCount(); ++i)
+            shown.push_back(Text(grid->GetChild(i)->GetGameObject(), "Name"));
+        return shown;
+    };
+    auto answer = [](std::vector<std::pair<std::uint64_t, int>> members) {
+        CorpsInfo corps;
+        corps.Guid = 9;
+        for (const auto& [guid, status] : members) {
+            CorpsMemberInfo member;
+            member.Guid = guid;
+            member.Nickname = "M" + std::to_string(guid);
+            member.Level = 30;
+            member.FightScore = 1200;
+            member.Status = status;
+            corps.Members.Set(guid, member);
+        }
+        LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeSyncCorpsMemberInfoTeam, corps);
+    };
+    EXPECT_EQ(invite->Tab(), InviteToPartyUI::InviteTab::Friend);
+    EXPECT_EQ(depthGap(), -15);
+    EXPECT_TRUE(At(root, "Tabs/FriendTab/Selected")->ActiveSelf());
+    EXPECT_FALSE(At(root, "Tabs/CorpsTab/Selected")->ActiveSelf());
+
+    Recorder().Clear();
+    Click(root, "Tabs/CorpsTab");
+    EXPECT_EQ(invite->Tab(), InviteToPartyUI::InviteTab::Corps);
+    EXPECT_EQ(depthGap(), 15);
+    EXPECT_FALSE(At(root, "Tabs/FriendTab/Selected")->ActiveSelf());
+    EXPECT_TRUE(At(root, "Tabs/CorpsTab/Selected")->ActiveSelf());
+    const auto queries = Recorder().Of(LogicTopics::GeQueryCorpsMemberInfo);
+    ASSERT_EQ(queries.size(), 1u);
+    EXPECT_EQ(queries[0]->Arg<std::int32_t>(0), 1);
+    EXPECT_TRUE(names(InviteToPartyUI::InviteTab::Corps).empty());
+    // Members online (1) and offline (0) alike.
+    answer({{7, 1}, {8, 0}, {5, 0}});
+    EXPECT_EQ(names(InviteToPartyUI::InviteTab::Corps), (std::vector<std::string>{"M7", "M8", "M5"}));
+    Engine::GameObject& first = invite->Grid(InviteToPartyUI::InviteTab::Corps)->GetChild(0)->GetGameObject();
+    EXPECT_EQ(Text(first, "Level"), "30");
+    EXPECT_EQ(Text(first, "PowerNumber"), "1200");
+    RunFrames(1);
+    Recorder().Clear();
+    Click(first, "InviteButton");
+    const auto sent = Recorder().Of(LogicTopics::GePinviteTeamByGuid);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->Arg<std::uint64_t>(0), 7u);
+
+    // Choosing the tab again shows the last entries until the next answer;
+    // an answer without members changes nothing.
+    Click(root, "Tabs/FriendTab");
+    EXPECT_EQ(depthGap(), -15);
+    EXPECT_EQ(names(InviteToPartyUI::InviteTab::Friend), std::vector<std::string>{"Wren"});
+    Click(root, "Tabs/CorpsTab");
+    EXPECT_EQ(names(InviteToPartyUI::InviteTab::Corps), (std::vector<std::string>{"M7", "M8", "M5"}));
+    answer({});
+    EXPECT_EQ(names(InviteToPartyUI::InviteTab::Corps), (std::vector<std::string>{"M7", "M8", "M5"}));
+    answer({{8, 0}});
+    EXPECT_EQ(names(InviteToPartyUI::InviteTab::Corps), std::vector<std::string>{"M8"});
+
+    // The refresh asks for the members again and lists the friends again.
+    Recorder().Clear();
+    invite->RefleshList();
+    ASSERT_EQ(Recorder().Of(LogicTopics::GeQueryCorpsMemberInfo).size(), 1u);
+    EXPECT_EQ(Recorder().Of(LogicTopics::GeQueryCorpsMemberInfo)[0]->Arg<std::int32_t>(0), 1);
+    EXPECT_EQ(names(InviteToPartyUI::InviteTab::Friend), std::vector<std::string>{"Wren"});
+}
+
 TEST_F(TeamHallWindowsTest, MainCityPanelFollowsTheTeamAndLightsOnlyForUnseenRequests)
 {
     EnterRoleWithTeam(GroupInfo());

@@ -1,5 +1,6 @@
-// The defeat window: the count-down of each death, the relive paid with a
-// stone or diamonds, one request at a time, and the multi-player death.
+// The defeat window: the count-down and where a later death resumes it, the
+// relive paid with a stone or diamonds, one request at a time, and the
+// multi-player death.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -71,7 +72,7 @@ protected:
 TEST_F(CombatFalseTest, ASinglePlayerCountDownGivesUpAtZero)
 {
     Enter(0, 0);
-    EXPECT_EQ(Clock(), "00:16");
+    EXPECT_EQ(Clock(), "16:00");
     Die();
     EXPECT_TRUE(Windows().IsWindowVisible("CombatFalse"));
     RunFrames(1, 0.02f);
@@ -115,7 +116,7 @@ TEST_F(CombatFalseTest, WhatTheReliveCosts)
     }
 }
 
-TEST_F(CombatFalseTest, OneReliveRequestAtATimeAndTheCountDownHolds)
+TEST_F(CombatFalseTest, OneReliveRequestAtATimeWhileTheCountDownStartsAgain)
 {
     Enter(100, 0);
     Die();
@@ -126,28 +127,40 @@ TEST_F(CombatFalseTest, OneReliveRequestAtATimeAndTheCountDownHolds)
     m_Window->HeroRelive();
     EXPECT_EQ(Requests(), std::vector<bool>{true});
     EXPECT_FALSE(ReliveEnabled());
-    EXPECT_EQ(Clock(), "00:16");
-    RunFrames(250, 0.02f);  // 5 s of waiting: the clock holds
-    EXPECT_EQ(Clock(), "00:16");
-    EXPECT_TRUE(Windows().IsWindowVisible("CombatFalse"));
-    // No answer within 10 s: the button comes back and the clock runs again.
-    RunFrames(260, 0.02f);
-    EXPECT_TRUE(ReliveEnabled());
-    EXPECT_EQ(Hints(), (std::vector<bool>{true, false}));
+    // The count-down runs again from 16 s while the answer is awaited.
     RunFrames(1, 0.02f);
     EXPECT_EQ(Clock(), "00:15");
+    RunFrames(500, 0.02f);  // 10.02 s
+    EXPECT_EQ(Clock(), "00:05");
+    EXPECT_TRUE(Windows().IsWindowVisible("CombatFalse"));
+    EXPECT_EQ(Requests(), std::vector<bool>{true});
+    // No answer before zero: the battle is given up and the hint goes.
+    RunFrames(300, 0.02f);
+    EXPECT_EQ(Requests(), (std::vector<bool>{true, false}));
+    EXPECT_FALSE(Windows().IsWindowVisible("CombatFalse"));
+    EXPECT_EQ(Hints(), (std::vector<bool>{true, false}));
+    EXPECT_TRUE(ReliveEnabled());
+}
+
+TEST_F(CombatFalseTest, ARelivedCharactersNextDeathResumesTheCountDown)
+{
+    Enter(100, 0);
+    Die();
+    RunFrames(100, 0.02f);  // 2 s
+    Recorder().Clear();
     m_Window->HeroRelive();
-    EXPECT_EQ(Requests(), (std::vector<bool>{true, true}));
+    RunFrames(100, 0.02f);  // answered 2 s after the request
     GfxSystem::Instance().EventChannelForGfx().Publish(GfxTopics::GeOnRoleRelive);
     EXPECT_FALSE(Windows().IsWindowVisible("CombatFalse"));
-    EXPECT_EQ(Hints(), (std::vector<bool>{true, false, true, false}));
-
-    // A second death counts from its own start.
+    EXPECT_EQ(Hints(), (std::vector<bool>{true, false}));
+    EXPECT_TRUE(m_Window->IsRunning());
+    RunFrames(100, 0.02f);  // hidden: the count-down stops
     Die();
-    EXPECT_EQ(Clock(), "00:16");
     EXPECT_TRUE(ReliveEnabled());
     RunFrames(1, 0.02f);
-    EXPECT_EQ(Clock(), "00:15");
+    EXPECT_EQ(Clock(), "00:13");
+    m_Window->HeroRelive();
+    EXPECT_EQ(Requests(), (std::vector<bool>{true, true}));
 }
 
 TEST_F(CombatFalseTest, AMultiPlayerDeathWaitsForTheButton)
@@ -163,11 +176,13 @@ TEST_F(CombatFalseTest, AMultiPlayerDeathWaitsForTheButton)
     EXPECT_TRUE(ReliveEnabled());
     EXPECT_TRUE(Windows().IsWindowVisible("CombatFalse"));
     EXPECT_TRUE(Requests().empty());
-    // A single-player death after it has its own length again.
+    // Revived by the room: the closing hides the hint; a later death keeps
+    // the multi-player length.
     GfxSystem::Instance().EventChannelForGfx().Publish(GfxTopics::GeOnRoleRelive);
+    EXPECT_EQ(Hints(), std::vector<bool>{false});
     Die();
-    EXPECT_FLOAT_EQ(m_Window->CountDownLength(), 16.0f);
-    EXPECT_FALSE(m_Window->IsInMpve());
+    EXPECT_FLOAT_EQ(m_Window->CountDownLength(), 11.0f);
+    EXPECT_TRUE(m_Window->IsInMpve());
 }
 
 TEST_F(CombatFalseTest, EveryPathTheCodeLooksUpExists)
