@@ -36,7 +36,8 @@ public:
         auto original = Engine::Resources::Load<Engine::ObjectTemplate>("UI/Battle/FightUI");
         m_Window = Engine::Instantiate(*original);
         WindowFrameBench::Frames(1);
-        Engine::Transform* panel = m_Window->GetTransform().Find("UIPanel_3/UIAnchor-TopRight/PveFightInfo");
+        // The panel's component sits on the anchor above its body.
+        Engine::Transform* panel = m_Window->GetTransform().Find("UIPanel_3/UIAnchor-TopRight");
         m_Panel = panel ? &panel->GetGameObject() : nullptr;
         m_Info = m_Panel ? m_Panel->GetComponent<PveFightInfo>() : nullptr;
         GfxSystem::Instance().EventChannelForGfx().Publish(GfxTopics::GeSendScenestartTime, s_NowMs);
@@ -44,10 +45,7 @@ public:
         if (m_Info)
             m_Info->SetInitInfo(2, 1'000'000, 0, 0);
     }
-    ~FightScene()
-    {
-        PveFightInfo::SetClockForTests(nullptr);
-    }
+    ~FightScene() { PveFightInfo::SetClockForTests(nullptr); }
 
     void Show(bool shown)
     {

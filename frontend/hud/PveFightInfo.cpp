@@ -75,26 +75,26 @@ std::int32_t At(const std::vector<int>& list, int index)
 std::span<const WidgetPath> PveFightInfo::WidgetPaths() const
 {
     static constexpr WidgetPath s_Widgets[] = {
-        Widget<&PveFightInfo::timeOrSome>("TimeOrSome", WidgetNeed::Optional),
-        Widget<&PveFightInfo::timeOrSomeSprite>("TimeOrSome/Sprite", WidgetNeed::Optional),
-        Widget<&PveFightInfo::timeorsomelabel>("TimeOrSome/Label", WidgetNeed::Optional),
-        Widget<&PveFightInfo::someBack>("TimeOrSome/Back", WidgetNeed::Optional),
-        Widget<&PveFightInfo::starConditionObj>("StarCondition", WidgetNeed::Optional),
-        Widget<&PveFightInfo::starConditionLabel0>("StarCondition/Condition0/Label", WidgetNeed::Optional),
-        Widget<&PveFightInfo::starConditionLabel1>("StarCondition/Condition1/Label", WidgetNeed::Optional),
-        Widget<&PveFightInfo::starConditionLabel2>("StarCondition/Condition2/Label", WidgetNeed::Optional),
-        Widget<&PveFightInfo::starCompletedSprite0>("StarCondition/Condition0/Star", WidgetNeed::Optional),
-        Widget<&PveFightInfo::starCompletedSprite1>("StarCondition/Condition1/Star", WidgetNeed::Optional),
-        Widget<&PveFightInfo::starCompletedSprite2>("StarCondition/Condition2/Star", WidgetNeed::Optional),
-        Widget<&PveFightInfo::jinbi>("JinBi", WidgetNeed::Optional),
-        Widget<&PveFightInfo::moneylabel>("JinBi/Label", WidgetNeed::Optional),
-        Widget<&PveFightInfo::killCountObj>("KillCount", WidgetNeed::Optional),
-        Widget<&PveFightInfo::killCountLabel>("KillCount/Label", WidgetNeed::Optional),
-        Widget<&PveFightInfo::defenselabel>("Defense/Label", WidgetNeed::Optional),
-        Widget<&PveFightInfo::scrollus>("Defense/Gauge", WidgetNeed::Optional),
-        Widget<&PveFightInfo::damageObj>("Damage", WidgetNeed::Optional),
-        Widget<&PveFightInfo::exitIconObj>("ExitIcon", WidgetNeed::Optional),
-        Widget<&PveFightInfo::pveFightInfo>(".", WidgetNeed::Optional),
+        Widget<&PveFightInfo::timeOrSome>("PveFightInfo/TimeOrSome", WidgetNeed::Optional),
+        Widget<&PveFightInfo::timeOrSomeSprite>("PveFightInfo/TimeOrSome/Sprite", WidgetNeed::Optional),
+        Widget<&PveFightInfo::timeorsomelabel>("PveFightInfo/TimeOrSome/Label", WidgetNeed::Optional),
+        Widget<&PveFightInfo::someBack>("PveFightInfo/TimeOrSome/Back", WidgetNeed::Optional),
+        Widget<&PveFightInfo::starConditionObj>("PveFightInfo/StarCondition", WidgetNeed::Optional),
+        Widget<&PveFightInfo::starConditionLabel0>("PveFightInfo/StarCondition/Condition0/Label", WidgetNeed::Optional),
+        Widget<&PveFightInfo::starConditionLabel1>("PveFightInfo/StarCondition/Condition1/Label", WidgetNeed::Optional),
+        Widget<&PveFightInfo::starConditionLabel2>("PveFightInfo/StarCondition/Condition2/Label", WidgetNeed::Optional),
+        Widget<&PveFightInfo::starCompletedSprite0>("PveFightInfo/StarCondition/Condition0/Star", WidgetNeed::Optional),
+        Widget<&PveFightInfo::starCompletedSprite1>("PveFightInfo/StarCondition/Condition1/Star", WidgetNeed::Optional),
+        Widget<&PveFightInfo::starCompletedSprite2>("PveFightInfo/StarCondition/Condition2/Star", WidgetNeed::Optional),
+        Widget<&PveFightInfo::jinbi>("PveFightInfo/JinBi", WidgetNeed::Optional),
+        Widget<&PveFightInfo::moneylabel>("PveFightInfo/JinBi/Label", WidgetNeed::Optional),
+        Widget<&PveFightInfo::killCountObj>("PveFightInfo/KillCount", WidgetNeed::Optional),
+        Widget<&PveFightInfo::killCountLabel>("PveFightInfo/KillCount/Label", WidgetNeed::Optional),
+        Widget<&PveFightInfo::defenselabel>("PveFightInfo/Defense/Label", WidgetNeed::Optional),
+        Widget<&PveFightInfo::scrollus>("PveFightInfo/Defense/Gauge", WidgetNeed::Optional),
+        Widget<&PveFightInfo::damageObj>("PveFightInfo/Damage", WidgetNeed::Optional),
+        Widget<&PveFightInfo::exitIconObj>("PveFightInfo/ExitIcon", WidgetNeed::Optional),
+        Widget<&PveFightInfo::pveFightInfo>("PveFightInfo", WidgetNeed::Optional),
         Widget<&PveFightInfo::CorpsVsBossHpBar>("CorpsVsBossHpBar", WidgetNeed::Optional),
         Widget<&PveFightInfo::m_CorpsBattleBoss1>("CorpsVsBossHpBar/Boss1", WidgetNeed::Optional),
         Widget<&PveFightInfo::m_CorpsBattleBoss2>("CorpsVsBossHpBar/Boss2", WidgetNeed::Optional),
@@ -154,9 +154,10 @@ void PveFightInfo::OnInit()
 
 void PveFightInfo::OnUnsubscribe()
 {
-    // The base drops the receipts after this.
+    // The base drops the receipts after this.  The body is a child, not the
+    // panel's own object, so it can go at once; the boss bars stay.
     if (Engine::Transform* body = pveFightInfo.Resolve(*this))
-        Engine::Destroy(&body->GetGameObject());
+        Engine::DestroyNow(&body->GetGameObject());
 }
 
 void PveFightInfo::UnSubscribe()
@@ -267,8 +268,7 @@ void PveFightInfo::SetInitInfo(std::int32_t type, std::int32_t num0, std::int32_
         SetShown(damageObj, false);
         SetShown(killCountObj, false);
         SetShown(starConditionObj, false);
-        // The boss bars sit inside the panel: it stays up with only them and
-        // the exit icon shown.
+        SetShown(pveFightInfo, false);
         SetShown(CorpsVsBossHpBar, true);
         BindCorpsBosses();
         break;

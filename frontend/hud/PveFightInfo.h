@@ -3,6 +3,11 @@
 // a counter with the icon of the stage's challenge, the three star
 // conditions, the gold picked up, the kill count and the defence gauge.
 //
+// The component sits on the top-right anchor of "FightUI", above the panel
+// body ("PveFightInfo", which holds every group but the boss bars) and the
+// corps-versus boss bars beside it, so that a corps-versus battle can hide
+// the body and keep the bars.
+//
 // The window root calls SetActive and SetInitInfo on "ge_pve_fightinfo";
 // the panel subscribes the rest itself and asks for the scene's start time
 // when it first runs.  The count-down reads the server clock: a frame gap of

@@ -104,12 +104,17 @@ void UIJinBiVictoryPanel::OnFrame()
         }
     }
     if (canPlayGoldChange) {
-        if (m_MaxValue <= 0 || static_cast<std::int64_t>(m_MinValue) > m_MaxValue) {
-            // A total of 0 has nothing to count.
+        // A total of 0 never passes its end: it stays at 0 and only the
+        // return armed by the gold view's slide takes the player home.
+        if (static_cast<std::int64_t>(m_MinValue) > m_MaxValue) {
             m_MinValue = static_cast<double>(m_MaxValue);
             UpdateValue(m_MaxValue);
             canPlayGoldChange = false;
-            m_Rows.ArmReturn();
+            // No second return from here: the gold view's slide armed one
+            // already, and a second "ge_quit_battle" 5 s after this would
+            // reach the lobby client with the player leaving or in the city,
+            // which then sends the lobby a second quit and overwrites the
+            // world's last scene with the city.
         } else {
             UpdateValue(static_cast<std::int64_t>(m_MinValue));
             if (goldChangeTime > 0.0f)

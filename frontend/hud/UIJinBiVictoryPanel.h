@@ -6,7 +6,7 @@
 // 0 in about goldChangeTime seconds of unscaled time.  Then the panel may be
 // clicked, and sends the player back to the main city once: 5 s after the
 // gold view arrived, or at the click.  An empty team goes straight from the
-// rows to the gold view; a total of 0 ends the count at once.
+// rows to the gold view; a total of 0 shows 0 and never ends its count.
 //
 // UIJinBiPlayerItem is one member row.  Main thread only.
 

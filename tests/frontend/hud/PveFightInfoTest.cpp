@@ -10,24 +10,40 @@
 #include "../Support/TemplateCheck.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/GfxTopics.h"
-#include "GfxLogicBridge/SharedGameObjectInfo.h"
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxLogicBridge/LogicTopics.h"
+#include "GfxLogicBridge/SharedGameObjectInfo.h"
 #include "Platform/Engine/Core/GameObject.h"
-#include "Platform/Engine/Engine.h"
-#include "Platform/Ui/UIProgressBar.h"
-#include "frontend/hud/NewCorpsBattleBossHpBar.h"
 #include "Platform/Engine/Core/Transform.h"
+#include "Platform/Engine/Engine.h"
 #include "Platform/Ui/UILabel.h"
+#include "Platform/Ui/UIProgressBar.h"
 #include "Platform/Ui/UISprite.h"
 #include "PvePanelFixture.h"
+#include "frontend/hud/NewCorpsBattleBossHpBar.h"
 #include "frontend/hud/PveFightInfo.h"
 #include "frontend/toolkitui/QORUiRoot.h"
+#include "frontend/toolkitui/UIManager.h"
 
 namespace FrontendTests {
 namespace {
 
-const std::string c_Panel = "UIPanel_3/UIAnchor-TopRight/PveFightInfo/";
+// The panel's component sits on the anchor, above its body and the boss bars.
+const std::string c_Anchor = "UIPanel_3/UIAnchor-TopRight/";
+const std::string c_Panel = c_Anchor + "PveFightInfo/";
+
+// The groups a set-up shows or hides, from the anchor: the body, its groups
+// and the boss bars beside it.
+const char* const c_Groups[] = {"PveFightInfo",
+                                "PveFightInfo/TimeOrSome",
+                                "PveFightInfo/TimeOrSome/Back",
+                                "PveFightInfo/TimeOrSome/Label",
+                                "PveFightInfo/StarCondition",
+                                "PveFightInfo/JinBi",
+                                "PveFightInfo/KillCount",
+                                "PveFightInfo/Damage",
+                                "PveFightInfo/ExitIcon",
+                                "CorpsVsBossHpBar"};
 
 class PveFightInfoTest : public PvePanelFixture {
 protected:
@@ -55,6 +71,24 @@ protected:
         Engine::GameObject* object = InFightUI(c_Panel + path);
         return object && object->ActiveSelf();
     }
+    // Every group shown but the boss bars, as the template has them.
+    void ShowGroupsAsAuthored()
+    {
+        for (const char* group : c_Groups)
+            InFightUI(c_Anchor + group)->SetActive(std::string(group) != "CorpsVsBossHpBar");
+    }
+    // The groups hidden now, in c_Groups order, joined by " ".
+    std::string HiddenGroups() const
+    {
+        std::string hidden;
+        for (const char* group : c_Groups) {
+            if (InFightUI(c_Anchor + group)->ActiveSelf())
+                continue;
+            hidden += hidden.empty() ? "" : " ";
+            hidden += group;
+        }
+        return hidden;
+    }
     static void PublishStart(std::int64_t ms)
     {
         LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeSendScenestartTime, ms);
@@ -73,7 +107,7 @@ protected:
 
 TEST_F(PveFightInfoTest, EveryPathItLooksUpIsInFightUI)
 {
-    EXPECT_EQ(CheckWindowTemplate<PveFightInfo>("UI/Battle/FightUI", "UIPanel_3/UIAnchor-TopRight/PveFightInfo"),
+    EXPECT_EQ(CheckWindowTemplate<PveFightInfo>("UI/Battle/FightUI", "UIPanel_3/UIAnchor-TopRight"),
               std::vector<std::string>{});
     // The checkpoint kind banner slides to this one.
     EXPECT_NE(InFightUI("UIPanel_3/UIAnchor-TopRight/PveFightInfo/TimeOrSome/Sprite/pos"), nullptr);
@@ -151,12 +185,53 @@ TEST_F(PveFightInfoTest, KindsSetTheirWidgets)
     }
 }
 
-// Kind 10, a corps-versus battle: of the panel only the exit icon and the
-// two boss bars show, each bar bound to its boss of the scene (units 102 and 202); a boss
-// not in the scene leaves its bar without one.
+// Each kind of set-up shows and hides its groups, and sets its icon and its
+// clock; a group the kind does not name keeps its state.
+TEST_F(PveFightInfoTest, EveryKindShowsAndHidesItsGroups)
+{
+    struct Case {
+        std::int32_t Kind;
+        std::string Hidden;
+        std::string Icon;
+        bool Clock;
+    };
+    // The clock, once started, runs on: the kinds that start it come last.
+    const Case cases[] = {
+        {0, "PveFightInfo/TimeOrSome/Back CorpsVsBossHpBar", "zd_bjan", false},
+        {1, "PveFightInfo/TimeOrSome/Label CorpsVsBossHpBar", "zd_fsan", false},
+        {4, "PveFightInfo/TimeOrSome CorpsVsBossHpBar", "", false},
+        {5, "CorpsVsBossHpBar", "", false},
+        {7, "PveFightInfo/TimeOrSome PveFightInfo/TimeOrSome/Back PveFightInfo/Damage CorpsVsBossHpBar", "", false},
+        {8, "PveFightInfo/TimeOrSome PveFightInfo/StarCondition CorpsVsBossHpBar", "", false},
+        {9, "PveFightInfo/TimeOrSome CorpsVsBossHpBar", "", false},
+        {10,
+         "PveFightInfo PveFightInfo/TimeOrSome PveFightInfo/TimeOrSome/Back PveFightInfo/StarCondition "
+         "PveFightInfo/JinBi PveFightInfo/KillCount PveFightInfo/Damage",
+         "", false},
+        {11, "CorpsVsBossHpBar", "", false},
+        {2, "PveFightInfo/TimeOrSome/Back CorpsVsBossHpBar", "zd_tzan", true},
+        {3, "PveFightInfo/TimeOrSome/Back CorpsVsBossHpBar", "zd_txan", true},
+        {6,
+         "PveFightInfo/TimeOrSome PveFightInfo/TimeOrSome/Back PveFightInfo/JinBi PveFightInfo/ExitIcon "
+         "CorpsVsBossHpBar",
+         "zd_corps", true},
+    };
+    for (const Case& c : cases) {
+        ShowGroupsAsAuthored();
+        Sprite("TimeOrSome/Sprite")->SetSpriteName("");
+        m_Info->SetInitInfo(c.Kind, 0, 1, 1);
+        EXPECT_EQ(HiddenGroups(), c.Hidden) << "kind " << c.Kind;
+        EXPECT_EQ(Icon(), c.Icon) << "kind " << c.Kind;
+        EXPECT_EQ(m_Info->ClockRunning(), c.Clock) << "kind " << c.Kind;
+    }
+}
+
+// Kind 10, a corps-versus battle: the body goes and only the two boss bars
+// beside it show, each bound to its boss of the scene (units 102 and 202) and
+// following its health; a boss not in the scene leaves its bar without one.
 TEST_F(PveFightInfoTest, KindTenShowsTheCorpsBossBarsBoundToTheirBosses)
 {
-    EXPECT_FALSE(Active("CorpsVsBossHpBar")) << "hidden outside a corps battle";
+    EXPECT_FALSE(InFightUI(c_Anchor + "CorpsVsBossHpBar")->ActiveSelf()) << "hidden outside a corps battle";
     auto boss = std::make_shared<SharedGameObjectInfo>();
     boss->UnitId = PveFightInfo::m_CorpsVSBossId1;
     boss->Blood = 300.0f;
@@ -169,23 +244,55 @@ TEST_F(PveFightInfoTest, KindTenShowsTheCorpsBossBarsBoundToTheirBosses)
     GfxSystem::Instance().Objects().RememberGameObject(9002, bossObject, boss);
 
     m_Info->SetInitInfo(10, 0, 0, 0);
-    EXPECT_TRUE(Active("CorpsVsBossHpBar"));
-    EXPECT_TRUE(m_Info->GetGameObject().ActiveSelf()) << "the panel holds the bars";
-    EXPECT_TRUE(Active("ExitIcon"));
-    for (const char* hidden : {"TimeOrSome", "StarCondition", "JinBi", "KillCount", "Damage"})
-        EXPECT_FALSE(Active(hidden)) << hidden;
-    auto* first = InFightUI(c_Panel + "CorpsVsBossHpBar/Boss1")->GetComponent<NewCorpsBattleBossHpBar>();
-    auto* second = InFightUI(c_Panel + "CorpsVsBossHpBar/Boss2")->GetComponent<NewCorpsBattleBossHpBar>();
+    EXPECT_FALSE(InFightUI(c_Anchor + "PveFightInfo")->ActiveSelf()) << "the body is hidden";
+    Engine::GameObject* bars = InFightUI(c_Anchor + "CorpsVsBossHpBar");
+    EXPECT_TRUE(bars->ActiveInHierarchy()) << "the bars show beside the hidden body";
+    auto* first = InFightUI(c_Anchor + "CorpsVsBossHpBar/Boss1")->GetComponent<NewCorpsBattleBossHpBar>();
+    auto* second = InFightUI(c_Anchor + "CorpsVsBossHpBar/Boss2")->GetComponent<NewCorpsBattleBossHpBar>();
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(first->CharacterInfo(), boss);
     EXPECT_EQ(second->CharacterInfo(), nullptr);
+    Ui::UIProgressBar* bar = first->GetGameObject().GetComponent<Ui::UIProgressBar>();
     RunFrames(1);
-    EXPECT_FLOAT_EQ(first->GetGameObject().GetComponent<Ui::UIProgressBar>()->Value(), 0.25f);
+    EXPECT_FLOAT_EQ(bar->Value(), 0.25f);
+    boss->Blood = 900.0f;
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(bar->Value(), 0.75f) << "the bar follows the boss";
+    // The panel still hears its topics with the body hidden.
+    LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeGainMoney, 0.0f, 0.0f, 0.0f, std::int32_t(9));
+    EXPECT_EQ(m_Info->Money(), 9);
     GfxSystem::Instance().Objects().ForgetGameObject(9001, otherObject);
     GfxSystem::Instance().Objects().ForgetGameObject(9002, bossObject);
     Engine::DestroyNow(bossObject);
     Engine::DestroyNow(otherObject);
+}
+
+// The layout by scene kind, offered to the window template.
+TEST_F(PveFightInfoTest, EverySceneKindLaysThePanelOut)
+{
+    struct Case {
+        UISceneType Kind;
+        std::string Hidden;
+    };
+    const Case cases[] = {
+        {UISceneType::PvpScene,
+         "PveFightInfo/TimeOrSome PveFightInfo/StarCondition PveFightInfo/JinBi PveFightInfo/Damage CorpsVsBossHpBar"},
+        {UISceneType::MultiPveScene,
+         "PveFightInfo/TimeOrSome PveFightInfo/StarCondition PveFightInfo/JinBi PveFightInfo/Damage CorpsVsBossHpBar"},
+        {UISceneType::TreasureScene, "PveFightInfo/TimeOrSome PveFightInfo/StarCondition CorpsVsBossHpBar"},
+        {UISceneType::JinBiScene, "PveFightInfo/TimeOrSome PveFightInfo/StarCondition CorpsVsBossHpBar"},
+        {UISceneType::Field, "PveFightInfo PveFightInfo/StarCondition CorpsVsBossHpBar"},
+        {UISceneType::Corps_PVE,
+         "PveFightInfo/TimeOrSome PveFightInfo/TimeOrSome/Back PveFightInfo/StarCondition PveFightInfo/JinBi "
+         "PveFightInfo/Damage CorpsVsBossHpBar"},
+        {UISceneType::PveScene, "CorpsVsBossHpBar"},
+    };
+    for (const Case& c : cases) {
+        ShowGroupsAsAuthored();
+        m_Info->UpdateFightUI(static_cast<std::int32_t>(c.Kind));
+        EXPECT_EQ(HiddenGroups(), c.Hidden) << static_cast<int>(c.Kind);
+    }
 }
 
 TEST_F(PveFightInfoTest, TheDefenceGaugeNeverDividesByZero)
@@ -266,11 +373,14 @@ TEST_F(PveFightInfoTest, WithoutGradeFlagsEveryConditionIsOpen)
 TEST_F(PveFightInfoTest, LoadingStartShutsThePanelDown)
 {
     LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeLoadingStart);
-    RunFrames(1);
-    EXPECT_EQ(FightInfo(), nullptr);
-    // A publication after the panel is gone reaches nothing of it.
+    // The body goes at once; the boss bars beside it stay.
+    EXPECT_EQ(InFightUI(c_Panel), nullptr);
+    EXPECT_NE(InFightUI(c_Anchor + "CorpsVsBossHpBar"), nullptr);
+    EXPECT_EQ(m_Info->ReceiptCount(), 0u);
+    // A publication after the shut-down reaches nothing of it.
     LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeGainMoney, 0.0f, 0.0f, 0.0f, std::int32_t(5));
-    EXPECT_EQ(InFightUI(c_Panel + "JinBi/Label"), nullptr);
+    EXPECT_EQ(m_Info->Money(), 0);
+    RunFrames(1);
 }
 
 }

@@ -50,7 +50,7 @@ Engine::GameObject* PvePanelFixture::LoadHidden(const std::string& name)
 
 PveFightInfo* PvePanelFixture::FightInfo() const
 {
-    Engine::GameObject* panel = InFightUI("UIPanel_3/UIAnchor-TopRight/PveFightInfo");
+    Engine::GameObject* panel = InFightUI("UIPanel_3/UIAnchor-TopRight");
     return panel ? panel->GetComponent<PveFightInfo>() : nullptr;
 }
 

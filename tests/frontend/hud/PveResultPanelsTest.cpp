@@ -7,15 +7,18 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../Support/TemplateCheck.h"
+#include "../Support/WindowDriver.h"
 #include "GfxLogicBridge/GfxTopics.h"
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxLogicBridge/LogicTopics.h"
 #include "GfxLogicBridge/Teammate.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Transform.h"
+#include "Platform/Engine/Engine.h"
 #include "Platform/Ui/UILabel.h"
 #include "Platform/Ui/UIProgressBar.h"
 #include "Platform/Ui/UISprite.h"
@@ -25,6 +28,7 @@
 #include "frontend/hud/UIJinBiPlayerItem.h"
 #include "frontend/hud/UIJinBiVictoryPanel.h"
 #include "frontend/hud/UIMpveVictoryPanel.h"
+#include "frontend/windows/UiDriver.h"
 
 namespace FrontendTests {
 namespace {
@@ -140,21 +144,60 @@ TEST_F(PveResultPanelsTest, ASecondFailureCountsDownFromSixteenAgain)
 
 // ---- gold stage
 
+// A gold-stage result played on the frame clock: whether the gold view
+// arrives (the total starts counting and a click may leave), how long the
+// count-up takes, and each "ge_quit_battle" with its value and when it went.
+// A click is a touch on the panel's button, before the gold view or while the
+// total counts.
 TEST_F(PveResultPanelsTest, GoldStageCases)
 {
+    enum class Click { None, BeforeView, WhileCounting };
+    struct Quit {
+        bool QuitTeam;
+        // Seconds after the gold view arrived; a click's goes at the click.
+        float AfterView;
+    };
     struct Case {
         const char* Name;
         bool GoldScene;
         std::vector<std::int32_t> Gold;
+        Click Clicked;
         std::string Total;
         std::size_t Rows;
+        bool View;
+        // Seconds the count-up took; negative: it never ends.
+        float CountTook;
+        std::vector<Quit> Quits;
     };
+    constexpr float c_AtClick = -1.0f;
+    // The return goes 5 s after the gold view; the count-up's end sends
+    // nothing more, nor does a click after a return.
     const Case cases[] = {
-        {"outside a gold scene", false, {100, 250, 50}, "0", 0},
-        {"three members", true, {100, 250, 50}, "400", 3},
-        {"gold 0", true, {0, 0}, "0", 2},
-        {"an empty team", true, {}, "0", 0},
+        {"outside a gold scene", false, {100, 250, 50}, Click::None, "0", 0, false, -1.0f, {}},
+        {"a team of three", true, {100, 250, 50}, Click::None, "400", 3, true, 2.0f, {{false, 5.0f}}},
+        {"a total of 0", true, {0, 0}, Click::None, "0", 2, true, -1.0f, {{false, 5.0f}}},
+        {"an empty team", true, {}, Click::None, "0", 0, true, -1.0f, {{false, 5.0f}}},
+        {"a click while the total counts",
+         true,
+         {100, 250, 50},
+         Click::WhileCounting,
+         "400",
+         3,
+         true,
+         2.0f,
+         {{true, c_AtClick}}},
+        {"a click before the gold view",
+         true,
+         {100, 250, 50},
+         Click::BeforeView,
+         "400",
+         3,
+         true,
+         2.0f,
+         {{false, 5.0f}}},
     };
+    SetUpDriverCamera(*UICameraObject());
+    constexpr float c_Dt = 0.02f;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         Recorder().Clear();
@@ -162,14 +205,62 @@ TEST_F(PveResultPanelsTest, GoldStageCases)
         Engine::GameObject* window = LoadHidden("JinBiVictoryPanel");
         ASSERT_NE(window, nullptr);
         auto* panel = window->GetComponent<UIJinBiVictoryPanel>();
+        // Three members bring the gold view in at about 4.5 s and end the
+        // count-up about 2 s later.
+        const float clickAt = c.Clicked == Click::BeforeView ? 1.0f : c.Clicked == Click::WhileCounting ? 5.2f : -1.0f;
+        UiDriver driver;
+        if (clickAt >= 0.0f) {
+            driver.Wait(clickAt);
+            driver.Click("UIRoot/JinBiVictoryPanel(Clone)/Button");
+        }
         PublishGold(Team(c.Gold));
         EXPECT_EQ(Shown("JinBiVictoryPanel"), c.GoldScene);
-        RunUntil([&] { return !Quits().empty(); }, 20.0f);
+        float viewIn = -1.0f;
+        float countEnd = -1.0f;
+        std::vector<std::pair<bool, float>> quits;
+        // Long enough for a return 5 s after the count-up's end.
+        for (int frame = 1; static_cast<float>(frame) * c_Dt <= 16.0f; ++frame) {
+            if (!driver.Idle())
+                driver.QueueFrame();
+            const bool wasCounting = panel->CountingGold();
+            Engine::RunFrame(c_Dt);
+            const float now = static_cast<float>(frame) * c_Dt;
+            if (viewIn < 0.0f && panel->Rows().CanClick())
+                viewIn = now;
+            if (wasCounting && !panel->CountingGold())
+                countEnd = now;
+            const auto seen = Recorder().Of(LogicTopics::GeQuitBattle);
+            for (std::size_t i = quits.size(); i < seen.size(); ++i)
+                quits.emplace_back(seen[i]->Arg<bool>(0), now);
+        }
+        EXPECT_FALSE(driver.Failed()) << driver.Error();
         EXPECT_EQ(panel->PlayerRowCount(), c.Rows);
         EXPECT_EQ(TextAt(window, "JinBi/Total"), c.Total);
-        EXPECT_FALSE(panel->CountingGold());
-        RunFrames(500, 0.02f);
-        EXPECT_EQ(Quits(), c.GoldScene ? std::vector<bool>{false} : std::vector<bool>{});
+        EXPECT_EQ(viewIn >= 0.0f, c.View);
+        if (c.CountTook < 0.0f) {
+            EXPECT_LT(countEnd, 0.0f);
+            EXPECT_EQ(panel->CountingGold(), c.View) << "a count-up that never ends";
+        } else {
+            EXPECT_NEAR(countEnd - viewIn, c.CountTook, 0.1f);
+        }
+        if (c.Clicked == Click::BeforeView) {
+            EXPECT_LT(clickAt, viewIn);
+        }
+        if (c.Clicked == Click::WhileCounting) {
+            EXPECT_GT(clickAt, viewIn);
+            EXPECT_LT(clickAt, countEnd);
+        }
+        ASSERT_EQ(quits.size(), c.Quits.size());
+        for (std::size_t i = 0; i < quits.size(); ++i) {
+            EXPECT_EQ(quits[i].first, c.Quits[i].QuitTeam) << i;
+            if (c.Quits[i].AfterView == c_AtClick) {
+                EXPECT_NEAR(quits[i].second, clickAt, 0.1f) << i;
+            } else {
+                EXPECT_NEAR(quits[i].second - viewIn, c.Quits[i].AfterView, 0.05f) << i;
+            }
+        }
+        for (const RecordedEvent* e : Recorder().Of(LogicTopics::GeQuitBattle))
+            EXPECT_EQ(e->Group, "lobby");
         Windows().UnLoadAllWindow();
     }
 }
