@@ -132,7 +132,7 @@ protected:
     void TearDown() override
     {
         GlobalVariables::Instance().SetIsDebug(false);
-        Engine::Destroy(m_Root);
+        Engine::DestroyNow(m_Root);  // not at a frame's end: the next test makes its own root
         WorldFixture::TearDown();
         GfxSystem::SetLogicInvoker(nullptr);
     }
