@@ -59,6 +59,12 @@ bool Session::HandleCorpsBuildingRequest(const JsonMessage& msg)
     CorpsBook& book = m_Server.Corps();
     PeerCorps* mine = book.OfRole(m_RoleGuid);
     const bool leader = mine && mine->m_Leader == m_RoleGuid;
+    // A leader's order over the role's own corps: who may give it.
+    auto leaderOf = [&](std::uint64_t corpsGuid) {
+        if (!mine || mine->m_Guid != corpsGuid)
+            return c_NoSuchCorps;
+        return leader ? c_ResultSucceed : c_ResultUnknown;
+    };
     auto send = [this](JsonMessageID answerId, std::unique_ptr<IExtensible> body) {
         JsonMessage answer = RoleAnswer(static_cast<int>(answerId));
         Send(answer, std::move(body));
@@ -207,12 +213,8 @@ bool Session::HandleCorpsBuildingRequest(const JsonMessage& msg)
         const auto* request = bodyOf(static_cast<const Msg_CL_CorpsDissolve*>(nullptr));
         if (!request)
             return true;
-        int own = c_ResultSucceed;
-        if (!mine || mine->m_Guid != request->m_CorpsGuid())
-            own = c_NoSuchCorps;
-        else if (!leader)
-            own = c_ResultUnknown;
-        else if (mine->m_Members.size() > 1)
+        int own = leaderOf(request->m_CorpsGuid());
+        if (own == c_ResultSucceed && mine->m_Members.size() > 1)
             own = c_OtherMembers;
         const int result = ResultCode(msg.m_ID, own);
         if (result == c_ResultSucceed)
@@ -242,15 +244,12 @@ bool Session::HandleCorpsBuildingRequest(const JsonMessage& msg)
             corpsGuid = request->m_CorpsGuid();
             title = request->m_Title();
         }
-        int own = c_ResultSucceed;
-        if (!mine || mine->m_Guid != corpsGuid)
-            own = c_NoSuchCorps;
-        else if (!leader)
-            own = c_ResultUnknown;
-        else if (target == m_RoleGuid ||
-                 std::find(mine->m_Members.begin(), mine->m_Members.end(), target) == mine->m_Members.end())
+        int own = leaderOf(corpsGuid);
+        const bool member =
+            mine && std::find(mine->m_Members.begin(), mine->m_Members.end(), target) != mine->m_Members.end();
+        if (own == c_ResultSucceed && (target == m_RoleGuid || !member))
             own = c_NoSuchMember;
-        else if (id == CorpsAppoint && title <= c_LeaderTitle)
+        else if (own == c_ResultSucceed && id == CorpsAppoint && title <= c_LeaderTitle)
             own = c_ResultUnknown;
         const int result = ResultCode(msg.m_ID, own);
         if (id == CorpsKickout) {
@@ -286,12 +285,7 @@ bool Session::HandleCorpsBuildingRequest(const JsonMessage& msg)
         const auto* request = bodyOf(static_cast<const Msg_CL_SetCorpsAutoAccept*>(nullptr));
         if (!request)
             return true;
-        int own = c_ResultSucceed;
-        if (!mine || mine->m_Guid != request->m_CorpsGuid())
-            own = c_NoSuchCorps;
-        else if (!leader)
-            own = c_ResultUnknown;
-        const int result = ResultCode(msg.m_ID, own);
+        const int result = ResultCode(msg.m_ID, leaderOf(request->m_CorpsGuid()));
         if (result == c_ResultSucceed)
             mine->m_AutoAccept = request->m_Auto();
         auto body = std::make_unique<Msg_LC_SetCorpsAutoAcceptResult>();
