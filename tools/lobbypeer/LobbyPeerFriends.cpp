@@ -190,10 +190,13 @@ std::vector<FriendInfoForMsg> Session::CurrentFriends()
     std::vector<FriendInfoForMsg> friends;
     const Role* role = m_Server.FindRoleByGuid(m_RoleGuid);
     std::vector<FriendInfoForMsg>& added = AddedFriends();
-    if (role)
-        for (const FriendInfoForMsg& entered : RoleEnterBody(*role)->m_Friends())
-            if (!m_DeletedFriends.contains(entered.Guid()))
-                friends.push_back(entered);
+    if (role) {
+        // Held here: a range over a member of the temporary would outlive it.
+        const auto entered = RoleEnterBody(*role);
+        for (const FriendInfoForMsg& one : entered->m_Friends())
+            if (!m_DeletedFriends.contains(one.Guid()))
+                friends.push_back(one);
+    }
     friends.insert(friends.end(), added.begin(), added.end());
     return friends;
 }
