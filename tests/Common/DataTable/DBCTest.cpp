@@ -6,6 +6,8 @@
 #include <optional>
 #include <random>
 #include <sstream>
+#include <stdexcept>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -200,6 +202,77 @@ TEST(DBC, StreamLoad)
     EXPECT_TRUE(table.Load(&in));
     EXPECT_EQ(table.RowNum(), 1);
     EXPECT_FALSE(table.Load(static_cast<std::istream*>(nullptr)));
+}
+
+// A stream buffer that hands out its text, then fails the next read.
+class FailingBuffer : public std::streambuf {
+public:
+    explicit FailingBuffer(std::string text)
+        : m_Text(std::move(text))
+    {
+        setg(m_Text.data(), m_Text.data(), m_Text.data() + m_Text.size());
+    }
+
+protected:
+    int_type underflow() override { throw std::runtime_error("device gone"); }
+
+private:
+    std::string m_Text;
+};
+
+// The loads that fail without a word: a path that names no file, or a file
+// without bytes, and a stream whose reading raises an error (whether the
+// stream passes the error on or only marks itself bad).
+TEST(DBC, FailedLoadsSaySoAndLogNothing)
+{
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / "dbc_silent_test";
+    fs::create_directories(dir / "folder.txt");
+    std::ofstream(dir / "empty.txt", std::ios::binary).flush();
+    FileReaderProxy::RegisterReadFileHandler(delegate_ReadFile(&ReadWholeFile));
+
+    struct PathCase {
+        const char* m_Name;
+        std::string m_Path;
+    };
+    const PathCase paths[] = {
+        {"an empty path", ""},
+        {"no such file", (dir / "missing.txt").string()},
+        {"a folder", (dir / "folder.txt").string()},
+        {"an empty file", (dir / "empty.txt").string()},
+    };
+    for (const PathCase& c : paths) {
+        SCOPED_TRACE(c.m_Name);
+        LogCapture capture;
+        DebugLines debug;
+        DBC table;
+        EXPECT_FALSE(table.Load(c.m_Path));
+        EXPECT_EQ(table.RowNum(), 0);
+        EXPECT_TRUE(table.Header().empty());
+        EXPECT_TRUE(capture.Lines().empty());
+        EXPECT_TRUE(debug.m_Lines.empty());
+    }
+
+    for (const bool passesErrorsOn : {false, true}) {
+        SCOPED_TRACE(passesErrorsOn ? "a stream that raises" : "a stream that marks itself bad");
+        LogCapture capture;
+        DebugLines debug;
+        // More than one read's worth comes before the error.
+        std::string text = "Id\tName\n";
+        for (int row = 1; text.size() < 200000; ++row)
+            text += std::to_string(row) + "\tname\n";
+        FailingBuffer buffer(text);
+        std::istream in(&buffer);
+        if (passesErrorsOn)
+            in.exceptions(std::ios::badbit);
+        DBC table;
+        EXPECT_FALSE(table.Load(&in));
+        EXPECT_TRUE(capture.Lines().empty());
+        EXPECT_TRUE(debug.m_Lines.empty());
+    }
+
+    FileReaderProxy::RegisterReadFileHandler({});
+    fs::remove_all(dir);
 }
 
 class DBCUtilTest : public ::testing::Test {

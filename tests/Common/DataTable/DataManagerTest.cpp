@@ -80,10 +80,17 @@ TEST(DataDictionaryMgr, RepeatedIdStopsTheTableAndNamesFileAndRow)
 
 TEST(DataDictionaryMgr, MissingSourcesGiveAnEmptyTable)
 {
+    LogCapture capture;
     DataDictionaryMgr<TestRow> mgr;
     EXPECT_TRUE(mgr.CollectDataFromDBC("no/such/file.txt", "Nothing"));
     EXPECT_FALSE(mgr.CollectDataFromDBC(static_cast<std::istream*>(nullptr)));
     EXPECT_EQ(mgr.GetDataCount(), 0);
+    EXPECT_EQ(mgr.GetDataById(0), nullptr);
+    DataListMgr<TestRow> list;
+    EXPECT_TRUE(list.CollectDataFromDBC("no/such/file.txt", "Nothing"));
+    EXPECT_TRUE(list.GetData().empty());
+    // A table the data lacks is no fault of its rows: nothing is logged.
+    EXPECT_TRUE(capture.Lines().empty());
 }
 
 TEST(DataListMgr, KeepsEqualRowsTwiceInFileOrder)
