@@ -8,6 +8,7 @@
 #include "Common/DataTable/Text/StrDictionaryProvider.h"
 #include "Common/Foundation/ClientException.h"
 #include "Common/Support/FreshDataTables.h"
+#include "Common/Support/LogCapture.h"
 
 namespace {
 
@@ -54,9 +55,23 @@ TEST_F(DictTest, ParseOfBadTokenIsAnError)
     }
 }
 
+// A row is kept by its first field; when "Id" is another column, a row
+// without an id cell is held under id 0.
+TEST(StrDictionaryProvider, ARowWithoutAnIdCellIsHeldUnderZero)
+{
+    FreshDataTables fresh;
+    std::istringstream in("String\tId\nzero\none\t1\n");
+    StrDictionaryProvider provider;
+    provider.Load(&in);
+    EXPECT_EQ(provider.GetCount(), 2);
+    EXPECT_EQ(provider.GetDictString(0), "zero");
+    EXPECT_EQ(provider.GetDictString(1), "one");
+}
+
 TEST(I18NStringConfigProvider, ChineseIndexKeepsTheFirstRow)
 {
     FreshDataTables fresh;
+    LogCapture capture;
     std::istringstream in(
         "Id\tChinese\tEnglish\n1\t\xe4\xbd\xa0\xe5\xa5\xbd\tHello\n2\t\xe4\xbd\xa0\xe5\xa5\xbd\tHi\n3\t\tEmpty\n");
     I18NStringConfigProvider::Instance().Load(&in);
@@ -67,6 +82,8 @@ TEST(I18NStringConfigProvider, ChineseIndexKeepsTheFirstRow)
     EXPECT_EQ(row->GetField("Klingon"), nullptr);
     EXPECT_EQ(I18NStringConfigProvider::Instance().GetDataByZhCn("")->Id, 3);
     EXPECT_EQ(I18NStringConfigProvider::Instance().GetDataByZhCn("none"), nullptr);
+    // A second row of one Chinese text is no error.
+    EXPECT_TRUE(capture.Lines().empty());
 }
 
 }  // namespace
