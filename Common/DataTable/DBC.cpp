@@ -269,13 +269,18 @@ bool DBC::Load(std::istream* stream)
     if (!stream)
         return false;
     try {
-        std::string text = ReadAll(*stream);
-        if (stream->bad())
-            return false;
-        return Parse(std::move(text), DBCSourceScope::Current());
+        return LoadFromStream(*stream);
     } catch (const std::exception&) {
         return false;
     }
+}
+
+bool DBC::LoadFromStream(std::istream& reader)
+{
+    std::string text = ReadAll(reader);
+    if (reader.bad())
+        throw IOException("DBC.LoadFromStream: the stream failed while it was read");
+    return Parse(std::move(text), DBCSourceScope::Current());
 }
 
 bool DBC::LoadFromText(std::string_view text, std::string sourceName)

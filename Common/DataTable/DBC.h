@@ -187,6 +187,9 @@ public:
     // Loads from a stream read as UTF-8; false when the stream is none or
     // reading fails.
     bool Load(std::istream* stream);
+    // Parses an open text reader to its end; false when it holds no header
+    // line.  A reader that fails while it is read raises IOException.
+    bool LoadFromStream(std::istream& reader);
     // Parses a whole text; false when it has no header line. sourceName
     // names it in messages (the current DBCSourceScope when empty).
     bool LoadFromText(std::string_view text, std::string sourceName = {});

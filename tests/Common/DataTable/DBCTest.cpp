@@ -14,6 +14,7 @@
 #include "Common/DataTable/DBC.h"
 #include "Common/DataTable/DBCCutWatch.h"
 #include "Common/DataTable/DBCUtil.h"
+#include "Common/Foundation/ClientException.h"
 #include "Common/Foundation/Converter.h"
 #include "Common/Foundation/DebugOutput.h"
 #include "Common/Foundation/FileReaderProxy.h"
@@ -273,6 +274,26 @@ TEST(DBC, FailedLoadsSaySoAndLogNothing)
 
     FileReaderProxy::RegisterReadFileHandler({});
     fs::remove_all(dir);
+}
+
+// The reader is parsed from where it stands to its end; its failure is an
+// error for the caller, which the stream form of Load turns into false.
+TEST(DBC, LoadFromStreamParsesAnOpenReader)
+{
+    std::istringstream in("skipped line\nId\tA\n3\tx\n");
+    std::string skipped;
+    std::getline(in, skipped);
+    DBC table;
+    EXPECT_TRUE(table.LoadFromStream(in));
+    EXPECT_EQ(table.Header(), (std::vector<std::string>{"Id", "A"}));
+    EXPECT_EQ(Keys(table), (std::vector<std::string>{"3"}));
+
+    std::istringstream empty("");
+    EXPECT_FALSE(table.LoadFromStream(empty));
+
+    FailingBuffer buffer("Id\n1\n");
+    std::istream failing(&buffer);
+    EXPECT_THROW(table.LoadFromStream(failing), IOException);
 }
 
 class DBCUtilTest : public ::testing::Test {
