@@ -49,7 +49,8 @@ void AbstractNpcStateLogic::UpdateTarget(NpcInfo& npc)
     if (ai.Target() < 1)
         return;
     // A target this update has not seen yet starts its hold now, so one
-    // chosen in the same tick is never dropped at once.
+    // chosen in the same tick is never dropped at once (with no hold stamped
+    // yet, every NPC would lose its first target in the tick that chose it).
     if (ai.Target() != ai.HeldTarget()) {
         ai.SetHeldTarget(ai.Target());
         ai.SetLastChangeTargetTime(now);

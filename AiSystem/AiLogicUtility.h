@@ -74,6 +74,8 @@ public:
     static bool IsTooCloseToCastSkill(CharacterInfo* character, const CharacterInfo* target);
 
     // The smallest angle between two headings, around the circle, in [0, pi].
+    // The facing tests use it: a plain difference would call a facing of 6.25
+    // and a heading of 0.05 6.2 apart and refuse a cast aimed straight ahead.
     static float AngleDifference(float a, float b);
 
     // One movement step toward pathTargetPos: plans (or keeps) a path in

@@ -15,9 +15,13 @@
 #include "AiSystem/AiLogic_FieldNpc_CommonRange.h"
 #include "AiTestScene.h"
 #include "Common/DataTable/Skill/SkillLogicData.h"
+#include "Common/Foundation/ClientConcurrentActionProcessor.h"
+#include "Common/Foundation/GlobalVariables.h"
 #include "Common/Foundation/Helper.h"
 #include "Common/Foundation/TimeUtility.h"
 #include "Common/Support/LogCapture.h"
+#include "GfxLogicBridge/GfxSystem.h"
+#include "GfxLogicBridge/LogicTopics.h"
 #include "TestLogics.h"
 
 namespace {
@@ -297,21 +301,58 @@ TEST_F(UserCommands, AUserMoveCommandFacesAlongTheLastLegWhenItArrives)
     EXPECT_EQ(m_Messages, (std::vector<std::string>{"playerselfarrived", "objarrived"}));
 }
 
-TEST_F(UserCommands, AUserPursuitWithoutATargetSendsTheClientMessageOnlyOnTheClient)
+TEST_F(UserCommands, AUserMoveCommandPublishesItsArrivalWithTheUsersId)
+{
+    ClientAsyncActionProcessor logicQueue;
+    GfxSystem::SetLogicInvoker(&logicQueue);
+    std::vector<int> arrived;
+    auto receipt = GfxSystem::EventChannelForLogic().Subscribe(
+        LogicTopics::GeMissionPathfindingArrived,
+        MyAction<std::int32_t>([&arrived](std::int32_t id) { arrived.push_back(id); }));
+    MechaInfo& user = m_Scene.AddUser(7, 4, 4);
+    user.GetAiStateInfo().AiDatas().AddData(
+        std::make_shared<AiData_ForMoveCommand>(std::vector<V>{V(4, 0, 4), V(9, 0, 4)}));
+    user.GetAiStateInfo().ChangeToState(AiStateId::MoveCommand);
+    AiLogicUtility::DoMoveCommandState(user, m_Dispatcher, 100, *m_Logic);
+    logicQueue.HandleActions(100);
+    EXPECT_TRUE(arrived.empty());
+    TimeUtility::SetLocalMillisecondsForTest(1000000 + 1200);
+    AiLogicUtility::DoMoveCommandState(user, m_Dispatcher, 100, *m_Logic);
+    logicQueue.HandleActions(100);
+    GfxSystem::SetLogicInvoker(nullptr);
+    EXPECT_EQ(arrived, std::vector<int>{7});
+}
+
+// A user pursuit command ends at once without a living target or with the
+// target inside the attack range; the client first sends its own message.
+TEST_F(UserCommands, AUserPursuitEndsWithTheClientMessageOnlyOnTheClient)
 {
     MechaInfo& user = m_Scene.AddUser(7, 4, 4);
+    m_Scene.AddUser(8, 4, 6, AiTestScene::c_NpcCamp);
+    user.Attributes().GetActualProperty().SetAttackRange(OT_Absolute, 3);
     user.GetAiStateInfo().AiDatas().AddData(std::make_shared<AiData_ForPursuitCommand>());
-    for (const bool isClient : {true, false}) {
+    struct Case {
+        int target;
+        bool isClient;
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {99, true, {"playerselfpursuitexit", "objpursuitexit"}},
+        {99, false, {"objpursuitexit"}},
+        {8, true, {"playerselfpursuitfinish", "objpursuitfinish"}},
+        {8, false, {"objpursuitfinish"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "target " << c.target << " client " << c.isClient);
         m_Messages.clear();
-        GlobalVariables::Instance().SetIsClient(isClient);
-        user.GetAiStateInfo().SetTarget(99);
+        GlobalVariables::Instance().SetIsClient(c.isClient);
+        user.GetMovementStateInfo().SetIsMoving(true);
+        user.GetAiStateInfo().SetTarget(c.target);
         user.GetAiStateInfo().ChangeToState(AiStateId::PursuitCommand);
         AiLogicUtility::DoPursuitCommandState(user, m_Dispatcher, 10, *m_Logic);
         EXPECT_EQ(user.GetAiStateInfo().CurState(), AiStateId::Idle);
-        const std::vector<std::string> expected =
-            isClient ? std::vector<std::string>{"playerselfpursuitexit", "objpursuitexit"}
-                     : std::vector<std::string>{"objpursuitexit"};
-        EXPECT_EQ(m_Messages, expected) << isClient;
+        EXPECT_FALSE(user.GetMovementStateInfo().IsMoving());
+        EXPECT_EQ(m_Messages, c.messages);
     }
 }
 

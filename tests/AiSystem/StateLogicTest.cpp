@@ -291,6 +291,7 @@ TEST(AiCommandDispatcherTest, PoolsFollowTheProcessKind)
 TEST_F(StateLogic, ATargetIsHeldForEightSecondsFromTheUpdateThatFirstSeesIt)
 {
     EventCounter events;
+    LogCapture log;
     NpcAiStateInfo& ai = m_Npc.GetAiStateInfo();
     TimeUtility::SetLocalMillisecondsForTest(100000);
     ai.SetTarget(3);  // chosen by this tick's handler
@@ -302,10 +303,14 @@ TEST_F(StateLogic, ATargetIsHeldForEightSecondsFromTheUpdateThatFirstSeesIt)
     m_Logic->UpdateTarget(m_Npc);
     EXPECT_EQ(ai.Target(), 3);
 
+    EXPECT_EQ(log.CountContaining("changed target"), 0u);
+
     TimeUtility::SetLocalMillisecondsForTest(108500);
     m_Logic->UpdateTarget(m_Npc);
     EXPECT_EQ(ai.Target(), 0);
     EXPECT_EQ(events.TargetChanges, 1);
+    EXPECT_EQ(log.Texts(Log_Type::LT_Info),
+              std::vector<std::string>{"[Info]:Npc " + std::to_string(m_Npc.GetId()) + " changed target"});
 
     // The same target chosen again long after starts a new hold.
     TimeUtility::SetLocalMillisecondsForTest(130000);
