@@ -335,6 +335,8 @@ float AbstarctGfxImpactLogic::GetAnimationLenthByType(Engine::GameObject* obj, A
     if (!obj->GetComponent<Engine::Animation>())
         return 0.0f;
     try {
+        // The clip is loaded as the play operations load it: read as 0 before
+        // its first play, a phase would be timed without the clip that then plays.
         Engine::AnimationState* state = ResourceSystem::PrepareAnimation(obj, name);
         if (!state) {
             Engine::Console::LogError("Obj " + obj->Name() + " GetAnimationLenthBy Type " + TypeName(type) +

@@ -100,7 +100,8 @@ void GfxImpactLogic_HitFly::Tick(ImpactLogicInfo& logicInfo)
     }
     case HitFlyState::OnGround:
         if (IsLogicDead(target)) {
-            // Lying dead: no get-up follows.
+            // Lying dead: no get-up follows, in this tick either; the get-up clip
+            // would stand the body up again and flag it as getting up.
             SetGfxDead(target, true);
             StopImpact(logicInfo);
             CrossFadeAnimation(target, Animation_Type::AT_OnGround, kOnGroundFade, 1.0f);

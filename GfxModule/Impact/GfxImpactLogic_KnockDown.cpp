@@ -44,7 +44,8 @@ void GfxImpactLogic_KnockDown::Tick(ImpactLogicInfo& logicInfo)
         break;
     case KnockDownState::OnGround:
         if (IsLogicDead(target)) {
-            // Lying dead: no get-up follows.
+            // Lying dead: no get-up follows, in this tick either; the get-up clip
+            // would stand the body up again and flag it as getting up.
             SetGfxDead(target, true);
             CrossFadeAnimation(target, Animation_Type::AT_OnGround, kFade, 1.0f);
             StopImpact(logicInfo);

@@ -101,7 +101,8 @@ public:
     float StartTime = 0.0f;
     float ElapsedTime = 0.0f;
     float ElapsedTimeForEffect = 0.0f;
-    // The row's impact time, milliseconds.
+    // The row's impact time, milliseconds.  Kept whole: cut to whole seconds
+    // a 999 ms reaction would end at once and a 1,999 ms one after 1 s.
     int Duration = 0;
     bool IsActive = false;
     Engine::Vector3 AdjustPoint;

@@ -164,7 +164,8 @@ void StepSound::OnCreate()
                 continue;
             Engine::AnimationClip& clip = *state->Clip();
             for (float time : info.m_StepTimes) {
-                // The clip is shared by every character that uses it: each step is put on it once.
+                // The clip is shared by every character that uses it: each step is put on it once,
+                // else every character spawned later would add one more sound to every step.
                 const auto& events = clip.Events();
                 if (std::any_of(events.begin(), events.end(),
                                 [&](const Engine::AnimationEvent& e) { return SameStep(e, time, info.m_StepSound); }))

@@ -71,8 +71,9 @@ void LaunchTest::OnCreate()
 
 void LaunchTest::OnGUI()
 {
-    // The stand-in's immediate-mode interface has labels only; the test runs through RunTest.
     Ui::GUI::Label(Ui::Rect{50.0f, 50.0f, 100.0f, 50.0f}, std::to_string(launchPercent));
+    if (Ui::GUI::Button(Ui::Rect{50.0f, 150.0f, 200.0f, 80.0f}, kTestButton))
+        RunTest();
 }
 
 void LaunchTest::RunTest()

@@ -40,6 +40,7 @@ private:
 class LaunchTest final : public Engine::Component {
 public:
     static constexpr const char* kNotLaunched = "Launch Doesn't Complete.";
+    static constexpr const char* kTestButton = "TEST...";
 
     void OnCreate() override;
     void OnGUI() override;

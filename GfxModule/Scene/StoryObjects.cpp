@@ -180,6 +180,8 @@ void ColliderTriger::OnTriggerExit(Engine::Collider& other)
 
 void ColliderTriger::OnDisable()
 {
+    // The pool deactivates the volume when it takes it back: without this the
+    // handlers of every earlier use would pile up on a volume reused for ever.
     m_OnTrigerEnter = ColliderAction();
     m_OnTrigerExit = ColliderAction();
 }

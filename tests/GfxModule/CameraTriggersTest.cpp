@@ -130,6 +130,16 @@ TEST_F(CameraTriggersTest, FollowSpeedAndDistanceReachTheFollowCamera)
     EXPECT_EQ(m_Follow->Power(), 2);
 }
 
+TEST_F(CameraTriggersTest, TheCameraFollowSwitchOfASkillReachesTheFollowCamera)
+{
+    for (const bool flag : {false, true}) {
+        SCOPED_TRACE(flag);
+        Start(std::string(R"(section(1000) { setenable(0, "CameraFollow", )") + (flag ? "true" : "false") + "); };");
+        Tick(0);
+        EXPECT_EQ(m_Follow->IsFollowEnable(), flag);
+    }
+}
+
 TEST_F(CameraTriggersTest, SpanOverridesRestoreTheValueInForceWhenTheSpanBegan)
 {
     m_Camera->SetCullingMask(Engine::LayerMask{0x0Fu});

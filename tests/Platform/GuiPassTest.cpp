@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Engine/Core/Screen.h"
+#include "Platform/Engine/Input/Input.h"
 #include "Platform/Support/EngineTestSupport.h"
 #include "Platform/Ui/GUI.h"
 
@@ -112,6 +114,40 @@ TEST_F(GuiPassTest, DrawingOutsideThePassIsRefused)
     EXPECT_TRUE(
         Engine::Console::Contains(ConsoleLevel::Error, "GUI.Label \"stray\": only callable from an OnGUI hook"));
     EXPECT_FALSE(Engine::InGuiPass());
+}
+
+// Presses a button once per pass and counts the passes in which it was pressed.
+class ButtonPresser : public Engine::Component {
+public:
+    int Presses = 0;
+    void OnGUI() override { Presses += Ui::GUI::Button({50, 150, 200, 80}, "press") ? 1 : 0; }
+};
+
+TEST_F(GuiPassTest, AButtonIsPressedInTheFrameTheMouseWentDownInsideItsBox)
+{
+    auto* presser = Engine::CreateGameObject("Presser")->AddComponent<ButtonPresser>();
+    const float height = static_cast<float>(Engine::Screen::Height());
+    struct Case {
+        float x, y;  // the interface's point, y from the top
+        int presses;
+    };
+    for (const Case& c : {Case{60, 160, 1}, Case{249, 229, 1}, Case{40, 160, 0}, Case{60, 140, 0}, Case{60, 230, 0}}) {
+        SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+        presser->Presses = 0;
+        Engine::Input::QueueMouseMove({c.x, height - c.y});
+        Engine::Input::QueueMouseButtonDown(0);
+        RunFrames(1);
+        ASSERT_EQ(Ui::GUI::Buttons().size(), 1u);
+        EXPECT_EQ(Ui::GUI::Buttons().front().Text, "press");
+        // Held down, it is not pressed again.
+        RunFrames(1);
+        Engine::Input::QueueMouseButtonUp(0);
+        RunFrames(1);
+        EXPECT_EQ(presser->Presses, c.presses);
+    }
+    EXPECT_FALSE(Ui::GUI::Button({0, 0, 10, 10}, "stray"));
+    EXPECT_TRUE(
+        Engine::Console::Contains(ConsoleLevel::Error, "GUI.Button \"stray\": only callable from an OnGUI hook"));
 }
 
 TEST_F(GuiPassTest, AFailingHookIsLoggedAndThePassGoesOn)

@@ -533,7 +533,8 @@ bool TimeScaleTriger::Execute(Engine::GameObject*, SkillInstance&, std::int64_t,
     }
     if (x < m_EndTime)
         return true;
-    // A scale never set has nothing to give back.
+    // A scale never set has nothing to give back: putting 1 back here would end
+    // the slow motion another running skill has set.
     if (m_IsSet && !m_IsReset)
         Restore();
     return false;

@@ -146,7 +146,10 @@ struct SpanOverrideRun {
 };
 
 // A value replaced for a span and put back at the end.  The value to put
-// back is the one in force when the span began.
+// back is the one in force when the span began: a value taken when the
+// pooled copy was made, written back at every reset of its section even
+// when the span never began, would put an earlier scene's camera mask, view
+// angle or skybox over the current scene's.
 template <class Value>
 class SpanOverrideTrigger : public AbstractSkillTriger, protected TrigerRunState<SpanOverrideRun<Value>> {
 public:

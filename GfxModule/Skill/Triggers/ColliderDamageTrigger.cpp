@@ -380,7 +380,9 @@ void ColliderDamageTriger::UpdateHitCount()
     if (!m_Owner || m_OwnSkill == nullptr)
         return;
     // A strike keeps its hit-count id for MinHitCountCD of skill time; later
-    // hits count as a new strike.
+    // hits count as a new strike. Renewing the id only while hits come less
+    // than that apart would give every tick's hit an id of its own and, after
+    // one pause, join every later strike of the run under a single id.
     const std::int64_t now = m_OwnSkill->CurTime();
     if (now - m_LastHitCountTime >= TriggerUtil::MinHitCountCD()) {
         m_CurHitCountId = TriggerUtil::NextHitCountId();

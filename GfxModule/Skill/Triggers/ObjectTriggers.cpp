@@ -2,12 +2,10 @@
 
 #include "Common/Foundation/ObjectArray.h"
 #include "GfxLogicBridge/LogicSystem.h"
+#include "GfxModule/Skill/TriggerUtil.h"
 #include "GfxModule/Skill/Triggers/TriggerParams.h"
-#include "Platform/Engine/Audio/AudioSource.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/LayerMask.h"
-#include "Platform/Engine/Rendering/ParticleSystem.h"
-#include "Platform/Engine/Rendering/Renderer.h"
 #include "Platform/Engine/Rendering/SkinnedMeshRenderer.h"
 #include "ScriptableData/CallData.h"
 #include "SkillSystem/SkillInstance.h"
@@ -15,43 +13,6 @@
 namespace {
 
 bool IsSceneObject(const Engine::GameObject* obj) { return obj && !obj->IsDestroyed(); }
-
-void SetObjVisible(Engine::GameObject& obj, bool isShow)
-{
-    for (Engine::Renderer* renderer : obj.GetComponentsInChildren<Engine::Renderer>(false))
-        renderer->SetEnabled(isShow);
-}
-
-Engine::Transform* GetChildNodeByName(Engine::GameObject& obj, const std::string& name)
-{
-    if (name.empty())
-        return nullptr;
-    if (obj.Name() == name)
-        return &obj.GetTransform();
-    return obj.GetTransform().FindDescendant(name, false);
-}
-
-void SetFollowEnable(bool enable)
-{
-    if (Engine::GameObject* root = Engine::GameObject::FindActive("GfxGameRoot"))
-        root->SendMessage("SetFollowEnable", enable, Engine::MessageOptions::DontRequireReceiver);
-}
-
-void ShowEffectAndSound(Engine::GameObject& obj, bool isStart)
-{
-    if (!isStart)
-        return;
-    if (Engine::Transform* hit = GetChildNodeByName(obj, "hit"))
-        if (auto* audio = hit->GetGameObject().GetComponent<Engine::AudioSource>()) {
-            audio->Stop();
-            audio->Play();
-        }
-    if (Engine::Transform* bow = GetChildNodeByName(obj, "bow"))
-        if (auto* particles = bow->GetGameObject().GetComponent<Engine::ParticleSystem>()) {
-            particles->Stop();
-            particles->Play();
-        }
-}
 
 // Triggers that read nothing but their start time.
 void LoadStartTime(const ScriptableData::CallData& callData, std::int64_t& startTime)
@@ -178,8 +139,8 @@ bool SetChildVisibleTrigger::Execute(Engine::GameObject* sender, SkillInstance&,
         return true;
     if (!IsSceneObject(sender))
         return false;
-    if (Engine::Transform* child = GetChildNodeByName(*sender, m_ChildName))
-        SetObjVisible(child->GetGameObject(), m_IsShow);
+    if (Engine::Transform* child = TriggerUtil::GetChildNodeByName(sender, m_ChildName))
+        TriggerUtil::SetObjVisible(&child->GetGameObject(), m_IsShow);
     return false;
 }
 
@@ -208,11 +169,11 @@ bool SetEnableTrigger::Execute(Engine::GameObject* sender, SkillInstance& instan
     else if (m_AttributeName == "Damage")
         instance.SetIsDamageEnable(m_IsEnable);
     else if (m_AttributeName == "Visible")
-        SetObjVisible(*sender, m_IsEnable);
+        TriggerUtil::SetObjVisible(sender, m_IsEnable);
     else if (m_AttributeName == "CameraFollow")
-        SetFollowEnable(m_IsEnable);
+        TriggerUtil::SetFollowEnable(m_IsEnable);
     else if (m_AttributeName == "SceneeffectAndSound")
-        ShowEffectAndSound(*sender, m_IsEnable);
+        TriggerUtil::ShowEffectAndSound(sender, m_IsEnable);
     return false;
 }
 

@@ -16,6 +16,9 @@
 #include "GfxModule/Scene/StoryObjects.h"
 #include "Platform/Engine/Assets/Resources.h"
 #include "Platform/Engine/Core/SceneObjects.h"
+#include "Platform/Engine/Core/Screen.h"
+#include "Platform/Engine/Input/Input.h"
+#include "Platform/Ui/GUI.h"
 #include "SceneTestSupport.h"
 #include "SpatialSystem/CellManager.h"
 #include "SpatialSystem/SpatialTestSupport.h"
@@ -99,8 +102,24 @@ TEST_F(SceneAidsTest, LaunchWatchShowsProgressAndTestsOnlyOnceLaunched)
     auto* watch = Engine::CreateGameObject("Watch")->AddComponent<LaunchTest>();
     launch.Listener(40);
     EXPECT_EQ(watch->launchPercent, 40);
-    watch->RunTest();
+    // A press of the mouse at a point of the interface (y from the top).
+    auto press = [](float x, float y) {
+        Engine::Input::QueueMouseMove({x, static_cast<float>(Engine::Screen::Height()) - y});
+        Engine::Input::QueueMouseButtonDown(0);
+        Frame();
+        Engine::Input::QueueMouseButtonUp(0);
+        Frame();
+    };
+    press(40.0f, 160.0f);
+    ASSERT_EQ(Ui::GUI::Labels().size(), 1u);
+    EXPECT_EQ(Ui::GUI::Labels().front().Text, "40");
+    ASSERT_EQ(Ui::GUI::Buttons().size(), 1u);
+    EXPECT_EQ(Ui::GUI::Buttons().front().Text, "TEST...");
+    EXPECT_EQ(Ui::GUI::Buttons().front().Position, (Ui::Rect{50.0f, 150.0f, 200.0f, 80.0f}));
+    EXPECT_FALSE(Engine::Console::Contains(Engine::ConsoleLevel::Error, LaunchTest::kNotLaunched)) << "beside it";
+    press(60.0f, 160.0f);
     EXPECT_TRUE(Engine::Console::Contains(Engine::ConsoleLevel::Error, LaunchTest::kNotLaunched));
+    EXPECT_FALSE(Engine::Console::Contains("no scene row 2022"));
     Engine::Console::Clear();
     launch.Done = true;
     watch->RunTest();

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "FxTriggerFixture.h"
+#include "Platform/Engine/Audio/AudioClip.h"
+#include "Platform/Engine/Audio/AudioSource.h"
 #include "Platform/Engine/Core/LayerMask.h"
 #include "Platform/Engine/Rendering/MeshRenderer.h"
+#include "Platform/Engine/Rendering/ParticleSystem.h"
 #include "Platform/Engine/Rendering/Shader.h"
 #include "Platform/Engine/Rendering/SkinnedMeshRenderer.h"
 
@@ -168,6 +171,28 @@ TEST_F(ObjectTriggersTest, SetEnableSwitchesTheNamedFeature)
         EXPECT_EQ(skill->IsDamageEnable(), c.damage);
         skill->Reset();
         EXPECT_TRUE(skill->IsDamageEnable() && skill->IsCurveMoveEnable() && skill->IsRotateEnable());
+    }
+}
+
+TEST_F(ObjectTriggersTest, SetEnableRestartsTheHitSoundAndBowEffectOnlyWhenSwitchedOn)
+{
+    Engine::GameObject* hit = Engine::CreateGameObject("hit");
+    hit->GetTransform().SetParent(&m_Caster->GetTransform(), false);
+    auto* audio = hit->AddComponent<Engine::AudioSource>();
+    audio->SetClip(std::make_shared<Engine::AudioClip>("Sound/Hit", 1.0f, 1, 44100, 44100));
+    Engine::GameObject* bow = Engine::CreateGameObject("bow");
+    bow->GetTransform().SetParent(&m_Caster->GetTransform(), false);
+    auto* particles = bow->AddComponent<Engine::ParticleSystem>();
+    for (const bool flag : {false, true}) {
+        SCOPED_TRACE(flag);
+        audio->Stop();
+        particles->Stop();
+        auto skill = Load(std::string(R"(skill(1) { section(1000) { setenable(0, "SceneeffectAndSound", )") +
+                          (flag ? "true" : "false") + "); }; };");
+        ASSERT_TRUE(skill);
+        Step(*skill);
+        EXPECT_EQ(audio->IsPlaying(), flag);
+        EXPECT_EQ(particles->IsPlaying(), flag);
     }
 }
 
