@@ -11,8 +11,10 @@
 
 #include "AiSystem/AiLogic_DropOut_AutoPick.h"
 #include "Common/DataTable/Character/NpcConfigProvider.h"
+#include "Common/DataTable/Skill/ImpactLogicData.h"
 #include "GameObjects/Characters/MechaInfo.h"
 #include "GameObjects/Characters/NpcInfo.h"
+#include "GameObjects/Skills/ImpactInfo.h"
 #include "WorldFixture.h"
 
 using namespace WorldTests;
@@ -352,6 +354,35 @@ TEST_F(WorldDamageTest, AKillByThePlayerDropsThePlannedPickUps)
             EXPECT_EQ(npc->GetMovementStateInfo().GetPosition3D(), (ScriptRuntime::Vector3{1, 0, 1}));
         });
         EXPECT_EQ(dropped, byPlayer ? planned : (std::map<int, int>{}));
+    }
+}
+
+// Reliving stops the player's impacts through their logic, except those of
+// type 3, which are only removed: an invincibility of type 1 takes its flag
+// with it, one of type 3 leaves the flag set.
+TEST_F(WorldDamageTest, ReliveStopsThePlayersImpactsExceptThoseOfType3)
+{
+    for (int type : {1, 3}) {
+        SCOPED_TRACE(type);
+        World().ResetForTests();
+        MakeScene(c_Stage);
+        MechaInfo* player = World().Characters().GetPlayerSelf();
+        ASSERT_NE(player, nullptr);
+        ImpactLogicData row;
+        row.ImpactLogicId = 3;  // invincibility
+        row.ImpactType = type;
+        auto impact = std::make_unique<ImpactInfo>();
+        impact->m_ImpactId = 901;
+        impact->m_IsActivated = true;
+        impact->m_HasEffectApplyed = true;
+        impact->ConfigData = &row;
+        player->GetSkillStateInfo().AddImpact(std::move(impact));
+        player->StateFlags().SetStateFlag(OT_AddBit, CST_Invincible);
+        player->StateFlags().SetGfxStateFlag(5);
+        World().Combat().RelivePlayer();
+        EXPECT_TRUE(player->GetSkillStateInfo().GetAllImpact().empty());
+        EXPECT_EQ(player->StateFlags().IsHaveStateFlag(CST_Invincible), type == 3);
+        EXPECT_EQ(player->StateFlags().GfxStateFlag(), 0);
     }
 }
 
