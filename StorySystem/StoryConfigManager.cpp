@@ -23,6 +23,8 @@ void StoryConfigManager::LoadStory(const std::string& file, std::int32_t sceneId
     if (file.empty())
         return;
     ScriptableData::ScriptableDataFile dataFile;
+    // A file that cannot be read loads nothing, like one that does not
+    // parse: raised, it would end the story command that asked for it.
     try {
         if (!dataFile.Load(file))
             return;

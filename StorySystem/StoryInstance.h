@@ -67,7 +67,9 @@ public:
     bool IsTerminated() const { return m_IsTerminated; }
     void SetTerminated(bool value) { m_IsTerminated = value; }
     // Ends the story after a command of it raised: terminated, and its
-    // tick runs no further handler.  Reset clears it.
+    // tick runs no further handler.  Reset clears it.  Left running, the
+    // command would raise again at every tick and the handlers after it
+    // would never run again.
     void Fail()
     {
         m_IsTerminated = true;

@@ -57,9 +57,9 @@ class StoryValue final : public IStoryValue<T> {
 public:
     StoryValue() = default;
     // A clone holds its own copy of a list result, so that a list folded
-    // into a constant is never shared between a prototype and its clones: a
-    // listset in one story would otherwise change that constant for the
-    // prototype and every other instance.
+    // into a constant is never shared between a prototype and its clones:
+    // shared, a list command of one run would change the constant for the
+    // prototype, every other clone and every later run.
     StoryValue(const StoryValue& other)
         : IStoryValue<T>()
         , m_Binding(other.m_Binding)

@@ -321,7 +321,9 @@ void AiClientRoomManager::Tick()
         TickOtherSceneLogic();
         return;
     }
-    // The return to the login is made once, not on every tick after the end.
+    // The return to the login is made once, not on every tick after the end:
+    // repeated, it would quit the battle and restart the logic towards the
+    // login again on every world tick until the scene is left.
     // A single-player stage the player's camp has won returns to the city
     // through its result windows instead (the card turn, then the victory
     // panel), which would be torn down by the login's.  A client started on
@@ -333,7 +335,8 @@ void AiClientRoomManager::Tick()
         timestamp = 0;
         AiClientDatas::Instance().ResetDatas();
         WorldSystem& world = WorldSystem::Instance();
-        const bool wonStage = world.Scenes().IsPveScene() && !world.Scenes().IsMultiPveScene() && m_WinCamp == playerCamp;
+        const bool wonStage =
+            world.Scenes().IsPveScene() && !world.Scenes().IsMultiPveScene() && m_WinCamp == playerCamp;
         if (wonStage)
             LogSystem::Info("AiClientRoomManager: stage {0} won, its result windows lead back to the city",
                             world.Scenes().GetCurSceneId());
@@ -459,7 +462,8 @@ void AiClientRoomManager::BroadCastPowerTowerMsg(PowerTowerLogicInfo& info)
     int outOfCamp4 = 0;
     for (AiUser& user : users) {
         Msg_Mecha_Brief brief;
-        MechaInfo* mecha = user.CurMechaId != 0 ? WorldSystem::Instance().Characters().GetMechaInfoById(user.CurMechaId) : nullptr;
+        MechaInfo* mecha =
+            user.CurMechaId != 0 ? WorldSystem::Instance().Characters().GetMechaInfoById(user.CurMechaId) : nullptr;
         if (mecha != nullptr) {
             const int hpMax = mecha->Attributes().GetActualProperty().HpMax();
             brief.set_hp_ratio(hpMax > 0 ? mecha->Vitals().Hp() * 100 / hpMax : 0);

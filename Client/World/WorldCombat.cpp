@@ -8,9 +8,9 @@
 #include "Common/DataTable/Scene/Data_SceneDropOut.h"
 #include "Common/DataTable/Scene/Data_Unit.h"
 #include "Common/DataTable/Skill/ImpactLogicData.h"
-#include "GameObjects/Skills/ImpactInfo.h"
 #include "GameObjects/Characters/MechaInfo.h"
 #include "GameObjects/Characters/NpcInfo.h"
+#include "GameObjects/Skills/ImpactInfo.h"
 #include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/SharedGameObjectInfo.h"
@@ -64,9 +64,11 @@ void PublishPosition(const GfxTopic<A...>& topic, const CharacterInfo& c, P&&...
 
 WorldCombat::WorldCombat(::NpcManager& npcMgr, WorldSceneChange& scenes, WorldCharacters& characters,
                          WorldMechas& mechas)
-    : m_NpcMgr(npcMgr), m_Scenes(scenes), m_Characters(characters), m_Mechas(mechas)
-{
-}
+    : m_NpcMgr(npcMgr)
+    , m_Scenes(scenes)
+    , m_Characters(characters)
+    , m_Mechas(mechas)
+{ }
 
 void WorldCombat::NpcManager_OnDamage(std::int32_t receiver, std::int32_t caster, bool isOrdinaryDamage,
                                       bool isCritical, std::int32_t hpDamage, std::int32_t npDamage)
@@ -85,10 +87,14 @@ void WorldCombat::NpcManager_OnDamage(std::int32_t receiver, std::int32_t caster
             SendStory("objdamage", args);
             SendStory("npcdamage:" + std::to_string(npc->GetUnitId()), args);
         }
-        // The hit has been applied and hit points stop at 0, so the NPC keeps a
-        // mark of the hit that emptied it: later hits on it are not judged again.
+        // The last blow is the hit that empties the last battle NPC.  The hit
+        // has been applied already: adding its change to the hit points again
+        // would send the last blow for a hit that left the NPC standing, and
+        // again for every later hit on an emptied NPC.  Hit points stop at 0,
+        // so the NPC keeps a mark of the hit that emptied it instead.
         TypedDataCollection& marks = npc->GetAiStateInfo().AiDatas();
-        if (hpDamage < 0 && npc->Vitals().Hp() <= 0 && marks.GetData<EmptiedByAHit>() == nullptr) {
+        if (npc->IsCombatNpc() && hpDamage < 0 && npc->Vitals().Hp() <= 0 &&
+            marks.GetData<EmptiedByAHit>() == nullptr) {
             marks.AddData(std::make_shared<EmptiedByAHit>());
             int others = 0;
             m_NpcMgr.Npcs().VisitValues([&](std::unique_ptr<NpcInfo>& other) {
@@ -104,8 +110,8 @@ void WorldCombat::NpcManager_OnDamage(std::int32_t receiver, std::int32_t caster
         return;
     PublishPosition(isCritical ? GfxTopics::GeNpcCdamage : GfxTopics::GeNpcOdamage, *npc, hpDamage, isOrdinaryDamage);
     if (npc->NpcType() == c_NpcTypeSmallMonster) {
-        GfxSystem::PublishGfxEvent(GfxTopics::GeSmallMonsterHealthbar, npc->Vitals().Hp(), npc->Attributes().GetActualProperty().HpMax(),
-                                   hpDamage, npc->GetName());
+        GfxSystem::PublishGfxEvent(GfxTopics::GeSmallMonsterHealthbar, npc->Vitals().Hp(),
+                                   npc->Attributes().GetActualProperty().HpMax(), hpDamage, npc->GetName());
     }
 }
 
@@ -194,7 +200,8 @@ void WorldCombat::PlayNpcDeadEffect(NpcInfo& ni)
 
 void WorldCombat::CalcKillIncome(NpcInfo& npc)
 {
-    if (m_Scenes.GetCurScene() != nullptr && !m_Scenes.GetCurScene()->IsPureClientScene() && !m_Scenes.GetCurScene()->IsPve())
+    if (m_Scenes.GetCurScene() != nullptr && !m_Scenes.GetCurScene()->IsPureClientScene() &&
+        !m_Scenes.GetCurScene()->IsPve())
         return;
     if (npc.Vitals().KillerId() != m_Characters.PlayerSelfId())
         return;

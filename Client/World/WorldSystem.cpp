@@ -35,15 +35,15 @@ WorldSystem& WorldSystem::Instance()
 }
 
 WorldSystem::WorldSystem()
-    : m_Scenes(m_DelayActionProcessor, [this] { Reset(); }, m_SceneContext, m_SceneLogicInfoMgr, m_SpatialSystem,
-               m_Characters, m_Mechas, m_Services, m_Missions),
-      m_Characters(m_NpcMgr, m_MechaMgr, m_EquipMgr, m_SceneContext, m_SpatialSystem, m_Scenes, m_Mechas,
-                   m_Combat),
-      m_Mechas(m_EquipMgr, m_MechaMgr, m_NpcMgr, m_SceneContext, m_SceneLogicInfoMgr, m_SpatialSystem, m_Scenes,
-               m_Characters),
-      m_Combat(m_NpcMgr, m_Scenes, m_Characters, m_Mechas),
-      m_Services(m_AiSystem, m_NpcMgr, m_MechaMgr, m_Profiler, m_Scenes, m_Characters),
-      m_Missions(m_MechaMgr, m_SpatialSystem, m_Scenes, m_Characters, m_Mechas, m_Services)
+    : m_Scenes(
+          m_DelayActionProcessor, [this] { Reset(); }, m_SceneContext, m_SceneLogicInfoMgr, m_SpatialSystem,
+          m_Characters, m_Mechas, m_Services, m_Missions)
+    , m_Characters(m_NpcMgr, m_MechaMgr, m_EquipMgr, m_SceneContext, m_SpatialSystem, m_Scenes, m_Mechas, m_Combat)
+    , m_Mechas(m_EquipMgr, m_MechaMgr, m_NpcMgr, m_SceneContext, m_SceneLogicInfoMgr, m_SpatialSystem, m_Scenes,
+               m_Characters)
+    , m_Combat(m_NpcMgr, m_Scenes, m_Characters, m_Mechas)
+    , m_Services(m_AiSystem, m_NpcMgr, m_MechaMgr, m_Profiler, m_Scenes, m_Characters)
+    , m_Missions(m_MechaMgr, m_SpatialSystem, m_Scenes, m_Characters, m_Mechas, m_Services)
 {
     // The prompt goes to every user of this client alike: the id is not read.
     m_SceneContext.OnHighlightPrompt = HighlightPromptDelegation(
@@ -118,10 +118,12 @@ void WorldSystem::Init()
     // The world lives as long as the process, so its receipts are not kept.
     channel.Subscribe(LogicTopics::GeChangeHero,
                       MyAction<>::Bind(&m_Mechas, &WorldMechas::ChangeHeroFromGfx, "ChangeHeroFromGfx"));
-    channel.Subscribe(LogicTopics::GeChangePlayerMovemode,
-                      MyAction<int>::Bind(&m_Characters, &WorldCharacters::ChangePlayerMoveMode, "ChangePlayerMoveMode"));
-    channel.Subscribe(LogicTopics::GeChangeNpcMovemode,
-                      MyAction<int, int>::Bind(&m_Characters, &WorldCharacters::ChangeNpcMoveMode, "ChangeNpcMoveMode"));
+    channel.Subscribe(
+        LogicTopics::GeChangePlayerMovemode,
+        MyAction<int>::Bind(&m_Characters, &WorldCharacters::ChangePlayerMoveMode, "ChangePlayerMoveMode"));
+    channel.Subscribe(
+        LogicTopics::GeChangeNpcMovemode,
+        MyAction<int, int>::Bind(&m_Characters, &WorldCharacters::ChangeNpcMoveMode, "ChangeNpcMoveMode"));
     channel.Subscribe(LogicTopics::GeChangeScene,
                       MyAction<int>::Bind(&m_Scenes, &WorldSceneChange::ChangeSceneFromGfx, "ChangeSceneFromGfx"));
     channel.Subscribe(LogicTopics::GeResetdsl, MyAction<>::Bind(&m_Missions, &WorldMissions::ResetDsl, "ResetDsl"));
@@ -131,18 +133,22 @@ void WorldSystem::Init()
                       MyAction<std::string>([this](std::string cmd) { m_Missions.ExecCommandRequest(cmd); }));
     channel.Subscribe(LogicTopics::GeSwitchActorid,
                       MyAction<int>::Bind(&m_Mechas, &WorldMechas::SwitchUnitId2ActorId, "SwitchUnitId2ActorId"));
-    channel.Subscribe(LogicTopics::GeSwitchCombatstate,
-                      MyAction<int, int>::Bind(&m_Characters, &WorldCharacters::SwitchCombatState, "SwitchCombatState"));
+    channel.Subscribe(
+        LogicTopics::GeSwitchCombatstate,
+        MyAction<int, int>::Bind(&m_Characters, &WorldCharacters::SwitchCombatState, "SwitchCombatState"));
     channel.Subscribe(LogicTopics::GeSetStoryState,
                       MyAction<int>::Bind(&m_Missions, &WorldMissions::SetStoryState, "SetStoryState"));
-    channel.Subscribe(LogicTopics::GeAreaClear, MyAction<int>::Bind(&m_Services, &WorldServices::OnAreaClear, "OnAreaClear"));
+    channel.Subscribe(LogicTopics::GeAreaClear,
+                      MyAction<int>::Bind(&m_Services, &WorldServices::OnAreaClear, "OnAreaClear"));
     channel.Subscribe(LogicTopics::GeLockFrame,
                       MyAction<>::Bind(&m_Services, &WorldServices::OnStageClearLockFrame, "OnStageClearLockFrame"));
-    channel.Subscribe(LogicTopics::GeAutoFight, MyAction<>::Bind(&m_Services, &WorldServices::OnAutoFight, "OnAutoFight"));
+    channel.Subscribe(LogicTopics::GeAutoFight,
+                      MyAction<>::Bind(&m_Services, &WorldServices::OnAutoFight, "OnAutoFight"));
     channel.Subscribe(LogicTopics::GeStopAutoFight,
                       MyAction<>::Bind(&m_Services, &WorldServices::OnStopAutoFight, "OnStopAutoFight"));
-    channel.Subscribe(LogicTopics::GeMissionPathfindingArrived,
-                      MyAction<int>::Bind(&m_Missions, &WorldMissions::MissionPathfindingArrived, "MissionPathfindingArrived"));
+    channel.Subscribe(
+        LogicTopics::GeMissionPathfindingArrived,
+        MyAction<int>::Bind(&m_Missions, &WorldMissions::MissionPathfindingArrived, "MissionPathfindingArrived"));
     channel.Subscribe(LogicTopics::GeMissionDlgOver,
                       MyAction<int>::Bind(&m_Missions, &WorldMissions::MissionDlgOver, "MissionDlgOver"));
 
@@ -157,8 +163,8 @@ void WorldSystem::Init()
 
 void WorldSystem::RegisterUIEvent()
 {
-    GfxSystem::EventChannelForLogic().Subscribe(LogicTopics::GeSelectMecha,
-                                                MyAction<int>::Bind(&m_Mechas, &WorldMechas::SelectMecha, "SelectMecha"));
+    GfxSystem::EventChannelForLogic().Subscribe(
+        LogicTopics::GeSelectMecha, MyAction<int>::Bind(&m_Mechas, &WorldMechas::SelectMecha, "SelectMecha"));
 }
 
 void WorldSystem::Tick()
@@ -179,7 +185,8 @@ void WorldSystem::Tick()
         return;
     m_Profiler.sceneTickTime = snapshot.DoCheckPoint();
     if (!m_AfterEntry.IsEmpty() && m_Scenes.CanChangeSceneNow()) {
-        LogSystem::Info("WorldSystem: scene {0} entered, {1} goes on", m_Scenes.GetCurScene()->ResId(), m_AfterEntryName);
+        LogSystem::Info("WorldSystem: scene {0} entered, {1} goes on", m_Scenes.GetCurScene()->ResId(),
+                        m_AfterEntryName);
         m_AfterEntryName.clear();
         QueueAction(std::exchange(m_AfterEntry, {}));
     }
@@ -284,6 +291,8 @@ void WorldSystem::Reset()
     m_SpatialSystem.Reset();
     m_AiSystem.Reset();
     m_BlackBoard.Reset();
+    // The mecha manager has just let the player's mecha go: a pointer kept
+    // to it would reach a freed (or reused) mecha in the next scene.
     m_Characters.SetPlayerSelf(nullptr);
 
     m_Missions.ClearCityUsers();

@@ -133,6 +133,22 @@ TEST(StoryValueTest, ExpressionsOfConstantsFoldAndOthersStay)
     EXPECT_TRUE(expression.Binding().HasProxy());
 }
 
+// A keyword is looked up whatever the kind of its id: a quoted "time" builds
+// the clock value (which takes only a call, so it never has a result), while
+// a quoted word that is no keyword stays a literal.
+TEST(StoryValueTest, AQuotedKeywordBuildsItsValue)
+{
+    ScriptableData::ScriptableDataFile file, file2;
+    StoryValue<> keyword;
+    keyword.InitFromDsl(*ParamNode("\"time\"", file));
+    EXPECT_FALSE(keyword.HaveValue());
+    EXPECT_TRUE(keyword.Binding().HasProxy());
+    StoryValue<> word;
+    word.InitFromDsl(*ParamNode("\"hello\"", file2));
+    ASSERT_TRUE(word.HaveValue());
+    EXPECT_EQ(TextOf(word.Value()), "hello");
+}
+
 TEST(StoryValueTest, PropGetOfAnArgumentBeforeAnyMessageKeepsThePreviousResult)
 {
     StoryRunner story(StartStory("", ""), 1, false);

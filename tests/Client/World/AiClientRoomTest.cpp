@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -273,13 +274,18 @@ TEST_F(AiClientRoomTest, OnlyMechasWithinThreeUnitsOfTheirAiTargetAreRelayedAndP
     }
     // The mechas with no AI target stay out of the package.
     for (std::size_t i = cases.size() + 1; i < m_Created.size(); ++i)
-        World().Characters().GetMechaInfoById(m_Created[i])->GetAiStateInfo().SetTargetPos(ScriptRuntime::Vector3::Zero);
+        World()
+            .Characters()
+            .GetMechaInfoById(m_Created[i])
+            ->GetAiStateInfo()
+            .SetTargetPos(ScriptRuntime::Vector3::Zero);
     TickFor(240);
     for (std::size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].distance);
         const int id = m_Created[i + 1];
         const ScriptRuntime::Vector3 target = from + ScriptRuntime::Vector3(cases[i].distance, 0, 0);
-        const ScriptRuntime::Vector3 now = World().Characters().GetMechaInfoById(id)->GetMovementStateInfo().GetPosition3D();
+        const ScriptRuntime::Vector3 now =
+            World().Characters().GetMechaInfoById(id)->GetMovementStateInfo().GetPosition3D();
         ASSERT_EQ(relayed.count(id), cases[i].relayed ? 1u : 0u);
         if (cases[i].relayed) {
             EXPECT_EQ(relayed[id], target);
@@ -448,12 +454,151 @@ TEST_F(AiClientRoomTest, ZeroMaximaGiveZeroRatiosAndNoDivision)
     towers.m_HoldSec = 0;
     towers.m_Tower.resize(1);
     towers.m_Tower[0].m_RemainTime = 3.0f;
-    World().Characters().GetMechaInfoById(Users()[0].CurMechaId)->Attributes().GetActualProperty().SetHpMax(OT_Absolute, 0);
+    World()
+        .Characters()
+        .GetMechaInfoById(Users()[0].CurMechaId)
+        ->Attributes()
+        .GetActualProperty()
+        .SetHpMax(OT_Absolute, 0);
     Broadcast(towers);
     EXPECT_EQ(m_LastBattleInfo.power_resource()->blue_resource(), 0);
     EXPECT_EQ(m_LastBattleInfo.global_mecha()[0].hp_ratio(), 0);
     ASSERT_EQ(m_LastBattleInfo.power_tower().size(), 1u);
     EXPECT_EQ(m_LastBattleInfo.power_tower()[0].status_value(), 100);
+}
+
+// Where the mechas stand: allies on the birth entries 1 to 5 of unit 20001,
+// the player on its entry 6, enemies on the entries 1 to 6 of unit 20002; a
+// missing entry is the origin facing 0.  The facing is the one a room server
+// sends for the entry's direction in degrees.
+TEST_F(AiClientRoomTest, MechasStandOnTheBirthEntriesOfTheirCampsUnit)
+{
+    World().ResetForTests();
+    LoadSceneTables();
+    ASSERT_TRUE(World().Scenes().ChangeScene(c_Stage, true));
+    std::string units = "Id\tPos\tAiParam0\tAiParam1\tAiParam2\tAiParam3\tAiParam4\tAiParam5\tAiParam6\n1\t1,0,1";
+    units += std::string(7, '\t') + "\n20001\t0,0,0";
+    for (int e = 0; e <= 6; ++e)
+        units += StringFormat("\t{0} 0 {1} {2}", 10 + e, 20 + e, 30 * e);
+    units += "\n20002\t0,0,0";
+    for (int e = 0; e <= 3; ++e)
+        units += StringFormat("\t{0} 0 {1} {2}", -10 - e, -20 - e, 45 * e);
+    units += "\t\t\t\n";
+    DeliverUnits(c_Stage, units);
+    struct Placed {
+        float x, z, face;
+        std::size_t equips;
+    };
+    std::map<std::uint64_t, Placed> placed;  // by user guid
+    Record<Msg_CRC_Create>("Create", [&](const Msg_CRC_Create& m) {
+        ASSERT_TRUE(m.mecha().has_value());
+        ASSERT_TRUE(m.mecha()->position().has_value());
+        placed[m.guid()] = {m.mecha()->position()->x(), m.mecha()->position()->z(), m.mecha()->face_dirction(),
+                            m.mecha()->equips().size()};
+        if (MechaInfo* mecha = World().Characters().CreateUser(m.mecha()->mecha_id(), 0)) {
+            mecha->Attributes().GetActualProperty().SetHpMax(OT_Absolute, 100);
+            mecha->Vitals().SetHp(OT_Absolute, 100);
+        }
+    });
+    Room().init();
+    ChooseRobot(0);
+    TickFor(9100);
+    ASSERT_EQ(placed.size(), 12u);
+    const auto face = [](float degrees) { return (180.0f - degrees) * 3.1415927f / 180.0f; };
+    const Placed& player = placed.at(0xABCD00000005ULL);
+    EXPECT_EQ(player.x, 16.0f);
+    EXPECT_EQ(player.z, 26.0f);
+    EXPECT_FLOAT_EQ(player.face, face(180));
+    for (std::size_t i = 1; i < 12; ++i) {
+        SCOPED_TRACE(i);
+        const Placed& p = placed.at(static_cast<std::uint32_t>(Users()[i].GuidId));
+        const int entry = i < 6 ? static_cast<int>(i) : static_cast<int>(i) - 5;
+        if (i < 6) {
+            EXPECT_EQ(p.x, 10.0f + entry);
+            EXPECT_EQ(p.z, 20.0f + entry);
+            EXPECT_FLOAT_EQ(p.face, face(30.0f * entry));
+        } else if (entry <= 3) {
+            EXPECT_EQ(p.x, -10.0f - entry);
+            EXPECT_EQ(p.z, -20.0f - entry);
+            EXPECT_FLOAT_EQ(p.face, face(45.0f * entry));
+        } else {
+            EXPECT_EQ(p.x, 0.0f);
+            EXPECT_EQ(p.z, 0.0f);
+            EXPECT_FLOAT_EQ(p.face, face(0));
+        }
+    }
+}
+
+TEST_F(AiClientRoomTest, AiUsersFieldOneToAsManyMechasAsThePlayer)
+{
+    m_Lobby.robots = 3;
+    std::set<int> counts;
+    for (std::uint32_t seed = 1; seed <= 30; ++seed) {
+        Helper::Random::Seed(seed);
+        Room().init();
+        Take();
+        ASSERT_EQ(Users().size(), 12u);
+        EXPECT_EQ(Users()[0].mechaCount, 3);
+        for (std::size_t i = 1; i < 12; ++i) {
+            const AiUser& user = Users()[i];
+            EXPECT_GE(user.mechaCount, 1);
+            EXPECT_LE(user.mechaCount, 3);
+            EXPECT_EQ(user.remainder, user.mechaCount);
+            EXPECT_EQ(user.mechas.size(), static_cast<std::size_t>(user.mechaCount));
+            EXPECT_EQ(user.NickName, "Robot#" + std::to_string(i));
+            counts.insert(user.mechaCount);
+        }
+    }
+    EXPECT_EQ(counts, (std::set<int>{1, 2, 3}));
+}
+
+// The towers of a broadcast: index, status, camp, and the hold progress in
+// percent, whole logic runs only, at most 100.
+TEST_F(AiClientRoomTest, TowersReportTheirHoldProgressInWholeRuns)
+{
+    Room().init();
+    ChooseRobot(0);
+    PowerTowerLogicInfo& towers = Towers();
+    towers.m_HoldSec = 4;
+    towers.m_Tower.resize(4);
+    const float remain[] = {0.99f, 2.9f, 4.0f, 9.5f};
+    for (std::size_t k = 0; k < 4; ++k) {
+        towers.m_Tower[k].m_RemainTime = remain[k];
+        towers.m_Tower[k].m_Status = static_cast<PowerTowerLogicInfo::TowerStatus>(k);
+        towers.m_Tower[k].campId = k % 2 == 0 ? CampIdEnum::Blue : CampIdEnum::Red;
+    }
+    Broadcast(towers);
+    ASSERT_EQ(m_LastBattleInfo.power_tower().size(), 4u);
+    const int expected[] = {0, 50, 100, 100};
+    for (std::size_t k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        const Msg_PowerTower& tower = m_LastBattleInfo.power_tower()[k];
+        EXPECT_EQ(tower.index(), static_cast<int>(k));
+        EXPECT_EQ(tower.status(), static_cast<int>(k));
+        EXPECT_EQ(tower.camp_id(), k % 2 == 0 ? 3 : 4);
+        EXPECT_EQ(tower.status_value(), expected[k]);
+    }
+}
+
+// Ranks by damage dealt within the winner camp and within the others, both
+// from 1.
+TEST_F(AiClientRoomTest, RanksCountFromOneInEachCampByDamageDealt)
+{
+    AiClientDatas& datas = AiClientDatas::Instance();
+    datas.ResetDatas();
+    const std::pair<int, int> users[] = {{3, 50}, {3, 70}, {4, 10}, {3, 60}, {4, 90}, {4, 20}};
+    for (const auto& [camp, damage] : users) {
+        AiUser user;
+        user.CampId = camp;
+        user.statisticInfo.AddTotalDamageFromMyself(damage, 0);
+        datas.users.push_back(user);
+    }
+    datas.CalcRankListByCamp(4);
+    std::vector<int> ranks;
+    for (const AiUser& user : datas.users)
+        ranks.push_back(user.statisticInfo.Rank());
+    EXPECT_EQ(ranks, (std::vector<int>{3, 1, 3, 2, 1, 2}));
+    datas.ResetDatas();
 }
 
 // The same room behind the room client's own handlers: a stage is loaded,

@@ -14,8 +14,10 @@
 #include "Common/Foundation/ClientConcurrentActionProcessor.h"
 #include "Common/Foundation/Helper.h"
 #include "GameObjects/Characters/MechaInfo.h"
+#include "GameObjects/Characters/NpcInfo.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/LogicTopics.h"
+#include "GfxLogicBridge/ResUpdateHandler.h"
 #include "Platform/Engine/Engine.h"
 #include "WorldFixture.h"
 
@@ -291,6 +293,67 @@ TEST_F(WorldSystemTest, TheSceneContextsPromptCallbackShowsTheDictionaryTextForA
     prompt(9999, 7, MakeArgs(3, 5));
     RunGfx();
     EXPECT_EQ(prompts, (std::vector<std::string>{"Wave 2 of 5", "Wave 3 of 5"}));
+}
+
+// Init subscribes the world's seventeen logic events in group "game" and
+// installs the managers' damage and money callbacks; the handlers take the
+// events' arguments.
+TEST_F(WorldSystemTest, InitSubscribesTheWorldsLogicEventsAndTheManagersCallbacks)
+{
+    const char* const events[] = {
+        "ge_change_hero",
+        "ge_change_player_movemode",
+        "ge_change_npc_movemode",
+        "ge_change_scene",
+        "ge_resetdsl",
+        "ge_execscript",
+        "ge_execcommand",
+        "ge_switch_actorid",
+        "ge_switch_combatstate",
+        "ge_set_story_state",
+        "ge_area_clear",
+        "ge_lock_frame",
+        "ge_auto_fight",
+        "ge_stop_auto_fight",
+        "ge_mission_pathfinding_arrived",
+        "ge_mission_dlg_over",
+        "ge_select_mecha",
+    };
+    LogicEventChannel& channel = GfxSystem::EventChannelForLogic();
+    for (const char* name : events)
+        ASSERT_LE(channel.SubscriberCount(name, "game"), 0) << name;
+    World().Init();
+    struct Uninstall {
+        ~Uninstall()
+        {
+            WorldSystem::Instance().NpcManager().OnDamage = {};
+            WorldSystem::Instance().MechaManager().OnDamage = {};
+            WorldSystem::Instance().MechaManager().OnGainMoney = {};
+            ResUpdateHandler::HandleGetPlayerCurSkillInfo = {};
+        }
+    } uninstall;
+    for (const char* name : events)
+        EXPECT_EQ(channel.SubscriberCount(name, "game"), 1) << name;
+    EXPECT_FALSE(World().NpcManager().OnDamage.IsEmpty());
+    EXPECT_FALSE(World().MechaManager().OnDamage.IsEmpty());
+    EXPECT_FALSE(World().MechaManager().OnGainMoney.IsEmpty());
+    EXPECT_FALSE(ResUpdateHandler::HandleGetPlayerCurSkillInfo.IsEmpty());
+    EXPECT_EQ(World().Scenes().GetCurScene(), nullptr);
+
+    // The handlers get the events' arguments: an NPC's combat coefficient,
+    // the player's move mode.
+    ASSERT_TRUE(World().Scenes().ChangeScene(c_Stage, true));
+    DeliverUnits(c_Stage, "Id\tPos\n1\t1,0,1\n");
+    NpcInfo* npc = World().Characters().CreateNpc(20101, 1);
+    MechaInfo* player = World().Characters().CreatePlayerSelf(1, 0);
+    ASSERT_TRUE(npc && player);
+    npc->Appearance().SetCombat2IdleCoefficient(5);
+    channel.Publish(LogicTopics::GeSwitchCombatstate, 20101, 0);
+    player->GetMovementStateInfo().SetMovementMode(MovementMode::Normal);
+    channel.Publish(LogicTopics::GeChangePlayerMovemode, 1);
+    EXPECT_EQ(npc->Appearance().Combat2IdleCoefficient(), 0.0f);
+    EXPECT_EQ(player->GetMovementStateInfo().GetMovementMode(), MovementMode::LowSpeed);
+    World().Characters().SetPlayerSelf(nullptr);
 }
 
 }  // namespace
