@@ -1,14 +1,17 @@
-// The GM commands in GM scripts: the gate (GM runner, debug mode, role), the
+// The GM commands in GM scripts and scene stories: the role guard, the
 // events they hand the lobby with the argument types its handlers take, and
 // their local changes to the role and the player's character.
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../../Common/Support/LogCapture.h"
+#include "Client/Lobby/JsonMessage.h"
 #include "Client/Lobby/LobbyClient.h"
+#include "Client/Lobby/LobbyNetworkSystem.h"
 #include "Client/Lobby/RoleInfo.h"
 #include "Client/Lobby/RoleRecords.h"
 #include "Common/Foundation/GlobalVariables.h"
@@ -100,34 +103,25 @@ TEST_F(GmCommands, LobbyEventsCarryTheArgumentsTheirHandlersTake)
     }
 }
 
-TEST_F(GmCommands, TheGateRefusesEachWayWithOneLine)
+TEST_F(GmCommands, SceneStoriesAndStoriesOutsideDebugModeRunThemToo)
 {
     MakeRole();
     Watch(LogicTopics::GeLiftSkill);
     {
-        SCOPED_TRACE("a scene story names a GM command");
-        LogCapture log;
+        SCOPED_TRACE("a scene story outside debug mode");
+        GlobalVariables::Instance().SetIsDebug(false);
         ASSERT_TRUE(StartScene(StartHandler("liftskill(7); @@after = 1;")));
         TickWorld(2);
-        EXPECT_TRUE(m_Events.empty());
-        EXPECT_EQ(log.CountContaining("GM command liftskill refused"), 1u);
+        EXPECT_EQ(std::exchange(m_Events, {}), (std::vector<std::string>{"ge_lift_skill 7"}));
         EXPECT_EQ(Global("@@after").AsInt(), 1);
     }
     {
-        SCOPED_TRACE("outside debug mode");
-        GlobalVariables::Instance().SetIsDebug(false);
-        LogCapture log;
-        Gm("liftskill(7); switchdebug(); allocmemory(\"m\", 16);");
-        EXPECT_TRUE(m_Events.empty());
-        EXPECT_FALSE(GlobalVariables::Instance().IsDebug());
-        EXPECT_EQ(GmGlobals().count("m"), 0u);
-        EXPECT_EQ(log.CountContaining("refused outside debug mode"), 3u);
-    }
-    {
-        SCOPED_TRACE("in debug mode in a GM script");
+        SCOPED_TRACE("a GM script goes on after it switched debug mode off");
         GlobalVariables::Instance().SetIsDebug(true);
-        Gm("liftskill(7);");
-        EXPECT_EQ(m_Events, (std::vector<std::string>{"ge_lift_skill 7"}));
+        Gm("switchdebug(); liftskill(8); allocmemory(\"m\", 16);");
+        EXPECT_FALSE(GlobalVariables::Instance().IsDebug());
+        EXPECT_EQ(m_Events, (std::vector<std::string>{"ge_lift_skill 8"}));
+        EXPECT_EQ(GmGlobals().count("m"), 1u);
     }
 }
 
@@ -143,7 +137,8 @@ TEST_F(GmCommands, WithoutARoleOnlyTheLoadAndDebugCommandsAct)
 TEST_F(GmCommands, LocalChangesToTheRoleAndTheCharacter)
 {
     RoleInfo& role = MakeRole();
-    MechaInfo* self = World().Characters().GetPlayerSelf() ? World().Characters().GetPlayerSelf() : World().Characters().CreatePlayerSelf(1, 0);
+    MechaInfo* self = World().Characters().GetPlayerSelf() ? World().Characters().GetPlayerSelf()
+                                                           : World().Characters().CreatePlayerSelf(1, 0);
     ASSERT_NE(self, nullptr);
     Gm("levelto(12);");
     EXPECT_EQ(role.m_Level, 12);
@@ -177,12 +172,29 @@ TEST_F(GmCommands, MemoryBlocksAreBoundedAndReplaced)
     EXPECT_EQ(GmGlobals().count("a"), 0u);
 }
 
-TEST_F(GmCommands, SendMailWithTooFewParametersIsRefused)
+TEST_F(GmCommands, SendMailReadsAllTenParametersOrNone)
 {
     MakeRole();
-    LogCapture log;
+    ASSERT_NE(World().Characters().GetPlayerSelf() ? World().Characters().GetPlayerSelf()
+                                                   : World().Characters().CreatePlayerSelf(1, 0),
+              nullptr);
+    std::vector<nlohmann::json> sent;
+    LobbyNetworkSystem::Instance().Game().SetGameRequestTap(MyAction<const JsonMessage&>([&](const JsonMessage& msg) {
+        if (msg.m_ID == static_cast<std::int32_t>(JsonMessageID::SendMail))
+            sent.push_back(msg.m_JsonData);
+    }));
+    Gm("sendmail(\"bob\", \"t\", \"x\", 1, 2, 3, 4, 5, 6, 7);");
     Gm("sendmail(\"bob\", \"t\", \"x\", 1, 2, 3, 4, 5, 6);");
-    EXPECT_EQ(log.CountContaining("sendmail refused"), 1u);
+    LobbyNetworkSystem::Instance().Game().SetGameRequestTap({});
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0]["m_Receiver"], "bob");
+    EXPECT_EQ(sent[0]["m_LevelDemand"], 2);
+    EXPECT_EQ(sent[0]["m_Stamina"], 7);
+    // Nine are too few: none is read, and the request goes with every value unset.
+    EXPECT_EQ(sent[1]["m_Receiver"], "");
+    EXPECT_EQ(sent[1]["m_Title"], "");
+    EXPECT_EQ(sent[1]["m_LevelDemand"], 0);
+    EXPECT_EQ(sent[1]["m_Stamina"], 0);
 }
 
 }  // namespace
