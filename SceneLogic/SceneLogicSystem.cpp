@@ -24,7 +24,9 @@ void SceneLogicSystem::Tick()
             return;
         if (ISceneLogic* logic = SceneLogicManager::Instance().GetSceneLogic(info->LogicId())) {
             // A throwing logic stops alone: its info finishes (and leaves
-            // below), the other infos and the world's tick go on.
+            // below), the other infos and the world's tick go on.  Left
+            // uncaught, the same throw would end every world tick from then
+            // on, stories and camera included.
             try {
                 logic->Execute(*info, delta);
             } catch (const std::exception& e) {

@@ -11,7 +11,6 @@
 #include "Client/Lobby/LobbyNetworkSystem.h"
 #include "Client/Lobby/RoleInfo.h"
 #include "Client/Lobby/RoleRecords.h"
-#include "Client/Story/ClientGmStorySystem.h"
 #include "Client/Story/ClientStoryRegistration.h"
 #include "Client/World/WorldSystem.h"
 #include "Common/Foundation/GlobalVariables.h"
@@ -61,18 +60,7 @@ const SkillInfo* RoleSkill(const RoleInfo& role, int skillId)
 
 }  // namespace
 
-bool GmCommandGate::Allows(StoryInstance& instance, const char* keyword, bool needsRole)
-{
-    if (!ClientGmStorySystem::Instance().IsRunning(instance)) {
-        LogSystem::Error("GM command {0} refused: story {1} is no GM script", keyword, instance.GetStoryId());
-        return false;
-    }
-    if (!GlobalVariables::Instance().IsDebug()) {
-        LogSystem::Error("GM command {0} refused outside debug mode", keyword);
-        return false;
-    }
-    return !needsRole || CurrentRole() != nullptr;
-}
+bool GmCommandGate::Allows(bool needsRole) { return !needsRole || CurrentRole() != nullptr; }
 
 void SwitchDebugCommand::Run(StoryInstance&, StoryValueParam<>&) { WorldSystem::Instance().Missions().SwitchDebug(); }
 
@@ -319,7 +307,6 @@ void SendMailCommand::Load(const ScriptableData::CallData& callData)
         return;
     int i = 0;
     ForEachHolder([&](auto& holder) { holder.InitFromDsl(*callData.GetParam(i++)); });
-    m_Loaded = true;
 }
 
 void SendMailCommand::UpdateArguments(const StoryObject& iterator, const StoryArgsPtr& args)
@@ -332,14 +319,10 @@ void SendMailCommand::UpdateVariables(StoryInstance& instance)
     ForEachHolder([&](auto& holder) { holder.Evaluate(instance); });
 }
 
-bool SendMailCommand::ExecCommand(StoryInstance& instance, std::int64_t)
+bool SendMailCommand::ExecCommand(StoryInstance&, std::int64_t)
 {
-    if (!GmCommandGate::Allows(instance, "sendmail", true))
+    if (!GmCommandGate::Allows(true))
         return false;
-    if (!m_Loaded) {
-        LogSystem::Error("sendmail refused: it takes receiver, title, text and seven numbers");
-        return false;
-    }
     LobbyNetworkSystem::Instance().SendMail(
         m_Receiver.Value(), m_Title.Value(), m_Text.Value(), std::to_string(m_ExpiryDate.Value()),
         m_LevelDemand.Value(), m_ItemId.Value(), m_ItemNum.Value(), m_Money.Value(), m_Gold.Value(), m_Stamina.Value());

@@ -1,9 +1,9 @@
 #pragma once
 // The GM commands: testing and administration powers (assets, items, mail,
 // server limits, the role's level and skills, memory and processor load).
-// They run only in a story of the GM runner and only in debug mode; named
-// anywhere else, the command does nothing and logs one line.  Most also need
-// a current role.  Each finishes in the tick it runs.
+// They live in the shared registry, so scene stories may name them as well
+// as GM scripts.  Most need a current role and do nothing without one.  Each
+// finishes in the tick it runs.
 
 #include <cstdint>
 #include <string>
@@ -12,19 +12,21 @@
 #include "StorySystem/SimpleStoryCommandBase.h"
 #include "StorySystem/StoryValue.h"
 
-// The gate every GM command passes first.
+// The gate every GM command passes first: without a current role only the
+// commands that need none act.
 class GmCommandGate {
 public:
-    // True when the instance is a running GM story and debug mode is on
-    // (and, with needsRole, a role is current); otherwise logs why not.
-    static bool Allows(StoryInstance& instance, const char* keyword, bool needsRole);
+    static bool Allows(bool needsRole);
 };
 
 // Bounds of the load-test commands.
 struct GmLoadLimits {
-    // One "allocmemory" block at most.
+    // One "allocmemory" block at most: a block of any size the script names
+    // is zero-filled at once, and one beyond the device's memory gets the
+    // client killed.
     static constexpr std::int64_t MaxAllocBytes = 64LL * 1024 * 1024;
-    // One "consumecpu" wait at most (the logic thread stalls for all of it).
+    // One "consumecpu" wait at most: the logic thread stalls for all of it,
+    // and a mistyped count would freeze the client for hours or days.
     static constexpr std::int64_t MaxConsumeCpuUs = 5'000'000;
 };
 
@@ -34,7 +36,7 @@ class GmCommandBase : public SimpleStoryCommandBase<Derived, Params> {
 protected:
     bool ExecCommand(StoryInstance& instance, Params& params, std::int64_t) final
     {
-        if (GmCommandGate::Allows(instance, Derived::c_Keyword, NeedsRole))
+        if (GmCommandGate::Allows(NeedsRole))
             static_cast<Derived*>(this)->Run(instance, params);
         return false;
     }
@@ -83,8 +85,8 @@ GM_COMMAND(ConsumeCpuCommand, "consumecpu", false, StoryValueParam<std::int64_t>
 #undef GM_COMMAND
 
 // sendmail(receiver, title, text, expiry date, level demand, item id, item
-// count, money, gold, stamina): all ten or nothing is read, and a call with
-// fewer is refused when it runs.
+// count, money, gold, stamina): all ten or nothing is read; a call with
+// fewer sends its request with every value unset.
 class SendMailCommand final : public StoryCommandBase<SendMailCommand> {
 protected:
     void UpdateArguments(const StoryObject& iterator, const StoryArgsPtr& args) override;
@@ -96,7 +98,6 @@ private:
     template <class F>
     void ForEachHolder(F&& f);
 
-    bool m_Loaded = false;
     StoryValue<std::string> m_Receiver;
     StoryValue<std::string> m_Title;
     StoryValue<std::string> m_Text;

@@ -420,7 +420,9 @@ void WorldMissions::GuideAttacked()
 
 namespace {
 
-// GM script files are read from this folder under the data root, and only from it.
+// GM script files are read from this folder under the data root, and only
+// from it: the name arrives as an event's text, and taken as any path it
+// would have the client read and run whatever file the text names.
 constexpr const char* c_GmScriptFolder = "Public/Gm";
 
 // A name below the GM script folder: not rooted and never climbing out.

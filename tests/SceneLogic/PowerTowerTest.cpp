@@ -3,9 +3,9 @@
 #include "../Common/Support/LogCapture.h"
 #include "Common/DataTable/Scene/SceneLogicConfig.h"
 #include "GameObjects/Characters/MechaInfo.h"
+#include "GameObjects/Characters/SceneContextInfo.h"
 #include "GameObjects/Managers/MechaManager.h"
 #include "GameObjects/Scene/PowerTowerLogicInfo.h"
-#include "GameObjects/Characters/SceneContextInfo.h"
 #include "GameObjects/Scene/SceneLogicInfo.h"
 #include "SceneLogic/SceneLogicManager.h"
 #include "SceneLogic/SceneLogicParams.h"
@@ -101,6 +101,44 @@ TEST_F(PowerTowerTest, ABrokenRowStopsTheLogicWithOneError)
     EXPECT_EQ(info.LogicDatas().GetData<PowerTowerLogicInfo>(), nullptr);
     EXPECT_TRUE(info.IsLogicPaused());
     EXPECT_EQ(log.CountContaining("SceneLogic_PowerTower 9"), 1u);
+}
+
+TEST_F(PowerTowerTest, ABlueMechaHoldsAFreeTowerAfterItsHoldStepsAndCountsAKill)
+{
+    MechaInfo* blue = AddUser(1, 3, 1, 1);
+    logic.Execute(info, 0);
+    PowerTowerLogicInfo* record = info.LogicDatas().GetData<PowerTowerLogicInfo>();
+    ASSERT_NE(record, nullptr);
+    const PowerTowerLogicInfo::TowerInfo& tower = record->m_Tower[0];
+    ASSERT_EQ(tower.m_Status, PowerTowerLogicInfo::TowerStatus::ToCamp);
+    // Two seconds are four steps of a pass each; the tower is held on the
+    // pass that counts past them.
+    for (int pass = 1; pass <= 4; ++pass) {
+        SCOPED_TRACE(pass);
+        logic.Execute(info, 501);
+        EXPECT_EQ(tower.m_Status, PowerTowerLogicInfo::TowerStatus::ToCamp);
+        EXPECT_EQ(tower.m_RemainTime, static_cast<float>(pass));
+        EXPECT_EQ(blue->GetCombatStatisticInfo().KillTowerCount(), 0);
+    }
+    logic.Execute(info, 501);
+    EXPECT_EQ(tower.m_Status, PowerTowerLogicInfo::TowerStatus::Camp);
+    EXPECT_EQ(tower.campId, CampIdEnum::Blue);
+    EXPECT_EQ(blue->GetCombatStatisticInfo().KillTowerCount(), 1);
+}
+
+TEST_F(PowerTowerTest, EqualSidesInRangeLeaveTheTowerAsItWas)
+{
+    AddUser(1, 3, 1, 1);
+    AddUser(2, 4, -1, 1);
+    logic.Execute(info, 0);
+    PowerTowerLogicInfo* record = info.LogicDatas().GetData<PowerTowerLogicInfo>();
+    ASSERT_NE(record, nullptr);
+    for (int pass = 0; pass < 6; ++pass) {
+        SCOPED_TRACE(pass);
+        logic.Execute(info, 501);
+        EXPECT_EQ(record->m_Tower[0].m_Status, PowerTowerLogicInfo::TowerStatus::None);
+        EXPECT_EQ(record->m_Tower[0].m_RemainTime, 0.0f);
+    }
 }
 
 }  // namespace

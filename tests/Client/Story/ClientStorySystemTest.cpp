@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "../../Common/Support/LogCapture.h"
 #include "Common/Foundation/Format.h"
 #include "StoryFixture.h"
+#include "StorySystem/StoryCommandManager.h"
+#include "StorySystem/StoryValueManager.h"
 
 namespace {
 
@@ -157,6 +160,114 @@ TEST_F(ClientStoryHost, NoClientStoryTicksInAPvpScene)
     TickWorld(3);
     EXPECT_EQ(Host().RunningCount(1), 1u);
     EXPECT_TRUE(Global("@@ran").IsNull());
+}
+
+TEST_F(ClientStoryHost, EveryClientKeywordIsRegistered)
+{
+    // The scripts of every scene use these names; one left out would drop
+    // that command from its handler when the story is built.
+    const std::vector<std::string> commands = {
+        "startstory",
+        "stopstory",
+        "firemessage",
+        "missioncompleted",
+        "changescene",
+        "updatecoefficient",
+        "pausescenelogic",
+        "restartareamonitor",
+        "restarttimeout",
+        "restartareadetect",
+        "createnpcborneffect",
+        "createnpc",
+        "dropnpc",
+        "destroynpc",
+        "destroynpcwithobjid",
+        "npcface",
+        "npcmove",
+        "npcmovewithwaypoints",
+        "npcpatrol",
+        "npcpatrolwithobjid",
+        "npcstop",
+        "npcattack",
+        "npcpursuit",
+        "enableai",
+        "setai",
+        "npcaddimpact",
+        "npcremoveimpact",
+        "npccastskill",
+        "npcstopskill",
+        "npcaddskill",
+        "npcremoveskill",
+        "npclisten",
+        "setcamp",
+        "createnpcbyscore",
+        "objface",
+        "objmove",
+        "objmovewithwaypoints",
+        "objstop",
+        "objanimation",
+        "objpursuit",
+        "objenableai",
+        "objsetai",
+        "objaddimpact",
+        "objremoveimpact",
+        "objcastskill",
+        "objstopskill",
+        "objaddskill",
+        "objremoveskill",
+        "objlisten",
+        "setblockedshader",
+        "sethp",
+        "setenergy",
+        "setrage",
+        "objset",
+        "playerselfface",
+        "playerselfmove",
+        "playerselfmovewithwaypoints",
+        "playerselfpursuit",
+        "playerselfstop",
+        "playerselflisten",
+        "playerselfchange",
+        "playerselfsetvisible",
+        "cameralookat",
+        "camerafollow",
+        "cameralookatimmediately",
+        "camerafollowimmediately",
+        "lockframe",
+        "camerayaw",
+        "cameraheight",
+        "cameradistance",
+        "cameraenable",
+        "enableinput",
+        "showui",
+        "showwall",
+        "showdlg",
+        "startcountdown",
+        "highlightprompt",
+        "reconnectlobby",
+        "disconnectlobby",
+        "publishfilterevent",
+        "publishlogicevent",
+        "publishgfxevent",
+        "sendgfxmessage",
+        "sendgfxmessagewithtag",
+        "sendgfxmessagebyid",
+        "stopcountdown",
+    };
+    const std::vector<std::string> values = {
+        "useridlist",       "playerselfid",     "playerselfrole", "winuserid",      "lostuserid",
+        "livingusercount",  "isplayerselfbusy", "npcidlist",      "combatnpccount", "iscombatnpc",
+        "unitid2objid",     "objid2unitid",     "getposition",    "getpositionx",   "getpositiony",
+        "getpositionz",     "getcamp",          "isenemy",        "isfriend",       "gethp",
+        "getenergy",        "getrage",          "getmaxhp",       "getmaxenergy",   "getmaxrage",
+        "islobbyconnected", "islobbylogining",  "islobbylogged",  "calcdir",        "objget",
+    };
+    ASSERT_EQ(commands.size(), 86u);
+    ASSERT_EQ(values.size(), 30u);
+    for (const std::string& keyword : commands)
+        EXPECT_TRUE(StoryCommandManager::Instance().HasCommandFactory(keyword)) << keyword;
+    for (const std::string& keyword : values)
+        EXPECT_TRUE(StoryValueManager::Instance().HasValueHandler(keyword)) << keyword;
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ public:
     {
         for (const char* name : {"ShowUi", "TriggerStory", "StartCountDown", "OpenDoor", "CloseDoor", "CameraLookat",
                                  "CameraLookatImmediately", "CameraFollow", "CameraFollowImmediately", "CameraYaw",
-                                 "CameraHeight", "CameraDistance", "CameraEnable", "Hit"}) {
+                                 "CameraHeight", "CameraDistance", "CameraEnable", "Hit", "SetHD"}) {
             std::string message = name;
             methods.Add<EngineMessageRecorder>(name,
                                                std::function<void(EngineMessageRecorder&, const std::any&)>(

@@ -161,4 +161,55 @@ TEST_F(GmStory, ResetDslInAPackagedClientRestartsTheLoadedStories)
     EXPECT_TRUE(Global("@@started").IsInt());
 }
 
+TEST_F(GmStory, AGmStoryStartsAndMessagesTheScenesStoriesNotItsOwn)
+{
+    ASSERT_TRUE(StartScene(StartHandler("") + "story(2){onmessage(\"start\"){@@two = 1;};"
+                                              "onmessage(\"ping\"){@@ping = $0;};};"));
+    World().Missions().ExecCommand("startstory(2); firemessage(\"ping\", 5)");
+    TickWorld(2);
+    EXPECT_EQ(Host().RunningCount(2), 1u);
+    EXPECT_EQ(Gm().RunningCount(2), 0u);
+    EXPECT_EQ(Global("@@two").AsInt(), 1);
+    EXPECT_EQ(Global("@@ping").AsInt(), 5);
+    EXPECT_EQ(GmInt("@@two"), -1);
+}
+
+TEST_F(GmStory, ATextTypedBeforeAnySceneRunsAtTheFirstTickOfAnEnteredScene)
+{
+    World().Missions().ExecCommand("@@early = 1");
+    EXPECT_EQ(Gm().RunningCount(1), 1u);
+    World().Tick();
+    EXPECT_EQ(GmInt("@@early"), -1);
+    ASSERT_TRUE(StartScene(StartHandler("")));
+    TickWorld(1);
+    EXPECT_EQ(GmInt("@@early"), 1);
+}
+
+TEST_F(GmStory, AWaitingGmStorySurvivesASceneChange)
+{
+    ASSERT_TRUE(StartScene(StartHandler("")));
+    World().Missions().ExecCommand("wait(200); @@done = 1");
+    TickWorld(1);
+    ASSERT_TRUE(StartScene(StartHandler("")));
+    EXPECT_EQ(Gm().RunningCount(1), 1u);
+    TickWorld(10);
+    EXPECT_EQ(GmInt("@@done"), 1);
+}
+
+TEST_F(GmStory, WithoutAStoryOneNothingRunsAndTheStartSaysSo)
+{
+    DataRoot root(m_Root.string());
+    Write("Public/Gm/two.dsl", "script(2){onmessage(\"start\"){@@ran = 1;};};");
+    ASSERT_TRUE(StartScene(StartHandler("")));
+    for (const std::string name : {"missing.dsl", "two.dsl"}) {
+        SCOPED_TRACE(name);
+        LogCapture log;
+        World().Missions().ExecScript(name);
+        TickWorld(1);
+        EXPECT_EQ(log.CountContaining("Can't load story config, story:1 !"), 1u);
+        EXPECT_EQ(Gm().RunningCount(), 0u);
+        EXPECT_EQ(GmInt("@@ran"), -1);
+    }
+}
+
 }  // namespace

@@ -117,6 +117,20 @@ TEST_F(PlayerselfCommandsTest, MovesAndPursuitsHandTheAiItsCommand)
     }
 }
 
+TEST_F(PlayerselfCommandsTest, AMoveToAPassablePointWalksTheFoundPathAndEndsAtThePoint)
+{
+    // A map of the default size, open everywhere (a missing map file falls
+    // back to one).
+    Run("playerselfmove(vector3(10, 0, 10));", [&] { World().GetSpatialSystem().Init("no-such-map.map", nullptr); });
+    EXPECT_EQ(Ai().CurState(), AiStateId::MoveCommand);
+    const auto* data = Ai().AiDatas().GetData<AiData_ForMoveCommand>();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->Index, 0);
+    EXPECT_FALSE(data->IsFinish);
+    ASSERT_GE(data->WayPoints.size(), 2u);
+    EXPECT_EQ(data->WayPoints.back(), Vector3(10, 0, 10));
+}
+
 TEST_F(PlayerselfCommandsTest, AMoveDuringAMoveRestartsAtItsFirstPoint)
 {
     Run("playerselfmovewithwaypoints(vector2list(\"3 4\")); playerselfmovewithwaypoints(vector2list(\"5 6\"));", [&] {
