@@ -19,7 +19,9 @@
 #include <vector>
 
 #include "Client/Lobby/LobbyClient.h"
+#include "Client/Lobby/LobbyGameMessages.h"
 #include "Client/Lobby/LobbyMessageSupport.h"
+#include "Client/Lobby/LobbyNetworkSystem.h"
 #include "Client/Lobby/RechargeReceipts.h"
 #include "Client/Lobby/ResultCodeTable.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
@@ -37,7 +39,8 @@ using LobbyMessages::Guarded;
 using LobbyMessages::MakeRequest;
 
 // A base value the lobby sent sets the role's, 0 included; one it left out
-// keeps the role's.
+// keeps the role's.  (Setting a left-out field to its default would zero the
+// role's coins or diamonds whenever the lobby syncs only some of them.)
 void SetIfSent(int& field, bool sent, std::int32_t value)
 {
     if (sent)
@@ -262,7 +265,8 @@ void LobbyActivityMessages::HandleUpdateAchievement(const JsonMessage& msg)
     if (!role)
         return;
     const std::int32_t id = body->m_AchievementId();
-    if (role->Progress().AchievementUpdated(id, body->m_AchievementState(), body->m_Progress(), body->m_AchievementStep()))
+    if (role->Progress().AchievementUpdated(id, body->m_AchievementState(), body->m_Progress(),
+                                            body->m_AchievementStep()))
         GfxSystem::PublishGfxEvent(GfxTopics::GeUpdateAchievementState, id);
 }
 
@@ -306,8 +310,8 @@ void LobbyActivityMessages::HandleRequestLuckyDrawInfo(const JsonMessage& msg)
         return;
     const auto& data = *body->m_LuckyDrawData();
     if (RoleInfo* role = LobbyClient::Instance().CurrentRole())
-        role->Progress().LuckyDrawSynced(data.NextFreeDiamondLuckyDrawRemainTime(), data.NextFreeMoneyLuckyDrawRemainTime(),
-                              data.TodayFreeMoneyLuckyDrawTimes());
+        role->Progress().LuckyDrawSynced(data.NextFreeDiamondLuckyDrawRemainTime(),
+                                         data.NextFreeMoneyLuckyDrawRemainTime(), data.TodayFreeMoneyLuckyDrawTimes());
     GfxSystem::PublishGfxEvent(GfxTopics::GeSyncLuckyDrawInfo);
 }
 
@@ -334,8 +338,10 @@ void LobbyActivityMessages::HandleRequestUserBaseInfo(const JsonMessage& msg)
     if (!body)
         return;
     LobbyClient& client = LobbyClient::Instance();
-    // A level above the role's is a level-up: the windows hear of it as of
-    // any other (the pop-up, the entrances it unlocks).
+    // This push is how the lobby raises the role's level, so a level above
+    // the role's is its level-up report: the level-up mark, the tasks
+    // replayed (those a level unlocks) and "ge_user_levelup" (the pop-up,
+    // the entrances it unlocks).
     std::optional<int> raisedTo;
     if (RoleInfo* role = client.CurrentRole()) {
         auto lock = client.LockForWrite();
@@ -355,8 +361,10 @@ void LobbyActivityMessages::HandleRequestUserBaseInfo(const JsonMessage& msg)
         SetIfSent(role->Progress().m_RechargeInfo.TotalRecharge, body->has_m_TotalRecharge(), body->m_TotalRecharge());
         SetIfSent(role->Progress().m_RechargeInfo.TodayRecharge, body->has_m_DailyRecharge(), body->m_DailyRecharge());
     }
-    if (raisedTo)
+    if (raisedTo) {
+        Lobby().Game().ReloadMissions();
         GfxSystem::PublishGfxEvent(GfxTopics::GeUserLevelup, *raisedTo);
+    }
     GfxSystem::PublishGfxEvent(GfxTopics::GeRequestUserBaseInfoResult);
 }
 

@@ -404,6 +404,8 @@ void LobbyCorpsInfoMessages::HandleQueryCorpsMemberInfo(const JsonMessage& msg)
     RoleInfo* role = client.CurrentRole();
     if (!body || !role)
         return;
+    // Built aside: a list that names a member twice leaves the last whole list
+    // (stopping in place would keep only the members before the repeat).
     InsertionOrderedMap<std::uint64_t, CorpsMemberInfo> members;
     for (const auto& entry : body->m_Members()) {
         CorpsMemberInfo member;
@@ -474,7 +476,8 @@ void LobbyCorpsInfoMessages::UpdateCorpsNoticeAndDeclarationResult(const JsonMes
         const std::string notice = Text(body->m_Notice());
         const std::string declaration = Text(body->m_Declaration());
         RoleInfo* role = LobbyClient::Instance().CurrentRole();
-        // A refused change leaves the texts the corps has.
+        // A refused change leaves the texts the corps has: writing the refused
+        // texts would show the player a notice the corps does not have.
         if (role && body->m_Result() == 0)
             role->Social().CorpsNoticeChanged(notice, declaration);
         GfxSystem::PublishGfxEvent(GfxTopics::GeUpdateCorpsNoticeAndDeclarationResult, body->m_Result(),
@@ -545,7 +548,9 @@ void LobbyCorpsInfoMessages::HandleGodAsylumResult(const JsonMessage& msg)
     if (!body)
         return;
     RoleInfo* role = LobbyClient::Instance().CurrentRole();
-    // A refused offering costs nothing and changes no corps value.
+    // A refused offering costs nothing and changes no corps value: a refusal
+    // carries no corps values, and taking its zeros would set the corps'
+    // experience, level and the player's contribution to 0.
     if (role && body->m_Result() == 0) {
         const bool levelChanged = role->GodAsylumOffered(*body);
         if (levelChanged) {

@@ -243,7 +243,9 @@ void LobbyCorpsMessages::HandleCreateCorpsResult(const JsonMessage& msg)
         if (!body)
             return;
         RoleInfo* role = LobbyClient::Instance().CurrentRole();
-        // A refused creation costs nothing and leaves the role outside any corps.
+        // A refused creation costs nothing and changes the role's corps in no
+        // way: taking a refusal's corps guid (0) would take a role that is
+        // already in a corps (LC_Failure_User_InCorps) out of it.
         if (role && body->m_Result() == 0)
             role->CorpsCreated(body->m_CorpsGuid(), body->m_CostDiamond(), body->m_CostBindDiamond());
         GfxSystem::PublishGfxEvent(GfxTopics::GeCreateCorpsResult, body->m_Result(), body->m_CostBindDiamond(),

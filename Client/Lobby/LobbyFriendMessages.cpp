@@ -245,7 +245,8 @@ void LobbyFriendMessages::HandleAddFriendResult(const JsonMessage& msg)
         PublishFriendEvent(GfxTopics::GeAddFriend, std::uint64_t{0}, nick, code);
         return;
     }
-    if (!body->m_FriendInfo() || current->Social().m_Friends.Size() >= static_cast<std::size_t>(FriendInfo::c_Friend_Max))
+    if (!body->m_FriendInfo() ||
+        current->Social().m_Friends.Size() >= static_cast<std::size_t>(FriendInfo::c_Friend_Max))
         return;
     FriendInfo added = FriendOf(*body->m_FriendInfo());
     added.FriendType = static_cast<::FriendType>(body->m_FriendInfo()->FriendType());
@@ -279,18 +280,17 @@ void LobbyFriendMessages::HandleSyncFriendList(const JsonMessage& msg)
             sorted.push_back(&entry);
         std::stable_sort(sorted.begin(), sorted.end(),
                          [](const auto* a, const auto* b) { return a->IsOnline() && !b->IsOnline(); });
-        // Built aside: a list the lobby got wrong leaves the one the windows show.
+        // The first entry of a guid (in the sorted order) wins.
         FriendMap rebuilt;
         for (const auto* entry : sorted) {
             FriendInfo info = FriendOf(*entry);
             info.FriendType = static_cast<::FriendType>(entry->FriendType());
             info.PresentVigor = entry->PresentVigor();
             info.TodayPresentState = entry->ToDayPresentState();
-            if (!rebuilt.TryAdd(info.Guid, info)) {
-                LogSystem::Error("HandleSyncFriendList: friend {0} ({1}) listed twice; the friend list is kept",
-                                 info.Guid, info.Nickname);
-                return;
-            }
+            const std::uint64_t guid = info.Guid;
+            const std::string nickname = info.Nickname;
+            if (!rebuilt.TryAdd(guid, std::move(info)))
+                LogSystem::Warn("HandleSyncFriendList: friend {0} ({1}) listed twice, the first kept", guid, nickname);
         }
         role->Social().FriendsSynced(std::move(rebuilt));
     }

@@ -213,6 +213,10 @@ void LobbyGameMessages::SubscribeGameTopics()
               GuardedAction<std::string>([this](std::string nick) { RequestPlayerInfo(nick); }));
     subscribe(LogicTopics::GeReloadMissions, GuardedAction<>([this] { ReloadMissions(); }));
     subscribe(LogicTopics::GeReadFinish, GuardedAction<int>([this](int id) { ReadFinish(id); }));
+    subscribe(LogicTopics::GeReceiveMission, GuardedAction<int>([this](int id) { ReceiveMission(id); }));
+    subscribe(LogicTopics::GeUploadFps,
+              GuardedAction<std::string, std::string>(
+                  [this](const std::string& fps, const std::string& hardware) { UploadFps(fps, hardware); }));
     subscribe(LogicTopics::GeSweepStage, GuardedAction<int, int>([this](int id, int count) { SweepStage(id, count); }));
     subscribe(LogicTopics::GeRequestRelive, GuardedAction<bool>([this](bool buy) { RequestRelive(buy); }));
     subscribe(LogicTopics::GeRequestMpveAward,
@@ -269,6 +273,9 @@ constexpr FieldRequest<&Msg::Msg_CL_GetChapterReward::set_m_ChapterId, &Msg::Msg
     GetChapterReward{JsonMessageID::GetChapterReward};
 constexpr FieldRequest<&Msg::Msg_CL_RequestPlayerInfo::set_m_Nick> RequestPlayerInfo{JsonMessageID::RequestPlayerInfo};
 constexpr FieldRequest<&Msg::Msg_CL_FinishMission::set_m_MissionId> FinishMission{JsonMessageID::FinishMission};
+constexpr FieldRequest<&Msg::Msg_CL_ReceiveMssion::set_m_MissionId> ReceiveMission{JsonMessageID::RecieveMission};
+constexpr FieldRequest<&Msg::Msg_CL_UploadFPS::set_m_Fps, &Msg::Msg_CL_UploadFPS::set_m_Nickname> UploadFps{
+    JsonMessageID::UploadFPS};
 constexpr FieldRequest<&Msg::Msg_CL_SweepStage::set_m_SceneId, &Msg::Msg_CL_SweepStage::set_m_SweepTime> SweepStage{
     JsonMessageID::SweepStage};
 constexpr FieldRequest<&Msg::Msg_CL_RequestMpveAward::set_m_Type, &Msg::Msg_CL_RequestMpveAward::set_m_Index>
@@ -445,6 +452,17 @@ JsonMessage LobbyGameMessages::BuildRequestPlayerInfo(const std::string& nick) c
 JsonMessage LobbyGameMessages::BuildFinishMission(std::int32_t missionId) const
 {
     return Requests::FinishMission(Guid(), missionId);
+}
+
+JsonMessage LobbyGameMessages::BuildReceiveMission(std::int32_t missionId) const
+{
+    return Requests::ReceiveMission(Guid(), missionId);
+}
+
+// The device's hardware name travels in the nickname field.
+JsonMessage LobbyGameMessages::BuildUploadFps(const std::string& fps, const std::string& hardware) const
+{
+    return Requests::UploadFps(Guid(), fps, hardware);
 }
 
 JsonMessage LobbyGameMessages::BuildSweepStage(std::int32_t sceneId, std::int32_t sweepTime) const
@@ -719,6 +737,20 @@ void LobbyGameMessages::ReadFinish(std::int32_t missionId)
     SendGameRequest(BuildFinishMission(missionId));
 }
 
+void LobbyGameMessages::ReceiveMission(std::int32_t missionId)
+{
+    if (Role() == nullptr)
+        return;
+    SendGameRequest(BuildReceiveMission(missionId));
+}
+
+void LobbyGameMessages::UploadFps(const std::string& fps, const std::string& hardware)
+{
+    if (Role() == nullptr || fps.empty() || hardware.empty())
+        return;
+    SendGameRequest(BuildUploadFps(fps, hardware));
+}
+
 void LobbyGameMessages::SweepStage(std::int32_t sceneId, std::int32_t sweepTime)
 {
     SendGameRequest(BuildSweepStage(sceneId, sweepTime));
@@ -877,7 +909,7 @@ void LobbyGameMessages::HandleRequestUsersResult(const JsonMessage& msg)
     WorldSystem& world = WorldSystem::Instance();
     for (const auto& user : body->m_Users())
         world.Missions().AddCityUser(user.m_Guid(), user.m_HeroId(), user.m_Nick().value_or(""), user.m_X(), user.m_Z(),
-                          user.m_FaceDir(), user.m_CorpsName().value_or(""), user.m_CorpsIconIndex());
+                                     user.m_FaceDir(), user.m_CorpsName().value_or(""), user.m_CorpsIconIndex());
 }
 
 void LobbyGameMessages::HandleRequestUserPositionResult(const JsonMessage& msg)
@@ -890,8 +922,8 @@ void LobbyGameMessages::HandleRequestUserPositionResult(const JsonMessage& msg)
         world.Missions().RemoveCityUser(body->m_User());
         return;
     }
-    world.Missions().UpdateCityUser(body->m_User(), body->m_X(), body->m_Z(), body->m_FaceDir(), body->m_CorpsName().value_or(""),
-                         body->m_CorpsIconIndex());
+    world.Missions().UpdateCityUser(body->m_User(), body->m_X(), body->m_Z(), body->m_FaceDir(),
+                                    body->m_CorpsName().value_or(""), body->m_CorpsIconIndex());
 }
 
 void LobbyGameMessages::HandleGetChapterRewardResult(const JsonMessage& msg)
@@ -990,8 +1022,8 @@ void LobbyGameMessages::HandleFinishMissionResult(const JsonMessage& msg)
         return;
     const SystemGuideConfig* steps = SystemGuideConfigProvider::Instance().GetDataById(*guide);
     if (steps == nullptr) {
-        LogSystem::Error("HandleFinishMissionResult: mission {0} triggers system guide {1}, which has no row",
-                         finished, *guide);
+        LogSystem::Error("HandleFinishMissionResult: mission {0} triggers system guide {1}, which has no row", finished,
+                         *guide);
         return;
     }
     GfxSystem::PublishGfxEvent(GfxTopics::GeShowNewbieguide, steps->Operations);

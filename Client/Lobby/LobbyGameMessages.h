@@ -71,6 +71,10 @@ public:
     void RequestPlayerInfo(const std::string& nick);
     void ReloadMissions();
     void ReadFinish(std::int32_t missionId);
+    // Takes on a mission the player walked to (the world's request).
+    void ReceiveMission(std::int32_t missionId);
+    // The frame rate measured in the city and the device's name, both given.
+    void UploadFps(const std::string& fps, const std::string& hardware);
     void SweepStage(std::int32_t sceneId, std::int32_t sweepTime);
     void RequestMpveAward(std::int32_t sceneId, std::int32_t awardIndex);
     void GetGowStarList(std::int32_t start, std::int32_t count);
@@ -110,6 +114,8 @@ public:
     JsonMessage BuildGetChapterReward(std::int32_t chapterId, std::int32_t index, std::int32_t type) const;
     JsonMessage BuildRequestPlayerInfo(const std::string& nick) const;
     JsonMessage BuildFinishMission(std::int32_t missionId) const;
+    JsonMessage BuildReceiveMission(std::int32_t missionId) const;
+    JsonMessage BuildUploadFps(const std::string& fps, const std::string& hardware) const;
     JsonMessage BuildSweepStage(std::int32_t sceneId, std::int32_t sweepTime) const;
     JsonMessage BuildRequestMpveAward(std::int32_t sceneId, std::int32_t awardIndex) const;
     JsonMessage BuildGetGowStarList(std::int32_t start, std::int32_t count) const;

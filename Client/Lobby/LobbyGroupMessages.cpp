@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -53,21 +52,13 @@ GroupMemberInfo MemberOf(const Msg::Msg_LC_SyncGroupUsers::UserInfoForGroup& use
     return member;
 }
 
-// The members or applicants of a team push, in its order; nothing (logged)
-// when one guid is listed twice.
-std::optional<std::vector<GroupMemberInfo>>
-MembersOf(const std::vector<Msg::Msg_LC_SyncGroupUsers::UserInfoForGroup>& users, const char* list)
+// The members or applicants of a team push, in its order.
+std::vector<GroupMemberInfo> MembersOf(const std::vector<Msg::Msg_LC_SyncGroupUsers::UserInfoForGroup>& users)
 {
     std::vector<GroupMemberInfo> members;
-    std::set<std::uint64_t> seen;
-    for (const auto& user : users) {
-        if (!seen.insert(user.m_Guid()).second) {
-            LogSystem::Error("HandleSyncGroupUsers: {0} lists {1} ({2}) twice; the team is kept", list, user.m_Guid(),
-                             TextOf(user.m_Nick()));
-            return std::nullopt;
-        }
+    members.reserve(users.size());
+    for (const auto& user : users)
         members.push_back(MemberOf(user));
-    }
     return members;
 }
 
@@ -315,12 +306,7 @@ void LobbyGroupMessages::HandleSyncGroupUsers(const JsonMessage& msg)
     RoleInfo* role = client.CurrentRole();
     if (!body || !role)
         return;
-    // Both lists are built aside, so a push the lobby got wrong leaves the team the windows show.
-    auto members = MembersOf(body->m_Members(), "the members");
-    auto confirms = members ? MembersOf(body->m_Confirms(), "the applicants") : std::nullopt;
-    if (!members || !confirms)
-        return;
-    GroupInfo team = role->Social().GroupSynced(*body, std::move(*members), std::move(*confirms));
+    GroupInfo team = role->Social().GroupSynced(*body, MembersOf(body->m_Members()), MembersOf(body->m_Confirms()));
     GfxSystem::PublishGfxEvent(GfxTopics::GeSyncGroupInfo, std::move(team));
 }
 

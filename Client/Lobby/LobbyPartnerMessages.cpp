@@ -221,7 +221,10 @@ bool LobbyPartnerMessages::PartnerGrown(PartnerGrowth growth, std::int32_t partn
             return false;
     } else if (growth == PartnerGrowth::Level) {
         // Costs are taken on success only, but every answer names the level
-        // the partner is at now: a failure may have demoted it.
+        // the partner is at now: a failure may have demoted it.  A refusal
+        // costs nothing even for codes 1 (LC_Failure_CostError: the role
+        // lacked the cost) and 2: taking the cost on them would show the
+        // role fewer coins and items than the lobby holds.
         if (!role || !role->SetPartnerLevel(partnerId, reached))
             return false;
     } else {

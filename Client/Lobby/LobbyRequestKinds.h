@@ -302,6 +302,7 @@ inline constexpr LobbyRequestKind c_Table[] = {
     Row(CorpsQuit, c_Once),
     Row(EquipTalent, c_Once),
     Row(FinishMission, c_Once),
+    Row(RecieveMission, c_Once),
     Row(SelectPartner, c_Once),
     Row(MountLegacyStone, c_Once),
     Row(UnMountLegacyStone, c_Once),

@@ -9,7 +9,10 @@
 
 class SceneName : public WindowBase {
 public:
-    // The longest step one frame adds to the clock.
+    // The longest step one frame adds to the clock: a stall does not jump the
+    // banner forward.  A long frame still counts this much, since a device
+    // whose every frame is that long would otherwise keep the banner on the
+    // screen for good.
     static constexpr float c_LongestFrame = 0.08f;
 
     SceneName()

@@ -115,6 +115,19 @@ TEST(LobbyResultsB, RoleEnterResultCarriesTheWholeRole)
     auto empty = Decode<Msg_LC_RoleEnterResult>({});
     EXPECT_FALSE(empty->m_NewbieFlag());
     EXPECT_FALSE(empty->m_CorpsInfo());
+
+    // Every bytes field is required: an empty array is written, with length 0,
+    // and reads back as an empty array, not as none.
+    Msg_LC_RoleEnterResult emptyFlags;
+    emptyFlags.m_NewbieFlag().emplace();
+    emptyFlags.m_GrowReward().emplace().VipRewardRecord().emplace();
+    Bytes flagsBody = Encode(emptyFlags);
+    EXPECT_THAT(ToHex(flagsBody), testing::HasSubstr("B2 02 00"));
+    auto emptyRead = Decode<Msg_LC_RoleEnterResult>(flagsBody);
+    ASSERT_TRUE(emptyRead->m_NewbieFlag());
+    EXPECT_TRUE(emptyRead->m_NewbieFlag()->empty());
+    ASSERT_TRUE(emptyRead->m_GrowReward() && emptyRead->m_GrowReward()->VipRewardRecord());
+    EXPECT_TRUE(emptyRead->m_GrowReward()->VipRewardRecord()->empty());
 }
 
 TEST(LobbyResultsB, FieldsTheLobbyNumbers)
@@ -156,8 +169,7 @@ TEST(LobbyResultsB, FieldsTheLobbyNumbers)
         {"player statistics: the rewards are field 8",
          Build<Msg_LC_UserStatisticInfo>([](Msg_LC_UserStatisticInfo& m) { m.m_Rewards().emplace(); }),
          "42 04 08 00 10 00"},
-        {"corps info: its texts are written even when empty",
-         Build<Msg_LC_SyncCorpsInfo>([](Msg_LC_SyncCorpsInfo& m) {
+        {"corps info: its texts are written even when empty", Build<Msg_LC_SyncCorpsInfo>([](Msg_LC_SyncCorpsInfo& m) {
              m.set_m_Name("");
              m.set_m_CorpsLeaderName("");
              m.set_m_Notice("");

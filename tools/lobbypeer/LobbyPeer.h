@@ -332,6 +332,7 @@ inline std::string RequestClassName(int id)
         {static_cast<int>(JsonMessageID::WatchAdvertisement), "MSG_CL_WatchAdvertisement"},
         {static_cast<int>(JsonMessageID::EquipTalent), "Msg_CL_EquipTalentCard"},
         {static_cast<int>(JsonMessageID::UnequipTalent), "Msg_CLC_UnequipTalentCard"},
+        {static_cast<int>(JsonMessageID::RecieveMission), "Msg_CL_ReceiveMssion"},
     };
     if (auto named = c_Named.find(id); named != c_Named.end())
         return std::string("MerrowgateMessage.") + named->second;
@@ -1000,6 +1001,7 @@ private:
     void WindowsEntered();
     std::set<std::tuple<int, int, int>> m_ChapterAwards;
     std::set<int> m_MissionsDone;
+    std::set<int> m_MissionsReceived;
     std::set<int> m_AchievementsRewarded;
     int m_MidasTouches = 0;
     int m_BagLevel = 1;

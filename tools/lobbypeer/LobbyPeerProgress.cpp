@@ -18,8 +18,10 @@ constexpr int c_SweepDropCategory = 3;
 constexpr int c_LifeDiamonds = 10;
 constexpr int c_TaskMoney = 100;
 constexpr int c_TaskExp = 50;
-// The role enter's tasks and achievement.
+// The role enter's tasks and achievement; of the tasks, the one not yet taken on.
 const std::set<int> c_RoleMissions = {1, 101};
+constexpr int c_UnreceivedMission = 101;
+constexpr int c_MissionReceived = 1;  // MissionStateType RECEIVE
 const std::set<int> c_RoleAchievements = {1};
 // A star's score from the role's level.
 constexpr int c_StarBaseElo = 1000;
@@ -30,6 +32,7 @@ void Session::WindowsEntered()
 {
     m_ChapterAwards.clear();
     m_MissionsDone.clear();
+    m_MissionsReceived.clear();
     m_AchievementsRewarded.clear();
     m_MidasTouches = 0;
     m_BagLevel = 1;
@@ -125,6 +128,26 @@ bool Session::HandleProgressRequest(const JsonMessage& msg)
         Send(answer, std::move(body));
         return true;
     }
+    case RecieveMission:
+        // The role enter's task not yet taken on, once: it is then taken on
+        // with no progress; any other task, or the same one again, is refused.
+        AnswerWithCode<Msg_CL_ReceiveMssion>(
+            msg, Id(RecieveMissionResult), "no mission body", [&](const auto& request) {
+                const int mission = request.m_MissionId();
+                const int result =
+                    code(mission == c_UnreceivedMission && !m_MissionsReceived.contains(mission) ? c_ResultSucceed
+                                                                                                 : c_ResultUnknown);
+                const bool taken = result == c_ResultSucceed;
+                if (taken)
+                    m_MissionsReceived.insert(mission);
+                auto body = std::make_unique<Msg_LC_ReceiveMssionResult>();
+                body->set_m_MissionId(mission);
+                body->set_m_Result(result);
+                body->set_m_MissionState(c_MissionReceived);
+                body->set_m_Progress("0");
+                return body;
+            });
+        return true;
     case FinishMission:
         // A task of the role enter handed in, once: it pays coins and
         // experience and unlocks nothing; another task is refused.

@@ -136,6 +136,7 @@ protected:
         Watch(GfxTopics::GeRequestRechargeResult);
         Watch(GfxTopics::GeRequestUserBaseInfoResult);
         Watch(GfxTopics::GeUserLevelup);
+        Watch(GfxTopics::GeAboutTask);
     }
     std::size_t Logged(const std::string& text) const { return m_Log.CountContaining(text); }
 };
@@ -692,9 +693,11 @@ TEST_F(ActivityResults, ABaseValueSyncThatRaisesTheLevelIsALevelUp)
         std::vector<std::string> Published;
     };
     const std::string result = "ge_request_user_base_info_result/ui()";
+    // A level-up replays the role's tasks first (a level may unlock one).
+    const std::string task = "ge_about_task/task(11,0,'0/1')";
     const Case cases[] = {
-        {"one level up", 6, 6, true, {"ge_user_levelup/property(6)", result}},
-        {"three levels up at once", 8, 8, true, {"ge_user_levelup/property(8)", result}},
+        {"one level up", 6, 6, true, {task, "ge_user_levelup/property(6)", result}},
+        {"three levels up at once", 8, 8, true, {task, "ge_user_levelup/property(8)", result}},
         {"the same level", 5, 5, false, {result}},
         {"a lower level", 3, 3, false, {result}},
         {"no level sent", std::nullopt, 5, false, {result}},
@@ -703,6 +706,7 @@ TEST_F(ActivityResults, ABaseValueSyncThatRaisesTheLevelIsALevelUp)
         SCOPED_TRACE(c.Name);
         RoleInfo& role = MakeRole();
         role.m_Level = 5;
+        role.Progress().MissionReceived(11, MissionStateType::RECEIVE, "0/1");
         Msg::Msg_LC_SyncUserBaseInfo body;
         if (c.Sent)
             body.set_m_Level(*c.Sent);

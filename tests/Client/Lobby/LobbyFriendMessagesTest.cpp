@@ -329,7 +329,7 @@ TEST_F(FriendMessages, TheFriendListPushRebuildsTheListOnlineFirst)
     EXPECT_EQ(Role().Social().m_Friends.Size(), 4u);
 }
 
-TEST_F(FriendMessages, AFriendListThatNamesAPlayerTwiceLeavesTheListAsItWas)
+TEST_F(FriendMessages, AFriendListThatNamesAPlayerTwiceKeepsItsFirstEntry)
 {
     MakePlayerSelf();
     MakeRole();
@@ -339,9 +339,9 @@ TEST_F(FriendMessages, AFriendListThatNamesAPlayerTwiceLeavesTheListAsItWas)
     push.m_FriendInfo().push_back(Entry(6, "B", false));
     push.m_FriendInfo().push_back(Entry(5, "A again", false));
     Deliver(JsonMessageID::SyncFriendList, push);
-    EXPECT_EQ(Published(), std::vector<std::string>{});
-    EXPECT_EQ(Friends(), "[1:Old:1:10:0:t1]");
-    EXPECT_EQ(m_Log.CountContaining("friend 5 (A again) listed twice"), 1u);
+    EXPECT_EQ(Published(), std::vector<std::string>{"ge_sync_friend_list/friend()"});
+    EXPECT_EQ(Friends(), "[5:A:2:20:300:on:t1,6:B:2:20:300:t1]");
+    EXPECT_EQ(m_Log.CountContaining("friend 5 (A again) listed twice, the first kept"), 1u);
 }
 
 TEST_F(FriendMessages, OnlinePushesMarkListedFriendsOnly)

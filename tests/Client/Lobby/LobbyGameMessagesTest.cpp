@@ -386,6 +386,23 @@ TEST_F(LobbyGameTopics, EachTopicSendsItsRequestOnlyWhenItsGuardHolds)
          Setup::RoleOnly,
          {Frame(JsonMessageID::FinishMission, guid, "08 0A")}},
         {"ge_read_finish without a role", OnChannel(LogicTopics::GeReadFinish, 10), Setup::Nothing, {}},
+        {"ge_receive_mission",
+         OnChannel(LogicTopics::GeReceiveMission, 101),
+         Setup::RoleOnly,
+         {Frame(JsonMessageID::RecieveMission, guid, "08 65")}},
+        {"ge_receive_mission without a role", OnChannel(LogicTopics::GeReceiveMission, 101), Setup::Nothing, {}},
+        {"ge_upload_fps",
+         OnChannel(LogicTopics::GeUploadFps, std::string("45.00"), std::string("sim")),
+         Setup::RoleOnly,
+         {Frame(JsonMessageID::UploadFPS, guid, "0A 05 34 35 2E 30 30 12 03 73 69 6D")}},
+        {"ge_upload_fps without a hardware name",
+         OnChannel(LogicTopics::GeUploadFps, std::string("45.00"), std::string()),
+         Setup::RoleOnly,
+         {}},
+        {"ge_upload_fps without a role",
+         OnChannel(LogicTopics::GeUploadFps, std::string("45.00"), std::string("sim")),
+         Setup::Nothing,
+         {}},
         {"ge_sweep_stage",
          OnChannel(LogicTopics::GeSweepStage, 2001, 3),
          Setup::Nothing,
@@ -868,7 +885,8 @@ TEST_F(LobbyGameResults, AHandedInMissionStartsTheChainOfItsFirstSystemGuide)
     EXPECT_TRUE(role.Progress().m_NewbieGuides.empty());
 
     handIn(13);
-    EXPECT_EQ(Published(), (std::vector<std::string>{"ge_about_task/task(13,2,'')", "ge_show_newbieguide/ui([1,2,3])"}));
+    EXPECT_EQ(Published(),
+              (std::vector<std::string>{"ge_about_task/task(13,2,'')", "ge_show_newbieguide/ui([1,2,3])"}));
     EXPECT_EQ(role.Progress().m_NewbieGuides, (std::vector<int>{4, 5}));
     // While the chain runs, a new guide waits its turn; one already pending is not added again.
     handIn(14);
@@ -909,11 +927,9 @@ TEST_F(LobbyGameResults, AFailedHandInKeepsTheTaskAndPaysNothing)
     Record(GfxTopics::GeUiConnectHint);
     std::vector<std::string> dialogs;
     GfxSystem::Instance().EventChannelForGfx().Subscribe(
-        GfxTopics::GeShowDialog,
-        MyAction<std::string, std::string, std::any, std::any, MyAction<std::int32_t>, bool>(
-            [&](std::string message, std::string button, std::any, std::any, MyAction<std::int32_t>, bool) {
-                dialogs.push_back(message + "/" + button);
-            }));
+        GfxTopics::GeShowDialog, MyAction<std::string, std::string, std::any, std::any, MyAction<std::int32_t>, bool>(
+                                     [&](std::string message, std::string button, std::any, std::any,
+                                         MyAction<std::int32_t>, bool) { dialogs.push_back(message + "/" + button); }));
     Receive(JsonMessageID::FinishMissionResult, std::move(finish));
     EXPECT_EQ(role.m_Money, 100);
     EXPECT_EQ(role.m_Exp, 50);
@@ -1293,9 +1309,17 @@ TEST_F(LobbyGameResults, StageClearResultCreditsThePlayersOwnLineToTheRole)
     };
     const Case cases[] = {
         // No item table here: a reward is an entry of its own, and the bag is sorted by id.
-        {"the first line is the player's", 0, 150, 17, {"105x1", "105x2", "2001x1"},
+        {"the first line is the player's",
+         0,
+         150,
+         17,
+         {"105x1", "105x2", "2001x1"},
          {"ge_sort_items/bag()", "ge_entrance_gold_change/ui()"}},
-        {"the second line is", 1, 1000, 100, {"105x1", "3001x1"},
+        {"the second line is",
+         1,
+         1000,
+         100,
+         {"105x1", "3001x1"},
          {"ge_sort_items/bag()", "ge_entrance_gold_change/ui()"}},
         {"no such line: nothing is credited", 2, 100, 10, {"105x1"}, {}},
     };

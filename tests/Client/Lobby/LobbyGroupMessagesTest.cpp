@@ -200,20 +200,18 @@ TEST_F(GroupMessages, ATeamPushReplacesTheTeamAndNamesItAfterItsCaptain)
     }
 }
 
-TEST_F(GroupMessages, ATeamPushThatListsAPlayerTwiceLeavesTheTeamAsItWas)
+// The push is taken as the lobby sends it: a player listed twice is two
+// entries, and the last entry of the captain names the team.
+TEST_F(GroupMessages, ATeamPushThatListsAPlayerTwiceKeepsBothEntries)
 {
     MakeRole();
-    Deliver(JsonMessageID::SyncGroupUsers, TeamPush(5, 2, {Member(5, "Cap"), Member(6, "Mate")}));
-    Published();
-    const std::string before = Team();
-    for (const auto& push : {TeamPush(5, 2, {Member(5, "Cap"), Member(5, "Cap again")}),
-                             TeamPush(5, 2, {Member(5, "Cap")}, {Member(8, "W"), Member(8, "W again")})}) {
-        Deliver(JsonMessageID::SyncGroupUsers, push);
-        EXPECT_EQ(Published(), std::vector<std::string>{});
-        EXPECT_EQ(Team(), before);
-    }
-    EXPECT_EQ(m_Log.CountContaining("lists 5 (Cap again) twice"), 1u);
-    EXPECT_EQ(m_Log.CountContaining("lists 8 (W again) twice"), 1u);
+    Deliver(JsonMessageID::SyncGroupUsers,
+            TeamPush(5, 2, {Member(5, "Cap"), Member(5, "Cap again")}, {Member(8, "W"), Member(8, "W again")}));
+    const std::string team = "2/0 captain(5,1,0,'') 'Cap again' type4011 auto "
+                             "members[5:Cap:1:30:500:s0:p0,5:Cap again:1:30:500:s0:p0] "
+                             "confirms[8:W:1:30:500:s0:p0,8:W again:1:30:500:s0:p0]";
+    EXPECT_EQ(Team(), team);
+    EXPECT_EQ(Published(), std::vector<std::string>{"ge_sync_group_info/group(" + team + ")"});
 }
 
 TEST_F(GroupMessages, AnEnterBattlePushUpdatesListedMembersOnly)
@@ -327,10 +325,17 @@ TEST_F(GroupMessages, AMultiPlayerResultSetsOrEndsTheWaitForAMatch)
         int waitAfter;  // starting from 4011
     };
     const Case cases[] = {
-        {"matched", 0, 4021, 4021},     {"no scene", 0, 0, 4011},   {"cancelled", 12, 4021, -1},
-        {"overflow", 2, 0, -1},         {"busy", 4, 0, -1},         {"level", 10, 0, -1},
-        {"not the captain", 11, 0, -1}, {"out of time", 13, 0, -1}, {"exists", 3, 4021, 4011},
-        {"notice", 7, 0, 4011},         {"unknown code", 99, 0, 4011},
+        {"matched", 0, 4021, 4021},
+        {"no scene", 0, 0, 4011},
+        {"cancelled", 12, 4021, -1},
+        {"overflow", 2, 0, -1},
+        {"busy", 4, 0, -1},
+        {"level", 10, 0, -1},
+        {"not the captain", 11, 0, -1},
+        {"out of time", 13, 0, -1},
+        {"exists", 3, 4021, 4011},
+        {"notice", 7, 0, 4011},
+        {"unknown code", 99, 0, 4011},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

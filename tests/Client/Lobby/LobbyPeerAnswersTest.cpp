@@ -37,6 +37,7 @@ std::string BodyClassName(JsonMessageID id)
         {JsonMessageID::WatchAdvertisement, "MSG_CL_WatchAdvertisement"},
         {JsonMessageID::EquipTalent, "Msg_CL_EquipTalentCard"},
         {JsonMessageID::UnequipTalent, "Msg_CLC_UnequipTalentCard"},
+        {JsonMessageID::RecieveMission, "Msg_CL_ReceiveMssion"},
     };
     if (auto named = c_Named.find(id); named != c_Named.end())
         return "MerrowgateMessage." + named->second;

@@ -36,6 +36,7 @@ inline std::string Shown(std::uint64_t v) { return std::to_string(v) + "u"; }
 inline std::string Shown(bool v) { return v ? "true" : "false"; }
 inline std::string Shown(const std::string& v) { return "'" + v + "'"; }
 inline std::string Shown(GeneralOperationResult v) { return "r" + std::to_string(static_cast<int>(v)); }
+inline std::string Shown(MissionOperationType v) { return std::to_string(static_cast<int>(v)); }
 inline std::string Shown(const std::vector<std::int32_t>& v)
 {
     std::string text = "[";
