@@ -67,6 +67,22 @@ TEST_F(CommandsTest, AttachmentsFindBonesDepthFirst)
     RunLogic();
     EXPECT_EQ(parent->GetTransform().Find("Body/Head")->ChildCount(), 1);
     EXPECT_EQ(lines, (std::vector<std::string>{"Obj Prefabs/Gun CreateAndAttachGameObject 1 can't find bone NoBone"}));
+    // The effect whose bone is missing waits, unattached, at the far point.
+    parent->GetTransform().Find("Body/Head")->GetChild(0)->GetGameObject().SetName("Attached");
+    Engine::GameObject* stray = Engine::GameObject::FindActive("Gun(Clone)");
+    ASSERT_NE(stray, nullptr);
+    EXPECT_EQ(stray->GetTransform().Parent(), nullptr);
+    EXPECT_EQ(stray->GetTransform().Position(), Engine::Vector3(108.0f, 9.0f, 7.0f));
+
+    // With no path, the instance hangs on the parent's root at its origin.
+    parent->GetTransform().SetPosition(Engine::Vector3(3.0f, 0.0f, 4.0f));
+    const int rootChildren = parent->GetTransform().ChildCount();
+    GfxSystem::Instance().Objects().CreateAndAttachGameObject("Prefabs/Gun", 1, "", 2.0f);
+    Frame();
+    ASSERT_EQ(parent->GetTransform().ChildCount(), rootChildren + 1);
+    Engine::Transform* hung = parent->GetTransform().GetChild(rootChildren);
+    EXPECT_EQ(hung->LocalPosition(), Engine::Vector3::Zero());
+    EXPECT_EQ(hung->Position(), Engine::Vector3(3.0f, 0.0f, 4.0f));
 }
 
 TEST_F(CommandsTest, RebindingAWeaponForgetsTheOldWeaponsId)
