@@ -89,7 +89,8 @@ bool SpatialSystem::RemoveObj(ISpaceObject* obj)
         return false;
     const std::uint32_t key = SpaceObjectKey(*obj);
     // A removal cancels an addition still waiting, so that an object added
-    // and removed before the tick does not enter the world.
+    // and removed before the tick does not enter the world: it would stay
+    // there for good, a pointer to an object its owner has already let go.
     const bool cancelledAddition = m_AddObjBuffer.Remove(key);
     if (m_DeleteObjBuffer.ContainsKey(key))
         return cancelledAddition;
