@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "GfxLogicBridge/LogicSystem.h"
+#include "Platform/Engine/Rendering/MeshRenderer.h"
+#include "Platform/Engine/Rendering/SkinnedMeshRenderer.h"
 #include "Support/BridgeFixture.h"
 
 using namespace BridgeTests;
@@ -117,6 +119,38 @@ TEST_F(CommandsTest, RebindingAWeaponForgetsTheOldWeaponsId)
     GfxSystem::Instance().Equipment().BindEquipmentObject(1, 9, -1, 1);
     Frame();
     EXPECT_EQ(oldGun->GetTransform().Parent(), nullptr);
+}
+
+// Hiding an object switches off the renderers of the object and its active
+// descendants; an inactive child's renderers keep their state, and the
+// object itself stays active.
+TEST_F(CommandsTest, VisibilitySwitchesTheRenderersOfTheActivePartsOnly)
+{
+    Engine::GameObject* obj = Engine::CreateGameObject("Shown");
+    auto* own = obj->AddComponent<Engine::MeshRenderer>();
+    Engine::GameObject* active = Engine::CreateGameObject("Active");
+    active->GetTransform().SetParent(&obj->GetTransform(), false);
+    auto* activeRenderer = active->AddComponent<Engine::SkinnedMeshRenderer>();
+    Engine::GameObject* inactive = Engine::CreateGameObject("Inactive");
+    inactive->GetTransform().SetParent(&obj->GetTransform(), false);
+    auto* inactiveRenderer = inactive->AddComponent<Engine::MeshRenderer>();
+    inactive->SetActive(false);
+    Gfx().Objects().RememberGameObject(30, obj);
+
+    GfxSystem::Instance().Objects().SetGameObjectVisible(30, false);
+    GfxSystem::Instance().Objects().SetGameObjectVisible(31, false);  // unknown: nothing
+    Frame();
+    EXPECT_FALSE(own->Enabled());
+    EXPECT_FALSE(activeRenderer->Enabled());
+    EXPECT_TRUE(inactiveRenderer->Enabled());
+    EXPECT_TRUE(obj->ActiveSelf());
+
+    inactiveRenderer->SetEnabled(false);
+    GfxSystem::Instance().Objects().SetGameObjectVisible(30, true);
+    Frame();
+    EXPECT_TRUE(own->Enabled());
+    EXPECT_TRUE(activeRenderer->Enabled());
+    EXPECT_FALSE(inactiveRenderer->Enabled());
 }
 
 // A weapon's angles as the aiming reads them, each within -180 to 180.
