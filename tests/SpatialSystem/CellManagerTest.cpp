@@ -170,7 +170,7 @@ TEST(CellManagerFile, ReadsTheStatusBytesTheFileHas)
             statuses[i] = std::uint8_t(0x01 + (i % 3) * 0x20);
         LogCapture log;
         CellManager cells;
-        ASSERT_TRUE(cells.InitFromBytes(CellMapBytes(4, 2, 1, statuses), "part.map")) << c.what;
+        ASSERT_TRUE(cells.InitFromBytes(CellMapBytes(4, 2, 1, statuses), "cut.map")) << c.what;
         EXPECT_EQ(cells.GetMaxRow(), 3) << c.what;
         EXPECT_EQ(cells.GetMaxCol(), 5) << c.what;
         for (int row = 0; row < 3; ++row)
