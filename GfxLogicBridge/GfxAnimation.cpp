@@ -197,9 +197,9 @@ void GfxAnimation::PlaySoundImpl(int id, std::string name, float pitch)
     }
     source->SetClip(std::move(clip));
     source->SetDopplerLevel(0.0f);
-    // The caller's pitch is applied; a pitch that is not positive keeps the source's own.
-    if (pitch > 0.0f)
-        source->SetPitch(pitch);
+    // The source plays at its own pitch: the argument is not applied (the
+    // views pass their facing angle in it).
+    (void)pitch;
     source->Play();
 }
 

@@ -56,9 +56,12 @@ void GfxObjectRegistry::Forget(int id, Engine::GameObject* obj)
         m_GameObjectIds.Remove(obj->InstanceId());
         m_GameObject2ObjInfo.Remove(obj->InstanceId());
     }
-    // The player's own entry must not outlive its object's registration.
+    // The player's own entry stays until ClearPlayerSelf, its record still
+    // readable.  Its object is let go: a forgotten object may go back to the
+    // pool and show another entity, which the player's look-ups must never
+    // hand out.
     if (entry && m_PlayerSelf == entry)
-        m_PlayerSelf.reset();
+        entry->ObjectInstance = nullptr;
 }
 
 Engine::GameObject* GfxObjectRegistry::GetGameObject(int id) const

@@ -53,7 +53,9 @@ void GfxSceneLoading::Request(std::string name, int chapter, int sceneId,
     m_TargetScene = std::move(name);
     m_TargetChapter = chapter;
     // Every request keeps its own completion callback; each runs once, in
-    // request order, when the load under way completes.
+    // request order, when the load under way completes.  Dropping a later
+    // request's callback would leave its caller waiting for good on a scene
+    // that did load.
     if (!onFinish.IsEmpty())
         m_LevelLoadedCallbacks.push_back(std::move(onFinish));
     StartLoad();

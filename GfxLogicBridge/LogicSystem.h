@@ -130,7 +130,10 @@ public:
     // The graphics side's entries into the logic log, at info and at error
     // level.  A text without arguments is written as it is; a format that
     // does not fit its arguments is written unformatted with the reason, so
-    // a report from inside a catch never throws.
+    // a report from inside a catch never throws.  They write, rather than
+    // drop their text: the graphics side's boundaries report caught
+    // exceptions through them, and a silent sink would hide every such
+    // failure.
     static void LogicLog(std::string_view format, const ObjectArray& args = {});
     static void LogicErrorLog(std::string_view format, const ObjectArray& args = {});
     template <class... A>

@@ -144,6 +144,11 @@ PublishSubscribeSystem::Receipt PublishSubscribeSystem::SubscribeValues(const st
 void PublishSubscribeSystem::RunHandler(const Handler& handler, const std::string& ev_name, const std::string& group,
                                         const ObjectArray& parameters) const
 {
+    // Each handler is contained on its own: ending the publication at the
+    // first failing handler would lose the event for every later subscriber
+    // (other windows, the HUD) because of a fault that is not theirs.  The
+    // failure is logged on both channels: a silent graphics channel would
+    // hide a window's thrown error as if its handler had worked.
     if (handler.m_Fits && !handler.m_Fits(parameters)) {
         // A publisher and a subscriber that disagree on the layout: said once,
         // quietly, since a shared topic may carry a layout others serve.

@@ -191,7 +191,9 @@ Engine::Routine SceneLoader::LoadSceneStory()
             LogLoaderError("LoadSceneConfig", e);
         }
         DeliverMapData(data);
-        // The stories are loose files under the data root too, as every other scene file.
+        // The stories are loose files under the data root too, as every other
+        // scene file: skipping them would run every scene of a developer's
+        // data folder without its stories.
         IStoryConfigStore& stories = Environment::Instance().StoryStore.Get();
         for (const std::string& entry : storyFiles) {
             if (Split(entry, '/').size() >= 2 && !stories.ExistStory(1, _SceneId))

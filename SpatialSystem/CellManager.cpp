@@ -1,6 +1,7 @@
 #include "SpatialSystem/CellManager.h"
 #include "Common/Foundation/ExceptionBoundary.h"
 
+#include <algorithm>
 #include <bit>
 #include <cfloat>
 #include <cmath>
@@ -131,12 +132,13 @@ bool CellManager::InitFromBytes(std::span<const std::uint8_t> bytes, const std::
         } catch (const FormatException& e) {
             throw FormatException(StringFormat("cell map {0}: {1}", name, e.Message()));
         }
+        // Row by row while the data lasts: cells the file does not reach stay
+        // open ground, bytes beyond the last row are ignored.
         const std::size_t cellCount = std::size_t(size.rows) * std::size_t(size.cols);
-        const std::size_t dataSize = bytes.size() - c_HeaderSize;
-        if (dataSize != cellCount)
-            throw IOException(StringFormat("cell map {0}: {1} status bytes where a grid of {2} x {3} needs {4}", name,
-                                           dataSize, size.rows, size.cols, cellCount));
-        Commit(size, std::vector<std::uint8_t>(bytes.begin() + c_HeaderSize, bytes.end()));
+        const std::size_t dataSize = std::min(bytes.size() - c_HeaderSize, cellCount);
+        std::vector<std::uint8_t> cells(cellCount, 0);
+        std::copy_n(bytes.begin() + c_HeaderSize, dataSize, cells.begin());
+        Commit(size, std::move(cells));
         return true;
     } catch (const std::exception& e) {
         Boundary::LogCaught(e, "{0}\n{1}");

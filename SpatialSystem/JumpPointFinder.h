@@ -8,7 +8,9 @@
 // the two view cell centres, and the heuristic is the octile distance in the
 // same world units (the view cell's side times max + (sqrt 2 - 1) min of the
 // row and column differences).  It never overestimates, so routes are
-// shortest whatever the cell size.
+// shortest whatever the cell size: a plain count of cells, weighed against
+// costs in world units, overestimates on cells narrower than one unit and
+// returns routes up to nearly three times as long as the shortest.
 //
 // A finder serves one search; PathFinder::FindPath makes a new one each time.
 

@@ -32,6 +32,9 @@ KdObstacleTree::KdObstacleTree() { m_QueryStack.reserve(4096); }
 
 std::int32_t KdObstacleTree::AddObstacle(const std::vector<Vector3>& vertices)
 {
+    // Repeated vertices are dropped, the ring's closing copy of the first
+    // among them: an edge of zero length has no direction, and the query's
+    // distance to its line would divide by zero.
     std::vector<Vector3> points;
     points.reserve(vertices.size());
     for (const Vector3& v : vertices) {

@@ -34,51 +34,30 @@ bool MapPatchParser::Load(const std::string& filename)
 
 bool MapPatchParser::LoadFromBytes(std::span<const std::uint8_t> bytes, const std::string& name)
 {
-    if (bytes.size() % c_RecordSize != 0) {
-        const IOException e(
-            StringFormat("map patch {0}: {1} bytes are not whole 6-byte records ({2} records and a rest of {3})", name,
-                         bytes.size(), bytes.size() / c_RecordSize, bytes.size() % c_RecordSize));
-        LogSystem::Error("{0}\n{1}", e.Message(), e.StackTrace());
-        return false;
-    }
-    SkippedRecords skipped(name);
+    // Records while six bytes remain; a shorter tail is ignored.  A record
+    // that names no cell ends the load: the records before it stay.
     for (std::size_t at = 0; at + c_RecordSize <= bytes.size(); at += c_RecordSize) {
         const std::uint8_t* record = bytes.data() + at;
         const std::int32_t row = ReadInt16(record);
         const std::int32_t col = ReadInt16(record + 2);
-        // Checked here rather than caught from Update: a damaged file may
-        // hold many such records, and an exception costs a stack trace.
-        const std::string problem = CoordinateProblem(row, col);
-        if (!problem.empty()) {
-            skipped.Add(
-                StringFormat("record {0} of {1}: {2}", at / c_RecordSize, bytes.size() / c_RecordSize, problem));
-            continue;
+        try {
+            Update(row, col, record[4], record[5]);
+        } catch (const ClientException& e) {
+            LogSystem::Error("{0}\n{1}",
+                             StringFormat("map patch {0}, record {1}: {2}", name, at / c_RecordSize, e.Message()),
+                             e.StackTrace());
+            return false;
         }
-        Update(row, col, record[4], record[5]);
     }
-    skipped.Close();
     return true;
-}
-
-void MapPatchParser::SkippedRecords::Add(const std::string& why)
-{
-    if (++m_Count <= c_NamedInLog)
-        LogSystem::Error("map patch {0}: {1}; the record is skipped", m_File, why);
-}
-
-void MapPatchParser::SkippedRecords::Close()
-{
-    if (m_Count > c_NamedInLog)
-        LogSystem::Error("map patch {0}: {1} more records skipped ({2} in all)", m_File, m_Count - c_NamedInLog,
-                         m_Count);
-    m_Count = 0;
 }
 
 std::string MapPatchParser::CoordinateProblem(std::int32_t row, std::int32_t col)
 {
     if (row > c_MaxCoordinate || col > c_MaxCoordinate)
         return "Can't support huge map (row>=10000 || col>=10000)";
-    // Negative coordinates lie in no grid, and their keys would collide.
+    // Negative coordinates lie in no grid, and their keys would decode to
+    // another cell: (1, -5) would write cell (0, 9995).
     if (row < 0 || col < 0)
         return StringFormat("Can't support negative cell ({0}, {1})", row, col);
     return {};

@@ -4,10 +4,9 @@
 // no header, 6-byte records to the end of the file: int16 row, int16
 // column, the new status byte and the old status byte.
 //
-// A file whose length is not a whole number of records is refused with an
-// error and the table stays as it was.  A record whose row or column is
-// negative or 10000 or more names no cell: it is skipped with one log line
-// and the other records are kept.
+// Records are read while six bytes remain; a shorter tail is ignored.  A
+// record whose row or column is negative or 10000 or more names no cell: it
+// ends the load with an error line, and the records before it stay.
 
 #include <cstdint>
 #include <map>
@@ -27,28 +26,10 @@ public:
     static constexpr std::size_t c_RecordSize = 6;
     static constexpr std::int32_t c_MaxCoordinate = 9999;
 
-    // The records of one patch file that could not be placed: the first few
-    // get a log line each, the rest are counted in one line by Close.
-    class SkippedRecords {
-    public:
-        static constexpr std::size_t c_NamedInLog = 16;
-
-        explicit SkippedRecords(std::string file)
-            : m_File(std::move(file))
-        { }
-        void Add(const std::string& why);
-        void Close();
-        std::size_t Count() const { return m_Count; }
-
-    private:
-        std::string m_File;
-        std::size_t m_Count = 0;
-    };
-
     // Reads a patch file through FileReaderProxy.  A missing file is normal:
     // the table stays empty and nothing is reported (true).  False, with an
-    // error line, when the file cannot be read or is refused; skipped
-    // records do not refuse it.
+    // error line, when the file cannot be read or is refused, or when a
+    // record ended the load (the records before it are kept).
     bool Load(const std::string& filename);
     // The same from the bytes of a whole file; name is for the log.
     bool LoadFromBytes(std::span<const std::uint8_t> bytes, const std::string& name);

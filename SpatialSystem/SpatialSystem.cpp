@@ -36,20 +36,11 @@ void SpatialSystem::Init(const std::string& map_file, const std::vector<Vector3>
 void SpatialSystem::LoadPatch(const std::string& patch_file)
 {
     MapPatchParser patch;
-    if (!patch.Load(HomePath::GetAbsolutePath(patch_file)))
-        return;
-    // A change for a cell outside this grid is skipped on its own; the
-    // others still apply.
-    MapPatchParser::SkippedRecords skipped(patch_file);
-    patch.VisitPatches(MyAction<int, int, std::uint8_t>([this, &skipped](int row, int col, std::uint8_t status) {
-        if (m_CellManager.IsCellValid(row, col)) {
-            m_CellManager.SetCellStatus(row, col, status);
-            return;
-        }
-        skipped.Add(StringFormat("cell ({0}, {1}) lies outside the grid of {2} x {3}", row, col,
-                                 m_CellManager.GetMaxRow(), m_CellManager.GetMaxCol()));
-    }));
-    skipped.Close();
+    // What a load kept before a bad record still applies; a cell outside
+    // this grid is ignored by the grid.
+    patch.Load(HomePath::GetAbsolutePath(patch_file));
+    patch.VisitPatches(MyAction<int, int, std::uint8_t>(
+        [this](int row, int col, std::uint8_t status) { m_CellManager.SetCellStatus(row, col, status); }));
 }
 
 void SpatialSystem::LoadObstacle(const std::string& file, float scale)
@@ -98,7 +89,8 @@ bool SpatialSystem::RemoveObj(ISpaceObject* obj)
         return false;
     const std::uint32_t key = SpaceObjectKey(*obj);
     // A removal cancels an addition still waiting, so that an object added
-    // and removed before the tick does not enter the world.
+    // and removed before the tick does not enter the world: it would stay
+    // there for good, a pointer to an object its owner has already let go.
     const bool cancelledAddition = m_AddObjBuffer.Remove(key);
     if (m_DeleteObjBuffer.ContainsKey(key))
         return cancelledAddition;

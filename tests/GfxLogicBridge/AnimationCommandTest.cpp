@@ -147,7 +147,13 @@ TEST_F(AnimationCommandTest, PlaySoundNeedsASourceOnTheObjectItself)
                        }));
     ASSERT_EQ(source->History().size(), 1u);
     EXPECT_EQ(source->DopplerLevel(), 0.0f);
-    EXPECT_EQ(source->History()[0].Pitch, 1.25f);
+    // The command's pitch is not applied: the source keeps its own.
+    EXPECT_EQ(source->History()[0].Pitch, 1.0f);
+    source->SetPitch(0.8f);
+    GfxSystem::Instance().Animation().PlaySound(1, "Sounds/Hit", 3.5f);
+    Frame();
+    ASSERT_EQ(source->History().size(), 2u);
+    EXPECT_EQ(source->History()[1].Pitch, 0.8f);
 }
 
 class MaterialCommandTest : public AnimationCommandTest {

@@ -15,6 +15,12 @@ namespace {
 
 class GfxSystemTest : public BridgeFixture { };
 
+// A receiver that refuses every message.
+struct Refuser final : Engine::Component {
+    static void DeclareMethods(Engine::MethodTable& methods) { methods.Add("Hit", &Refuser::Hit); }
+    void Hit(int) { throw InvalidOperationException("refused"); }
+};
+
 struct Receiver final : Engine::Component {
     static void DeclareMethods(Engine::MethodTable& methods) { methods.Add("Hit", &Receiver::Hit); }
     void Hit(int v)
@@ -466,6 +472,21 @@ TEST_F(GfxSystemTest, MessagesReachObjectsByNameIdAndTagSilentlyOnMisses)
     GfxSystem::Instance().Objects().SendMessageWithTag("Enemy", "Hit", std::any(5));
     Frame();
     EXPECT_EQ(Receiver::Got(), (std::vector<std::string>{"A:1", "B:2", "A:5", "B:5"}));
+
+    // The first tagged receiver throws: the others still get the message,
+    // and nothing is logged.
+    Receiver::Got().clear();
+    Engine::GameObject* refuser = Engine::CreateGameObject("R");
+    refuser->AddComponent<Refuser>();
+    refuser->SetTag("Crowd");
+    Engine::GameObject* d = Engine::CreateGameObject("D");
+    d->AddComponent<Receiver>();
+    d->SetTag("Crowd");
+    ASSERT_EQ(Engine::GameObject::FindAllWithTag("Crowd").front(), refuser);
+    GfxSystem::Instance().Objects().SendMessageWithTag("Crowd", "Hit", std::any(7));
+    GfxSystem::Instance().Objects().SendMessage("A", "Hit", std::any(8));
+    Frame();
+    EXPECT_EQ(Receiver::Got(), (std::vector<std::string>{"D:7", "A:8"}));
     for (auto& l : Engine::Console::Texts(Engine::ConsoleLevel::Error))
         ADD_FAILURE() << l;
 }

@@ -26,7 +26,7 @@ TEST_F(RegistryTest, RegisteringAnIdAgainReplacesItsObjectInPlace)
     EXPECT_TRUE(first->IsDestroyPending() || first->IsDestroyed());
 }
 
-TEST_F(RegistryTest, ForgettingThePlayersObjectClearsThePlayerEntry)
+TEST_F(RegistryTest, ThePlayersEntryOutlivesItsObjectUntilCleared)
 {
     InstallLogic();
     std::vector<float> selected;
@@ -47,10 +47,35 @@ TEST_F(RegistryTest, ForgettingThePlayersObjectClearsThePlayerEntry)
     Frame();
     EXPECT_FALSE(mecha->ActiveSelf());
 
+    // Forgetting the object leaves the mark: the object reads as none, its
+    // record stays until the mark is cleared.
     GfxSystem::Instance().Objects().DestroyGameObject(3);
     Frame();
+    EXPECT_EQ(LogicSystem::GetGameObject(3), nullptr);
     EXPECT_EQ(LogicSystem::PlayerSelf(), nullptr);
+    EXPECT_EQ(LogicSystem::PlayerSelfInfo(), info);
+    GfxSystem::Instance().Objects().ClearPlayerSelf();
+    Frame();
     EXPECT_EQ(LogicSystem::PlayerSelfInfo(), nullptr);
+}
+
+// The mark of an id whose object the engine destroyed outside the bridge:
+// the entry becomes the player's, nothing is announced.
+TEST_F(RegistryTest, MarkingAnIdWhoseObjectIsGoneMarksItAndAnnouncesNothing)
+{
+    int selected = 0;
+    Gfx().EventChannelForGfx().Subscribe(GfxTopics::GeOnMechaSelected,
+                                         MyAction<float>([&selected](float) { ++selected; }));
+    Engine::GameObject* mecha = Engine::CreateGameObject("Mecha");
+    auto info = std::make_shared<SharedGameObjectInfo>();
+    Gfx().Objects().RememberGameObject(5, mecha, info);
+    Engine::Destroy(mecha);
+    Frame();
+    GfxSystem::Instance().Objects().MarkPlayerSelf(5);
+    Frame();
+    EXPECT_EQ(selected, 0);
+    EXPECT_EQ(LogicSystem::PlayerSelf(), nullptr);
+    EXPECT_EQ(LogicSystem::PlayerSelfInfo(), info);
 }
 
 TEST_F(RegistryTest, SyncCarriesLogicPositionsAndMovesLogicMovingObjects)

@@ -120,6 +120,26 @@ TEST_F(SceneLoadingTest, MapDataThenStoriesThenTheCallbackThenTheFinishEvent)
     EXPECT_TRUE(SceneLoader::LoadEndedCallback.IsEmpty());
 }
 
+// The built-in way does not move the progress between the start and the
+// end of a load; only other code sets values in between.
+TEST_F(SceneLoadingTest, TheBuiltInWayKeepsTheProgressAtZeroUntilTheEnd)
+{
+    Gfx().Loading().UpdateLoadingProgress(0.6f);
+    GfxSystem::Instance().Loading().LoadScene("Battle", 1, 501, nullptr, MyAction<>());
+    int loadingFrames = 0;
+    for (int i = 0; i < 40 && (loadingFrames == 0 || Gfx().Loading().IsLoading()); ++i) {
+        Frame();
+        RunLogic();
+        if (Gfx().Loading().IsLoading()) {
+            ++loadingFrames;
+            EXPECT_EQ(Gfx().Loading().GetLoadingProgress(), 0.0f) << "frame " << i;
+        }
+    }
+    EXPECT_GT(loadingFrames, 1);
+    EXPECT_FALSE(Gfx().Loading().IsLoading());
+    EXPECT_EQ(Gfx().Loading().GetLoadingProgress(), 1.0f);
+}
+
 TEST_F(SceneLoadingTest, ASecondRequestKeepsBothCallbacksAndLoadsTheSecondTarget)
 {
     GfxSystem::Instance().Loading().LoadScene("empty", 1, 502, nullptr,

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "GfxLogicBridge/LogicSystem.h"
+#include "Platform/Engine/Rendering/MeshRenderer.h"
+#include "Platform/Engine/Rendering/SkinnedMeshRenderer.h"
 #include "Support/BridgeFixture.h"
 
 using namespace BridgeTests;
@@ -67,6 +71,22 @@ TEST_F(CommandsTest, AttachmentsFindBonesDepthFirst)
     RunLogic();
     EXPECT_EQ(parent->GetTransform().Find("Body/Head")->ChildCount(), 1);
     EXPECT_EQ(lines, (std::vector<std::string>{"Obj Prefabs/Gun CreateAndAttachGameObject 1 can't find bone NoBone"}));
+    // The effect whose bone is missing waits, unattached, at the far point.
+    parent->GetTransform().Find("Body/Head")->GetChild(0)->GetGameObject().SetName("Attached");
+    Engine::GameObject* stray = Engine::GameObject::FindActive("Gun(Clone)");
+    ASSERT_NE(stray, nullptr);
+    EXPECT_EQ(stray->GetTransform().Parent(), nullptr);
+    EXPECT_EQ(stray->GetTransform().Position(), Engine::Vector3(108.0f, 9.0f, 7.0f));
+
+    // With no path, the instance hangs on the parent's root at its origin.
+    parent->GetTransform().SetPosition(Engine::Vector3(3.0f, 0.0f, 4.0f));
+    const int rootChildren = parent->GetTransform().ChildCount();
+    GfxSystem::Instance().Objects().CreateAndAttachGameObject("Prefabs/Gun", 1, "", 2.0f);
+    Frame();
+    ASSERT_EQ(parent->GetTransform().ChildCount(), rootChildren + 1);
+    Engine::Transform* hung = parent->GetTransform().GetChild(rootChildren);
+    EXPECT_EQ(hung->LocalPosition(), Engine::Vector3::Zero());
+    EXPECT_EQ(hung->Position(), Engine::Vector3(3.0f, 0.0f, 4.0f));
 }
 
 TEST_F(CommandsTest, RebindingAWeaponForgetsTheOldWeaponsId)
@@ -99,6 +119,98 @@ TEST_F(CommandsTest, RebindingAWeaponForgetsTheOldWeaponsId)
     GfxSystem::Instance().Equipment().BindEquipmentObject(1, 9, -1, 1);
     Frame();
     EXPECT_EQ(oldGun->GetTransform().Parent(), nullptr);
+}
+
+// Hiding an object switches off the renderers of the object and its active
+// descendants; an inactive child's renderers keep their state, and the
+// object itself stays active.
+TEST_F(CommandsTest, VisibilitySwitchesTheRenderersOfTheActivePartsOnly)
+{
+    Engine::GameObject* obj = Engine::CreateGameObject("Shown");
+    auto* own = obj->AddComponent<Engine::MeshRenderer>();
+    Engine::GameObject* active = Engine::CreateGameObject("Active");
+    active->GetTransform().SetParent(&obj->GetTransform(), false);
+    auto* activeRenderer = active->AddComponent<Engine::SkinnedMeshRenderer>();
+    Engine::GameObject* inactive = Engine::CreateGameObject("Inactive");
+    inactive->GetTransform().SetParent(&obj->GetTransform(), false);
+    auto* inactiveRenderer = inactive->AddComponent<Engine::MeshRenderer>();
+    inactive->SetActive(false);
+    Gfx().Objects().RememberGameObject(30, obj);
+
+    GfxSystem::Instance().Objects().SetGameObjectVisible(30, false);
+    GfxSystem::Instance().Objects().SetGameObjectVisible(31, false);  // unknown: nothing
+    Frame();
+    EXPECT_FALSE(own->Enabled());
+    EXPECT_FALSE(activeRenderer->Enabled());
+    EXPECT_TRUE(inactiveRenderer->Enabled());
+    EXPECT_TRUE(obj->ActiveSelf());
+
+    inactiveRenderer->SetEnabled(false);
+    GfxSystem::Instance().Objects().SetGameObjectVisible(30, true);
+    Frame();
+    EXPECT_TRUE(own->Enabled());
+    EXPECT_TRUE(activeRenderer->Enabled());
+    EXPECT_FALSE(inactiveRenderer->Enabled());
+}
+
+// A weapon's angles as the aiming reads them, each within -180 to 180.
+Engine::Vector3 AimAngles(Engine::GameObject* weapon)
+{
+    const Engine::Vector3 raw = weapon->GetTransform().LocalEulerAngles();
+    return GfxSystem::FixVector3Angle(raw.x, raw.y, raw.z);
+}
+
+// A mounted weapon turns towards its target a fifth of the gap per 20 ms
+// frame, within its limits, ignores a tiny change, and swings back to rest
+// on request.
+TEST_F(CommandsTest, AMountedWeaponAimsInStepsWithinItsLimitsAndReturnsToRest)
+{
+    auto place = [](Engine::GameObject* obj, double degrees) {
+        const double rad = degrees * 3.14159265358979 / 180.0;
+        // One below the weapon: the look-at point, raised by one, is level with it.
+        obj->GetTransform().SetPosition(
+            Engine::Vector3(static_cast<float>(10.0 * std::sin(rad)), -1.0f, static_cast<float>(10.0 * std::cos(rad))));
+    };
+    Engine::GameObject* target = Engine::CreateGameObject("Target");
+    Gfx().Objects().RememberGameObject(20, target, std::make_shared<SharedGameObjectInfo>());
+    Engine::GameObject* weapon = Engine::CreateGameObject("Weapon");
+    auto info = std::make_shared<SharedGameObjectInfo>();
+    info->IsEquip = true;
+    info->TargetActorID = 20;
+    info->MaxTargetX = 60.0f;
+    info->MaxTargetY = 30.0f;
+    Gfx().Objects().RememberGameObject(21, weapon, info);
+
+    // 0.1 degree to the side: below the threshold, the weapon stays.
+    place(target, 0.1);
+    Frame(0.02f);
+    EXPECT_NEAR(AimAngles(weapon).y, 0.0f, 1e-4f);
+
+    // 100 degrees to the side: 20 after the first frame, then held at 60.
+    place(target, 100.0);
+    Frame(0.02f);
+    EXPECT_NEAR(AimAngles(weapon).y, 20.0f, 0.01f);
+    EXPECT_NEAR(AimAngles(weapon).x, 0.0f, 0.01f);
+    for (int i = 0; i < 40; ++i)
+        Frame(0.02f);
+    EXPECT_NEAR(AimAngles(weapon).y, 60.0f, 0.01f);
+    EXPECT_NEAR(AimAngles(weapon).z, 0.0f, 0.01f);
+
+    // Back to rest from (30, -20, 0): the angles shrink each frame, then the
+    // rotation becomes the identity and the request is cleared.
+    info->TargetActorID = -1;
+    weapon->GetTransform().SetLocalEulerAngles(Engine::Vector3(30.0f, -20.0f, 0.0f));
+    info->reSetRotate = true;
+    Frame(0.02f);
+    EXPECT_NEAR(AimAngles(weapon).x, 24.0f, 0.01f);
+    EXPECT_NEAR(AimAngles(weapon).y, -16.0f, 0.01f);
+    EXPECT_TRUE(info->reSetRotate);
+    for (int i = 0; i < 40 && info->reSetRotate; ++i)
+        Frame(0.02f);
+    EXPECT_FALSE(info->reSetRotate);
+    EXPECT_EQ(weapon->GetTransform().LocalRotation(), Engine::Quaternion::Identity());
+
+    EXPECT_FLOAT_EQ(GfxEquipment::GetStepedDestAngle(90.0f, 0.0f), 18.0f);
 }
 
 TEST(AngleHelpersTest, StepsFixesAndNames)

@@ -149,6 +149,40 @@ TEST(CellManagerFile, AWidthWithEvenColumnsReadsTheExtraRow)
     EXPECT_EQ(cells.GetCellStatus(2, 99), 0x03);
 }
 
+// The status bytes are read row by row while they last: cells the file
+// does not reach are open ground, bytes beyond the last row are ignored.
+TEST(CellManagerFile, ReadsTheStatusBytesTheFileHas)
+{
+    struct Case {
+        const char* what;
+        std::size_t statusBytes;
+    };
+    const Case cases[] = {
+        {"header only", 0},
+        {"runs out mid-row", 7},
+        {"one byte short", 14},
+        {"bytes beyond the last row", 17},
+    };
+    for (const auto& c : cases) {
+        // 4 x 2 with cell width 1: 5 columns and 3 rows.
+        Bytes statuses(c.statusBytes);
+        for (std::size_t i = 0; i < statuses.size(); ++i)
+            statuses[i] = std::uint8_t(0x01 + (i % 3) * 0x20);
+        LogCapture log;
+        CellManager cells;
+        ASSERT_TRUE(cells.InitFromBytes(CellMapBytes(4, 2, 1, statuses), "cut.map")) << c.what;
+        EXPECT_EQ(cells.GetMaxRow(), 3) << c.what;
+        EXPECT_EQ(cells.GetMaxCol(), 5) << c.what;
+        for (int row = 0; row < 3; ++row)
+            for (int col = 0; col < 5; ++col) {
+                const std::size_t i = std::size_t(row) * 5 + std::size_t(col);
+                EXPECT_EQ(cells.GetCellStatus(row, col), i < statuses.size() ? statuses[i] : 0x00)
+                    << c.what << " at " << row << "," << col;
+            }
+        EXPECT_TRUE(log.Texts(Log_Type::LT_Error).empty()) << c.what;
+    }
+}
+
 TEST(CellManagerFile, RefusesBadFilesAndKeepsThePreviousGrid)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -158,10 +192,6 @@ TEST(CellManagerFile, RefusesBadFilesAndKeepsThePreviousGrid)
     };
     const Case cases[] = {
         {"shorter than the header", Bytes(23, 0)},
-        {"header only", CellMapBytes(4, 2, 1, {})},
-        {"runs out mid-row", CellMapBytes(4, 2, 1, Bytes(7, 0))},
-        {"one byte short", CellMapBytes(4, 2, 1, Bytes(14, 0))},
-        {"bytes beyond the last row", CellMapBytes(4, 2, 1, Bytes(16, 0))},
         {"negative width", CellMapBytes(-4, 2, 1, Bytes(15, 0))},
         {"zero cell width", CellMapBytes(4, 2, 0, Bytes(15, 0))},
         {"NaN height", CellMapBytes(4, nan, 1, Bytes(15, 0))},

@@ -48,7 +48,9 @@ TEST(MapPatchParser, KeysEncodeRowAndColumn)
     EXPECT_EQ(col, 9999);
 }
 
-TEST(MapPatchParser, SkipsARecordThatNamesNoCellAndKeepsTheOthers)
+// A record that names no cell ends the load with one error line; the
+// records before it stay, the ones after it are not read.
+TEST(MapPatchParser, ARecordThatNamesNoCellEndsTheLoad)
 {
     struct Case {
         const char* what;
@@ -56,47 +58,33 @@ TEST(MapPatchParser, SkipsARecordThatNamesNoCellAndKeepsTheOthers)
         const char* logged;
     };
     const Case cases[] = {
-        {"a row of 10000", {10000, 0, 0x01, 0x00}, "record 1 of 3: Can't support huge map (row>=10000 || col>=10000)"},
-        {"a column of 10000", {1, 10000, 0x01, 0x00}, "record 1 of 3: Can't support huge map"},
-        {"a negative row", {-1, 5, 0x01, 0x00}, "record 1 of 3: Can't support negative cell (-1, 5)"},
-        {"a negative column", {5, -32768, 0x01, 0x00}, "record 1 of 3: Can't support negative cell (5, -32768)"},
+        {"a row of 10000", {10000, 0, 0x01, 0x00}, "record 1: Can't support huge map (row>=10000 || col>=10000)"},
+        {"a column of 10000", {1, 10000, 0x01, 0x00}, "record 1: Can't support huge map"},
+        {"a negative row", {-1, 5, 0x01, 0x00}, "record 1: Can't support negative cell (-1, 5)"},
+        {"a negative column", {5, -32768, 0x01, 0x00}, "record 1: Can't support negative cell (5, -32768)"},
     };
     for (const auto& c : cases) {
         LogCapture log;
         MapPatchParser patch;
-        EXPECT_TRUE(patch.LoadFromBytes(PatchBytes({{1, 2, 0x01, 0x00}, c.bad, {3, 4, 0x02, 0x00}}), "bad.patch"))
+        EXPECT_FALSE(patch.LoadFromBytes(PatchBytes({{1, 2, 0x01, 0x00}, c.bad, {3, 4, 0x02, 0x00}}), "bad.patch"))
             << c.what;
-        EXPECT_EQ(Changes(patch), (std::vector<Change>{{1, 2, 0x01}, {3, 4, 0x02}})) << c.what;
-        EXPECT_EQ(log.CountContaining(c.logged), 1u) << c.what;
-        EXPECT_EQ(log.CountContaining("bad.patch"), 1u) << c.what << ": one line for the skipped record";
+        EXPECT_EQ(Changes(patch), (std::vector<Change>{{1, 2, 0x01}})) << c.what;
+        const auto errors = log.Texts(Log_Type::LT_Error);
+        ASSERT_EQ(errors.size(), 1u) << c.what;
+        EXPECT_NE(errors[0].find(c.logged), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find("bad.patch"), std::string::npos) << errors[0];
     }
 }
 
-TEST(MapPatchParser, NamesTheFirstSkippedRecordsAndCountsTheRestInOneLine)
-{
-    std::vector<PatchRecord> records;
-    for (int i = 0; i < 20; ++i)
-        records.push_back({-1, std::int16_t(i), 0x01, 0x00});
-    records.push_back({7, 7, 0x01, 0x00});
-    LogCapture log;
-    MapPatchParser patch;
-    EXPECT_TRUE(patch.LoadFromBytes(PatchBytes(records), "other.patch"));
-    EXPECT_EQ(Changes(patch), (std::vector<Change>{{7, 7, 0x01}}));
-    EXPECT_EQ(log.CountContaining("the record is skipped"), MapPatchParser::SkippedRecords::c_NamedInLog);
-    EXPECT_EQ(log.CountContaining("other.patch: 4 more records skipped (20 in all)"), 1u);
-    EXPECT_EQ(log.Lines().size(), MapPatchParser::SkippedRecords::c_NamedInLog + 1);
-}
-
-TEST(MapPatchParser, RefusesAFileOfBrokenRecordsWholeAndKeepsItsTable)
+TEST(MapPatchParser, AShortTailIsIgnored)
 {
     Bytes thirteen = PatchBytes({{1, 2, 0x01, 0x00}, {3, 4, 0x01, 0x00}});
     thirteen.push_back(0x7F);
     LogCapture log;
     MapPatchParser patch;
-    ASSERT_TRUE(patch.LoadFromBytes(PatchBytes({{8, 8, 0x02, 0x00}}), "first"));
-    EXPECT_FALSE(patch.LoadFromBytes(thirteen, "bad.patch"));
-    EXPECT_EQ(Changes(patch), (std::vector<Change>{{8, 8, 0x02}})) << "nothing of the bad file";
-    EXPECT_EQ(log.CountContaining("13 bytes are not whole 6-byte records (2 records and a rest of 1)"), 1u);
+    EXPECT_TRUE(patch.LoadFromBytes(thirteen, "p"));
+    EXPECT_EQ(Changes(patch), (std::vector<Change>{{1, 2, 0x01}, {3, 4, 0x01}}));
+    EXPECT_TRUE(log.Lines().empty());
 }
 
 TEST(MapPatchParser, TwelveBytesAreTwoRecords)

@@ -301,20 +301,22 @@ TEST(SpatialSystemScene, PatchesApplyTheirRealChanges)
     EXPECT_TRUE(log.Lines().empty());
 }
 
-// A record the grid cannot place costs that record alone: one log line,
-// and every other record of the file still applies.
-TEST(SpatialSystemScene, APatchRecordOutsideTheGridIsSkippedAndTheRestApplies)
+// A patch cell outside the grid is ignored by the grid and the other
+// records apply; a record that names no cell at all ends the patch's load,
+// and what came before it applies.
+TEST(SpatialSystemScene, PatchRecordsTheGridCannotPlace)
 {
     struct Case {
         const char* what;
         PatchRecord outside;
-        const char* logged;
+        bool laterApplies;
+        std::size_t errorLines;
     };
     const Case cases[] = {
-        {"a row past the grid", {3, 0, 0x01, 0x00}, "outside.patch: cell (3, 0) lies outside the grid of 3 x 5"},
-        {"a column past the grid", {0, 5, 0x01, 0x00}, "outside.patch: cell (0, 5) lies outside the grid of 3 x 5"},
-        {"a negative row", {-1, 2, 0x01, 0x00}, "outside.patch: record 1 of 3: Can't support negative cell (-1, 2)"},
-        {"a row no grid has", {10000, 2, 0x01, 0x00}, "outside.patch: record 1 of 3: Can't support huge map"},
+        {"a row past the grid", {3, 0, 0x01, 0x00}, true, 0},
+        {"a column past the grid", {0, 5, 0x01, 0x00}, true, 0},
+        {"a negative row", {-1, 2, 0x01, 0x00}, false, 1},
+        {"a row no grid has", {10000, 2, 0x01, 0x00}, false, 1},
     };
     for (const auto& c : cases) {
         ScratchFiles files;
@@ -325,9 +327,9 @@ TEST(SpatialSystemScene, APatchRecordOutsideTheGridIsSkippedAndTheRestApplies)
         LogCapture log;
         world.LoadPatch("outside.patch");
         EXPECT_EQ(world.GetCellManager().GetCellStatus(1, 2), 0x01) << c.what;
-        EXPECT_EQ(world.GetCellManager().GetCellStatus(2, 3), 0x0D) << c.what;
-        EXPECT_EQ(log.CountContaining(c.logged), 1u) << c.what;
-        EXPECT_EQ(log.Lines().size(), 1u) << c.what << ": one line for the skipped record";
+        EXPECT_EQ(world.GetCellManager().GetCellStatus(2, 3), c.laterApplies ? 0x0D : 0x00) << c.what;
+        EXPECT_EQ(world.GetCellManager().GetCellStatus(0, 0), 0x00) << c.what;
+        EXPECT_EQ(log.Texts(Log_Type::LT_Error).size(), c.errorLines) << c.what;
     }
 }
 

@@ -83,9 +83,14 @@ protected:
         return *info;
     }
     Engine::GameObject* Character(int actorId) { return m_Characters[actorId]; }
+    // The character leaves the scene; when it was the player's own, its mark
+    // goes with it, as the world clears it when the hero goes.
     void Forget(int actorId)
     {
+        const bool own = GfxSystem::Instance().Objects().PlayerSelf() == m_Characters[actorId];
         GfxSystem::Instance().Objects().ForgetGameObject(actorId, m_Characters[actorId]);
+        if (own)
+            GfxSystem::Instance().Objects().ClearPlayerSelf();
         GfxSystem::Tick();
     }
     static GfxUserInfo User(int actorId, const std::string& nick = "P", int level = 1, int heroId = 1)
@@ -515,8 +520,8 @@ TEST_F(MarsVictoryTest, TheDelayReadoutRefreshesAboutOnceASecond)
     };
     // After its first write the readout writes again on the first frame
     // after a full RefreshTime (1 s) has run out.
-    for (const Case c : {Case{0.25f, 10, 2}, Case{1.0f / 64.0f, 130, 2}, Case{1.0f / 64.0f, 129, 1},
-                         Case{0.25f, 4, 0}}) {
+    for (const Case c :
+         {Case{0.25f, 10, 2}, Case{1.0f / 64.0f, 130, 2}, Case{1.0f / 64.0f, 129, 1}, Case{0.25f, 4, 0}}) {
         SCOPED_TRACE(c.Frame);
         TimeUtility::SetAverageRoundtripTime(7);
         Engine::GameObject* timer = LoadTemplate("UI/Pvp/PVPTime");
