@@ -117,6 +117,12 @@ void SceneResource::Init(const MapDataProvider* provider)
     GfxSystem::GfxLog("SceneResource.Init {0}", m_SceneResId);
 }
 
+void SceneResource::NotifyUserEnter()
+{
+    m_IsSuccessEnter = true;
+    LogSystem::Info("SceneResource.NotifyUserEnter");
+}
+
 void SceneResource::OnLoadFinish()
 {
     LogSystem::Info("SceneResource.OnLoadFinish CurSceneId:{0}",

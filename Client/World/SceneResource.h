@@ -25,7 +25,7 @@ public:
     void PreInit(std::int32_t resId);
     void Init(const MapDataProvider* provider);
     void OnLoadFinish();
-    void NotifyUserEnter() { m_IsSuccessEnter = true; }
+    void NotifyUserEnter();
     void CalculateDropOut();
     std::int32_t GetDropMoney(std::int32_t unitId) const;
     std::int32_t GetDropHp(std::int32_t unitId) const;

@@ -166,6 +166,8 @@ void EquipPropertyManage::OpenForgePage(ForgeType type)
         target->SetForgeType(type, currentEquip->pos);
     windows.ShowWindowByName("Forge");
     windows.HideWindowByName(c_WindowName);
+    // The bag window's row in the window table is "GamePokey": hiding a name
+    // the table lacks would leave the bag open over the forge.
     windows.HideWindowByName("GamePokey");
 }
 

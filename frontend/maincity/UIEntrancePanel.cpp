@@ -63,6 +63,8 @@ constexpr Opening c_Openings[] = {
     {"Entrance-XHun", "Forge", OpenKind::Toggle},
     {"Entrance-Partner", "Partner", OpenKind::Toggle},
     {"Entrance-Shop", "Store", OpenKind::Store},
+    // The window table has no "RankUI": a button that opened it would open
+    // nothing.  The rank list is the award entrance's window.
     {"Entrance-Award", "RankingList", OpenKind::Show},
     {"Entrance-Recharge", "NewRechargeUI", OpenKind::Show},
     {"Entrance-Corps", "", OpenKind::Corps},

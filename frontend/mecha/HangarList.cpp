@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "Client/Lobby/RoleRecords.h"
 #include "Common/DataTable/Item/EquipConfig.h"
 #include "Common/DataTable/Item/EquipConfigProvider.h"
 #include "Common/DataTable/Item/ItemConfig.h"
@@ -15,7 +16,6 @@
 #include "Platform/Ui/Layer/Button.h"
 #include "Platform/Ui/Layer/Image.h"
 #include "Platform/Ui/Text.h"
-#include "Client/Lobby/RoleRecords.h"
 #include "frontend/hallui/EquipLevelUpWindow.h"
 #include "frontend/hallui/Extensions.h"
 #include "frontend/hallui/FloatTipsWindow.h"
@@ -241,13 +241,15 @@ void HangarPanels::ShowEquipStats(int itemId, Ui::Text* damage, Ui::Text* range,
     HangarWidgets::SetText(reload, HangarWidgets::ShortFloat(row->m_ReloadDuration) + "s");
 }
 
-void HangarPanels::ShowEquipHelp(int itemId, Ui::Text* name, Ui::Text* type, Ui::Text* desc)
+void HangarPanels::ShowEquipHelp(int itemId, Ui::Text* name, Ui::Text* type, Ui::Text* desc,
+                                 std::string (*typeText)(int))
 {
     if (const ItemConfig* item = ItemConfigProvider::Instance().GetDataById(itemId))
         HangarWidgets::SetText(name, item->m_ItemName);
     if (const EquipConfig* row = HangarWidgets::EquipRowOf(itemId)) {
-        HangarWidgets::SetText(
-            type, Extensions::ToLocalization(UIStringValues::GetEquipTypeName(static_cast<EquipmentType>(row->m_Type))));
+        HangarWidgets::SetText(type, typeText ? typeText(row->m_Type)
+                                              : Extensions::ToLocalization(UIStringValues::GetEquipTypeName(
+                                                    static_cast<EquipmentType>(row->m_Type))));
         HangarWidgets::SetText(desc, row->m_Desc);
     }
 }

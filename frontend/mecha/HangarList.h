@@ -132,7 +132,10 @@ public:
     // its equipment row.
     static void ShowEquipStats(int itemId, Ui::Text* damage, Ui::Text* range, Ui::Text* reload);
     // The item row's name, and the equipment row's type name and description.
-    static void ShowEquipHelp(int itemId, Ui::Text* name, Ui::Text* type, Ui::Text* desc);
+    // The equipment help: the item's name, the weight class of its row (by
+    // typeText, the type name when none is given) and its description.
+    static void ShowEquipHelp(int itemId, Ui::Text* name, Ui::Text* type, Ui::Text* desc,
+                              std::string (*typeText)(int) = nullptr);
     // The end of a slide: to the left the next robot up to maxIndex(), to the
     // right the previous one down to 0; select takes the new index before the
     // rig moves one slot.

@@ -305,7 +305,8 @@ void WareHouseWindow::OnEquipTab(bool isOn)
 void WareHouseWindow::OnRobotsSlidingEnd(bool isLeft)
 {
     HangarPanels::Slide(
-        m_RobotIndex, isLeft, [this] { return maxRobotsIndex(); }, [this](int index) { SetCurCheckedRobotIndex(index); });
+        m_RobotIndex, isLeft, [this] { return maxRobotsIndex(); },
+        [this](int index) { SetCurCheckedRobotIndex(index); });
 }
 
 void WareHouseWindow::OnClickRobotHelpBtn()
@@ -358,10 +359,7 @@ void WareHouseWindow::OnClickDevelopBtn()
     UIController::Instance().getUI<RobotsDevelopWindow>().OpenDevelopWarehouseRobots(index);
 }
 
-void WareHouseWindow::OnClickReturnBtn()
-{
-    HangarPanels::ReturnToGarage(*this);
-}
+void WareHouseWindow::OnClickReturnBtn() { HangarPanels::ReturnToGarage(*this); }
 
 std::vector<WareHouseWindow::BagPiece> WareHouseWindow::curCheckedEquipList() const
 {
@@ -438,12 +436,26 @@ void WareHouseWindow::OnClickEquipSellSureBtn()
         LogicSystem::PublishLogicEvent(LogicTopics::GeSellItem, 2, static_cast<std::int64_t>(m_Item->Guid));
 }
 
+std::string WareHouseWindow::WeightClassText(int type)
+{
+    switch (type) {
+    case 1:
+        return "轻量";
+    case 2:
+        return "中等";
+    case 3:
+        return "沉重";
+    default:
+        return "所有";
+    }
+}
+
 void WareHouseWindow::OnClickEquipHelpBtn()
 {
     ShowPanel(equipHelpPanel, true);
     if (m_Item)
         HangarPanels::ShowEquipHelp(m_Item->ItemId, equipHelpName.Resolve(*this), equipHelpType.Resolve(*this),
-                                    equipHelpDec.Resolve(*this));
+                                    equipHelpDec.Resolve(*this), &WeightClassText);
 }
 
 void WareHouseWindow::OnSellItemResult(std::int32_t result, OperationItemType type, std::int64_t)

@@ -87,6 +87,8 @@ public:
     void OnClickEquipSellBtn();
     void OnClickEquipSellSureBtn();
     void OnClickEquipHelpBtn();
+    // The weight class the help shows for an equipment row's type.
+    static std::string WeightClassText(int type);
 
 protected:
     void OnInitMenu() override;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../../Common/Support/LogCapture.h"
 #include "Common/DataTable/Scene/SceneLogicConfig.h"
 #include "SceneLogic/ISceneLogic.h"
 #include "SceneLogic/SceneLogicManager.h"
@@ -28,12 +29,14 @@ TEST_F(WorldTickOrderTest, FirstEntryOfACityScenePreloadsStoriesStartsStoryOneAn
     ASSERT_NE(scene, nullptr);
     m_Stories.Take();
     Watch(GfxTopics::GeEnterScene);
+    LogCapture log;
     const std::vector<std::string> calls = TickWithAnAction();
     const std::vector<std::string> expected{"preload:1", "preload:2", "preload:3", "preload:4", "preload:5",
                                             "preload:6", "preload:7", "preload:8", "preload:9", "start:1",
                                             "action",    "tick",      "gmtick"};
     EXPECT_EQ(calls, expected);
     EXPECT_TRUE(scene->IsSuccessEnter());
+    EXPECT_EQ(log.CountContaining("[Info]:SceneResource.NotifyUserEnter"), 1u);
     EXPECT_FALSE(scene->IsWaitRoomServerConnect());
     EXPECT_EQ(RunGfx(), std::vector<std::string>{"ge_enter_scene/ui"});
 

@@ -423,7 +423,7 @@ TEST_F(WarehouseTest, TheHelpPanelsAndTheEquipmentLevelUpAnswerFromTheRows)
     Click("equipBottomPanel/helpBtn");
     EXPECT_TRUE(Shown("equipHelpPanel"));
     EXPECT_EQ(TextOf("equipHelpPanel/bg/name"), "Rocket Pod");
-    EXPECT_EQ(TextOf("equipHelpPanel/bg/type"), "Middle");
+    EXPECT_EQ(TextOf("equipHelpPanel/bg/type"), "中等");
     EXPECT_EQ(TextOf("equipHelpPanel/bg/content"), "Rockets.");
 
     // The rifle (index 0) has a next level; the rocket pod (1) has none.
@@ -446,4 +446,12 @@ TEST_F(WarehouseTest, TheHelpPanelsAndTheEquipmentLevelUpAnswerFromTheRows)
 }
 
 }
+}
+
+// The warehouse's equipment help names the weight class by the row's type.
+TEST(WarehouseWeightClass, EachTypeHasItsTextAndAnyOtherIsAll)
+{
+    const std::pair<int, const char*> cases[] = {{1, "轻量"}, {2, "中等"}, {3, "沉重"}, {0, "所有"}, {7, "所有"}};
+    for (const auto& [type, text] : cases)
+        EXPECT_EQ(WareHouseWindow::WeightClassText(type), text) << type;
 }
