@@ -4,6 +4,7 @@
 #include <charconv>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "Common/Foundation/Converter.h"
 #include "Common/Foundation/INIParser.h"
@@ -37,35 +38,36 @@ std::optional<std::int32_t> ParseInt32(std::string_view text)
 
 int ApplicationConfig::Build(const INIParser& ini)
 {
-    int refused = 0;
-    auto refuse = [&refused](std::string_view key, const std::string& value, std::string_view expected) {
-        ++refused;
-        LogSystem::Error(
-            "ApplicationConfig.Build: key \"{0}\" has the bad value \"{1}\" (expected {2}); the default is kept", key,
-            value, expected);
+    // The keys in file order; the first value that does not parse stops the
+    // reading: that key and the ones after it keep what they held.
+    auto refuse = [](std::string_view key, const std::string& value, std::string_view expected) {
+        LogSystem::Error("ApplicationConfig.Build: key \"{0}\" has the bad value \"{1}\" (expected {2}); it and the "
+                         "keys after it keep their values",
+                         key, value, expected);
+        return 1;
     };
-    auto readInt = [&](std::string_view key, auto store) {
-        std::string value = ini.Get(key);
-        auto parsed = ParseInt32(value);
-        if (!parsed)
-            refuse(key, value, "a decimal integer");
-        store(parsed.value_or(0));
-    };
-    auto readBool = [&](std::string_view key, bool& field) {
-        std::string value = ini.Get(key);
-        auto parsed = Converter::TryParseBool(value);
-        if (!parsed)
-            refuse(key, value, "true or false");
-        field = parsed.value_or(false);
-    };
-
-    readInt("AppId", [this](std::int32_t v) { m_AppId = v; });
+    std::string value = ini.Get("AppId");
+    std::optional<std::int32_t> number = ParseInt32(value);
+    if (!number)
+        return refuse("AppId", value, "a decimal integer");
+    m_AppId = *number;
     m_Version = ini.Get("Version");
     m_BuildVersion = ini.Get("Build");
     m_AnalyticsAppId = ini.Get("AnalyticsAppId");
-    readInt("ScreenRateX", [this](std::int32_t v) { m_ScreenRateX = float(v); });
-    readInt("ScreenRateY", [this](std::int32_t v) { m_ScreenRateY = float(v); });
-    readBool("OpenFuncBlackMarket", m_OpenFuncBlackMarket);
-    readBool("OpenFuncTrain", m_OpenFuncTrain);
-    return refused;
+    for (auto [key, field] : {std::pair{"ScreenRateX", &m_ScreenRateX}, std::pair{"ScreenRateY", &m_ScreenRateY}}) {
+        value = ini.Get(key);
+        number = ParseInt32(value);
+        if (!number)
+            return refuse(key, value, "a decimal integer");
+        *field = float(*number);
+    }
+    for (auto [key, field] :
+         {std::pair{"OpenFuncBlackMarket", &m_OpenFuncBlackMarket}, std::pair{"OpenFuncTrain", &m_OpenFuncTrain}}) {
+        value = ini.Get(key);
+        std::optional<bool> flag = Converter::TryParseBool(value);
+        if (!flag)
+            return refuse(key, value, "true or false");
+        *field = *flag;
+    }
+    return 0;
 }

@@ -12,10 +12,10 @@ class INIParser;
 
 class ApplicationConfig : public SimpleSingleton<ApplicationConfig> {
 public:
-    // Reads every key; a bad or missing value is logged (LogSystem.Error,
-    // naming the key and the value) and leaves that property at its zero
-    // value, and the remaining keys are still read.  Returns how many keys
-    // were refused.
+    // Reads the keys in order and stores each as it is parsed.  A bad or
+    // missing number or flag is logged (LogSystem.Error, naming the key and
+    // the value) and ends the reading: that property and the ones after it
+    // keep their values.  Returns how many keys were refused (0 or 1).
     int Build(const INIParser& ini);
 
     std::int32_t AppId() const { return m_AppId; }

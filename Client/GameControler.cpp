@@ -100,7 +100,9 @@ void GameControler::Init(const std::string& logPath, const std::string& dataPath
                 GfxSystem::GfxErrorLog(format, args);
             else
                 GfxSystem::GfxLog(format, args);
-            // The bridge's lines carry their level tag as the logic side's do.
+            // The bridge's lines carry their level tag as the logic side's do:
+            // untagged, an error the bridge reports (a missing resource or
+            // object) reads in the log file as an ordinary line.
             State().Logger->Log(std::string(isError ? "[Error]:" : "[Info]:").append(format), args);
         }));
     GfxSystem::SetGameLogicNotification(&GameLogicNotification::Instance());

@@ -113,19 +113,21 @@ Engine::Routine LoadLocalConfig::ProcessSection()
         auto request = Engine::AssetBundleRequest::LoadFromAddressAsync(BuiltinBundleLocation("conf.assetbundle"));
         co_await request;
         if (!request->Bundle()) {
+            // Without the bundle the section ends here: the settings keep
+            // their zero values and the screen is left as it is.
             Console::LogError(request->Error());
             LaunchMng::ReportProblem("LoadLocalConfig", "no Config.ini: " + request->Error());
-        } else {
-            auto asset = request->Bundle()->LoadAsset<Engine::TextAsset>("Config.ini");
-            if (asset)
-                BuildConfig(asset->Text(), "conf.assetbundle");
-            else
-                LaunchMng::ReportProblem("LoadLocalConfig", "conf.assetbundle has no Config.ini");
-            request->Bundle()->Unload(true);
+            co_return;
         }
+        auto asset = request->Bundle()->LoadAsset<Engine::TextAsset>("Config.ini");
+        if (asset)
+            BuildConfig(asset->Text(), "conf.assetbundle");
+        else
+            LaunchMng::ReportProblem("LoadLocalConfig", "conf.assetbundle has no Config.ini");
+        request->Bundle()->Unload(true);
     }
     if (Application::Platform() == RuntimePlatform::Android)
-        Engine::Screen::SetResolution(1136, 640, true);
+        Engine::Screen::SetResolution(1136, 640, true, 45);
     Engine::Screen::SetSleepTimeout(Engine::Screen::NeverSleep);
     co_await Engine::Wait::NextFrame{};
 }
@@ -272,7 +274,8 @@ Engine::Routine InitSkillDSL::ProcessSection()
     co_await request;
     if (!request->Bundle()) {
         std::string error = request->Error().empty() ? std::string("no bundle") : request->Error();
-        Console::LogError(error);
+        // The error console gets an empty line; the reason goes to the launch's problems.
+        Console::LogError("");
         s_LastResult.BundleError = error;
         LaunchMng::ReportProblem(
             "InitSkillDSL", StringFormat("no skill scripts: {0} could not be loaded: {1}", c_SkillBundleName, error));

@@ -57,16 +57,30 @@ TEST_F(ApplicationConfigTest, BuildsEveryKeyOfACompleteFile)
     EXPECT_TRUE(m_Errors.empty());
 }
 
-TEST_F(ApplicationConfigTest, ABadValueIsLoggedAndTheRemainingKeysStillRead)
+// The values a second Build starts from, so that what it leaves shows.
+void SetEarlierValues(ApplicationConfig& config)
+{
+    config.SetAppId(7);
+    config.SetVersion("old-version");
+    config.SetBuildVersion("old-build");
+    config.SetAnalyticsAppId("old-analytics");
+    config.SetScreenRateX(3.0f);
+    config.SetScreenRateY(4.0f);
+    config.SetOpenFuncBlackMarket(false);
+    config.SetOpenFuncTrain(true);
+}
+
+TEST_F(ApplicationConfigTest, ABadValueIsLoggedAndStopsTheReadingThereTheRestKeepTheirValues)
 {
     struct Case {
         const char* Key;
         const char* Bad;
+        int KeysRead;  // of AppId, Version, Build, AnalyticsAppId, ScreenRateX, ScreenRateY, BlackMarket, Train
     };
-    for (Case c : {Case{"AppId", "12x"}, Case{"ScreenRateX", "1.5"}, Case{"ScreenRateY", ""},
-                   Case{"OpenFuncBlackMarket", "yes"}, Case{"OpenFuncTrain", "1"}}) {
+    for (Case c : {Case{"AppId", "12x", 0}, Case{"ScreenRateX", "1.5", 4}, Case{"ScreenRateY", "", 5},
+                   Case{"OpenFuncBlackMarket", "yes", 6}, Case{"OpenFuncTrain", "1", 7}}) {
         SCOPED_TRACE(c.Key);
-        m_Config.Reset();
+        SetEarlierValues(m_Config);
         m_Errors.clear();
         std::string text = c_Complete;
         std::string key = std::string(c.Key) + "=";
@@ -76,13 +90,16 @@ TEST_F(ApplicationConfigTest, ABadValueIsLoggedAndTheRemainingKeysStillRead)
         EXPECT_EQ(Build(text), 1);
         ASSERT_EQ(m_Errors.size(), 1u);
         EXPECT_NE(m_Errors[0].find(std::string("\"") + c.Key + "\""), std::string::npos) << m_Errors[0];
-        // Every other key holds its value; the bad one its default.
-        EXPECT_EQ(m_Config.AppId(), key == "AppId=" ? 0 : 1002);
-        EXPECT_FLOAT_EQ(m_Config.ScreenRateX(), key == "ScreenRateX=" ? 0.0f : 16.0f);
-        EXPECT_FLOAT_EQ(m_Config.ScreenRateY(), key == "ScreenRateY=" ? 0.0f : 9.0f);
-        EXPECT_EQ(m_Config.OpenFuncBlackMarket(), key != "OpenFuncBlackMarket=");
-        EXPECT_FALSE(m_Config.OpenFuncTrain());
-        EXPECT_EQ(m_Config.AnalyticsAppId(), "analytics-9");
+        // The keys before the bad one hold the file's values; it and the
+        // ones after it what they held before.
+        EXPECT_EQ(m_Config.AppId(), c.KeysRead > 0 ? 1002 : 7);
+        EXPECT_EQ(m_Config.Version(), c.KeysRead > 1 ? "1.2.3" : "old-version");
+        EXPECT_EQ(m_Config.BuildVersion(), c.KeysRead > 2 ? "build-77" : "old-build");
+        EXPECT_EQ(m_Config.AnalyticsAppId(), c.KeysRead > 3 ? "analytics-9" : "old-analytics");
+        EXPECT_FLOAT_EQ(m_Config.ScreenRateX(), c.KeysRead > 4 ? 16.0f : 3.0f);
+        EXPECT_FLOAT_EQ(m_Config.ScreenRateY(), c.KeysRead > 5 ? 9.0f : 4.0f);
+        EXPECT_EQ(m_Config.OpenFuncBlackMarket(), c.KeysRead > 6);
+        EXPECT_TRUE(m_Config.OpenFuncTrain());  // the file's false is never reached
     }
 }
 
@@ -97,11 +114,15 @@ TEST_F(ApplicationConfigTest, AMissingNumberOrFlagIsReportedButEmptyTextsAreVali
     EXPECT_NE(m_Errors[0].find("\"OpenFuncTrain\""), std::string::npos);
 }
 
-TEST_F(ApplicationConfigTest, AnEmptyFileReportsEveryTypedKey)
+TEST_F(ApplicationConfigTest, AnEmptyFileStopsAtTheFirstKeyAndChangesNothing)
 {
-    EXPECT_EQ(Build(""), 5);
-    EXPECT_EQ(m_Config.AppId(), 0);
-    EXPECT_FALSE(m_Config.OpenFuncBlackMarket());
+    SetEarlierValues(m_Config);
+    EXPECT_EQ(Build(""), 1);
+    ASSERT_EQ(m_Errors.size(), 1u);
+    EXPECT_NE(m_Errors[0].find("\"AppId\""), std::string::npos);
+    EXPECT_EQ(m_Config.AppId(), 7);
+    EXPECT_EQ(m_Config.AnalyticsAppId(), "old-analytics");
+    EXPECT_TRUE(m_Config.OpenFuncTrain());
 }
 
 }

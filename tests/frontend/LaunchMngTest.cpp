@@ -3,9 +3,11 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Common/Support/LogCapture.h"
+#include "GfxLogicBridge/GfxSystem.h"
 #include "Platform/Engine/Core/Console.h"
 #include "Platform/Engine/Core/Time.h"
 #include "Platform/Engine/Engine.h"
@@ -243,6 +245,36 @@ TEST_F(LaunchMngTest, AFailingCriticalSectionStopsTheLaunchWithoutCompleting)
     EXPECT_TRUE(LaunchMng::IsFailed());
     EXPECT_EQ(m_FailedSection, "InitModule");
     EXPECT_EQ(LaunchMng::SectionsRun(), 8);
+}
+
+// The bridge shows loading from the manager's first frame until the chain
+// has ended; a chain that ends before the points have caught up leaves the
+// shown progress where it was, and nothing is raised after the manager is gone.
+TEST_F(LaunchMngTest, TheChainRunsInsideTheBridgesLoadingAndAnEarlyEndStopsTheProgress)
+{
+    m_Journal.Chain = {{"First", 5}, {"Heavy", 100}};
+    GfxSceneLoading& loading = GfxSystem::Instance().Loading();
+    loading.EndLoading();
+    LaunchMng& launch = Start();
+    std::vector<std::pair<bool, float>> atCompletion;
+    launch.GameLaunchedComplete +=
+        MyAction<>([&] { atCompletion.emplace_back(loading.IsLoading(), loading.GetLoadingProgress()); });
+    EXPECT_FALSE(loading.IsLoading());
+    Engine::RunFrame(0.016f);
+    EXPECT_TRUE(loading.IsLoading());
+    EXPECT_EQ(loading.GetLoadingProgress(), 0.0f);
+    RunUntilDone();
+
+    EXPECT_EQ(atCompletion, (std::vector<std::pair<bool, float>>{{false, 1.0f}}));
+    ASSERT_FALSE(m_Shown.empty());
+    const std::size_t shown = m_Shown.size();
+    EXPECT_LT(m_Shown.back(), 100);
+    for (std::size_t i = 0; i < shown; ++i)
+        EXPECT_EQ(m_Shown[i], int(float(i + 1) * 1.5f)) << "point " << i + 1;
+    Engine::RunFrame(0.016f);
+    Engine::RunFrame(0.016f);
+    EXPECT_EQ(m_Shown.size(), shown);
+    EXPECT_EQ(m_Completed, 1);
 }
 
 TEST_F(LaunchMngTest, AManagerMadeAfterTheLaunchRefusesToRun)

@@ -15,6 +15,7 @@
 #include "FrontendTestSupport.h"
 #include "Platform/Engine/Core/Application.h"
 #include "Platform/Engine/Core/Console.h"
+#include "Platform/Engine/Core/Screen.h"
 #include "Platform/Engine/Engine.h"
 #include "frontend/LaunchMng.h"
 #include "frontend/LaunchSections.h"
@@ -106,6 +107,43 @@ TEST_F(LoadLocalConfigTest, WithoutTheBundleTheSettingsKeepTheirZeroValuesAndThe
     EXPECT_EQ(ApplicationConfig::Instance().AppId(), 0);
     EXPECT_GT(Engine::Console::ErrorCount(), 0u);
     EXPECT_EQ(LaunchMng::Problems().size(), problems + 1);
+}
+
+// The screen as the section leaves it: an Android build takes 1136 x 640 at
+// 45 Hz and every platform keeps the screen awake, but only once the bundle
+// was there; without it the section ends and the screen is left alone.
+TEST_F(LoadLocalConfigTest, TheScreenSettingsFollowThePlatformOnceTheConfigurationIsThere)
+{
+    struct Case {
+        const char* Name;
+        std::optional<Engine::RuntimePlatform> Platform;  // none: the default, an Android build
+        bool RemoveBundle;
+        int Width, Height, RefreshRate, SleepTimeout;
+    };
+    const int awake = Engine::Screen::NeverSleep;
+    const int system = Engine::Screen::SystemSetting;
+    for (Case c : {Case{"android", std::nullopt, false, 1136, 640, 45, awake},
+                   Case{"android without the bundle", std::nullopt, true, 1920, 1080, 0, system},
+                   Case{"editor", Engine::RuntimePlatform::LinuxEditor, false, 1920, 1080, 0, awake}}) {
+        SCOPED_TRACE(c.Name);
+        FrontendTests::ResetEngine(m_Folder);
+        ASSERT_EQ(Engine::Screen::Width(), 1920);
+        ASSERT_EQ(Engine::Screen::SleepTimeout(), system);
+        if (c.Platform)
+            Engine::Application::SetPlatform(*c.Platform);
+        const fs::path bundle = TablePacker::BundleFolder(m_Folder / "app") / "conf.assetbundle";
+        const fs::path aside = m_Folder / "conf.assetbundle.aside";
+        if (c.RemoveBundle)
+            fs::rename(bundle, aside);
+        RunSection();
+        if (c.RemoveBundle)
+            fs::rename(aside, bundle);
+        EXPECT_EQ(Engine::Screen::Width(), c.Width);
+        EXPECT_EQ(Engine::Screen::Height(), c.Height);
+        EXPECT_TRUE(Engine::Screen::FullScreen());
+        EXPECT_EQ(Engine::Screen::PreferredRefreshRate(), c.RefreshRate);
+        EXPECT_EQ(Engine::Screen::SleepTimeout(), c.SleepTimeout);
+    }
 }
 
 }

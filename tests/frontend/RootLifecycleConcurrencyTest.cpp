@@ -3,7 +3,10 @@
 // battle driver and graphic skills (the first frame starts the log thread).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -17,6 +20,7 @@
 #include "Client/World/WorldSystem.h"
 #include "Common/DataTable/Skill/SkillConfigProvider.h"
 #include "Common/Foundation/DeferredStackTraces.h"
+#include "Common/Foundation/FileReaderProxy.h"
 #include "Common/Foundation/GlobalVariables.h"
 #include "Common/Foundation/LogSystem.h"
 #include "FrontendTestSupport.h"
@@ -398,6 +402,67 @@ TEST_F(RootLifecycleTest, TheFrameRateIsTheAverageOfTheCurrentOneSecondWindow)
     FrontendTests::RunFrames(3, 1.0f / 64);
     EXPECT_EQ(root.GetFPS(), "CityFPS:21.3");
     Engine::Time::SetTimeScale(1.0f);
+}
+
+// The log hook the first frame installs: every line reaches the logic log,
+// an Info line nothing else, an Error line the error console and the root's
+// console, any other level the root's console.  The file hook reads whole
+// files and turns a read that throws into no data and a console line.
+TEST_F(RootLifecycleTest, TheFirstFrameRoutesEachLogLevelAndReadsFilesThroughItsHooks)
+{
+    GameLogic& root = GameLogic::CreateRoot();
+    Engine::RunFrame(0.016f);
+    ASSERT_TRUE(GameControler::IsInited());
+    const std::string logFile = GameControler::LogicLoggerInstance().FilePath();
+    Engine::Console::Clear();
+
+    struct Case {
+        const char* Text;
+        std::string Line;  // as it reaches the hook
+        bool OnRootConsole;
+        bool OnErrorConsole;
+    };
+    LogSystem::Debug("routed debug line");
+    LogSystem::Info("routed info line");
+    LogSystem::Warn("routed warn line");
+    LogSystem::Error("routed error line");
+    LogSystem::Assert(false, "routed assert line");
+    const Case cases[] = {{"debug", "[Debug]:routed debug line", true, false},
+                          {"info", "[Info]:routed info line", false, false},
+                          {"warn", "[Warn]:routed warn line", true, false},
+                          {"error", "[Error]:routed error line", true, true},
+                          {"assert", "[Assert]:routed assert line", true, false}};
+
+    const std::string missing = (std::filesystem::path(logFile).parent_path() / "no-such-file.txt").string();
+    EXPECT_FALSE(FileReaderProxy::ReadFileAsArray(missing).has_value());
+    std::optional<std::vector<std::uint8_t>> log = FileReaderProxy::ReadFileAsArray(logFile);
+    EXPECT_TRUE(log.has_value());
+
+    // The console lines are queued for the graphics tick of the main thread;
+    // the one with a stack is shown once its stack has been symbolised.
+    GfxSystem::Tick();
+    DeferredStackTraces::FlushWrites();
+    GfxSystem::Tick();
+    const auto onRootConsole = [&root](const std::string& line) {
+        return std::count(root.DebugConsole().begin(), root.DebugConsole().end(), line);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Text);
+        EXPECT_EQ(onRootConsole(c.Line), c.OnRootConsole ? 1 : 0);
+        EXPECT_EQ(Engine::Console::Contains(Engine::ConsoleLevel::Error, c.Line), c.OnErrorConsole);
+    }
+    const auto unreadable = std::find_if(root.DebugConsole().begin(), root.DebugConsole().end(),
+                                         [](const std::string& line) { return line.rfind("Exception:", 0) == 0; });
+    ASSERT_NE(unreadable, root.DebugConsole().end());
+    EXPECT_NE(unreadable->find(missing), std::string::npos) << *unreadable;
+
+    Engine::Shutdown();
+    std::ifstream file(logFile);
+    const std::string written((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Text);
+        EXPECT_NE(written.find(":" + c.Line + "\n"), std::string::npos);
+    }
 }
 
 class DebugRootLifecycleTest : public RootLifecycleTest {

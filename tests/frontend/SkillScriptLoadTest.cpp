@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -11,8 +12,8 @@
 
 #include "Common/Support/DataRoot.h"
 #include "Common/Support/LogCapture.h"
-#include "GfxModule/Skill/GfxTriggerTable.h"
 #include "FrontendTestSupport.h"
+#include "GfxModule/Skill/GfxTriggerTable.h"
 #include "Platform/Engine/Assets/AssetBundle.h"
 #include "Platform/Engine/Core/Application.h"
 #include "Platform/Engine/Core/Console.h"
@@ -210,8 +211,14 @@ TEST_F(SkillScriptLoadTest, AMissingBundleLoadsNoScriptAndTheSectionEnds)
     EXPECT_FALSE(result.BundleError.empty());
     EXPECT_EQ(result.ScriptsLoaded, 0);
     EXPECT_EQ(result.SkillsLoaded, 0);
-    EXPECT_EQ(NewProblems(), 1u);
-    EXPECT_GE(Engine::Console::ErrorCount(), 1u);
+    ASSERT_EQ(NewProblems(), 1u);
+    // Beside the engine's own line on the fetch, the section writes one empty
+    // line to the error console; the reason is the launch problem's.
+    const std::vector<std::string> errors = Engine::Console::Texts(Engine::ConsoleLevel::Error);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors.back(), "");
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), std::string()), 1);
+    EXPECT_NE(LaunchMng::Problems().back().Text.find(result.BundleError), std::string::npos);
 }
 
 TEST_F(SkillScriptLoadTest, AnEmptyBundleIsUnloadedAtOnceAndTheSectionEndsOneFrameLater)

@@ -19,12 +19,14 @@ public:
     float Dpi() const override { return m_Dpi; }
     void SetDpi(float dpi) { m_Dpi = dpi; }
     bool FullScreen() const override { return m_FullScreen; }
-    void SetResolution(int width, int height, bool fullScreen) override
+    void SetResolution(int width, int height, bool fullScreen, int preferredRefreshRate) override
     {
         m_Width = width;
         m_Height = height;
         m_FullScreen = fullScreen;
+        m_PreferredRefreshRate = preferredRefreshRate;
     }
+    int PreferredRefreshRate() const override { return m_PreferredRefreshRate; }
     int VSyncCount() const override { return m_VSyncCount; }
     void SetVSyncCount(int count) override { m_VSyncCount = count; }
     int SleepTimeout() const override { return m_SleepTimeout; }
@@ -35,6 +37,7 @@ private:
     int m_Height;
     float m_Dpi;
     bool m_FullScreen = true;
+    int m_PreferredRefreshRate = 0;
     int m_VSyncCount = 1;
     int m_SleepTimeout = -2;
 };

@@ -12,15 +12,17 @@ int Screen::Height() { return Services::Display().Height(); }
 float Screen::Dpi() { return Services::Display().Dpi(); }
 bool Screen::FullScreen() { return Services::Display().FullScreen(); }
 
-void Screen::SetResolution(int width, int height, bool fullScreen)
+void Screen::SetResolution(int width, int height, bool fullScreen, int preferredRefreshRate)
 {
     if (width <= 0 || height <= 0) {
         Console::LogError("SetResolution: sizes must be positive, got " + std::to_string(width) + " x " +
                           std::to_string(height));
         return;
     }
-    Services::Display().SetResolution(width, height, fullScreen);
+    Services::Display().SetResolution(width, height, fullScreen, preferredRefreshRate < 0 ? 0 : preferredRefreshRate);
 }
+
+int Screen::PreferredRefreshRate() { return Services::Display().PreferredRefreshRate(); }
 
 int Screen::VSyncCount() { return Services::Display().VSyncCount(); }
 

@@ -13,8 +13,11 @@ public:
     static int Height();
     static float Dpi();
     static bool FullScreen();
-    // Refused, with an error line, unless both sizes are positive.
-    static void SetResolution(int width, int height, bool fullScreen);
+    // Refused, with an error line, unless both sizes are positive.  A
+    // preferred refresh rate of 0 leaves the display's choice.
+    static void SetResolution(int width, int height, bool fullScreen, int preferredRefreshRate = 0);
+    // The refresh rate last asked for in hertz; 0 for the display's own.
+    static int PreferredRefreshRate();
     // 0 (off) to 4 blanks per frame; other values are refused.
     static int VSyncCount();
     static void SetVSyncCount(int count);
