@@ -136,6 +136,13 @@ bool CellManager::InitFromBytes(std::span<const std::uint8_t> bytes, const std::
         // open ground, bytes beyond the last row are ignored.
         const std::size_t cellCount = std::size_t(size.rows) * std::size_t(size.cols);
         const std::size_t dataSize = std::min(bytes.size() - c_HeaderSize, cellCount);
+        // A file that does not match its header is damaged: it still loads,
+        // and the log says where it went wrong.
+        if (bytes.size() - c_HeaderSize != cellCount)
+            LogSystem::Warn("cell map {0}: {1} status bytes for {2} cells; {3}", name, bytes.size() - c_HeaderSize,
+                            cellCount,
+                            dataSize < cellCount ? std::string("the cells it lacks are open ground")
+                                                 : std::string("the bytes beyond the last row are ignored"));
         std::vector<std::uint8_t> cells(cellCount, 0);
         std::copy_n(bytes.begin() + c_HeaderSize, dataSize, cells.begin());
         Commit(size, std::move(cells));

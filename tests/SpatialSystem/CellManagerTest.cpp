@@ -156,12 +156,15 @@ TEST(CellManagerFile, ReadsTheStatusBytesTheFileHas)
     struct Case {
         const char* what;
         std::size_t statusBytes;
+        const char* warning;  // none for a file that matches its header
     };
     const Case cases[] = {
-        {"header only", 0},
-        {"runs out mid-row", 7},
-        {"one byte short", 14},
-        {"bytes beyond the last row", 17},
+        {"header only", 0, "cell map cut.map: 0 status bytes for 15 cells; the cells it lacks are open ground"},
+        {"runs out mid-row", 7, "cell map cut.map: 7 status bytes for 15 cells; the cells it lacks are open ground"},
+        {"one byte short", 14, "cell map cut.map: 14 status bytes for 15 cells; the cells it lacks are open ground"},
+        {"exactly the grid", 15, nullptr},
+        {"bytes beyond the last row", 17,
+         "cell map cut.map: 17 status bytes for 15 cells; the bytes beyond the last row are ignored"},
     };
     for (const auto& c : cases) {
         // 4 x 2 with cell width 1: 5 columns and 3 rows.
@@ -180,6 +183,13 @@ TEST(CellManagerFile, ReadsTheStatusBytesTheFileHas)
                     << c.what << " at " << row << "," << col;
             }
         EXPECT_TRUE(log.Texts(Log_Type::LT_Error).empty()) << c.what;
+        const std::vector<std::string> warnings = log.Texts(Log_Type::LT_Warn);
+        if (c.warning) {
+            ASSERT_EQ(warnings.size(), 1u) << c.what;
+            EXPECT_NE(warnings[0].find(c.warning), std::string::npos) << warnings[0];
+        } else {
+            EXPECT_TRUE(warnings.empty()) << c.what;
+        }
     }
 }
 
