@@ -55,7 +55,6 @@ void SkillConfigManager::LoadSkillIfNotExist(int id, const std::string& file)
 
 void SkillConfigManager::Load(const ScriptableData::ScriptableDataFile& dataFile, int filter)
 {
-    std::string refused;
     for (const auto& info : dataFile.ScriptableDatas()) {
         if (!info || info->GetId() != "skill")
             continue;
@@ -73,17 +72,6 @@ void SkillConfigManager::Load(const ScriptableData::ScriptableDataFile& dataFile
         auto instance = std::make_shared<SkillInstance>();
         try {
             instance->Init(*info);
-        } catch (const UnknownTrigerException& e) {
-            // Only this skill is refused; the file's other skills still load.
-            const std::string where =
-                e.Line() >= 0 ? StringFormat("{0}:{1}", info->GetResourceName(), e.Line()) : info->GetResourceName();
-            std::string failure =
-                StringFormat("skill {0} not loaded: unknown trigger keyword '{1}' at {2}", *id, e.Keyword(), where);
-            LogSystem::Error("{0}", failure);
-            if (!refused.empty())
-                refused += "; ";
-            refused += failure;
-            continue;
         } catch (const std::exception& e) {
             // A trigger that cannot read its parameters ends the file's load too.
             throw FormatException(StringFormat("{0} in {1}", ExceptionMessage(e), info->GetResourceName()));
@@ -98,8 +86,6 @@ void SkillConfigManager::Load(const ScriptableData::ScriptableDataFile& dataFile
         if (added)
             LogSystem::Debug("ParseSkill {0}", *id);
     }
-    if (!refused.empty())
-        throw FormatException(refused);
 }
 
 bool SkillConfigManager::ExistSkill(int id) const { return GetSkillInstanceResource(id) != nullptr; }

@@ -31,15 +31,12 @@ public:
     // id.  Nothing for an empty path.  Any failure (an unreadable file, a
     // parse error, a malformed skill id or section time) is logged and
     // returns false, with the reason in `error` when given; skills stored
-    // before it remain.  A skill naming a trigger keyword that nobody
-    // registered is left out (logged with the file, line and keyword) while
-    // the file's other skills load; the load then returns false too.
+    // before it remain.  A trigger statement whose keyword nobody
+    // registered is left out of its skill, which loads without it.
     bool LoadSkill(const std::string& file, std::string* error = nullptr);
     // The same for a script text, under its resource name.  False
-    // when the text does not parse; a malformed skill id or section time,
-    // or a skill left out for an unknown trigger keyword (after the others
-    // are stored), raises FormatException, for the caller to log with its
-    // source.
+    // when the text does not parse; a malformed skill id or section time
+    // raises FormatException, for the caller to log with its source.
     bool LoadSkillText(std::string_view text, const std::string& resourceName = "skill");
     void LoadSkillIfNotExist(int id, const std::string& file);
 

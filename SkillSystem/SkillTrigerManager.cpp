@@ -4,58 +4,9 @@
 
 #include <boost/core/demangle.hpp>
 
-#include "Common/Foundation/Format.h"
+#include "Common/Foundation/GlobalVariables.h"
 #include "Common/Foundation/LogSystem.h"
-#include "ScriptableData/CallData.h"
-#include "ScriptableData/FunctionData.h"
 #include "ScriptableData/ISyntaxComponent.h"
-#include "ScriptableData/StatementData.h"
-#include "ScriptableData/ValueData.h"
-
-namespace {
-
-// The script line of a statement's keyword; -1 when the parser kept none.
-int LineOf(const ScriptableData::ISyntaxComponent* node)
-{
-    // Bounded: a call's callee may itself be a call.
-    for (int depth = 0; node != nullptr && depth < 64; ++depth) {
-        switch (node->GetSyntaxKind()) {
-        case ScriptableData::SyntaxKind::Value:
-            return static_cast<const ScriptableData::ValueData*>(node)->GetLine();
-        case ScriptableData::SyntaxKind::Call: {
-            const auto* call = static_cast<const ScriptableData::CallData*>(node);
-            if (call->GetName() != nullptr)
-                return call->GetName()->GetLine();
-            node = call->GetCall();
-            break;
-        }
-        case ScriptableData::SyntaxKind::Function:
-            node = static_cast<const ScriptableData::FunctionData*>(node)->GetCall();
-            break;
-        case ScriptableData::SyntaxKind::Statement:
-            node = static_cast<const ScriptableData::StatementData*>(node)->First();
-            break;
-        default:
-            return -1;
-        }
-    }
-    return -1;
-}
-
-std::string UnknownTrigerText(const std::string& keyword, int line)
-{
-    if (line < 0)
-        return StringFormat("unknown trigger keyword '{0}'", keyword);
-    return StringFormat("unknown trigger keyword '{0}' at line {1}", keyword, line);
-}
-
-}  // namespace
-
-UnknownTrigerException::UnknownTrigerException(std::string keyword, int line)
-    : FormatException(UnknownTrigerText(keyword, line))
-    , m_Keyword(std::move(keyword))
-    , m_Line(line)
-{ }
 
 SkillTrigerManager& SkillTrigerManager::Instance()
 {
@@ -86,7 +37,9 @@ std::unique_ptr<ISkillTriger> SkillTrigerManager::CreateTriger(const ScriptableD
     const ISkillTrigerFactory* factory = GetFactory(type);
     if (factory == nullptr) {
         ++m_UnknownTrigers;
-        throw UnknownTrigerException(std::string(type), LineOf(node));
+        if (GlobalVariables::Instance().IsClient())
+            LogSystem::Error("CreateTriger failed, unkown type:{0}", type);
+        return nullptr;
     }
     std::unique_ptr<ISkillTriger> triger = factory->Create(node);
     if (triger) {

@@ -16,20 +16,6 @@
 #include "Common/Foundation/ClientException.h"
 #include "SkillSystem/ISkillTriger.h"
 
-// A trigger statement whose keyword has no registered factory; the skill
-// that holds it does not load.
-class UnknownTrigerException : public FormatException {
-public:
-    UnknownTrigerException(std::string keyword, int line);
-    const std::string& Keyword() const { return m_Keyword; }
-    // -1 when the script gave none.
-    int Line() const { return m_Line; }
-
-private:
-    std::string m_Keyword;
-    int m_Line;
-};
-
 class ISkillTrigerFactory {
 public:
     virtual ~ISkillTrigerFactory() = default;
@@ -66,11 +52,12 @@ public:
     }
     // Null when the keyword is not registered.
     const ISkillTrigerFactory* GetFactory(std::string_view type) const;
-    // The trigger for a statement, by its id; null for no statement.  A
-    // keyword without a factory raises UnknownTrigerException.
+    // The trigger for a statement, by its id; null for no statement and for
+    // a keyword without a factory (logged in the client), which leaves the
+    // statement out of its section or handler.
     std::unique_ptr<ISkillTriger> CreateTriger(const ScriptableData::ISyntaxComponent* node) const;
 
-    // Statements refused so far because no factory was registered for
+    // Statements left out so far because no factory was registered for
     // their keyword, so that a launch can report how many.
     std::int64_t UnknownTrigerCount() const { return m_UnknownTrigers.load(); }
 

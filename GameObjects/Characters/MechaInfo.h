@@ -42,7 +42,10 @@ public:
     explicit MechaInfo(int id);
 
     void InitId(int id) { m_Id = id; }
-    // Everything one owner left behind, for a pooled mecha's next owner.
+    // Everything one owner left behind, for a pooled mecha's next owner,
+    // the nickname, guid, corps data, scale and slots included: kept, they
+    // would show a robot loaded into the mecha with the last player's name,
+    // corps and slots, and a look-up by guid would find it.
     void Reset();
     // From the player table; without a player row only the link id and the
     // level-up row change.

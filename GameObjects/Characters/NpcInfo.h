@@ -73,6 +73,8 @@ public:
     void StartBirth(std::int64_t now);
     // Ends a birth that StartBirth began once its animation has played: the
     // NPC is no longer being born and loses the birth's invincibility.
+    // Nothing else ends that birth, so without this an NPC the scene placed
+    // would stay invincible, and so unkillable, for the whole battle.
     // Answers whether it ended the birth now.
     bool EndBirthIfDone(std::int64_t now);
     bool IsTaunt() const { return m_IsTaunt; }

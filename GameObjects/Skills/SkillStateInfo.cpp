@@ -7,6 +7,7 @@
 void SkillStateInfo::Reset()
 {
     m_CurSkillInfo = nullptr;
+    m_RemovedCurSkill.reset();
     m_SkillList.clear();
     for (std::unique_ptr<ImpactInfo>& impact : m_ImpactList)
         Retire(std::move(impact));
@@ -29,15 +30,16 @@ void SkillStateInfo::RemoveSkill(int skillId)
                            [skillId](const std::unique_ptr<SkillInfo>& s) { return s->SkillId == skillId; });
     if (it == m_SkillList.end())
         return;
-    // A removed skill cannot stay current: the record is gone.
     if (it->get() == m_CurSkillInfo)
-        m_CurSkillInfo = nullptr;
+        m_RemovedCurSkill = std::move(*it);
     m_SkillList.erase(it);
 }
 
 void SkillStateInfo::RemoveAllSkill()
 {
-    m_CurSkillInfo = nullptr;
+    for (std::unique_ptr<SkillInfo>& skill : m_SkillList)
+        if (skill.get() == m_CurSkillInfo)
+            m_RemovedCurSkill = std::move(skill);
     m_SkillList.clear();
 }
 
@@ -64,6 +66,7 @@ void SkillStateInfo::SetCurSkillInfo(int skillId)
         return;
     skill->Reset();
     m_CurSkillInfo = skill;
+    m_RemovedCurSkill.reset();
 }
 
 ImpactInfo* SkillStateInfo::AddImpact(std::unique_ptr<ImpactInfo> impact)
@@ -158,7 +161,4 @@ bool SkillStateInfo::IsDebuffActive() const
     });
 }
 
-void SkillStateInfo::RecyleSummonObject(const NpcInfo* npc)
-{
-    std::erase(m_SummonObjects, npc);
-}
+void SkillStateInfo::RecyleSummonObject(const NpcInfo* npc) { std::erase(m_SummonObjects, npc); }

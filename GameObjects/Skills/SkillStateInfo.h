@@ -24,8 +24,10 @@ public:
 
     // Skills, in the order added; duplicates of one id are not prevented.
     SkillInfo* AddSkill(std::unique_ptr<SkillInfo> skill);
+    // Removing the current skill's record leaves it current: the record is
+    // kept aside until another skill becomes current or the state resets.
     void RemoveSkill(int skillId);
-    // A removed skill record is gone, so it stops being the current skill.
+    // Clears the list; the current skill stays as it was.
     void RemoveAllSkill();
     SkillInfo* GetSkillInfoById(int skillId) const;
     SkillInfo* GetSkillInfoByIndex(int index) const;
@@ -86,6 +88,8 @@ private:
 
     std::vector<std::unique_ptr<SkillInfo>> m_SkillList;
     SkillInfo* m_CurSkillInfo = nullptr;
+    // The current skill's record after the list let it go.
+    std::unique_ptr<SkillInfo> m_RemovedCurSkill;
     std::vector<std::unique_ptr<ImpactInfo>> m_ImpactList;
     std::uint64_t m_ImpactListVersion = 0;
     int m_ImpactWalkDepth = 0;

@@ -40,7 +40,8 @@ void ImpactLogic_General::Tick(CharacterInfo* target, int impactId)
         return;
     const std::int64_t now = ImpactClock::Now();
     // Every delay the start did not take is dealt here, the one equal to
-    // the threshold included.
+    // the threshold included: tested against the threshold from both sides,
+    // a hit delayed by exactly the threshold would never land.
     const std::optional<float> delay = FloatParam(*impact, 0);
     if (delay && *delay >= c_ImmediateDelay && !impact->m_HasEffectApplyed && IntParam(*impact, 1)) {
         const double delayMs = std::min(static_cast<double>(*delay) * 1000.0, 1e15);

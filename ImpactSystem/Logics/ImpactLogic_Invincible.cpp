@@ -14,11 +14,6 @@ void ImpactLogic_Invincible::Tick(CharacterInfo* target, int impactId)
     ImpactInfo* impact = FindImpact(target, impactId);
     if (impact == nullptr || !impact->m_IsActivated)
         return;
-    if (target->Vitals().IsDead()) {
-        SwitchOff(*target, *impact);
-        impact->m_IsActivated = false;
-        return;
-    }
     if (!impact->m_HasEffectApplyed) {
         target->StateFlags().SetStateFlag(OT_AddBit, CST_Invincible);
         impact->m_HasEffectApplyed = true;

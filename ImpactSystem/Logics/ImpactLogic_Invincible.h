@@ -1,7 +1,8 @@
 #pragma once
 // Invincibility (the state flag CST_Invincible) from the first tick to the
-// end of the impact's time.  The flag goes off at expiry, at a stop or
-// replacement and at death, unless another invincibility impact holds it.
+// end of the impact's time.  The flag goes off at expiry and at a stop or
+// replacement, unless another invincibility impact holds it; a death ends
+// nothing.
 
 #include "ImpactSystem/AbstractImpactLogic.h"
 

@@ -71,7 +71,7 @@ void ImpactLogic_SuperArmor::Tick(CharacterInfo* target, int impactId)
     ImpactInfo* impact = FindImpact(target, impactId);
     if (impact == nullptr || !impact->m_IsActivated)
         return;
-    if (target->Vitals().IsDead() || IsTimeOut(*impact, ImpactClock::Now())) {
+    if (IsTimeOut(*impact, ImpactClock::Now())) {
         SwitchOff(*target, *impact);
         impact->m_IsActivated = false;
     }

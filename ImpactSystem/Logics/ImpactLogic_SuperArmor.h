@@ -1,8 +1,8 @@
 #pragma once
 // Super armour for the impact's time.  Parameter 0 is the kind: 0 super
 // armour, 1 ultra armour, 2 super armour not shown; no parameter means
-// super armour.  The flag goes off at expiry, at a stop or replacement and
-// at death, unless another impact still holds it.
+// super armour.  The flag goes off at expiry and at a stop or replacement,
+// unless another impact still holds it; a death ends nothing.
 
 #include "ImpactSystem/AbstractImpactLogic.h"
 

@@ -13,9 +13,9 @@
 #include "Common/Foundation/TimeUtility.h"
 #include "GameObjects/Characters/AddSpeedWithSuperArmor.h"
 #include "GameObjects/Characters/AddSuperArmorLifeRate.h"
-#include "GameObjects/Skills/ISkillController.h"
 #include "GameObjects/Characters/KillAddDamage.h"
 #include "GameObjects/Characters/LifeTriggerSuperArmor.h"
+#include "GameObjects/Skills/ISkillController.h"
 #include "ImpactSystem/Logics/ImpactLogic_DamageImmunityShield.h"
 #include "ImpactSystem/Logics/ImpactLogic_SuperArmorShield.h"
 #include "ImpactTestScene.h"
@@ -321,12 +321,20 @@ TEST_F(SuperArmor, TheKindPicksTheFlag)
     EXPECT_FALSE(m_Target->Vitals().NoShowSuperArmor());
 }
 
-TEST_F(SuperArmor, DeathSwitchesTheArmourOff)
+TEST_F(SuperArmor, TheArmourOfADeadTargetLastsUntilItsTimeRunsOut)
 {
     ASSERT_TRUE(Send(m_Sender, 2, m_Target));
     m_Target->Vitals().SetHp(OT_Absolute, 0);
+    ASSERT_TRUE(m_Target->Vitals().IsDead());
+    SetNow(c_T0 + 1000);
+    Tick(m_Target);
+    EXPECT_TRUE(m_Target->Vitals().UltraArmor());
+    ASSERT_NE(Impact(m_Target, 2), nullptr);
+    EXPECT_TRUE(Impact(m_Target, 2)->m_IsActivated);
+    SetNow(c_T0 + 1001);
     Tick(m_Target);
     EXPECT_FALSE(m_Target->Vitals().UltraArmor());
+    ASSERT_NE(Impact(m_Target, 2), nullptr);
     EXPECT_FALSE(Impact(m_Target, 2)->m_IsActivated);
 }
 
@@ -378,13 +386,22 @@ TEST_F(Invincible, AReplacementClearsTheFlagUntilTheNewImpactsFirstTick)
     EXPECT_TRUE(m_Target->StateFlags().IsHaveStateFlag(CST_Invincible));
 }
 
-TEST_F(Invincible, DeathClearsTheFlag)
+TEST_F(Invincible, TheFlagOfADeadTargetLastsUntilItsTimeRunsOut)
 {
     ASSERT_TRUE(Send(m_Sender, 1, m_Target));
-    Tick(m_Target);
     m_Target->Vitals().SetHp(OT_Absolute, 0);
+    ASSERT_TRUE(m_Target->Vitals().IsDead());
+    Tick(m_Target);
+    EXPECT_TRUE(m_Target->StateFlags().IsHaveStateFlag(CST_Invincible));
+    SetNow(c_T0 + 1000);
+    Tick(m_Target);
+    EXPECT_TRUE(m_Target->StateFlags().IsHaveStateFlag(CST_Invincible));
+    ASSERT_NE(Impact(m_Target, 1), nullptr);
+    EXPECT_TRUE(Impact(m_Target, 1)->m_IsActivated);
+    SetNow(c_T0 + 1001);
     Tick(m_Target);
     EXPECT_FALSE(m_Target->StateFlags().IsHaveStateFlag(CST_Invincible));
+    ASSERT_NE(Impact(m_Target, 1), nullptr);
     EXPECT_FALSE(Impact(m_Target, 1)->m_IsActivated);
 }
 

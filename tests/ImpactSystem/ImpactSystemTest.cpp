@@ -27,6 +27,7 @@ protected:
             ImpactRow(7, 6, 3000),
             ImpactRow(8, 6, 3000).Type(2),
             ImpactRow(9, 6, 3000).Gfx(4),
+            ImpactRow(10, 6, 3000).Breaking(),
             ImpactRow(16, 16, 1000),
             ImpactRow(20, 5, 100, {"-1", "0"}),
             ImpactRow(30, 1, 1000, {"100", "0"}),
@@ -60,6 +61,27 @@ TEST_F(ImpactSend, ASendMakesAnActiveRecordAndTellsTheViews)
     EXPECT_EQ(events.Sends, (std::vector<Events::Send>{{m_Sender, m_Target->GetId(), 7}}));
     // The sender became the NPC's hate target.
     EXPECT_EQ(m_Target->GetAiStateInfo().HateTarget(), m_Sender->GetId());
+}
+
+TEST_F(ImpactSend, AStartBreaksSuperArmorOnlyForABreakingRowAndKeepsAnEarlierHateTarget)
+{
+    struct Case {
+        const char* what;
+        int impactId;
+        bool superArmorAfter;
+    };
+    const std::vector<Case> cases = {
+        {"a plain row", 7, true},
+        {"a breaking row", 10, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_Target->Vitals().SetSuperArmor(true);
+        m_Target->GetAiStateInfo().SetHateTarget(777);
+        ASSERT_TRUE(Send(m_Sender, c.impactId, m_Target, 55));
+        EXPECT_EQ(m_Target->Vitals().SuperArmor(), c.superArmorAfter);
+        EXPECT_EQ(m_Target->GetAiStateInfo().HateTarget(), 777);
+    }
 }
 
 TEST_F(ImpactSend, ARowWithAGraphicLogicLeavesTheReactionToTheGraphicSide)

@@ -1,5 +1,5 @@
-// The trigger registry: the first factory of a keyword stays, a skill naming
-// an unknown keyword is refused (the others load), and a trigger's Init
+// The trigger registry: the first factory of a keyword stays, a statement
+// naming an unknown keyword is left out of its skill, and a trigger's Init
 // reaches the Load that matches how its statement was written.
 
 #include <cstdio>
@@ -43,53 +43,60 @@ TEST(SkillTrigerManager, ASecondFactoryForAKeywordIsDroppedAndTheFirstStays)
     EXPECT_EQ(manager.GetFactory("empty"), nullptr);
 }
 
-TEST(SkillTrigerManager, AnUnknownKeywordRefusesItsSkillWithFileLineAndKeywordWhileTheOthersLoad)
+TEST(SkillTrigerManager, AnUnknownKeywordIsLeftOutOfItsSkillWhichLoadsWithoutIt)
 {
     RegisterTestTrigers();
-    // The parser dates a statement by the token before it, so the unknown
-    // one shares its line with that token here.
     const char* text = "skill(1) { section(100) { record(0, \"a\"); }; };\n"
                        "skill(2) {\n"
                        "  section(100) {\n"
-                       "    record(0, \"a\"); sparkle(5);\n"
+                       "    record(0, \"a\"); sparkle(5); record(10, \"b\");\n"
                        "  };\n"
-                       "};\n"
-                       "skill(3) { section(100) { record(0, \"b\"); }; };\n";
-    for (bool client : {true, false}) {
-        SCOPED_TRACE(client);
-        ClientFlag flag(client);
+                       "  onmessage(\"hit\") { glitter(1); };\n"
+                       "};\n";
+    struct Case {
+        bool client;
+        std::vector<std::string> errors;
+    };
+    const std::vector<Case> cases = {
+        {true,
+         {"[Error]:CreateTriger failed, unkown type:sparkle", "[Error]:CreateTriger failed, unkown type:glitter"}},
+        {false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.client);
+        ClientFlag flag(c.client);
         LogCapture log;
         SkillConfigManager store;
         const std::int64_t before = SkillTrigerManager::Instance().UnknownTrigerCount();
-        try {
-            store.LoadSkillText(text, "Skill_7.dsl");
-            ADD_FAILURE() << "a skill with an unknown trigger loaded";
-        } catch (const FormatException& e) {
-            EXPECT_EQ(std::string(e.what()), "skill 2 not loaded: unknown trigger keyword 'sparkle' at Skill_7.dsl:4");
-        }
+        EXPECT_TRUE(store.LoadSkillText(text, "Skill_7.dsl"));
         EXPECT_TRUE(store.ExistSkill(1));
-        EXPECT_FALSE(store.ExistSkill(2));
-        EXPECT_TRUE(store.ExistSkill(3));
-        EXPECT_EQ(SkillTrigerManager::Instance().UnknownTrigerCount(), before + 1);
-        EXPECT_EQ(
-            log.Texts(Log_Type::LT_Error),
-            std::vector<std::string>{"[Error]:skill 2 not loaded: unknown trigger keyword 'sparkle' at Skill_7.dsl:4"});
+        ASSERT_TRUE(store.ExistSkill(2));
+        auto skill = store.NewSkillInstance(2);
+        ASSERT_TRUE(skill);
+        EXPECT_EQ(skill->Section(0)->LoadedTrigerCount(), 2);
+        EXPECT_EQ(skill->MessageHandler(0)->LoadedTrigerCount(), 0);
+        skill->Start(nullptr);
+        skill->Tick(nullptr, 20000);
+        EXPECT_EQ(Names(*skill), (std::vector<std::string>{"a", "b"}));
+        EXPECT_EQ(SkillTrigerManager::Instance().UnknownTrigerCount(), before + 2);
+        EXPECT_EQ(log.Texts(Log_Type::LT_Error), c.errors);
     }
 }
 
-TEST(SkillTrigerManager, AFileWithAnUnknownKeywordReportsItsLoadAsFailed)
+TEST(SkillTrigerManager, AFileWithAnUnknownKeywordLoadsWithoutTheStatement)
 {
     RegisterTestTrigers();
     const std::string path = ::testing::TempDir() + "unknown_trigger_skill.dsl";
     {
         std::ofstream file(path);
-        file << "skill(11) { section(10) { glitter(1); }; };\nskill(12) { section(10) { record(0, \"a\"); }; };\n";
+        file << "skill(11) { section(10) { glitter(1); record(0, \"a\"); }; };\n"
+                "skill(12) { section(10) { record(0, \"a\"); }; };\n";
     }
     SkillConfigManager store;
     std::string error;
-    EXPECT_FALSE(store.LoadSkill(path, &error));
-    EXPECT_NE(error.find("unknown trigger keyword 'glitter' at " + path + ":1"), std::string::npos) << error;
-    EXPECT_FALSE(store.ExistSkill(11));
+    EXPECT_TRUE(store.LoadSkill(path, &error)) << error;
+    ASSERT_TRUE(store.ExistSkill(11));
+    EXPECT_EQ(store.NewSkillInstance(11)->Section(0)->LoadedTrigerCount(), 1);
     EXPECT_TRUE(store.ExistSkill(12));
     std::remove(path.c_str());
 }

@@ -262,23 +262,36 @@ TEST(SkillStateInfoTest, SetCurrentSkillResetsTheFoundOneAndKeepsTheOldOnAnUnkno
     EXPECT_EQ(state.GetCurSkillInfo(), a);
 }
 
-TEST(SkillStateInfoTest, RemovingTheCurrentSkillsRecordDropsItAsCurrent)
+TEST(SkillStateInfoTest, RemovingTheCurrentSkillsRecordLeavesItCurrent)
 {
     SkillStateInfo state;
     state.AddSkill(std::make_unique<SkillInfo>(5, 1));
     SkillInfo* b = state.AddSkill(std::make_unique<SkillInfo>(6, 1));
 
     state.SetCurSkillInfo(6);
+    b->SetSkillStart(1);
     state.RemoveSkill(5);
     EXPECT_EQ(state.GetCurSkillInfo(), b);  // another record went
     state.RemoveSkill(6);
-    EXPECT_EQ(state.GetCurSkillInfo(), nullptr);
-    EXPECT_FALSE(state.IsSkillActivated());
+    EXPECT_EQ(state.GetSkillInfoById(6), nullptr);
+    ASSERT_EQ(state.GetCurSkillInfo(), b);  // still the cast going on
+    EXPECT_EQ(b->SkillId, 6);
+    EXPECT_TRUE(state.IsSkillActivated());
 
-    state.AddSkill(std::make_unique<SkillInfo>(7, 1))->SetSkillStart(1);
+    SkillInfo* c = state.AddSkill(std::make_unique<SkillInfo>(7, 1));
     state.SetCurSkillInfo(7);
-    state.GetCurSkillInfo()->SetSkillStart(1);
+    EXPECT_EQ(state.GetCurSkillInfo(), c);
+    c->SetSkillStart(2);
+    state.AddSkill(std::make_unique<SkillInfo>(8, 1));
     state.RemoveAllSkill();
+    EXPECT_TRUE(state.GetAllSkill().empty());
+    ASSERT_EQ(state.GetCurSkillInfo(), c);
+    EXPECT_EQ(c->SkillId, 7);
+    EXPECT_TRUE(state.IsSkillActivated());
+
+    state.SetCurSkillInfo(7);  // no longer listed: nothing changes
+    EXPECT_EQ(state.GetCurSkillInfo(), c);
+    state.Reset();
     EXPECT_EQ(state.GetCurSkillInfo(), nullptr);
     EXPECT_FALSE(state.IsSkillActivated());
 }
