@@ -3,6 +3,7 @@
 
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Engine/Math/Vector3.h"
+#include "Platform/Ui/UITable.h"
 #include "Platform/Ui/ValueTweener.h"
 
 namespace Ui {
@@ -18,8 +19,28 @@ public:
         return BeginTo<TweenScale>(object, duration, scale);
     }
 
+    // With the flag, the table the object stands in lays itself out again
+    // at each step of the scale, so its neighbours follow the growing size.
+    bool UpdateTable() const { return m_UpdateTable; }
+    void SetUpdateTable(bool update) { m_UpdateTable = update; }
+
     Engine::Vector3 CurrentValue() const override { return GetTransform().LocalScale(); }
-    void SetCurrentValue(const Engine::Vector3& value) override { GetTransform().SetLocalScale(value); }
+    void SetCurrentValue(const Engine::Vector3& value) override
+    {
+        GetTransform().SetLocalScale(value);
+        if (!m_UpdateTable)
+            return;
+        if (UITable* table = GetGameObject().GetComponentInParent<UITable>())
+            table->SetRepositionNow(true);
+    }
+    void ReadFields(Engine::FieldReader& fields) override
+    {
+        ValueTweener::ReadFields(fields);
+        fields.Read("updateTable", m_UpdateTable);
+    }
+
+private:
+    bool m_UpdateTable = false;
 };
 
 }

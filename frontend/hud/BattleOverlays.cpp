@@ -137,6 +137,9 @@ void BattleOverlays::CreateMonestSheildBlood(std::int32_t actorId, std::int32_t 
 {
     if (!LogicSystem::GetGameObject(actorId))
         return;
+    const QORUiRoot* root = QORUiRoot::Instance();
+    if (!root || !root->DynamicWidgetPanel())
+        return;
     Sheild::Create(actorId, type);
 }
 

@@ -1,6 +1,7 @@
 #include "frontend/toolkitui/LoadTweens.h"
 
 #include <exception>
+#include <type_traits>
 
 #include "Common/Foundation/ClientException.h"
 #include "GfxLogicBridge/LogicSystem.h"
@@ -33,6 +34,8 @@ bool CopyAs(Ui::UITweener& source, Engine::GameObject& target)
     copy->SetDelay(typed->Delay());
     copy->SetTweenGroup(typed->TweenGroup());
     copy->SetIgnoreTimeScale(typed->IgnoreTimeScale());
+    if constexpr (std::is_same_v<T, Ui::TweenScale>)
+        copy->SetUpdateTable(typed->UpdateTable());
     copy->SetEnabled(typed->Enabled());
     return true;
 }

@@ -296,13 +296,9 @@ void QORUiRoot::ApplyInputMode(InputType mode)
     SetSkillBarActive(joystick);
 }
 
-void QORUiRoot::SetInputMode(InputType mode)
-{
-    ApplyInputMode(mode);
-    // Kept across a restart: the start reads it back.
-    Engine::Preferences::SetString(INPUT_MODE, mode == InputType::Touch ? INPUT_MODE_TOUCH : INPUT_MODE_JOYSTICK);
-    Engine::Preferences::Save();
-}
+// Leaves the stored preference alone: only the keyboard's change-input key
+// writes it (the start reads it back).
+void QORUiRoot::SetInputMode(InputType mode) { ApplyInputMode(mode); }
 
 void QORUiRoot::OnPlayerSelfCreated()
 {
@@ -439,10 +435,11 @@ void QORUiRoot::EnterInScene(std::int32_t sceneId)
                 FillBattlePools();
                 break;
             case SceneTypeEnum::TYPE_PVE:
-                // The kind stays; the stage's own windows (the card turn,
+                // The kind stays.  The stage's own windows (the card turn,
                 // the victory panel, the defeat window, hidden until their
-                // results come) are loaded, and the damage numbers show in
-                // these battles too.
+                // results come) are loaded and the damage pools filled:
+                // nothing else loads them, and a stage without them would
+                // end on no result and show no damage.
                 LoadUiInGame(static_cast<std::int32_t>(UISceneType::PveScene));
                 FillBattlePools();
                 break;
@@ -464,8 +461,8 @@ void QORUiRoot::EnterInScene(std::int32_t sceneId)
 
 void QORUiRoot::FillBattlePools()
 {
-    // Tops each pool up to its size: the pools outlive the scene, and a
-    // second battle must not add another set.
+    // Tops each pool up to its size: the pools outlive the scene, and
+    // adding a set at every battle would grow them without end.
     GameObjectManager& pools = GameObjectManager::Instance();
     for (const PoolFill& fill : s_BattlePools) {
         const int missing = fill.Count - static_cast<int>(pools.Count(fill.Kind));

@@ -59,15 +59,16 @@ public:
     static constexpr const char* c_DefaultLoadingBackground = "UI_AtlasDynamic/LoadingBg/background_login";
     static constexpr const char* c_DefaultLoadingNotice = "加载场景不耗流量";
     static constexpr int c_ScreenTipPoolSize = 10;
-    // Queued tips show one a second: beyond these the oldest waiting tip is
-    // dropped, so a burst never leaves the player minutes of stale tips.
-    static constexpr std::size_t c_MaxQueuedScreenTips = 10;
-    static constexpr std::size_t c_MaxQueuedSearchPowerTips = 10;
+    // Queued tips show one a second, and lobby results feed them: without a
+    // bound a flood of results would grow the queues without end.  Beyond
+    // these (minutes of tips) the oldest waiting tip is dropped.
+    static constexpr std::size_t c_MaxQueuedScreenTips = 256;
+    static constexpr std::size_t c_MaxQueuedSearchPowerTips = 256;
 
     // ---- Class-wide state ----
     // The current input mode.  Setting it switches the joystick, the
-    // gestures and the skill bar of "FightUI", and stores the mode under
-    // "INPUT_MODE", so it is kept across a restart.
+    // gestures and the skill bar of "FightUI"; the stored preference
+    // "INPUT_MODE" is its writer's (the keyboard test input).
     static InputType InputMode() { return s_InputMode; }
     static void SetInputMode(InputType mode);
     // The mode the stored preference gives: touch for "INPUT_MODE_TOUCH",

@@ -290,7 +290,9 @@ Engine::GameObject* UIManager::MakeWindow(const std::string& name, Engine::Camer
         return nullptr;
     }
     // One copy per name: a window already made is taken again (shown when
-    // asked for shown), and one whose object went is made anew.
+    // asked for shown), and one whose object went is made anew.  A second
+    // copy under name + "ex" would answer the same topics as the first: one
+    // message shown in two dialogs, its callback run once for each.
     ForgetDestroyed(row->m_WindowName);
     Engine::GameObject* tracked = another ? nullptr : GetWindowGoByName(row->m_WindowName);
     if (tracked) {
@@ -582,6 +584,9 @@ void UIManager::CloseExclusionWindow(const std::string& name)
 
 void UIManager::OpenExclusionWindow(const std::string& name) { RestoreExclusionOf(name, true); }
 
+// Hiding an exclusion window gives back only what it hid itself: popping
+// the top list instead would show another exclusion window's hidden group
+// again while that window is still up.
 void UIManager::RestoreExclusionOf(const std::string& owner, bool topWhenNone)
 {
     auto push = std::find_if(m_ExclusionWindowStack.rbegin(), m_ExclusionWindowStack.rend(),

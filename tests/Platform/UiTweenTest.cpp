@@ -16,6 +16,7 @@
 #include "Platform/Ui/TweenRotation.h"
 #include "Platform/Ui/TweenScale.h"
 #include "Platform/Ui/TweenTransform.h"
+#include "Platform/Ui/UITable.h"
 #include "Platform/Ui/UiComponents.h"
 #include "Platform/Ui/ValueTweener.h"
 
@@ -425,6 +426,32 @@ TEST_F(UiTweenTest, EachKindWritesItsOwnTarget)
     EXPECT_EQ(between->To(), nullptr);
 }
 
+TEST_F(UiTweenTest, AScaleTweenWithItsTableFlagLaysTheTableOutAtEachStep)
+{
+    struct Case {
+        bool UpdateTable;
+        bool Relaid;
+    };
+    for (const Case c : {Case{true, true}, Case{false, false}}) {
+        SCOPED_TRACE(c.UpdateTable ? "with the flag" : "without it");
+        GameObject* tableObject = Engine::CreateGameObject("Table");
+        auto* table = tableObject->AddComponent<Ui::UITable>();
+        GameObject* row = Engine::CreateGameObject("Row");
+        row->GetTransform().SetParent(&tableObject->GetTransform(), false);
+        GameObject* cell = Engine::CreateGameObject("Cell");
+        cell->GetTransform().SetParent(&row->GetTransform(), false);
+        RunFrames(2);  // the table's own first layout
+        int layouts = 0;
+        table->OnReposition().Add([&layouts] { ++layouts; });
+        auto* scale = Ui::TweenScale::Begin(*cell, 1.0f, Vector3(2.0f, 2.0f, 2.0f));
+        ASSERT_NE(scale, nullptr);
+        scale->SetUpdateTable(c.UpdateTable);
+        RunFrames(4);
+        EXPECT_EQ(layouts > 0, c.Relaid) << layouts;
+        Engine::DestroyNow(tableObject);
+    }
+}
+
 TEST_F(UiTweenTest, ATweenOfItsOwnValueNeedsOnlyAReadAndAWrite)
 {
     GameObject* panel = Engine::CreateGameObject("Panel");
@@ -456,7 +483,8 @@ TEST_F(UiTweenTest, ATemplateCarriesTweensWithTheirFields)
         {"type": "TweenPosition", "enabled": false, "fields": {"from": [0, 0, 0], "to": [0, 300, 0],
           "style": 2, "duration": 2, "delay": 0.5, "tweenGroup": 8, "ignoreTimeScale": false,
           "animationCurve": [[0, 0, 0, 0], [1, 1, 0, 0]]}},
-        {"type": "TweenScale", "fields": {"from": [0.5, 0.5, 0.5], "duration": 0.5, "tweenGroup": 9}}]})");
+        {"type": "TweenScale", "fields": {"from": [0.5, 0.5, 0.5], "duration": 0.5, "tweenGroup": 9,
+          "updateTable": true}}]})");
     Engine::Resources::SetRoot(root.string());
     auto window = Engine::Resources::Load<Engine::ObjectTemplate>("Window");
     ASSERT_NE(window, nullptr);
@@ -475,6 +503,7 @@ TEST_F(UiTweenTest, ATemplateCarriesTweensWithTheirFields)
     auto* scale = copy->GetComponent<Ui::TweenScale>();
     ASSERT_NE(scale, nullptr);
     EXPECT_EQ(scale->TweenGroup(), 9);
+    EXPECT_TRUE(scale->UpdateTable());
     // The enabled scale tween runs from its first frame; the other waits.
     RunFrames(10);
     EXPECT_FLOAT_EQ(copy->GetTransform().LocalScale().x, 1.0f);

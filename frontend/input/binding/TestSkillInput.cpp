@@ -17,6 +17,7 @@
 #include "GfxLogicBridge/PublishSubscribeSystem.h"
 #include "Platform/Engine/Core/Console.h"
 #include "Platform/Engine/Core/FieldReader.h"
+#include "Platform/Engine/Core/Preferences.h"
 #include "Platform/Engine/Core/Time.h"
 #include "Platform/Engine/Input/Input.h"
 #include "frontend/input/binding/SkillInputSink.h"
@@ -197,7 +198,10 @@ void TestSkillInput::BreakEquipSkills()
 void TestSkillInput::ToggleInputMode()
 {
     const bool toTouch = QORUiRoot::InputMode() == InputType::Joystick;
-    // The root keeps the mode in the stored preference "INPUT_MODE".
+    // Kept across a restart: the root's start reads it back.
+    Engine::Preferences::SetString(QORUiRoot::INPUT_MODE,
+                                   toTouch ? QORUiRoot::INPUT_MODE_TOUCH : QORUiRoot::INPUT_MODE_JOYSTICK);
+    Engine::Preferences::Save();
     QORUiRoot::SetInputMode(toTouch ? InputType::Touch : InputType::Joystick);
     SkillInputSink::Current().ChangeSkillControlMode(&GetGameObject(), toTouch);
 }

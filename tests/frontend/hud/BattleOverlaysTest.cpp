@@ -28,6 +28,7 @@
 #include "Platform/Engine/Assets/Resources.h"
 #include "Platform/Engine/Core/Console.h"
 #include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Core/SceneObjects.h"
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Ui/UILabel.h"
@@ -40,11 +41,12 @@
 #include "frontend/hud/EvaluateChain.h"
 #include "frontend/hud/HeroPanel.h"
 #include "frontend/hud/HudComponents.h"
+#include "frontend/hud/MonsterPrePower.h"
+#include "frontend/hud/Sheild.h"
+#include "frontend/hud/StageClear.h"
 #include "frontend/pvp/PVPMap.h"
 #include "frontend/pvp/PVPTime.h"
 #include "frontend/pvp/PvpComponents.h"
-#include "frontend/hud/MonsterPrePower.h"
-#include "frontend/hud/StageClear.h"
 #include "frontend/toolkitui/GameObjectManager.h"
 #include "frontend/toolkitui/QORUiRoot.h"
 
@@ -324,6 +326,24 @@ TEST_F(BattleOverlaysTest, ThePvpMapNeedsTheDynamicPanelButStandsUnderTheRoot)
     Engine::DestroyNow(m_Root->DynamicWidgetPanel());
     Channel().Publish(GfxTopics::GeShowPvpmap);
     EXPECT_EQ(m_Pvp.Maps.size(), 1u) << "no map without the panel";
+}
+
+TEST_F(BattleOverlaysTest, AShieldBarNeedsItsCharacterAndTheDynamicPanel)
+{
+    Channel().Publish(GfxTopics::GeStartMonsterSheild, std::int32_t(101), std::int32_t(1));
+    EXPECT_EQ(ChildrenNamed(m_Root->DynamicWidgetPanel(), "Sheild(Clone)"), 0) << "no character, no bar";
+
+    Engine::GameObject* monster = Engine::CreateGameObject("Monster");
+    auto info = std::make_shared<SharedGameObjectInfo>();
+    info->m_ActorId = 101;
+    GfxSystem::Instance().Objects().RememberGameObject(101, monster, info);
+    Channel().Publish(GfxTopics::GeStartMonsterSheild, std::int32_t(101), std::int32_t(1));
+    EXPECT_EQ(ChildrenNamed(m_Root->DynamicWidgetPanel(), "Sheild(Clone)"), 1);
+
+    Engine::DestroyNow(m_Root->DynamicWidgetPanel());
+    const std::size_t before = Engine::FindObjectsOfType<Sheild>().size();
+    Channel().Publish(GfxTopics::GeStartMonsterSheild, std::int32_t(101), std::int32_t(1));
+    EXPECT_EQ(Engine::FindObjectsOfType<Sheild>().size(), before) << "no bar without the panel";
 }
 
 TEST_F(BattleOverlaysTest, TheWayfindingMarkerShowsOnlyForOne)

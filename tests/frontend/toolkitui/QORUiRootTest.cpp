@@ -275,7 +275,7 @@ TEST_F(QORUiRootTest, AHudTopicReachesTheHudSideAndTheUnwiredHudSaysSoOnce)
     null.ResetWarning();
 }
 
-TEST_F(QORUiRootTest, TheStoredPreferenceGivesTheModeAndEveryChangeIsWrittenBack)
+TEST_F(QORUiRootTest, TheStoredPreferenceGivesTheModeAndSettingTheModeLeavesItAlone)
 {
     struct Case {
         std::optional<std::string> stored;
@@ -302,14 +302,17 @@ TEST_F(QORUiRootTest, TheStoredPreferenceGivesTheModeAndEveryChangeIsWrittenBack
         Engine::DestroyNow(&root->GetGameObject());
     }
 
+    // Setting the mode (the city's toggles) leaves the preference as it was.
+    Engine::Preferences::DeleteAll();
     for (InputType mode : {InputType::Touch, InputType::Joystick, InputType::Touch}) {
         QORUiRoot::SetInputMode(mode);
-        // Read back as a restart reads it.
+        EXPECT_EQ(QORUiRoot::InputMode(), mode);
         Engine::Preferences::Reload();
-        EXPECT_EQ(Engine::Preferences::GetString(QORUiRoot::INPUT_MODE),
-                  mode == InputType::Touch ? "INPUT_MODE_TOUCH" : "INPUT_MODE_JOYSTICK");
-        EXPECT_EQ(QORUiRoot::StoredInputMode(), mode);
+        EXPECT_FALSE(Engine::Preferences::HasKey(QORUiRoot::INPUT_MODE));
     }
+    Engine::Preferences::SetString(QORUiRoot::INPUT_MODE, QORUiRoot::INPUT_MODE_JOYSTICK);
+    QORUiRoot::SetInputMode(InputType::Touch);
+    EXPECT_EQ(Engine::Preferences::GetString(QORUiRoot::INPUT_MODE), "INPUT_MODE_JOYSTICK");
 }
 
 TEST_F(QORUiRootTest, GesturesFollowTheFlagOnlyInTouchModeAndTheFightWindowIsNotNeeded)
@@ -366,8 +369,7 @@ TEST_F(QORUiRootTest, QueuedTipsKeepTheLatestOnesBeyondTheirCaps)
         std::function<void(int)> Queue;
         std::function<const std::deque<std::string>&()> Queued;
         std::size_t Cap;
-        std::string Oldest;  // of the ones kept
-        std::string Newest;
+        std::string Prefix;  // of each tip's text, before its number
     };
     const Case cases[] = {
         {"screen tips",
@@ -376,21 +378,23 @@ TEST_F(QORUiRootTest, QueuedTipsKeepTheLatestOnesBeyondTheirCaps)
                                ScriptRuntime::Vector3());
          },
          [root]() -> const std::deque<std::string>& { return root->InvokeList(); }, QORUiRoot::c_MaxQueuedScreenTips,
-         "tip 5", "tip 14"},
+         "tip "},
         // Outside the city they wait for it, however long the battle takes.
         {"search-power tips",
          [this](int i) { Channel().Publish(GfxTopics::GeAddResearchPowerResult, std::int32_t(1), std::int32_t(i)); },
          [root]() -> const std::deque<std::string>& { return root->InvokeSearchPowerList(); },
-         QORUiRoot::c_MaxQueuedSearchPowerTips, "Power +5", "Power +14"},
+         QORUiRoot::c_MaxQueuedSearchPowerTips, "Power +"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        ASSERT_EQ(c.Cap, 10u) << "the oldest and newest kept below assume ten";
-        for (int i = 0; i < 15; ++i)
+        // A long battle's worth waits whole.
+        ASSERT_GE(c.Cap, 200u);
+        const int total = static_cast<int>(c.Cap) + 5;
+        for (int i = 0; i < total; ++i)
             c.Queue(i);
         ASSERT_EQ(c.Queued().size(), c.Cap);
-        EXPECT_EQ(c.Queued().front(), c.Oldest);
-        EXPECT_EQ(c.Queued().back(), c.Newest);
+        EXPECT_EQ(c.Queued().front(), c.Prefix + "5");
+        EXPECT_EQ(c.Queued().back(), c.Prefix + std::to_string(total - 1));
     }
 }
 

@@ -48,6 +48,7 @@ TEST_F(WindowTweensTest, TheSharedSetsAreCopiedWithTheirStateAndAMissingSetCopie
     EXPECT_EQ(scale->From(), Engine::Vector3(0.8f, 0.8f, 1.0f));
     EXPECT_EQ(scale->TweenGroup(), 8);
     EXPECT_FLOAT_EQ(scale->Duration(), 0.2f);
+    EXPECT_TRUE(scale->UpdateTable()) << "a scale tween keeps its table flag";
     EXPECT_TRUE(alpha->Enabled());
     EXPECT_EQ(alpha->Style(), Ui::TweenStyle::Loop);
     EXPECT_FLOAT_EQ(alpha->To(), 1.0f);
