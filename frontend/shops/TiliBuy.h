@@ -36,7 +36,9 @@ public:
     // Purchases a VIP level allows a day: its row's, else the level + 1.
     static int DailyLimit(int vipLevel);
     // The minutes until stamina is full: per point (StaminaMax − CurStamina −
-    // 1) plus the minutes of the point under way; 0 when negative.
+    // 1) plus the minutes of the point under way; 0 when negative.  (The
+    // point under way is counted by its own minutes: counting the missing
+    // points plus one would show two whole points more than the wait.)
     static std::int64_t TotalMinutes(int perMin, int staminaMax, int curStamina, std::int64_t toNext);
 
     std::span<const WidgetPath> WidgetPaths() const override;
