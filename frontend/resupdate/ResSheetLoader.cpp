@@ -59,7 +59,8 @@ Engine::Routine ResSheetLoader::RequestResSheetAsync(std::shared_ptr<ResAsyncInf
         Http::ScopedDownload download(Http::HttpDownload::Start(url));
         co_await download.Get();
         if (download->HasError()) {
-            ResLoadHelper::ErrLog("RequestResSheetList error: " + download->Error());
+            ResLoadHelper::ErrLog("RequestResSheetList error");
+            ResLoadHelper::ErrLog(download->Error());
             info->IsError = true;
             C::s_UpdateError = ResUpdateError::RequestResSheet_WWW_Error;
             co_return;
@@ -105,7 +106,8 @@ Engine::Routine ResSheetLoader::LoadResSheetAsync(std::shared_ptr<ResAsyncInfo> 
         Http::ScopedDownload download(Http::HttpDownload::Start(url));
         co_await download.Get();
         if (download->HasError()) {
-            ResLoadHelper::ErrLog("LoadResSheet www error url:" + url + " (" + download->Error() + ")");
+            ResLoadHelper::ErrLog("LoadResSheet www error url:" + url);
+            ResLoadHelper::ErrLog(download->Error());
             info->IsError = true;
             C::s_UpdateError = ResUpdateError::LoadResSheet_WWW_Error;
             co_return;

@@ -217,7 +217,14 @@ void ResUpdateControler::OnForceDownload(bool selected)
         return;
     std::string address = ForceDownloadAddress();
     ResLoadHelper::Log("OnForceDownload:" + address);
-    Engine::Console::Log("A new package is needed: " + address);
+    // The address comes from a downloaded, unsigned file: only a web address
+    // is handed to the system's browser (a file or app scheme could open
+    // anything on the device); the client quits either way.
+    if (address.starts_with("http://") || address.starts_with("https://"))
+        Engine::Application::OpenUrl(address);
+    else
+        Engine::Console::LogError("The package address is no web address: " + address);
+    Engine::Application::Quit();
 }
 
 void ResUpdateControler::Reset()

@@ -119,10 +119,10 @@ public:
     static void ResetReconnectNum() { ReconnectNum = 0; }
     static void OnUpdateVersionInfo();
     static void OnUpdateCompleted(bool isdownload);
-    // Shows the package address; it is never opened without the player (the
-    // address may come from a downloaded file).
+    // The player's answer to the new-package question: on yes, opens the
+    // package address in the browser and quits.
     static void OnForceDownload(bool selected);
-    // The address OnForceDownload shows.
+    // The address OnForceDownload opens.
     static std::string ForceDownloadAddress();
 
     // Back to the starting state (tests).

@@ -135,6 +135,12 @@ Engine::Routine ResUpdateTool::ExtractResSheet(std::shared_ptr<ResAsyncInfo> inf
         bundle->Unload(false);
     };
     std::string folder = Engine::Application::PersistentDataPath() + "/" + ResUpdateControler::s_ResSheetCachePath;
+    std::error_code made;
+    std::filesystem::create_directories(folder, made);
+    if (made) {
+        fail(folder, made.message());
+        co_return;
+    }
     std::vector<std::string> patterns;
     for (std::string_view rest = ResUpdateControler::s_ResSheetPattern; !rest.empty();) {
         std::size_t cut = rest.find_first_of(ResUpdateControler::s_ConfigSplit);

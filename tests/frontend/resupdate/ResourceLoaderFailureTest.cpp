@@ -28,6 +28,7 @@
 #include "frontend/resupdate/ResCacheLoader.h"
 #include "frontend/resupdate/ResCacheProvider.h"
 #include "frontend/resupdate/ResLoadHelper.h"
+#include "frontend/resupdate/ResSheetLoader.h"
 #include "frontend/resupdate/ResUpdateControler.h"
 #include "frontend/resupdate/ResUpdateSteps.h"
 #include "frontend/resupdate/ResVersionLoader.h"
@@ -614,4 +615,121 @@ TEST_F(ResourceLoaderFailureTest, TheClientListEndsInTheCodeOfItsFault)
         }
         EXPECT_EQ(ResUpdateControler::IsNeedSyncPackage, c.From == Start::Resync);
     }
+}
+
+// The sheet loader: the server's or the package's sheet bundle stored in the
+// cache and its listed data files extracted, or the code of the fault.
+TEST_F(ResourceLoaderFailureTest, TheSheetLoaderEndsInTheCodeOfItsFault)
+{
+    ASSERT_TRUE(server->Running());
+    using Rig = ResourceLoaderFailureTest;
+    const std::string bundle = ResUpdateControler::s_ResSheetZip;
+    auto sheet = [](const std::string& content) {
+        return Zip({{"list.txt", "1\nClient/a.txt\n"}, {"Client/a.txt", content}});
+    };
+    // As the server and the package hold it: a zip that unpacks to the bundle.
+    const std::string sent = Zip({{bundle, sheet("sent")}});
+    auto serve = [](Rig& rig, const std::string& name, const std::string& bytes) {
+        EngineTests::WriteFile(rig.ServerFolder() / name, bytes);
+    };
+    auto package = [](Rig& rig, const std::string& name, const std::string& bytes) {
+        EngineTests::WriteFile(rig.PackageFolder() / "ResFile" / name, bytes);
+    };
+    auto cached = [&](Rig& rig) { EngineTests::WriteFile(rig.Cache() / bundle, sheet("cached")); };
+    auto flag = [](bool value) { ResUpdateControler::SetIsResSheetConfigCached(value); };
+    struct Case {
+        const char* Name;
+        Task Step;
+        std::function<void(Rig&)> Fault;
+        ResUpdateError Expected;
+        bool Done;
+        bool Error;
+        bool FlagAfter;
+        const char* DataFile;  // Client/a.txt afterwards, or none
+        std::optional<LogLine> Line;
+    };
+    const std::vector<Case> cases = {
+        {"the server sends the sheet", Task::Request, [&](Rig& rig) { serve(rig, bundle, sent); }, ResUpdateError::None,
+         true, false, true, "sent", std::nullopt},
+        {"no network: no download is started", Task::Request,
+         [&](Rig& rig) {
+             serve(rig, bundle, sent);
+             SetNetwork(false);
+         },
+         ResUpdateError::Network_Error, false, true, false, nullptr,
+         LogLine{"RequestResSheetList network not reachable:", true}},
+        {"the server has no such file (404): the flag stays", Task::Request, [&](Rig&) { flag(true); },
+         ResUpdateError::RequestResSheet_WWW_Error, false, true, true, nullptr,
+         LogLine{"RequestResSheetList error", true}},
+        {"the answer has no body (204)", Task::Request, [&](Rig& rig) { serve(rig, bundle + ".status", "204"); },
+         ResUpdateError::RequestResSheet_Byte_Error, false, true, false, nullptr,
+         LogLine{"RequestResSheetList tWWW.byte null", true}},
+        {"a truncated zip is not stored and nothing is extracted", Task::Request,
+         [&](Rig& rig) {
+             serve(rig, bundle, Cut(sent));
+             cached(rig);
+         },
+         ResUpdateError::RequestResSheet_Save_Error, false, true, false, nullptr,
+         LogLine{"RequestResSheet ex:", false}},
+        {"marked cached: the package is not read and nothing is extracted", Task::Load,
+         [&](Rig& rig) {
+             package(rig, bundle, sent);
+             flag(true);
+         },
+         ResUpdateError::None, true, false, true, nullptr, std::nullopt},
+        {"the package's copy is taken the first time", Task::Load, [&](Rig& rig) { package(rig, bundle, sent); },
+         ResUpdateError::None, true, false, true, "sent", std::nullopt},
+        {"the package lacks the sheet", Task::Load, [](Rig&) {}, ResUpdateError::LoadResSheet_WWW_Error, false, true,
+         false, nullptr, LogLine{"LoadResSheet www error url:", false}},
+        {"the package's address answers without a body (204)", Task::Load,
+         [&](Rig& rig) {
+             package(rig, bundle + ".status", "204");
+             SetPackage(rig.PackageOverHttp());
+         },
+         ResUpdateError::LoadResSheet_Byte_Error, false, true, false, nullptr,
+         LogLine{"LoadResSheet tWWW.byte null", true}},
+        {"the package's copy is a truncated zip: the cached sheet is extracted, the step still fails", Task::Load,
+         [&](Rig& rig) {
+             package(rig, bundle, Cut(sent));
+             cached(rig);
+         },
+         ResUpdateError::LoadResSheet_Save_Error, true, true, true, "cached",
+         LogLine{"LoadResSheet ab failed url:", false}},
+        {"the package's zip holds no sheet bundle", Task::Load,
+         [&](Rig& rig) {
+             package(rig, bundle, Zip({{"Other.ab", "x"}}));
+         },
+         ResUpdateError::LoadResSheet_Assetbundle_Error, false, true, false, nullptr,
+         LogLine{"RequestResSheet LoadResSheetImpl failed", true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        StartCase();
+        c.Fault(*this);
+        LogCapture log;
+        std::shared_ptr<ResAsyncInfo> step =
+            c.Step == Task::Request ? ResSheetLoader::RequestResSheet() : ResSheetLoader::LoadResSheet();
+        ASSERT_TRUE(Wait(step)) << "the step did not end";
+        EXPECT_EQ(ResUpdateControler::s_UpdateError, c.Expected);
+        EXPECT_EQ(step->IsDone, c.Done);
+        EXPECT_EQ(step->IsError, c.Error);
+        EXPECT_EQ(ResUpdateControler::IsResSheetConfigCached(), c.FlagAfter);
+        const fs::path data = root / "persistent" / "DataFile" / "Client" / "a.txt";
+        if (c.DataFile) {
+            EXPECT_EQ(EngineTests::ReadFile(data), c.DataFile);
+        } else {
+            EXPECT_FALSE(fs::exists(data));
+        }
+        if (c.Line) {
+            EXPECT_TRUE(Logged(log, *c.Line)) << "no line \"" << c.Line->Text << "\"";
+        }
+        SetNetwork(true);
+    }
+    // A cached sheet that does not open fails at once, with no task to wait for.
+    StartCase();
+    std::shared_ptr<ResAsyncInfo> impl = ResSheetLoader::LoadResSheetImpl();
+    EXPECT_TRUE(impl->IsError);
+    EXPECT_FALSE(impl->IsDone);
+    EXPECT_FALSE(impl->CurCoroutine.IsValid());
+    EXPECT_EQ(ResUpdateControler::s_UpdateError, ResUpdateError::LoadResSheet_Assetbundle_Error);
 }
