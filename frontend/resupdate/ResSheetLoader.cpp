@@ -72,6 +72,8 @@ Engine::Routine ResSheetLoader::RequestResSheetAsync(std::shared_ptr<ResAsyncInf
             co_return;
         }
         try {
+            // A sheet that was not stored fails the request: marking it cached
+            // would report success and keep the old data files for good.
             if (!ResUpdateTool::SaveCacheAB(std::string_view(download->Bytes()), C::s_ResSheetZip, "", true))
                 throw std::runtime_error("the bundle was not stored");
             C::SetIsResSheetConfigCached(true);
