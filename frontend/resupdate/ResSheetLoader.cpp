@@ -73,7 +73,7 @@ Engine::Routine ResSheetLoader::RequestResSheetAsync(std::shared_ptr<ResAsyncInf
         }
         try {
             // A sheet that was not stored fails the request: marking it cached
-            // would report success and keep the old data files for good.
+            // would report success while the data files stay the old ones.
             if (!ResUpdateTool::SaveCacheAB(std::string_view(download->Bytes()), C::s_ResSheetZip, "", true))
                 throw std::runtime_error("the bundle was not stored");
             C::SetIsResSheetConfigCached(true);

@@ -3,7 +3,9 @@
 #include <filesystem>
 
 #include "Common/Support/LogCapture.h"
+#include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/LogicSystem.h"
+#include "GfxLogicBridge/LogicTopics.h"
 #include "GfxLogicBridge/ResUpdateHandler.h"
 #include "Platform/Engine/Assets/AssetBundle.h"
 #include "Platform/Engine/Core/Application.h"
@@ -11,6 +13,7 @@
 #include "Platform/Engine/Engine.h"
 #include "Platform/Support/FileMaker.h"
 #include "frontend/FrontendTestSupport.h"
+#include "frontend/Support/ChannelRecorder.h"
 #include "frontend/resupdate/ClientResVersionProvider.h"
 #include "frontend/resupdate/CoroutineInsManager.h"
 #include "frontend/resupdate/NormLog.h"
@@ -159,6 +162,48 @@ TEST_F(ResUpdateToolTest, ControllerRunStateAndProgressRange)
     Engine::Application::Reset();
 }
 
+TEST_F(ResUpdateToolTest, ACompletedUpdateStoresTheServersVersionAndTheTargetChapter)
+{
+    const fs::path ini = folder / "persistent" / "ResFile" / "ClientVersion.txt";
+    const fs::path list = folder / "persistent" / "ResFile" / "ClientResVersion_ab.txt";
+    EngineTests::WriteFile(ini, "[AppSetting]\nVersion=1.2.30\nChannel=ch\n[Runtime]\nCurChapter=3\n"
+                                "IsResVersionConfigCached=False\nIsAssetDBConfigCached=False\n"
+                                "IsResCacheConfigCached=False\nIsResSheetConfigCached=False\n");
+    VersionInfo live;
+    live.Load(ini.string());
+    ResUpdateControler::ClientVersionInfo = live;
+    ResUpdateControler::OnUpdateVersionInfo();
+    EXPECT_EQ(GfxSystem::Instance().Loading().GetVersionInfo(), "版本号:1.2.30 (3.16847105)");
+    VersionInfo server = live;
+    server.Version = VersionNum("1.2.31");
+    ResUpdateControler::ServerVersionInfo = server;
+    ResUpdateControler::TargetChapter = 4;
+    // A load of the local tables touches no file.
+    const std::string before = EngineTests::ReadFile(ini);
+    ResUpdateControler::ReconnectNum = 2;
+    ResUpdateControler::IsNeedSyncPackage = true;
+    ResUpdateControler::DownLoadNum = 3;
+    ResUpdateControler::OnUpdateCompleted(false);
+    EXPECT_EQ(EngineTests::ReadFile(ini), before);
+    EXPECT_EQ(ResUpdateControler::ReconnectNum, 0);
+    EXPECT_FALSE(ResUpdateControler::IsNeedSyncPackage);
+    EXPECT_FALSE(fs::exists(list));
+    // A download update with nothing stored saves the version and the chapter, not the list.
+    ResUpdateControler::DownLoadNum = 0;
+    ResUpdateControler::OnUpdateCompleted(true);
+    VersionInfo saved;
+    saved.Load(ini.string());
+    EXPECT_EQ(saved.Version->GetVersionStr(), "1.2.31");
+    EXPECT_EQ(saved.CurChapter, 4);
+    EXPECT_FALSE(fs::exists(list));
+    EXPECT_EQ(GfxSystem::Instance().Loading().GetVersionInfo(), "版本号:1.2.31 (4.16847105)");
+    // With bundles stored, the list is saved too.
+    ResUpdateControler::DownLoadNum = 2;
+    ResUpdateControler::OnUpdateCompleted(true);
+    EXPECT_TRUE(fs::is_regular_file(list));
+    EXPECT_EQ(ResUpdateControler::DownLoadNum, 0);
+}
+
 namespace {
 // Runs the extraction of the sheet bundle made of entries on the task host;
 // the loading progress seen after each frame, each value once.
@@ -287,8 +332,19 @@ TEST(NormLogTest, RecordsAndTheirText)
     EXPECT_EQ(log.Build(7), "7\x01X1\x01null\x01null\x01null\x01null");
     EXPECT_EQ(log.Info().time.size(), 14u);
     EXPECT_EQ(log.Record(3), "{\"actionSign\":\"3\"}");
+    // The address and the channel go to the lobby connection; an empty channel keeps the record's.
+    FrontendTests::ChannelRecorder channels;
     log.UpdateIpAndChannelAndDeviceid("1.2.3.4", "", "dev");
     EXPECT_EQ(log.Info().gamechannel, NormLog::c_ChannelId);
+    log.UpdateIpAndChannelAndDeviceid("5.6.7.8", "store", "");
+    EXPECT_EQ(channels.Keys(EventChannelKind::Logic),
+              (std::vector<std::string>{"client#ge_set_ip_and_channel", "client#ge_set_ip_and_channel"}));
+    auto published = channels.Of(LogicTopics::GeSetIpAndChannel);
+    ASSERT_EQ(published.size(), 2u);
+    EXPECT_EQ(published[0]->Arg<std::string>(0), "1.2.3.4");
+    EXPECT_EQ(published[0]->Arg<std::string>(1), "");
+    EXPECT_EQ(published[1]->Arg<std::string>(1), "store");
+    EXPECT_EQ(log.Info().gamechannel, "store");
     EXPECT_EQ(log.Info().deviceid, "dev");
     log.Reset();
 }
