@@ -83,9 +83,13 @@ public:
     static std::string ClientVersion();
     static void SetClientVersion(const std::string& version);
     static std::string ResServerURL();
+    static void SetResServerURL(const std::string& url);
     static std::string AppName();
+    static void SetAppName(const std::string& name);
     static std::string Platform();
+    static void SetPlatform(const std::string& platform);
     static std::string Channel();
+    static void SetChannel(const std::string& channel);
     static std::int32_t CurChapter();
     static void SetCurChapter(std::int32_t chapter);
     static bool IsResVersionConfigCached();

@@ -202,6 +202,18 @@ TEST_F(ResUpdateToolTest, ACompletedUpdateStoresTheServersVersionAndTheTargetCha
     ResUpdateControler::OnUpdateCompleted(true);
     EXPECT_TRUE(fs::is_regular_file(list));
     EXPECT_EQ(ResUpdateControler::DownLoadNum, 0);
+    // Each setter over the live client version saves the file.
+    ResUpdateControler::SetResServerURL("http://srv");
+    ResUpdateControler::SetAppName("app");
+    ResUpdateControler::SetPlatform("android");
+    ResUpdateControler::SetChannel("other");
+    ResUpdateControler::SetIsResCacheConfigCached(true);
+    saved.Load(ini.string());
+    EXPECT_EQ(saved.ResServerURL, "http://srv");
+    EXPECT_EQ(saved.AppName, "app");
+    EXPECT_EQ(saved.Platform, "android");
+    EXPECT_EQ(saved.Channel, "other");
+    EXPECT_TRUE(saved.IsResCacheConfigCached);
 }
 
 namespace {
