@@ -25,7 +25,9 @@ std::shared_ptr<Engine::AssetBundle> ResUpdateTool::LoadAssetBundle(const std::s
         std::string error;
         std::shared_ptr<Engine::AssetBundle> bundle = Engine::AssetBundle::LoadFromFile(abUrl, &error);
         if (!bundle) {
-            Engine::Console::LogError("LoadAssetBundle null url:" + abUrl + (error.empty() ? "" : " (" + error + ")"));
+            Engine::Console::LogError("LoadAssetBundle null url:" + abUrl);
+            if (!error.empty())
+                Engine::Console::LogError(error);
             ResUpdateControler::s_UpdateError = ResUpdateError::Create_Assetbundle_Error;
         }
         return bundle;
