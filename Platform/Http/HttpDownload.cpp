@@ -1,6 +1,7 @@
 #include "Platform/Http/HttpDownload.h"
 
 #include <curl/curl.h>
+#include <iconv.h>
 
 #include <utility>
 
@@ -31,6 +32,54 @@ HttpDownload::~HttpDownload()
 std::shared_ptr<HttpDownload> HttpDownload::Start(std::string url, std::uint64_t maxBytes)
 {
     return Launch<HttpDownload>(std::move(url), maxBytes);
+}
+
+namespace {
+// The value of the "charset" parameter of a Content-Type, lower case and
+// without quotes; empty when there is none.
+std::string CharsetOf(const std::string& contentType)
+{
+    std::string lower = contentType;
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    std::size_t at = lower.find("charset=");
+    if (at == std::string::npos)
+        return {};
+    std::string value = lower.substr(at + 8);
+    value = value.substr(0, value.find_first_of("; \t"));
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+        value = value.substr(1, value.size() - 2);
+    return value;
+}
+}
+
+bool HttpDownload::Text(std::string& text, std::string& error) const
+{
+    const std::string charset = CharsetOf(m_ContentType);
+    if (charset.empty() || charset == "utf-8" || charset == "utf8") {
+        text = m_Body;
+        return true;
+    }
+    iconv_t converter = iconv_open("UTF-8", charset.c_str());
+    if (converter == reinterpret_cast<iconv_t>(-1)) {
+        error = "the character set \"" + charset + "\" is unknown";
+        return false;
+    }
+    std::string out(m_Body.size() * 4 + 4, '\0');
+    char* in = const_cast<char*>(m_Body.data());
+    std::size_t inLeft = m_Body.size();
+    char* outAt = out.data();
+    std::size_t outLeft = out.size();
+    const std::size_t result = iconv(converter, &in, &inLeft, &outAt, &outLeft);
+    iconv_close(converter);
+    if (result == static_cast<std::size_t>(-1)) {
+        error = "the body is no text of the character set \"" + charset + "\"";
+        return false;
+    }
+    out.resize(out.size() - outLeft);
+    text = std::move(out);
+    return true;
 }
 
 bool HttpDownload::IsRemote(const std::string& url)
@@ -133,6 +182,9 @@ void HttpDownload::Transfer()
     long status = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     m_Status.store(status);
+    char* contentType = nullptr;
+    if (curl_easy_getinfo(curl, CURLINFO_CONTENT_TYPE, &contentType) == CURLE_OK && contentType)
+        m_ContentType = contentType;
     if (m_Oversized)
         m_WorkerError = m_Url + ": the body is over the limit of " + std::to_string(m_MaxBytes) + " bytes";
     else if (result == CURLE_ABORTED_BY_CALLBACK)

@@ -46,6 +46,13 @@ public:
     bool HasBody() const { return IsDone() && !HasError() && m_HasBody; }
     // The HTTP status of the answer; 0 for a file or before an answer.
     long StatusCode() const { return m_Status.load(); }
+    // The answer's Content-Type; empty for a file or when it named none.
+    const std::string& ContentType() const { return m_ContentType; }
+    // The body as UTF-8 text: converted from the character set the
+    // Content-Type names, taken as it is when it names none or UTF-8.  False,
+    // with the reason, for a character set that is unknown or does not fit
+    // the bytes.
+    bool Text(std::string& text, std::string& error) const;
     // Bytes received so far (any thread may ask).
     std::uint64_t BytesReceived() const { return m_Received.load(); }
     // Stops a transfer under way; the download then fails as aborted.
@@ -76,6 +83,8 @@ private:
     std::string m_WorkerError;
     bool m_Oversized = false;
     std::string m_Body;
+    // Written by the worker until m_Finished, read by the main thread after.
+    std::string m_ContentType;
     bool m_HasBody = true;
 };
 

@@ -78,7 +78,8 @@ bool ClientResVersionProvider::CollectDataFromDBC(std::string_view bytes)
 {
     DBC table;
     if (!table.LoadFromText(bytes, "ClientResVersion_ab.txt")) {
-        LogSystem::Error("DataTempalteMgr.CollectDataFromXml exception ex:the client resource list has no header");
+        LogSystem::Assert(false,
+                          "DataTempalteMgr.CollectDataFromXml exception ex:the client resource list has no header");
         return true;
     }
     for (int i = 0; i < table.RowNum(); ++i) {

@@ -33,12 +33,21 @@ Engine::Routine NoticeConfigLoader::RequestNoticeConfigAsync(std::shared_ptr<Res
     Http::ScopedDownload download(Http::HttpDownload::Start(url));
     co_await download.Get();
     if (download->HasError()) {
-        ResLoadHelper::ErrLog("RequestNoticeConfig error: " + download->Error());
+        ResLoadHelper::ErrLog("RequestNoticeConfig error");
+        ResLoadHelper::ErrLog(download->Error());
         info->IsError = true;
         C::s_UpdateError = ResUpdateError::RequestNoticeConfig_WWW_Error;
         co_return;
     }
-    s_NoticeContent = download->Bytes();
+    std::string text;
+    std::string error;
+    if (download->Text(text, error)) {
+        s_NoticeContent = std::move(text);
+    } else {
+        ResLoadHelper::ErrLog("RequestNoticeConfig ex:" + error);
+        info->IsError = true;
+        C::s_UpdateError = ResUpdateError::RequestNoticeConfig_Save_Error;
+    }
     ResUpdateCallback::OnEndRequestNoticeConfig();
     info->IsDone = true;
     info->Progress = 1.0f;

@@ -112,7 +112,8 @@ bool ResCacheProvider::CollectDataFromDBC(std::string_view bytes)
 {
     DBC table;
     if (!table.LoadFromText(bytes, "ResCache_ab.txt")) {
-        LogSystem::Error("DataTempalteMgr.CollectDataFromXml exception ex:the resource cache table has no header");
+        LogSystem::Assert(false,
+                          "DataTempalteMgr.CollectDataFromXml exception ex:the resource cache table has no header");
         return false;
     }
     std::vector<std::unique_ptr<ResCacheData>> rows;
@@ -125,9 +126,10 @@ bool ResCacheProvider::CollectDataFromDBC(std::string_view bytes)
             if (ids.contains(row->m_Id))
                 throw ClientException("the id " + std::to_string(row->m_Id) + " repeats an earlier row");
         } catch (const std::exception& e) {
-            LogSystem::Error("DataTempalteMgr.CollectDataFromXml exception ex:ResCache_ab.txt line {0}: {1}; the "
-                             "table is not loaded",
-                             source->LineNumber(), e.what());
+            LogSystem::Assert(false,
+                              "DataTempalteMgr.CollectDataFromXml exception ex:ResCache_ab.txt line {0}: {1}; the "
+                              "table is not loaded",
+                              source->LineNumber(), e.what());
             return false;
         }
         ids.emplace(row->m_Id, rows.size());

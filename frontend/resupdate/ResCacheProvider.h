@@ -2,7 +2,8 @@
 // The resource cache table: for each level, the assets to prepare before it
 // is entered, by rows linked to other rows.  Read from "ResCache_ab.txt" in
 // "ResCache.ab".  A load that meets a bad row or a repeated id fails as a
-// whole (logged) and leaves the table as it was.
+// whole (logged) and leaves the table as it was: a table cut short at that
+// row and reported as loaded would have later levels enter unprepared.
 
 #include <cstdint>
 #include <memory>

@@ -8,7 +8,6 @@
 #include "Common/Foundation/Format.h"
 #include "GfxLogicBridge/LogicSystem.h"
 #include "Platform/Http/HttpDownload.h"
-#include "frontend/resupdate/CoroutineInsManager.h"
 #include "frontend/resupdate/ResFileStore.h"
 #include "frontend/resupdate/ResLoadHelper.h"
 #include "frontend/resupdate/ResUpdateControler.h"
@@ -39,23 +38,18 @@ std::shared_ptr<ResAsyncInfo> ResDownLoader::DownLoadResById(int abId)
         C::s_UpdateError = ResUpdateError::ResDownloader_Asset_Error;
         return info;
     }
-    return DownLoadRes(*row, nullptr);
+    return DownLoadRes(*row);
 }
 
 std::shared_ptr<ResAsyncInfo> ResDownLoader::DownLoadRes(const ResVersionData& row)
 {
-    return DownLoadRes(row, nullptr);
+    // The task keeps its own copy of the row: a download still on its way
+    // when its run has failed outlives a reload of the table.
+    return ResUpdateSteps::Start(
+        "DownLoadRes", [row](std::shared_ptr<ResAsyncInfo> info) { return DownLoadResAsync(std::move(info), row); });
 }
 
-std::shared_ptr<ResAsyncInfo> ResDownLoader::DownLoadRes(const ResVersionData& row, CancelFlag cancel)
-{
-    return ResUpdateSteps::Start("DownLoadRes", [&row, cancel](std::shared_ptr<ResAsyncInfo> info) {
-        return DownLoadResAsync(std::move(info), &row, cancel);
-    });
-}
-
-Engine::Routine ResDownLoader::DownLoadResAsync(std::shared_ptr<ResAsyncInfo> info, const ResVersionData* row,
-                                                CancelFlag cancel)
+Engine::Routine ResDownLoader::DownLoadResAsync(std::shared_ptr<ResAsyncInfo> info, ResVersionData row)
 {
     if (!ResUpdateSteps::NetworkReachable()) {
         ResLoadHelper::ErrLog("DownLoadResAsync network not reachable:");
@@ -63,25 +57,20 @@ Engine::Routine ResDownLoader::DownLoadResAsync(std::shared_ptr<ResAsyncInfo> in
         C::s_UpdateError = ResUpdateError::Network_Error;
         co_return;
     }
-    if (!ResFileStore::IsSafeRelativeName(row->m_AssetBundleName)) {
-        ResLoadHelper::ErrLog("DownLoadRes ex:the bundle name \"" + row->m_AssetBundleName +
+    if (!ResFileStore::IsSafeRelativeName(row.m_AssetBundleName)) {
+        ResLoadHelper::ErrLog("DownLoadRes ex:the bundle name \"" + row.m_AssetBundleName +
                               "\" is rooted or leaves the cache folder; it is not downloaded");
         info->IsError = true;
         C::s_UpdateError = ResUpdateError::ResDownloader_Save_Error;
         co_return;
     }
-    std::string url = ResLoadHelper::GetDynamicUrl(ResLoadHelper::GetResABURL(row));
-    info->Tip = row->m_AssetBundleName;
+    std::string url = ResLoadHelper::GetDynamicUrl(ResLoadHelper::GetResABURL(&row));
+    info->Tip = row.m_AssetBundleName;
     Http::ScopedDownload download(Http::HttpDownload::Start(url));
     co_await download.Get();
-    if (cancel && cancel->load()) {
-        ResLoadHelper::Log("DownLoadRes cancelled, not stored: " + row->m_AssetBundleName);
-        info->IsError = true;
-        co_return;
-    }
     if (download->HasError()) {
-        ResLoadHelper::ErrLog("DownLoadRes error data:" + row->m_AssetBundleName + " Url:" + url + " (" +
-                              download->Error() + ")");
+        ResLoadHelper::ErrLog("DownLoadRes error data:" + row.m_AssetBundleName + " Url:" + url);
+        ResLoadHelper::ErrLog(download->Error());
         info->IsError = true;
         C::s_UpdateError = ResUpdateError::ResDownloader_WWW_Error;
         co_return;
@@ -89,14 +78,14 @@ Engine::Routine ResDownLoader::DownLoadResAsync(std::shared_ptr<ResAsyncInfo> in
     try {
         const std::string& bytes = download->Bytes();
         std::string md5 = ResUpdateTool::Md5Hex(bytes);
-        if (!AsciiCase::Equals(md5, row->m_MD5))
+        if (!AsciiCase::Equals(md5, row.m_MD5))
             throw std::runtime_error(StringFormat("the MD5 of {0} is {1}, the resource version table says {2}; "
                                                   "the bundle is not stored and the cached copy is kept",
-                                                  row->m_AssetBundleName, md5, row->m_MD5));
-        bool unzip = !row->m_AssetName.ends_with(c_SceneExtension);
-        if (!ResUpdateTool::SaveCacheAB(std::string_view(bytes), row->m_AssetBundleName, row->m_MD5, unzip))
+                                                  row.m_AssetBundleName, md5, row.m_MD5));
+        bool unzip = !row.m_AssetName.ends_with(c_SceneExtension);
+        if (!ResUpdateTool::SaveCacheAB(std::string_view(bytes), row.m_AssetBundleName, row.m_MD5, unzip))
             throw std::runtime_error(
-                StringFormat("DownLoadRes save ab failed. url:{0} abName:{1}", url, row->m_AssetBundleName));
+                StringFormat("DownLoadRes save ab failed. url:{0} abName:{1}", url, row.m_AssetBundleName));
     } catch (const std::exception& e) {
         ResLoadHelper::ErrLog(std::string("DownLoadRes ex:") + e.what());
         info->IsError = true;
@@ -120,33 +109,21 @@ Engine::Routine ResDownLoader::StartDownloadAsync(std::shared_ptr<ResAsyncInfo> 
     auto tStartDownload = std::chrono::steady_clock::now();
     std::uint64_t totalSize = ResLoadHelper::CaculateABSize(toUpgradeRes);
     std::uint64_t accSize = 0;
-    auto cancel = std::make_shared<std::atomic<bool>>(false);
     std::vector<std::shared_ptr<ResAsyncInfo>> asyncList;
     std::size_t index = 0;
-    auto cancelOthers = [&] {
-        cancel->store(true);
-        if (CoroutineInsManager* host = CoroutineInsManager::Instance())
-            for (auto& running : asyncList)
-                if (!running->IsDone && !running->IsError)
-                    host->StopRoutine(running->CurCoroutine);
-    };
     while (!asyncList.empty() || index < toUpgradeRes.size()) {
         while (static_cast<int>(asyncList.size()) < std::max(1, C::s_AsyncCoroutineMax) &&
                index < toUpgradeRes.size()) {
             int id = toUpgradeRes[index++];
-            std::shared_ptr<ResAsyncInfo> one;
-            if (const ResVersionData* row = ResVersionProvider::Instance().GetDataById(id))
-                one = DownLoadRes(*row, cancel);
-            else
-                one = DownLoadResById(id);
+            std::shared_ptr<ResAsyncInfo> one = DownLoadResById(id);
             one->Target = id;
             asyncList.push_back(one);
         }
         std::vector<std::shared_ptr<ResAsyncInfo>> asyncDoneList;
         for (auto& one : asyncList) {
             if (one->IsError) {
+                // The other downloads under way are not stopped: each stores its bundle when it arrives.
                 ResLoadHelper::ErrLog("更新资源错误 ab:" + one->Tip);
-                cancelOthers();
                 info->IsError = true;
                 C::s_UpdateError = ResUpdateError::ResDownloader_Asset_Error;
                 co_return;

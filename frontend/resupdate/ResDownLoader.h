@@ -1,17 +1,17 @@
 #pragma once
 // Downloads the asset bundles that changed on the resource server into the
 // cache, s_AsyncCoroutineMax at a time.  A bundle is stored only once the
-// MD5 of its bytes matches the resource version table; the first bundle
-// that fails stops the run and cancels the other downloads of the run
-// before they store anything.
+// MD5 of its bytes matches the resource version table (a damaged download
+// would otherwise be kept as the current copy); the first bundle
+// that fails stops the run (the other downloads under way still store
+// their bundles).
 
-#include <atomic>
 #include <memory>
 
 #include "Platform/Engine/Core/Routine.h"
+#include "frontend/resupdate/ResVersionProvider.h"
 
 class ResAsyncInfo;
-class ResVersionData;
 
 class ResDownLoader {
 public:
@@ -24,9 +24,6 @@ public:
     static inline int s_BundlesTotal = 0;
 
 private:
-    using CancelFlag = std::shared_ptr<std::atomic<bool>>;
-    static std::shared_ptr<ResAsyncInfo> DownLoadRes(const ResVersionData& row, CancelFlag cancel);
-    static Engine::Routine DownLoadResAsync(std::shared_ptr<ResAsyncInfo> info, const ResVersionData* row,
-                                            CancelFlag cancel);
+    static Engine::Routine DownLoadResAsync(std::shared_ptr<ResAsyncInfo> info, ResVersionData row);
     static Engine::Routine StartDownloadAsync(std::shared_ptr<ResAsyncInfo> info);
 };

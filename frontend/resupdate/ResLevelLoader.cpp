@@ -46,6 +46,8 @@ Engine::Routine ResLevelLoader::LoadLevelImplAsync(std::shared_ptr<ResAsyncInfo>
     const int max = static_cast<int>(entries.size());
     int count = 0;
     for (AssetEx* entry : entries) {
+        // Every entry takes its place in the count, also one that is skipped.
+        ++count;
         if (!entry->GetAssetRef()) {
             if (entry->IsCached())
                 entry->ExtractAsset(false, true);
@@ -63,7 +65,6 @@ Engine::Routine ResLevelLoader::LoadLevelImplAsync(std::shared_ptr<ResAsyncInfo>
             ZQProfiler::Stop("LoadLevelImplAsync");
             co_return;
         }
-        ++count;
         if (count % 10 == 0) {
             info->Progress = static_cast<float>(count) * 0.5f / static_cast<float>(max);
             C::OnUpdateProgress(info->Progress);

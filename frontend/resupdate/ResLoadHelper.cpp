@@ -121,6 +121,9 @@ std::string ResLoadHelper::TimeStamp()
     std::tm local{};
     localtime_r(&now, &local);
     char text[32];
+    // The 24-hour clock: on the 12-hour clock a request at 15:04 carries the
+    // stamp of one at 03:04, so a cache between client and server could hand
+    // back the older answer the stamp is there to avoid.
     std::strftime(text, sizeof text, "%Y%m%d%H%M%S", &local);
     return text;
 }
@@ -129,6 +132,7 @@ std::string ResLoadHelper::GetDynamicUrl(const std::string& url)
 {
     if (!ResUpdateControler::s_UseDynmaicUrl)
         return url;
+    // A second "?" would run into the value of the query's last parameter.
     return url + (url.find('?') == std::string::npos ? "?time=" : "&time=") + TimeStamp();
 }
 

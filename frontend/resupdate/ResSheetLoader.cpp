@@ -59,7 +59,8 @@ Engine::Routine ResSheetLoader::RequestResSheetAsync(std::shared_ptr<ResAsyncInf
         Http::ScopedDownload download(Http::HttpDownload::Start(url));
         co_await download.Get();
         if (download->HasError()) {
-            ResLoadHelper::ErrLog("RequestResSheetList error: " + download->Error());
+            ResLoadHelper::ErrLog("RequestResSheetList error");
+            ResLoadHelper::ErrLog(download->Error());
             info->IsError = true;
             C::s_UpdateError = ResUpdateError::RequestResSheet_WWW_Error;
             co_return;
@@ -71,6 +72,8 @@ Engine::Routine ResSheetLoader::RequestResSheetAsync(std::shared_ptr<ResAsyncInf
             co_return;
         }
         try {
+            // A sheet that was not stored fails the request: marking it cached
+            // would report success while the data files stay the old ones.
             if (!ResUpdateTool::SaveCacheAB(std::string_view(download->Bytes()), C::s_ResSheetZip, "", true))
                 throw std::runtime_error("the bundle was not stored");
             C::SetIsResSheetConfigCached(true);
@@ -105,7 +108,8 @@ Engine::Routine ResSheetLoader::LoadResSheetAsync(std::shared_ptr<ResAsyncInfo> 
         Http::ScopedDownload download(Http::HttpDownload::Start(url));
         co_await download.Get();
         if (download->HasError()) {
-            ResLoadHelper::ErrLog("LoadResSheet www error url:" + url + " (" + download->Error() + ")");
+            ResLoadHelper::ErrLog("LoadResSheet www error url:" + url);
+            ResLoadHelper::ErrLog(download->Error());
             info->IsError = true;
             C::s_UpdateError = ResUpdateError::LoadResSheet_WWW_Error;
             co_return;

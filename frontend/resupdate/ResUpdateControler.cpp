@@ -40,9 +40,29 @@ std::string ResUpdateControler::ResServerURL()
 {
     return s_ResServerOverride.empty() ? Live().ResServerURL : s_ResServerOverride;
 }
+void ResUpdateControler::SetResServerURL(const std::string& url)
+{
+    Live().ResServerURL = url;
+    SaveLive();
+}
 std::string ResUpdateControler::AppName() { return Live().AppName; }
+void ResUpdateControler::SetAppName(const std::string& name)
+{
+    Live().AppName = name;
+    SaveLive();
+}
 std::string ResUpdateControler::Platform() { return Live().Platform; }
+void ResUpdateControler::SetPlatform(const std::string& platform)
+{
+    Live().Platform = platform;
+    SaveLive();
+}
 std::string ResUpdateControler::Channel() { return Live().Channel; }
+void ResUpdateControler::SetChannel(const std::string& channel)
+{
+    Live().Channel = channel;
+    SaveLive();
+}
 std::int32_t ResUpdateControler::CurChapter() { return Live().CurChapter; }
 
 void ResUpdateControler::SetCurChapter(std::int32_t chapter)
@@ -217,7 +237,14 @@ void ResUpdateControler::OnForceDownload(bool selected)
         return;
     std::string address = ForceDownloadAddress();
     ResLoadHelper::Log("OnForceDownload:" + address);
-    Engine::Console::Log("A new package is needed: " + address);
+    // The address comes from a downloaded, unsigned file: only a web address
+    // is handed to the system's browser (a file or app scheme could open
+    // anything on the device); the client quits either way.
+    if (address.starts_with("http://") || address.starts_with("https://"))
+        Engine::Application::OpenUrl(address);
+    else
+        Engine::Console::LogError("The package address is no web address: " + address);
+    Engine::Application::Quit();
 }
 
 void ResUpdateControler::Reset()

@@ -83,9 +83,13 @@ public:
     static std::string ClientVersion();
     static void SetClientVersion(const std::string& version);
     static std::string ResServerURL();
+    static void SetResServerURL(const std::string& url);
     static std::string AppName();
+    static void SetAppName(const std::string& name);
     static std::string Platform();
+    static void SetPlatform(const std::string& platform);
     static std::string Channel();
+    static void SetChannel(const std::string& channel);
     static std::int32_t CurChapter();
     static void SetCurChapter(std::int32_t chapter);
     static bool IsResVersionConfigCached();
@@ -119,10 +123,10 @@ public:
     static void ResetReconnectNum() { ReconnectNum = 0; }
     static void OnUpdateVersionInfo();
     static void OnUpdateCompleted(bool isdownload);
-    // Shows the package address; it is never opened without the player (the
-    // address may come from a downloaded file).
+    // The player's answer to the new-package question: on yes, opens the
+    // package address in the browser and quits.
     static void OnForceDownload(bool selected);
-    // The address OnForceDownload shows.
+    // The address OnForceDownload opens.
     static std::string ForceDownloadAddress();
 
     // Back to the starting state (tests).

@@ -25,7 +25,9 @@ std::shared_ptr<Engine::AssetBundle> ResUpdateTool::LoadAssetBundle(const std::s
         std::string error;
         std::shared_ptr<Engine::AssetBundle> bundle = Engine::AssetBundle::LoadFromFile(abUrl, &error);
         if (!bundle) {
-            Engine::Console::LogError("LoadAssetBundle null url:" + abUrl + (error.empty() ? "" : " (" + error + ")"));
+            Engine::Console::LogError("LoadAssetBundle null url:" + abUrl);
+            if (!error.empty())
+                Engine::Console::LogError(error);
             ResUpdateControler::s_UpdateError = ResUpdateError::Create_Assetbundle_Error;
         }
         return bundle;
@@ -135,6 +137,12 @@ Engine::Routine ResUpdateTool::ExtractResSheet(std::shared_ptr<ResAsyncInfo> inf
         bundle->Unload(false);
     };
     std::string folder = Engine::Application::PersistentDataPath() + "/" + ResUpdateControler::s_ResSheetCachePath;
+    std::error_code made;
+    std::filesystem::create_directories(folder, made);
+    if (made) {
+        fail(folder, made.message());
+        co_return;
+    }
     std::vector<std::string> patterns;
     for (std::string_view rest = ResUpdateControler::s_ResSheetPattern; !rest.empty();) {
         std::size_t cut = rest.find_first_of(ResUpdateControler::s_ConfigSplit);

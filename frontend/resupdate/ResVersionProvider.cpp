@@ -33,7 +33,8 @@ bool ResVersionProvider::CollectDataFromDBC(std::string_view bytes)
 {
     DBC table;
     if (!table.LoadFromText(bytes, "ResVersion_ab.txt")) {
-        LogSystem::Error("DataTempalteMgr.CollectDataFromXml exception ex:the resource version table has no header");
+        LogSystem::Assert(false,
+                          "DataTempalteMgr.CollectDataFromXml exception ex:the resource version table has no header");
         return false;
     }
     ResVersionProvider read;
@@ -45,9 +46,10 @@ bool ResVersionProvider::CollectDataFromDBC(std::string_view bytes)
                                : read.m_AssetDict.contains(row->m_AssetName)             ? "AssetName"
                                                                                          : nullptr;
         if (repeated) {
-            LogSystem::Error("DataTempalteMgr.CollectDataFromXml exception ex:ResVersion_ab.txt line {0} repeats the "
-                             "{1} of an earlier row (id {2}); the table is not loaded",
-                             table.GetRowByIndex(i)->LineNumber(), repeated, row->m_Id);
+            LogSystem::Assert(false,
+                              "DataTempalteMgr.CollectDataFromXml exception ex:ResVersion_ab.txt line {0} repeats the "
+                              "{1} of an earlier row (id {2}); the table is not loaded",
+                              table.GetRowByIndex(i)->LineNumber(), repeated, row->m_Id);
             return false;
         }
         read.m_ConfigDict.emplace(row->m_Id, read.m_Rows.size());

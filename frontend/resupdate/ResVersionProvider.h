@@ -3,7 +3,9 @@
 // offers, with its id, file name, asset name, short name, MD5 and size,
 // read from the text asset "ResVersion_ab.txt" of "ResVersion.ab".  Rows
 // keep table order.  A load that meets a repeated id, bundle name or asset
-// name fails as a whole (logged) and leaves the table as it was.
+// name fails as a whole (logged) and leaves the table as it was: a table cut
+// short at that row and reported as loaded would hide every later bundle
+// from the update.
 
 #include <cstdint>
 #include <memory>

@@ -30,7 +30,8 @@ Engine::Routine ServerConfigLoader::RequestServerListAsync(std::shared_ptr<ResAs
     Http::ScopedDownload download(Http::HttpDownload::Start(url));
     co_await download.Get();
     if (download->HasError()) {
-        ResLoadHelper::ErrLog("RequestServerList error: " + download->Error());
+        ResLoadHelper::ErrLog("RequestServerList error");
+        ResLoadHelper::ErrLog(download->Error());
         info->IsError = true;
         C::s_UpdateError = ResUpdateError::RequestServerList_WWW_Error;
         co_return;

@@ -42,7 +42,8 @@ Engine::Routine VersionLoader::RequestClientVersionAsync(std::shared_ptr<ResAsyn
     Http::ScopedDownload download(Http::HttpDownload::Start(url));
     co_await download.Get();
     if (download->HasError()) {
-        ResLoadHelper::ErrLog("RequestClientVersion error: " + download->Error());
+        ResLoadHelper::ErrLog("RequestClientVersion error");
+        ResLoadHelper::ErrLog(download->Error());
         info->IsError = true;
         C::s_UpdateError = ResUpdateError::RequestClientVersion_WWW_Error;
         co_return;
@@ -116,7 +117,8 @@ Engine::Routine VersionLoader::RequestServerVersionAsync(std::shared_ptr<ResAsyn
     Http::ScopedDownload download(Http::HttpDownload::Start(url));
     co_await download.Get();
     if (download->HasError()) {
-        ResLoadHelper::ErrLog("RequestServerVersion error: " + download->Error());
+        ResLoadHelper::ErrLog("RequestServerVersion error");
+        ResLoadHelper::ErrLog(download->Error());
         info->IsError = true;
         C::s_UpdateError = ResUpdateError::RequestServerVersion_WWW_Error;
         co_return;

@@ -43,7 +43,7 @@ VersionNum::VersionNum(std::string_view text)
         start = end + 1;
     }
     if (static_cast<int>(parts.size()) != C_VersionSlot) {
-        ResLoadHelper::Log("VersionInstance parse error: \"" + std::string(text) + "\"");
+        ResLoadHelper::Log("VersionInstance parse error");
         return;
     }
     std::int32_t* slots[] = {&AppChannel, &AppMaster, &ResBase};

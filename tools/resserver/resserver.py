@@ -9,7 +9,8 @@ beside a served FILE makes FILE's answer announce the whole length but stop
 halfway, as a dropped connection would; a file FILE.slow makes FILE's answer
 wait two seconds first; a file FILE.status holding a number makes FILE's
 answer that HTTP status with no body (204 for a success without content, 503
-for a refusal), whether FILE exists or not.  Ends on SIGTERM or SIGINT.
+for a refusal), whether FILE exists or not; a file FILE.type makes FILE's
+answer carry its text as the Content-Type.  Ends on SIGTERM or SIGINT.
 """
 import functools
 import http.server
@@ -45,6 +46,17 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             self.wfile.write(body[: len(body) // 2])
             self.wfile.flush()
             self.close_connection = True
+            return
+        if os.path.isfile(path) and os.path.isfile(path + ".type"):
+            with open(path + ".type") as f:
+                content_type = f.read().strip()
+            with open(path, "rb") as f:
+                body = f.read()
+            self.send_response(200)
+            self.send_header("Content-Type", content_type)
+            self.send_header("Content-Length", str(len(body)))
+            self.end_headers()
+            self.wfile.write(body)
             return
         super().do_GET()
 

@@ -25,13 +25,17 @@
 #include "frontend/resupdate/AssetExManager.h"
 #include "frontend/resupdate/ClientResVersionProvider.h"
 #include "frontend/resupdate/CoroutineInsManager.h"
+#include "frontend/resupdate/NormLog.h"
+#include "frontend/resupdate/NoticeConfigLoader.h"
 #include "frontend/resupdate/ResCacheLoader.h"
 #include "frontend/resupdate/ResCacheProvider.h"
 #include "frontend/resupdate/ResLoadHelper.h"
+#include "frontend/resupdate/ResSheetLoader.h"
 #include "frontend/resupdate/ResUpdateControler.h"
 #include "frontend/resupdate/ResUpdateSteps.h"
 #include "frontend/resupdate/ResVersionLoader.h"
 #include "frontend/resupdate/ResVersionProvider.h"
+#include "frontend/resupdate/ServerConfigLoader.h"
 #include "tools/packtables/ResourceSetPacker.h"
 
 namespace fs = std::filesystem;
@@ -614,4 +618,253 @@ TEST_F(ResourceLoaderFailureTest, TheClientListEndsInTheCodeOfItsFault)
         }
         EXPECT_EQ(ResUpdateControler::IsNeedSyncPackage, c.From == Start::Resync);
     }
+}
+
+// The sheet loader: the server's or the package's sheet bundle stored in the
+// cache and its listed data files extracted, or the code of the fault.
+TEST_F(ResourceLoaderFailureTest, TheSheetLoaderEndsInTheCodeOfItsFault)
+{
+    ASSERT_TRUE(server->Running());
+    using Rig = ResourceLoaderFailureTest;
+    const std::string bundle = ResUpdateControler::s_ResSheetZip;
+    auto sheet = [](const std::string& content) {
+        return Zip({{"list.txt", "1\nClient/a.txt\n"}, {"Client/a.txt", content}});
+    };
+    // As the server and the package hold it: a zip that unpacks to the bundle.
+    const std::string sent = Zip({{bundle, sheet("sent")}});
+    auto serve = [](Rig& rig, const std::string& name, const std::string& bytes) {
+        EngineTests::WriteFile(rig.ServerFolder() / name, bytes);
+    };
+    auto package = [](Rig& rig, const std::string& name, const std::string& bytes) {
+        EngineTests::WriteFile(rig.PackageFolder() / "ResFile" / name, bytes);
+    };
+    auto cached = [&](Rig& rig) { EngineTests::WriteFile(rig.Cache() / bundle, sheet("cached")); };
+    auto flag = [](bool value) { ResUpdateControler::SetIsResSheetConfigCached(value); };
+    struct Case {
+        const char* Name;
+        Task Step;
+        std::function<void(Rig&)> Fault;
+        ResUpdateError Expected;
+        bool Done;
+        bool Error;
+        bool FlagAfter;
+        const char* DataFile;  // Client/a.txt afterwards, or none
+        std::optional<LogLine> Line;
+    };
+    const std::vector<Case> cases = {
+        {"the server sends the sheet", Task::Request, [&](Rig& rig) { serve(rig, bundle, sent); }, ResUpdateError::None,
+         true, false, true, "sent", std::nullopt},
+        {"no network: no download is started", Task::Request,
+         [&](Rig& rig) {
+             serve(rig, bundle, sent);
+             SetNetwork(false);
+         },
+         ResUpdateError::Network_Error, false, true, false, nullptr,
+         LogLine{"RequestResSheetList network not reachable:", true}},
+        {"the server has no such file (404): the flag stays", Task::Request, [&](Rig&) { flag(true); },
+         ResUpdateError::RequestResSheet_WWW_Error, false, true, true, nullptr,
+         LogLine{"RequestResSheetList error", true}},
+        {"the answer has no body (204)", Task::Request, [&](Rig& rig) { serve(rig, bundle + ".status", "204"); },
+         ResUpdateError::RequestResSheet_Byte_Error, false, true, false, nullptr,
+         LogLine{"RequestResSheetList tWWW.byte null", true}},
+        {"a truncated zip is not stored and nothing is extracted", Task::Request,
+         [&](Rig& rig) {
+             serve(rig, bundle, Cut(sent));
+             cached(rig);
+         },
+         ResUpdateError::RequestResSheet_Save_Error, false, true, false, nullptr,
+         LogLine{"RequestResSheet ex:", false}},
+        {"marked cached: the package is not read and nothing is extracted", Task::Load,
+         [&](Rig& rig) {
+             package(rig, bundle, sent);
+             flag(true);
+         },
+         ResUpdateError::None, true, false, true, nullptr, std::nullopt},
+        {"the package's copy is taken the first time", Task::Load, [&](Rig& rig) { package(rig, bundle, sent); },
+         ResUpdateError::None, true, false, true, "sent", std::nullopt},
+        {"the package lacks the sheet", Task::Load, [](Rig&) {}, ResUpdateError::LoadResSheet_WWW_Error, false, true,
+         false, nullptr, LogLine{"LoadResSheet www error url:", false}},
+        {"the package's address answers without a body (204)", Task::Load,
+         [&](Rig& rig) {
+             package(rig, bundle + ".status", "204");
+             SetPackage(rig.PackageOverHttp());
+         },
+         ResUpdateError::LoadResSheet_Byte_Error, false, true, false, nullptr,
+         LogLine{"LoadResSheet tWWW.byte null", true}},
+        {"the package's copy is a truncated zip: the cached sheet is extracted, the step still fails", Task::Load,
+         [&](Rig& rig) {
+             package(rig, bundle, Cut(sent));
+             cached(rig);
+         },
+         ResUpdateError::LoadResSheet_Save_Error, true, true, true, "cached",
+         LogLine{"LoadResSheet ab failed url:", false}},
+        {"the package's zip holds no sheet bundle", Task::Load,
+         [&](Rig& rig) {
+             package(rig, bundle, Zip({{"Other.ab", "x"}}));
+         },
+         ResUpdateError::LoadResSheet_Assetbundle_Error, false, true, false, nullptr,
+         LogLine{"RequestResSheet LoadResSheetImpl failed", true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        StartCase();
+        c.Fault(*this);
+        LogCapture log;
+        std::shared_ptr<ResAsyncInfo> step =
+            c.Step == Task::Request ? ResSheetLoader::RequestResSheet() : ResSheetLoader::LoadResSheet();
+        ASSERT_TRUE(Wait(step)) << "the step did not end";
+        EXPECT_EQ(ResUpdateControler::s_UpdateError, c.Expected);
+        EXPECT_EQ(step->IsDone, c.Done);
+        EXPECT_EQ(step->IsError, c.Error);
+        EXPECT_EQ(ResUpdateControler::IsResSheetConfigCached(), c.FlagAfter);
+        const fs::path data = root / "persistent" / "DataFile" / "Client" / "a.txt";
+        if (c.DataFile) {
+            EXPECT_EQ(EngineTests::ReadFile(data), c.DataFile);
+        } else {
+            EXPECT_FALSE(fs::exists(data));
+        }
+        if (c.Line) {
+            EXPECT_TRUE(Logged(log, *c.Line)) << "no line \"" << c.Line->Text << "\"";
+        }
+        SetNetwork(true);
+    }
+    // A cached sheet that does not open fails at once, with no task to wait for.
+    StartCase();
+    std::shared_ptr<ResAsyncInfo> impl = ResSheetLoader::LoadResSheetImpl();
+    EXPECT_TRUE(impl->IsError);
+    EXPECT_FALSE(impl->IsDone);
+    EXPECT_FALSE(impl->CurCoroutine.IsValid());
+    EXPECT_EQ(ResUpdateControler::s_UpdateError, ResUpdateError::LoadResSheet_Assetbundle_Error);
+}
+
+// The server list: stored as the data file "Client/ServerConfig.txt", or the
+// code of the fault with the earlier file left as it was.
+TEST_F(ResourceLoaderFailureTest, TheServerListEndsInTheCodeOfItsFault)
+{
+    ASSERT_TRUE(server->Running());
+    using Rig = ResourceLoaderFailureTest;
+    const std::string name = ResUpdateControler::s_ServerListFile;
+    struct Case {
+        const char* Name;
+        std::function<void(Rig&)> Fault;
+        ResUpdateError Expected;
+        bool Done;
+        bool Error;
+        const char* FileAfter;  // the data file afterwards, or none
+        bool Recorded;          // the client event of the server list
+        std::optional<LogLine> Line;
+    };
+    auto serve = [&](Rig& rig, const std::string& bytes) { EngineTests::WriteFile(rig.ServerFolder() / name, bytes); };
+    auto earlier = [](Rig& rig) {
+        EngineTests::WriteFile(rig.root / "persistent" / "DataFile" / "Client" / "ServerConfig.txt", "earlier");
+    };
+    const std::vector<Case> cases = {
+        {"the server sends the list: the Client folder is made", [&](Rig& rig) { serve(rig, "sent"); },
+         ResUpdateError::None, true, false, "sent", true, std::nullopt},
+        {"no network: no download, no event",
+         [&](Rig& rig) {
+             serve(rig, "sent");
+             earlier(rig);
+             SetNetwork(false);
+         },
+         ResUpdateError::Network_Error, false, true, "earlier", false,
+         LogLine{"RequestServerList network not reachable:", true}},
+        {"the server has no such file (404)", [&](Rig& rig) { earlier(rig); },
+         ResUpdateError::RequestServerList_WWW_Error, false, true, "earlier", false,
+         LogLine{"RequestServerList error", true}},
+        {"an empty body leaves the earlier file",
+         [&](Rig& rig) {
+             serve(rig, "");
+             earlier(rig);
+         },
+         ResUpdateError::RequestServerList_Byte_Error, false, true, "earlier", false,
+         LogLine{"RequestServerList bytes null or empty data;ServerConfig.txt", true}},
+        {"the answer has no body (204)",
+         [&](Rig& rig) { EngineTests::WriteFile(rig.ServerFolder() / (name + ".status"), "204"); },
+         ResUpdateError::RequestServerList_Byte_Error, false, true, nullptr, false, std::nullopt},
+        {"the data folder cannot be written: the step still ends",
+         [&](Rig& rig) {
+             serve(rig, "sent");
+             EngineTests::WriteFile(rig.root / "persistent" / "DataFile", "a file where the folder belongs");
+         },
+         ResUpdateError::RequestServerList_Save_Error, true, true, nullptr, true,
+         LogLine{"RequestServerList ex:", false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        StartCase();
+        NormLog::Instance().Reset();
+        c.Fault(*this);
+        LogCapture log;
+        std::shared_ptr<ResAsyncInfo> step = ServerConfigLoader::RequestServerList();
+        ASSERT_TRUE(Wait(step)) << "the step did not end";
+        EXPECT_EQ(ResUpdateControler::s_UpdateError, c.Expected);
+        EXPECT_EQ(step->IsDone, c.Done);
+        EXPECT_EQ(step->IsError, c.Error);
+        const fs::path data = root / "persistent" / "DataFile" / "Client" / "ServerConfig.txt";
+        if (c.FileAfter) {
+            EXPECT_EQ(EngineTests::ReadFile(data), c.FileAfter);
+        } else {
+            EXPECT_FALSE(fs::is_regular_file(data));
+        }
+        EXPECT_EQ(NormLog::Instance().LastRecord(), c.Recorded ? "{\"actionSign\":\"9\"}" : "");
+        if (c.Line) {
+            EXPECT_TRUE(Logged(log, *c.Line)) << "no line \"" << c.Line->Text << "\"";
+        }
+        SetNetwork(true);
+    }
+    NormLog::Instance().Reset();
+}
+
+// The notice: the body as text in the character set its answer names, or
+// the code of the fault.
+TEST_F(ResourceLoaderFailureTest, TheNoticeIsTheBodysTextOrTheCodeOfItsFault)
+{
+    ASSERT_TRUE(server->Running());
+    const std::string name = ResUpdateControler::s_NoticeConfigFile;
+    StartCase();
+    auto request = [&]() {
+        std::shared_ptr<ResAsyncInfo> step = NoticeConfigLoader::RequestNoticeConfig();
+        EXPECT_TRUE(Wait(step)) << "the step did not end";
+        return step;
+    };
+    // Spaces and line breaks are kept as they came.
+    EngineTests::WriteFile(ServerFolder() / name, " \r\n ");
+    auto blank = request();
+    EXPECT_TRUE(blank->IsDone);
+    EXPECT_FALSE(blank->IsError);
+    EXPECT_EQ(NoticeConfigLoader::s_NoticeContent, " \r\n ");
+    // A body in the character set its answer names comes out as UTF-8: "公告" in GBK.
+    EngineTests::WriteFile(ServerFolder() / name, "\xB9\xAB\xB8\xE6");
+    EngineTests::WriteFile(ServerFolder() / (name + ".type"), "text/plain; charset=GBK");
+    auto gbk = request();
+    EXPECT_TRUE(gbk->IsDone);
+    EXPECT_FALSE(gbk->IsError);
+    EXPECT_EQ(NoticeConfigLoader::s_NoticeContent, "公告");
+    // Offline: the earlier notice stays.
+    SetNetwork(false);
+    auto offline = request();
+    SetNetwork(true);
+    EXPECT_TRUE(offline->IsError);
+    EXPECT_FALSE(offline->IsDone);
+    EXPECT_EQ(ResUpdateControler::s_UpdateError, ResUpdateError::Network_Error);
+    EXPECT_EQ(NoticeConfigLoader::s_NoticeContent, "公告");
+    // A character set the client does not know: the text cannot be taken.
+    EngineTests::WriteFile(ServerFolder() / (name + ".type"), "text/plain; charset=x-unheard-of");
+    LogCapture log;
+    auto unknown = request();
+    EXPECT_TRUE(unknown->IsError);
+    EXPECT_TRUE(unknown->IsDone);
+    EXPECT_EQ(ResUpdateControler::s_UpdateError, ResUpdateError::RequestNoticeConfig_Save_Error);
+    EXPECT_EQ(NoticeConfigLoader::s_NoticeContent, "");
+    EXPECT_TRUE(Logged(log, LogLine{"RequestNoticeConfig ex:", false}));
+    // A download that fails empties the notice.
+    NoticeConfigLoader::s_NoticeContent = "earlier";
+    EngineTests::WriteFile(ServerFolder() / (name + ".status"), "503");
+    auto refused = request();
+    EXPECT_TRUE(refused->IsError);
+    EXPECT_FALSE(refused->IsDone);
+    EXPECT_EQ(ResUpdateControler::s_UpdateError, ResUpdateError::RequestNoticeConfig_WWW_Error);
+    EXPECT_EQ(NoticeConfigLoader::s_NoticeContent, "");
+    NoticeConfigLoader::s_NoticeContent.clear();
 }

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "Common/Support/LogCapture.h"
+#include "Platform/Engine/Engine.h"
 #include "Platform/Support/FileMaker.h"
 #include "frontend/FrontendTestSupport.h"
 #include "frontend/resupdate/ClientResVersionProvider.h"
 #include "frontend/resupdate/ResCacheProvider.h"
+#include "frontend/resupdate/ResUpdateControler.h"
+#include "frontend/resupdate/ResVersionLoader.h"
 #include "frontend/resupdate/ResVersionProvider.h"
+#include <filesystem>
 
 namespace {
 const char* c_Header = "Id\tAssetBundleName\tAssetName\tAssetShortName\tMD5\tSize\n";
@@ -111,6 +115,48 @@ TEST_F(ClientResVersionListTest, AddDataKeepsAnEntryAlreadyThere)
     list.Clear();
     list.CollectDataFromDBC(std::string("/no/such/file"));
     EXPECT_TRUE(list.GetArray().empty());
+}
+
+TEST_F(ClientResVersionListTest, ASavedListReadsBackInItsOrderAndAFailedSaveSetsItsCode)
+{
+    auto folder = FrontendTests::FreshFolder("client-list-save");
+    FrontendTests::ResetEngine(folder);
+    ResUpdateControler::Reset();
+    ClientResVersionProvider& list = ClientResVersionProvider::Instance();
+    const struct {
+        const char* name;
+        const char* md5;
+        bool buildIn;
+    } entries[] = {{"z.ab", "m1", true}, {"ResVersion.ab", "", false}, {"a.ab", "M3", false}};
+    for (const auto& e : entries) {
+        auto data = std::make_unique<ClientResVersionData>();
+        data->m_Name = e.name;
+        data->m_MD5 = e.md5;
+        data->m_IsBuildIn = e.buildIn;
+        list.AddData(std::move(data));
+    }
+    std::filesystem::create_directories(folder / "persistent" / "ResFile");
+    ASSERT_TRUE(ResVersionLoader::SaveClientResVersion());
+    EXPECT_EQ(EngineTests::ReadFile(ResVersionLoader::ClientResVersionPath()),
+              "\xEF\xBB\xBFName\tMD5\tIsBuildIn\nz.ab\tm1\tTrue\nResVersion.ab\t\tFalse\na.ab\tM3\tFalse\n");
+    list.Clear();
+    list.CollectDataFromDBC(ResVersionLoader::ClientResVersionPath());
+    ASSERT_EQ(list.GetArray().size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(list.GetArray()[i]->m_Name, entries[i].name);
+        EXPECT_EQ(list.GetArray()[i]->m_MD5, entries[i].md5);
+        EXPECT_EQ(list.GetArray()[i]->m_IsBuildIn, entries[i].buildIn);
+    }
+    // A save that cannot write keeps the list and leaves its code.
+    std::filesystem::remove_all(folder / "persistent" / "ResFile");
+    EngineTests::WriteFile(folder / "persistent" / "ResFile", "a file where the folder belongs");
+    LogCapture log;
+    EXPECT_FALSE(ResVersionLoader::SaveClientResVersion());
+    EXPECT_EQ(ResUpdateControler::s_UpdateError, ResUpdateError::ClientResVersion_Save_Error);
+    EXPECT_GE(log.CountContaining("SaveClientResVersion file failed!"), 1u);
+    EXPECT_EQ(list.GetArray().size(), 3u);
+    ResUpdateControler::Reset();
+    Engine::Reset();
 }
 
 TEST_F(ResCacheTableTest, CacheTypesAndIdLists)

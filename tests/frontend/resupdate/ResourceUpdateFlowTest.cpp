@@ -6,12 +6,16 @@
 #include <filesystem>
 
 #include "Common/Support/LogCapture.h"
+#include "GfxLogicBridge/GfxSystem.h"
+#include "GfxLogicBridge/GfxTopics.h"
 #include "GfxLogicBridge/ResUpdateHandler.h"
 #include "Platform/Engine/Assets/AssetBundle.h"
 #include "Platform/Engine/Assets/TextAsset.h"
+#include "Platform/Engine/Core/Application.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Support/FileMaker.h"
 #include "Platform/Support/LocalHttpServer.h"
+#include "TestPaths.h"
 #include "frontend/FrontendTestSupport.h"
 #include "frontend/LoadingWidgets.h"
 #include "frontend/RunFramesUntil.h"
@@ -26,7 +30,6 @@
 #include "frontend/resupdate/ResVersionProvider.h"
 #include "frontend/resupdate/VersionLoader.h"
 #include "tools/packtables/ResourceSetPacker.h"
-#include "TestPaths.h"
 
 namespace fs = std::filesystem;
 
@@ -312,6 +315,69 @@ TEST_F(ResourceUpdateFlowTest, AnOlderPackageStopsTheLoadingWithTheQuestion)
     EXPECT_FALSE(ResUpdateControler::IsNeedUpdate);
 }
 
+// The check compares the application versions, then the resource versions;
+// the first part of the version takes no part.
+TEST_F(ResourceUpdateFlowTest, TheVersionCheckComparesTheApplicationThenTheResourceVersion)
+{
+    // The package's client version 1.2.5, the server's as each case says.
+    const fs::path package = folder / "app" / "assets" / "ResFile" / "ClientVersion.txt";
+    std::string client = EngineTests::ReadFile(package);
+    ASSERT_NE(client.find("Version=1.0.0"), std::string::npos);
+    client.replace(client.find("Version=1.0.0"), 13, "Version=1.2.5");
+    EngineTests::WriteFile(package, client);
+    Serve("1.2.5");
+    const std::string served = EngineTests::ReadFile(ServerFolder() / "ServerVersion.txt");
+    struct Case {
+        const char* server;
+        bool needUpdate;
+        bool pause;
+    };
+    const Case cases[] = {
+        {"1.3.0", false, true},  {"9.2.7", true, false},  {"1.2.6", true, false},
+        {"1.2.5", false, false}, {"1.2.3", false, false}, {"1.1.9", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.server);
+        std::string text = served;
+        text.replace(text.find("Version=1.2.5"), 13, std::string("Version=") + c.server);
+        EngineTests::WriteFile(ServerFolder() / "ServerVersion.txt", text);
+        ForgetProcessState();
+        FrontendTests::ResetEngine(folder);
+        Engine::CreateGameObject("GfxGameRoot");
+        std::vector<std::string> asked;
+        MyAction<bool> answer;
+        // The handler is skipped once this case's token is gone.
+        auto alive = std::make_shared<int>(0);
+        GfxSystem::Instance().EventChannelForGfx().Subscribe(
+            GfxTopics::GeShowYesornot,
+            MyAction<std::string, std::string, MyAction<bool>>(
+                [&](std::string message, std::string button, MyAction<bool> reply) {
+                    asked = {message, button};
+                    answer = reply;
+                }),
+            std::weak_ptr<const void>(alive));
+        ResUpdateControler::InitContext();
+        ResUpdateControler::InitUpdate();
+        auto detect = ResUpdateControler::DetectVersion();
+        ASSERT_TRUE(Wait(detect));
+        EXPECT_TRUE(detect->IsDone);
+        EXPECT_FALSE(detect->IsError);
+        EXPECT_EQ(ResUpdateControler::IsNeedUpdate, c.needUpdate);
+        EXPECT_EQ(ResUpdateControler::IsNeedPauseUpdate, c.pause);
+        if (!c.pause) {
+            EXPECT_TRUE(asked.empty());
+            continue;
+        }
+        EXPECT_EQ(asked, (std::vector<std::string>{"版本过旧，你需要更新一下", "更新"}));
+        // A "yes" opens the package address and quits.
+        ASSERT_FALSE(answer.IsEmpty());
+        answer(true);
+        EXPECT_EQ(Engine::Application::OpenedUrls(),
+                  std::vector<std::string>{ResUpdateControler::ForceDownloadAddress()});
+        EXPECT_TRUE(Engine::Application::IsQuitRequested());
+    }
+}
+
 TEST_F(ResourceUpdateFlowTest, ALevelLoadsItsCachedAssetsAndSkipsWhatCannotBeHad)
 {
     ASSERT_TRUE(Run());
@@ -376,7 +442,7 @@ TEST_F(ResourceUpdateFlowTest, AnInterruptedRunLeavesNoHalfWrittenFileThatALater
         EXPECT_FALSE(ResLoadHelper::IsResNeedUpdate(bundle.Name, bundle.Md5)) << bundle.Name;
 }
 
-TEST_F(ResourceUpdateFlowTest, AFailedBundleCancelsTheOtherDownloadsOfThePassBeforeTheyStore)
+TEST_F(ResourceUpdateFlowTest, AFailedBundleStopsTheRunAndTheOtherDownloadStillStoresItsBundle)
 {
     ASSERT_GE(bundles.size(), 2u);
     // The first bundle fails at once; the second is still on its way when it does.
@@ -384,14 +450,19 @@ TEST_F(ResourceUpdateFlowTest, AFailedBundleCancelsTheOtherDownloadsOfThePassBef
     EngineTests::WriteFile(ServerFolder() / (bundles[1].Name + ".slow"), "");
     EXPECT_FALSE(Run());
     EXPECT_EQ(ResUpdateControler::s_UpdateError, ResUpdateError::ResDownloader_Asset_Error);
-    // Long after the slow answer would have come, nothing of that pass was stored.
-    for (int i = 0; i < 200; ++i) {
-        Engine::RunFrame(0.016f);
-        ::usleep(15000);
-    }
-    EXPECT_FALSE(fs::exists(Cache() / bundles[0].Name));
-    EXPECT_FALSE(fs::exists(Cache() / bundles[1].Name));
     EXPECT_EQ(ClientResVersionProvider::Instance().GetDataByName(bundles[1].Name), nullptr);
+    // A reload of the table while the download is on its way: the download keeps its own row.
+    ResVersionProvider::Instance().Clear();
+    const ClientResVersionData* entry = nullptr;
+    EXPECT_TRUE(FrontendTests::RunFramesUntil([&] {
+        entry = ClientResVersionProvider::Instance().GetDataByName(bundles[1].Name);
+        return entry != nullptr;
+    }));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->m_MD5, bundles[1].Md5);
+    EXPECT_FALSE(entry->m_IsBuildIn);
+    EXPECT_TRUE(fs::is_regular_file(Cache() / bundles[1].Name));
+    EXPECT_FALSE(fs::exists(Cache() / bundles[0].Name));
 }
 
 TEST_F(ResourceUpdateFlowTest, TheNoticeIsKeptInMemoryAndEmptiedByAFailedRequest)
