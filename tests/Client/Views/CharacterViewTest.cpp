@@ -77,6 +77,9 @@ TEST_F(CharacterViewTest, MovingPlaysTheRunAtTheModelsSpeedAndStoppingFadesBackT
     TickAfter(0);
     m_Mecha->GetMovementStateInfo().SetIsMoving(true);
     EXPECT_EQ(TickAfter(40), (std::vector<std::string>{"Speed 1 A/Run 1", "CrossFade 1 A/Run 0.3"}));
+    // A new view's record still holds no run: the first comparison sees a change once.
+    EXPECT_EQ(TickAfter(40),
+              (std::vector<std::string>{"CrossFade 1 A/Stand 0.3", "Speed 1 A/Run 1", "CrossFade 1 A/Run 0.3"}));
     EXPECT_TRUE(TickAfter(40).empty()) << "the same move is not sent again";
     EXPECT_EQ(m_View->GetIdleState(), IdleState::kNotIdle);
 
