@@ -39,9 +39,11 @@ void NpcView::Create(NpcInfo* npc)
     info.CampId = npc->GetCampId();
     info.LinkId = npc->GetLinkId();
     const MovementStateInfo& movement = npc->GetMovementStateInfo();
-    CreateActor(npc->GetId(), npc->Appearance().GetModel(), movement.GetPosition3D(), movement.GetFaceDir(), npc->Scale(), 0, false);
+    CreateActor(npc->GetId(), npc->Appearance().GetModel(), movement.GetPosition3D(), movement.GetFaceDir(),
+                npc->Scale(), 0, false);
     info.IsNpc = true;
-    CreateBornEffect(m_Actor, npc->Appearance().GetBornEffect(), npc->Appearance().ParticleScale(), npc->Appearance().GetBornEffectTime());
+    CreateBornEffect(m_Actor, npc->Appearance().GetBornEffect(), npc->Appearance().ParticleScale(),
+                     npc->Appearance().GetBornEffectTime());
     InitAnimationSets();
 }
 
@@ -123,50 +125,32 @@ void NpcView::UpdateSpatial()
     info.WantFaceDir = movement.GetWantFaceDir();
 }
 
-void NpcView::HoldAnimation(Animation_Type type)
-{
-    if (m_HasHeldAnimation && m_HeldAnimation == type)
-        return;
-    PlayAnimation(type);
-    m_HeldAnimation = type;
-    m_HasHeldAnimation = true;
-}
-
 void NpcView::UpdateAnimation()
 {
     if (!CanAffectPlayerSelf())
         return;
     UpdateStoryAnim();
-    if (IsPlayingStoryAnim()) {
-        // The story animation replaces a held one, which is sent again after it.
-        EndHold();
-        return;
-    }
-    if (!m_Npc)
+    if (IsPlayingStoryAnim() || !m_Npc)
         return;
     if (m_Npc->IsSimulateMove())
         SimulateState();
     if (m_ObjectInfo->IsGfxAnimation()) {
         m_CharacterAnimationInfo.Reset();
         m_IdleState = IdleState::kNotIdle;
-        EndHold();
         return;
     }
-    // A state that holds the NPC in one animation sends it once, when it begins.
+    // A state that holds the NPC in one animation sends it again every tick.
     if (m_Npc->CanControl() && !m_Npc->ControllerObject()) {
-        HoldAnimation(Animation_Type::AT_SLEEP);
+        PlayAnimation(Animation_Type::AT_SLEEP);
         return;
     }
     if (m_Npc->NpcType() == c_OpenedNpcType &&
         m_Npc->StateFlags().IsHaveStateFlag(static_cast<int>(CharacterState_Type::CST_Opened))) {
-        HoldAnimation(Animation_Type::AT_SkillSection2);
+        PlayAnimation(Animation_Type::AT_SkillSection2);
         return;
     }
-    if (m_Npc->IsBorning() && m_CurActionConfig && m_Actor != 0 && m_Npc->BornAnimTimeMs() != 0) {
+    if (m_Npc->IsBorning())
         UpdateBornAnimation();
-        return;
-    }
-    EndHold();
     if (m_Npc->CanMove())
         UpdateMoveAnimation();
     UpdateTaunt();
@@ -178,9 +162,7 @@ void NpcView::UpdateBornAnimation()
 {
     if (!m_Npc || !m_CurActionConfig || m_Actor == 0 || m_Npc->BornAnimTimeMs() == 0)
         return;
-    // The idle cycle starts afresh once the birth is over.
-    m_IdleState = IdleState::kNotIdle;
-    HoldAnimation(Animation_Type::AT_Born);
+    PlayAnimation(Animation_Type::AT_Born);
 }
 
 void NpcView::UpdateTaunt()
@@ -207,9 +189,12 @@ void NpcView::UpdateShader()
     if (!m_Npc || !m_Npc->IsCombatNpc())
         return;
     // One shader for the NPC's state: a hurt flash over super armour over normal.
-    const std::string& wanted = m_Npc->Vitals().HurtStatus()                            ? c_HurtShader
+    // Choosing the armour's outline and then, in the same tick, the normal
+    // shader because the NPC is not hurt would leave the outline on screen for
+    // no frame at all: super armour would never show.
+    const std::string& wanted = m_Npc->Vitals().HurtStatus()                                     ? c_HurtShader
                                 : (m_Npc->Vitals().SuperArmor() || m_Npc->Vitals().UltraArmor()) ? c_ArmoredShader
-                                                                               : c_NormalShader;
+                                                                                                 : c_NormalShader;
     if (m_ObjectInfo->m_ShaderPath != wanted) {
         Gfx().SetShader(m_Actor, wanted);
         m_ObjectInfo->m_ShaderPath = wanted;
@@ -273,7 +258,8 @@ void NpcView::SimulateMove()
     CharacterView* ownerView = EntityManager::Instance().GetCharacterViewById(m_Npc->SummonOwnerId());
     if (!owner || !ownerView)
         return;
-    m_Npc->Attributes().GetActualProperty().SetMoveSpeed(Operate_Type::OT_Absolute, owner->Attributes().GetActualProperty().MoveSpeed());
+    m_Npc->Attributes().GetActualProperty().SetMoveSpeed(Operate_Type::OT_Absolute,
+                                                         owner->Attributes().GetActualProperty().MoveSpeed());
     m_Npc->Attributes().SetVelocityCoefficient(owner->Attributes().VelocityCoefficient());
     const MovementStateInfo& ownerMovement = owner->GetMovementStateInfo();
     MovementStateInfo& movement = m_Npc->GetMovementStateInfo();
