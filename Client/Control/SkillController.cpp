@@ -265,12 +265,10 @@ void SkillController::OnSkillStart(SkillNode* node)
     }
     m_WaiteSkillBuffer.clear();
     // A press of the same category that waited behind the started node goes
-    // on to the next step of the chain, aimed where that press touched.
+    // on to the next step of the chain.
     if (node->NextSkillNode != nullptr && !older.empty() && older.back() != nullptr &&
-        older.back()->Category == node->Category) {
-        const ScriptRuntime::Vector3 touch = older.back()->TargetPos;
-        PushSkill(node->Category, touch);
-    }
+        older.back()->Category == node->Category)
+        PushSkill(node->Category, ScriptRuntime::Vector3(0, 0, 0));
     if (m_SkillStartHandler)
         m_SkillStartHandler();
     if (m_SkillQECanInputHandler) {
