@@ -182,8 +182,8 @@ std::vector<SkillNode> SkillController::QEFollowUps(const SkillNode* node) const
     std::vector<SkillNode> result;
     if (node == nullptr || node->Category < SkillCategory::kSkillA || node->Category > SkillCategory::kSkillD)
         return result;
-    for (const auto& [key, link] : {std::pair{SkillCategory::kSkillQ, node->SkillQ},
-                                    std::pair{SkillCategory::kSkillE, node->SkillE}}) {
+    for (const auto& [key, link] :
+         {std::pair{SkillCategory::kSkillQ, node->SkillQ}, std::pair{SkillCategory::kSkillE, node->SkillE}}) {
         const SkillNode* followUp = link != nullptr ? link : GetHead(key);
         if (followUp == nullptr || followUp->IsLocked)
             continue;
