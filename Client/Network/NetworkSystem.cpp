@@ -361,6 +361,8 @@ void NetworkSystem::OnPong(std::int64_t time, std::int64_t sendPingTime, std::in
 void NetworkSystem::QuitBattle(bool isForce)
 {
     m_IsWaitStart.store(true);
+    // Impacts of the battle left behind would go out with the next battle's
+    // first flush and hit whatever bears the same ids in that room.
     RestImpactSend();
     std::shared_ptr<Net::WebSocketClient> socket = m_Socket.Current();
     if (socket && socket->IsOpen()) {
