@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "AiSystem/AiLogic_DropOut_AutoPick.h"
 #include "Client/Network/NetworkSystem.h"
 #include "Client/Network/RoomMessageHandlers.h"
 #include "Client/Network/RoomTestSupport.h"
@@ -450,6 +451,162 @@ TEST_F(RoomHandlers, NpcsAreCreatedOnceAndDestroyedWithTheirViews)
     EXPECT_EQ(world.GetCharacterById(60), nullptr);
     EXPECT_EQ(world.destroyedNpcViews, (std::vector<int>{60}));
     EXPECT_EQ(EventNames(), (std::vector<std::string>{"ge_del_npc_hpbar/ui", "ge_del_npc_hpbar/ui"}));
+}
+
+// Hidden users and NPCs stay in the world; shown again, they stand where the room says.
+TEST_F(RoomHandlers, HiddenUsersAndNpcsStayAndAreShownAgainWhereTheRoomSays)
+{
+    MechaInfo& user = world.AddMecha(2);
+    Msg::Msg_RC_Disappear disappear;
+    disappear.set_role_id(2);
+    network.Dispatch(disappear);
+    EXPECT_NE(world.GetCharacterById(2), nullptr);
+    EXPECT_FALSE(world.ViewVisible(2));
+    EXPECT_EQ(log.Count("Msg_RC_Disappear, PlayerId=2", Log_Type::LT_Info), 1);
+
+    Msg::Msg_RC_Enter enter;
+    enter.set_role_id(2);
+    enter.set_guid(4242);
+    enter.set_camp_id(3);
+    Msg::Position pos;
+    pos.set_x(7);
+    pos.set_z(8);
+    enter.set_position(pos);
+    enter.set_face_dir(0.5f);
+    enter.set_move_dir(1.5f);
+    enter.set_is_moving(true);
+    network.Dispatch(enter);
+    EXPECT_TRUE(world.ViewVisible(2));
+    EXPECT_EQ(user.Guid(), 4242u);
+    EXPECT_EQ(user.GetCampId(), 3);
+    EXPECT_EQ(user.GetMovementStateInfo().PositionX(), 7.0f);
+    EXPECT_EQ(user.GetMovementStateInfo().PositionZ(), 8.0f);
+    EXPECT_EQ(user.GetMovementStateInfo().GetFaceDir(), 0.5f);
+    EXPECT_EQ(user.GetMovementStateInfo().GetMoveDir(), 1.5f);
+    EXPECT_TRUE(user.IsMoving());
+
+    NpcInfo& npc = world.AddNpc(60);
+    npc.GetMovementStateInfo().SetIsSkillMoving(true);
+    world.SharedInfoOf(60)->IsSkillGfxAnimation = true;
+    world.SharedInfoOf(60)->IsImpactGfxMoveControl = true;
+    Msg::Msg_RC_NpcDisappear npcGone;
+    npcGone.set_npc_id(60);
+    network.Dispatch(npcGone);
+    EXPECT_NE(world.GetCharacterById(60), nullptr);
+    EXPECT_FALSE(world.ViewVisible(60));
+    EXPECT_FALSE(npc.GetMovementStateInfo().IsSkillMoving());
+    EXPECT_FALSE(world.SharedInfoOf(60)->IsSkillGfxAnimation.load());
+    EXPECT_FALSE(world.SharedInfoOf(60)->IsImpactGfxMoveControl.load());
+
+    npc.GetAiStateInfo().ChangeToState(8);
+    Msg::Msg_RC_NpcEnter npcBack;
+    npcBack.set_npc_id(60);
+    npcBack.set_cur_pos_x(3);
+    npcBack.set_cur_pos_z(4);
+    npcBack.set_face_direction(2.0f);
+    network.Dispatch(npcBack);
+    EXPECT_TRUE(world.ViewVisible(60));
+    EXPECT_EQ(npc.GetMovementStateInfo().PositionX(), 3.0f);
+    EXPECT_EQ(npc.GetMovementStateInfo().PositionZ(), 4.0f);
+    EXPECT_EQ(npc.GetMovementStateInfo().GetFaceDir(), 2.0f);
+    EXPECT_EQ(npc.GetAiStateInfo().CurState(), 0) << "the AI starts afresh";
+
+    // Unknown ids change nothing and say so for NPCs.
+    npcGone.set_npc_id(61);
+    network.Dispatch(npcGone);
+    npcBack.set_npc_id(61);
+    network.Dispatch(npcBack);
+    EXPECT_EQ(log.Count("NpcDisappear can't find obj:61", Log_Type::LT_Info), 1);
+    EXPECT_EQ(log.Count("NpcEnter obj don't exist:61", Log_Type::LT_Info), 1);
+}
+
+TEST_F(RoomHandlers, ControlLinksLivingObjectsAndAReleaseShowsTheController)
+{
+    MechaInfo& rider = world.AddMecha(2);
+    NpcInfo& mount = world.AddNpc(60);
+    mount.Vitals().SetHp(OT_Absolute, 100);
+    mount.GetMovementStateInfo().SetPosition(5, 0, 6);
+    mount.GetMovementStateInfo().SetFaceDir(1.0f);
+    Msg::Msg_RC_ControlObject control;
+    control.set_controller_id(2);
+    control.set_controlled_id(60);
+    control.set_control_or_release(true);
+
+    rider.Vitals().SetHp(OT_Absolute, 0);
+    network.Dispatch(control);
+    EXPECT_EQ(rider.ControlledObject(), nullptr) << "a dead controller takes nothing";
+
+    rider.Vitals().SetHp(OT_Absolute, 100);
+    network.Dispatch(control);
+    EXPECT_EQ(rider.ControlledObject(), &mount);
+    EXPECT_EQ(mount.ControllerObject(), &rider);
+    EXPECT_EQ(rider.GetMovementStateInfo().PositionX(), 5.0f);
+    EXPECT_EQ(rider.GetMovementStateInfo().PositionZ(), 6.0f);
+    EXPECT_EQ(rider.GetMovementStateInfo().GetFaceDir(), 1.0f);
+
+    // A release naming nothing still unlinks the controller and shows it.
+    world.SetViewVisible(2, false);
+    control.set_control_or_release(false);
+    control.set_controlled_id(999);
+    network.Dispatch(control);
+    EXPECT_EQ(rider.ControlledObject(), nullptr);
+    EXPECT_TRUE(world.ViewVisible(2));
+    EXPECT_EQ(log.Count("Show Player 2 link id", Log_Type::LT_Info), 1);
+
+    Msg::Msg_RC_CampChanged camp;
+    camp.set_obj_id(60);
+    camp.set_camp_id(4);
+    network.Dispatch(camp);
+    EXPECT_EQ(mount.GetCampId(), 4);
+    EXPECT_EQ(world.SharedInfoOf(60)->CampId.load(), 4);
+}
+
+TEST_F(RoomHandlers, ADropBecomesAClientDrivenDropOutHalfAUnitAboveItsSource)
+{
+    NpcInfo& source = world.AddNpc(60);
+    source.GetMovementStateInfo().SetPosition(5, 2, 6);
+    Msg::Msg_RC_DropNpc drop;
+    drop.set_npc_id(70);
+    drop.set_from_npc_id(60);
+    drop.set_link_id(900);
+    drop.set_camp_id(2);
+    drop.set_owner_id(1);
+    drop.set_drop_type(3);
+    drop.set_drop_num(25);
+    drop.set_model(std::string("Drop/Coin"));
+    drop.set_effect(std::string("Effect/Shine"));
+    network.Dispatch(drop);
+    auto* npc = dynamic_cast<NpcInfo*>(world.GetCharacterById(70));
+    ASSERT_NE(npc, nullptr);
+    EXPECT_EQ(npc->GetLinkId(), 900);
+    EXPECT_EQ(npc->GetMovementStateInfo().PositionX(), 5.0f);
+    EXPECT_EQ(npc->GetMovementStateInfo().PositionY(), 2.5f);
+    EXPECT_EQ(npc->GetMovementStateInfo().PositionZ(), 6.0f);
+    EXPECT_FALSE(npc->IsMoving());
+    EXPECT_TRUE(npc->IsBorning());
+    EXPECT_TRUE(npc->Behaviour().GetAIEnable());
+    EXPECT_EQ(npc->GetCampId(), 2);
+    EXPECT_EQ(npc->OwnerId(), 1);
+    EXPECT_EQ(npc->GetAiStateInfo().AiLogic(), 1001);
+    const DropOutInfo* info = npc->GetAiStateInfo().AiDatas().GetData<DropOutInfo>();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->DropType, DropOutType::MULT_GOLD);
+    EXPECT_EQ(info->Model, "Drop/Coin");
+    EXPECT_EQ(info->Particle, "Effect/Shine");
+    EXPECT_EQ(info->Value, 25);
+    EXPECT_EQ(npc->Appearance().GetModel(), "Drop/Coin");
+    EXPECT_TRUE(world.HasView(70));
+    EXPECT_EQ(world.installedControllers, (std::vector<int>{70}));
+
+    // An id in use, or a source that is gone, makes nothing.
+    network.Dispatch(drop);
+    drop.set_npc_id(71);
+    drop.set_from_npc_id(61);
+    network.Dispatch(drop);
+    EXPECT_EQ(world.GetCharacterById(71), nullptr);
+    EXPECT_EQ(log.Count("DropNpc obj already exist 70", Log_Type::LT_Info), 1);
+    EXPECT_EQ(log.Count("DropNpc obj from npc not exist 61", Log_Type::LT_Info), 1);
+    EXPECT_EQ(world.installedControllers, (std::vector<int>{70}));
 }
 
 TEST_F(RoomHandlers, TheBattleFlowReachesTheWorldAndTheInterface)
