@@ -212,6 +212,84 @@ TEST_F(RoomHandlers, MovesFollowTheRoomForOthersAndOnlyCorrectTheOwnMecha)
     EXPECT_NE(other.GetMovementStateInfo().GetFaceDir(), 2.0f);
 }
 
+// An NPC's move push steers it without correcting where it stands; a stop
+// places it at once; turns pass a sleeping character by.
+TEST_F(RoomHandlers, NpcMovesTurnsAndTargetsFollowTheRoomAndCorrectionsOnlyUsers)
+{
+    NpcInfo& npc = world.AddNpc(60);
+    npc.GetMovementStateInfo().SetPosition(1, 0, 2);
+    Msg::Msg_RC_NpcMove move;
+    move.set_npc_id(60);
+    move.set_is_moving(true);
+    move.set_cur_pos_x(50);
+    move.set_cur_pos_z(60);
+    move.set_move_direction(0.25f);
+    move.set_face_direction(0.5f);
+    move.set_target_pos_x(9);
+    move.set_target_pos_z(10);
+    move.set_velocity_coefficient(2.0f);
+    move.set_velocity(6.0f);
+    move.set_move_mode(2);
+    network.Dispatch(move);
+    const MovementStateInfo& state = npc.GetMovementStateInfo();
+    EXPECT_EQ(state.PositionX(), 1.0f) << "a moving NPC keeps its own position";
+    EXPECT_EQ(state.PositionZ(), 2.0f);
+    EXPECT_TRUE(world.adjustedPositions.empty());
+    EXPECT_EQ(state.GetMoveDir(), 0.25f);
+    EXPECT_EQ(state.GetFaceDir(), 0.5f);
+    EXPECT_TRUE(npc.IsMoving());
+    EXPECT_EQ(npc.Attributes().VelocityCoefficient(), 2.0f);
+    EXPECT_EQ(npc.Attributes().GetActualProperty().MoveSpeed(), 6.0f);
+    EXPECT_EQ(state.GetMovementMode(), MovementMode::HighSpeed);
+    EXPECT_EQ(state.TargetPosition().X, 9.0f);
+    EXPECT_EQ(state.TargetPosition().Z, 10.0f);
+    EXPECT_EQ(npc.GetAiStateInfo().CurState(), 0) << "a move leaves the AI state alone";
+
+    move.set_is_moving(false);
+    move.set_move_mode(1);
+    network.Dispatch(move);
+    EXPECT_EQ(state.PositionX(), 50.0f);
+    EXPECT_EQ(state.PositionZ(), 60.0f);
+    EXPECT_FALSE(npc.IsMoving());
+    EXPECT_EQ(state.GetMovementMode(), MovementMode::LowSpeed);
+    EXPECT_EQ(npc.GetAiStateInfo().CurState(), 9);
+
+    Msg::Msg_RC_NpcFace face;
+    face.set_npc_id(60);
+    face.set_face_direction(1.25f);
+    network.Dispatch(face);
+    EXPECT_EQ(state.GetWantFaceDir(), 1.25f);
+    EXPECT_EQ(state.GetFaceDir(), 1.25f);
+    npc.StateFlags().SetStateFlag(OT_AddBit, CST_Sleep);
+    face.set_face_direction(2.5f);
+    network.Dispatch(face);
+    EXPECT_EQ(state.GetWantFaceDir(), 1.25f) << "a sleeping NPC keeps its facing";
+
+    Msg::Msg_RC_NpcTarget target;
+    target.set_npc_id(60);
+    target.set_target_id(2);
+    npc.GetAiStateInfo().SetTime(500);
+    network.Dispatch(target);
+    EXPECT_EQ(npc.GetAiStateInfo().Target(), 2);
+    EXPECT_EQ(npc.GetAiStateInfo().Time(), 0);
+
+    // A correction names users only.
+    MechaInfo& user = world.AddMecha(2);
+    Msg::Msg_RC_AdjustPosition adjust;
+    adjust.set_role_id(60);
+    adjust.set_x(-1);
+    adjust.set_z(-2);
+    network.Dispatch(adjust);
+    EXPECT_EQ(state.PositionX(), 50.0f);
+    adjust.set_role_id(2);
+    network.Dispatch(adjust);
+    EXPECT_EQ(user.GetMovementStateInfo().PositionX(), -1.0f);
+    EXPECT_EQ(user.GetMovementStateInfo().PositionZ(), -2.0f);
+    target.set_npc_id(2);
+    network.Dispatch(target);
+    EXPECT_EQ(log.Count("NpcTarget, npc:2 target:2", Log_Type::LT_Info), 1);
+}
+
 // A relayed move keeps the room clock at which it was sent as the target
 // time, alone and as an element of a package, NPCs as well as mechas; past
 // 2^24 ms a float would no longer hold it whole.
