@@ -11,6 +11,8 @@
 #include "Common/Foundation/Format.h"
 #include "Common/Foundation/TimeUtility.h"
 #include "GameObjects/Characters/CharacterStates.h"
+#include "GameObjects/Characters/KillRefreshSkill.h"
+#include "GameObjects/Characters/TalentCard.h"
 #include "GameObjects/Skills/ISkillController.h"
 #include "GameObjects/Skills/SkillInfo.h"
 #include "GfxLogicBridge/GfxSystem.h"
@@ -423,6 +425,92 @@ TEST_F(RoomHandlers, DamageLowersHitPointsAndRefreshesProperties)
     remove.set_skill_id(9);
     network.Dispatch(remove);
     EXPECT_TRUE(npc.GetSkillStateInfo().GetAllSkill().empty());
+}
+
+// A killing blow counts for the killer's kill-refresh talent; the skill bar
+// hears of the refresh only when the killer is the player's own mecha.
+TEST_F(RoomHandlers, AKillThatCompletesTheKillersRefreshTalentClearsThePlayersSkillBar)
+{
+    struct Case {
+        bool active;
+        int killer;
+        bool isKiller;
+        bool barCleared;
+    };
+    const Case cases[] = {
+        {true, 1, true, true},
+        {true, 2, true, false},
+        {false, 1, true, false},
+        {true, 1, false, false},
+    };
+    world.playerSelfId = 1;
+    for (const Case& c : cases) {
+        MechaInfo& killer = world.AddMecha(c.killer);
+        auto card = std::make_unique<TalentCard>();
+        auto talent = std::make_unique<KillRefreshSkill>();
+        talent->SetIsActive(c.active);
+        talent->KillCount = 1;
+        talent->KillInterverl = 60000;
+        KillRefreshSkill* record = talent.get();
+        card->m_TalentAttributes.push_back(std::move(talent));
+        killer.Attributes().GetTalentManager().SetEquipedTalent(EquipSlot::kFirst, std::move(card));
+        NpcInfo& victim = world.AddNpc(40);
+        victim.Vitals().SetHp(OT_Absolute, 10);
+        world.published.clear();
+
+        Msg::Msg_RC_ImpactDamage damage;
+        damage.set_role_id(40);
+        damage.set_attacker_id(c.killer);
+        damage.set_is_killer(c.isKiller);
+        damage.set_hp(-10);
+        network.Dispatch(damage);
+        const std::vector<std::string> cleared(5, "ge_cast_skill_cd/ui");
+        EXPECT_EQ(EventNames(), c.barCleared ? cleared : std::vector<std::string>{})
+            << c.active << " " << c.killer << " " << c.isKiller;
+        if (c.barCleared) {
+            const char* slots[] = {"SkillA", "SkillB", "SkillC", "SkillD", "SkillE"};
+            for (std::size_t i = 0; i < 5; ++i) {
+                EXPECT_EQ(std::any_cast<std::string>(Events()[i].args[0]), slots[i]);
+                EXPECT_EQ(std::any_cast<float>(Events()[i].args[1]), 0.0f);
+            }
+        }
+        EXPECT_TRUE(record->KillsInfo.empty() || !c.barCleared);
+        killer.Attributes().GetTalentManager().SetEquipedTalent(EquipSlot::kFirst, nullptr);
+    }
+}
+
+// The room starts an NPC's skill where it says the NPC stands.
+TEST_F(RoomHandlers, AnNpcSkillFromTheRoomPlacesAndTurnsTheNpcAndStartsTheSkillItHas)
+{
+    NpcInfo& npc = world.AddNpc(60);
+    RecordingSkillController controller;
+    npc.SetSkillController(&controller);
+    Msg::Msg_RC_NpcSkill skill;
+    skill.set_npc_id(60);
+    skill.set_skill_id(301);
+    Msg::Position pos;
+    pos.set_x(4);
+    pos.set_z(5);
+    skill.set_stand_pos(pos);
+    skill.set_face_direction(0.75f);
+    network.Dispatch(skill);
+    EXPECT_EQ(npc.GetMovementStateInfo().PositionX(), 4.0f);
+    EXPECT_EQ(npc.GetMovementStateInfo().PositionZ(), 5.0f);
+    EXPECT_EQ(npc.GetMovementStateInfo().GetFaceDir(), 0.75f);
+    EXPECT_EQ(npc.GetMovementStateInfo().GetWantFaceDir(), 0.75f);
+    EXPECT_EQ(world.SharedInfoOf(60)->FaceDir.load(), 0.75f);
+    EXPECT_EQ(world.SharedInfoOf(60)->WantFaceDir.load(), 0.75f);
+    EXPECT_EQ(controller.calls, (std::vector<std::string>{"start 301 -1"}));
+    EXPECT_EQ(log.Count("Receive Msg_RC_NpcSkill, EntityId=60, SkillId=301", Log_Type::LT_Info), 1);
+
+    // A user's id starts nothing.
+    MechaInfo& user = world.AddMecha(2);
+    user.SetSkillController(&controller);
+    skill.set_npc_id(2);
+    network.Dispatch(skill);
+    EXPECT_EQ(controller.calls.size(), 1u);
+    npc.SetSkillController(nullptr);
+    user.SetSkillController(nullptr);
 }
 
 TEST_F(RoomHandlers, DeathMarksTheBodyRunsTheKillFeedAndRemovesTheMecha)
