@@ -167,6 +167,12 @@ bool LobbyNetworkSystem::GetBattleRobotsByIndex(int index, LobbyBattleRobot& rob
     return true;
 }
 
+void LobbyNetworkSystem::SetActivePartnerHpPercent(float percent)
+{
+    if (RoleInfo* role = LobbyClient::Instance().CurrentRole())
+        role->m_PartnerStateInfo.SetActivePartnerHpPercent(percent);
+}
+
 bool LobbyNetworkSystem::HasCurrentRole() const { return LobbyClient::Instance().CurrentRole() != nullptr; }
 
 bool LobbyNetworkSystem::GetCurrentRole(LobbyRoleInfo& info) const
@@ -184,7 +190,8 @@ bool LobbyNetworkSystem::GetCurrentRole(LobbyRoleInfo& info) const
 bool LobbyNetworkSystem::CompletedMissionProgress(int missionId, std::string& progress) const
 {
     const RoleInfo* role = LobbyClient::Instance().CurrentRole();
-    const MissionInfo* mission = role ? role->Progress().GetMissionStateInfo()->CompletedMissions.Find(missionId) : nullptr;
+    const MissionInfo* mission =
+        role ? role->Progress().GetMissionStateInfo()->CompletedMissions.Find(missionId) : nullptr;
     if (!mission)
         return false;
     progress = mission->Progress;
