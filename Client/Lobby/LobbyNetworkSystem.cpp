@@ -190,8 +190,7 @@ bool LobbyNetworkSystem::GetCurrentRole(LobbyRoleInfo& info) const
 bool LobbyNetworkSystem::CompletedMissionProgress(int missionId, std::string& progress) const
 {
     const RoleInfo* role = LobbyClient::Instance().CurrentRole();
-    const MissionInfo* mission =
-        role ? role->Progress().GetMissionStateInfo()->CompletedMissions.Find(missionId) : nullptr;
+    const MissionInfo* mission = role ? role->Progress().GetMissionStateInfo()->CompletedMissions.Find(missionId) : nullptr;
     if (!mission)
         return false;
     progress = mission->Progress;
