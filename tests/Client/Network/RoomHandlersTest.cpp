@@ -18,6 +18,8 @@
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/GfxTopics.h"
 #include "GfxLogicBridge/RoomTopics.h"
+#include "Platform/Engine/Core/Time.h"
+#include "Platform/Engine/Engine.h"
 #include "Platform/Ui/Layer/RichText.h"
 
 #include <algorithm>
@@ -1182,6 +1184,126 @@ TEST_F(RoomHandlers, InterfaceCommandsReachTheWorld)
     anim.set_obj_id(4);  // no view: nothing
     network.Dispatch(anim);
     EXPECT_EQ(world.storyAnimations, (std::vector<int>{3}));
+}
+
+// Records the camera, dialog, interface and wall messages that reach its object.
+class RoomMessageRecorder final : public Engine::Component {
+public:
+    static void DeclareMethods(Engine::MethodTable& methods)
+    {
+        for (const char* name :
+             {"CameraFollow", "CameraFollowImmediately", "CameraLookat", "CameraLookatImmediately", "CameraYaw",
+              "CameraHeight", "CameraDistance", "CameraEnable", "TriggerStory", "ShowUi", "OpenDoor", "CloseDoor"}) {
+            std::string message = name;
+            methods.Add<RoomMessageRecorder>(name, std::function<void(RoomMessageRecorder&, const std::any&)>(
+                                                       [message](RoomMessageRecorder& self, const std::any& arg) {
+                                                           Log().push_back(self.GetGameObject().Name() + ":" + message +
+                                                                           "(" + Describe(arg) + ")");
+                                                       }));
+        }
+    }
+    static std::vector<std::string>& Log()
+    {
+        static std::vector<std::string> s_Log;
+        return s_Log;
+    }
+    static std::string Describe(const std::any& arg)
+    {
+        if (!arg.has_value())
+            return "";
+        if (const bool* b = std::any_cast<bool>(&arg))
+            return *b ? "true" : "false";
+        if (const int* i = std::any_cast<int>(&arg))
+            return std::to_string(*i);
+        if (const auto* floats = std::any_cast<std::vector<float>>(&arg)) {
+            std::string out;
+            for (float f : *floats)
+                out += (out.empty() ? "" : " ") + StringFormat("{0}", f);
+            return out;
+        }
+        if (const auto* array = std::any_cast<ObjectArray>(&arg)) {
+            std::string out;
+            for (const std::any& a : *array) {
+                const std::string* text = std::any_cast<std::string>(&a);
+                out += (out.empty() ? "" : " ") + (text ? *text : Describe(a));
+            }
+            return out;
+        }
+        return "?";
+    }
+};
+
+// The room steers the camera, opens dialogs, shows the interface, opens and
+// closes walls and sets the game speed through the root object's messages.
+TEST_F(RoomHandlers, CameraDialogInterfaceWallAndSpeedCommandsReachTheirReceivers)
+{
+    Engine::Reset();
+    RoomMessageRecorder::Log().clear();
+    for (const char* name : {"GfxGameRoot", "Wall01"})
+        Engine::CreateGameObject(name)->AddComponent<RoomMessageRecorder>();
+    world.AddMecha(3);
+    const int actor = world.ActorIdOf(3);
+
+    Msg::Msg_RC_CameraFollow follow;
+    follow.set_obj_id(3);
+    network.Dispatch(follow);
+    follow.set_is_immediately(true);
+    network.Dispatch(follow);
+    follow.set_obj_id(4);  // no view: nothing
+    network.Dispatch(follow);
+    Msg::Msg_RC_CameraLookat lookat;
+    lookat.set_x(1);
+    lookat.set_y(2);
+    lookat.set_z(3);
+    network.Dispatch(lookat);
+    lookat.set_is_immediately(true);
+    network.Dispatch(lookat);
+    Msg::Msg_RC_CameraYaw yaw;
+    yaw.set_yaw(0.5f);
+    yaw.set_smooth_lag(200);
+    network.Dispatch(yaw);
+    Msg::Msg_RC_CameraHeight height;
+    height.set_height(-1);
+    height.set_smooth_lag(0);
+    network.Dispatch(height);
+    Msg::Msg_RC_CameraDistance distance;
+    distance.set_distance(12);
+    distance.set_smooth_lag(50);
+    network.Dispatch(distance);
+    Msg::Msg_RC_CameraEnable enable;
+    enable.set_camera_name(std::string("SkyCam"));
+    enable.set_is_enable(false);
+    network.Dispatch(enable);
+    Msg::Msg_RC_ShowDlg dialog;
+    dialog.set_dialog_id(7);
+    network.Dispatch(dialog);
+    Msg::Msg_RC_ShowUi ui;
+    ui.set_is_show(false);
+    network.Dispatch(ui);
+    Msg::Msg_RC_ShowWall wall;
+    wall.set_wall_name(std::string("Wall01"));
+    wall.set_is_show(true);
+    network.Dispatch(wall);
+    wall.set_is_show(false);
+    network.Dispatch(wall);
+    Msg::Msg_RC_LockFrame lock;
+    lock.set_scale(0.2f);
+    network.Dispatch(lock);
+    GfxSystem::Tick();
+
+    const std::string a = std::to_string(actor);
+    EXPECT_EQ(
+        RoomMessageRecorder::Log(),
+        (std::vector<std::string>{"GfxGameRoot:CameraFollow(" + a + ")",
+                                  "GfxGameRoot:CameraFollowImmediately(" + a + ")", "GfxGameRoot:CameraLookat(1 2 3)",
+                                  "GfxGameRoot:CameraLookatImmediately(1 2 3)", "GfxGameRoot:CameraYaw(0.5 200)",
+                                  "GfxGameRoot:CameraHeight(-1 0)", "GfxGameRoot:CameraDistance(12 50)",
+                                  "GfxGameRoot:CameraEnable(SkyCam false)", "GfxGameRoot:TriggerStory(7)",
+                                  "GfxGameRoot:ShowUi(false)", "Wall01:OpenDoor()", "Wall01:CloseDoor()"}));
+    EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 0.2f);
+    Engine::Time::SetTimeScale(1.0f);
+    RoomMessageRecorder::Log().clear();
+    Engine::Reset();
 }
 
 TEST_F(RoomHandlers, AFailingHandlerOfAPackageKeepsTheElementsBeforeIt)
