@@ -1186,6 +1186,20 @@ TEST_F(RoomHandlers, InterfaceCommandsReachTheWorld)
     EXPECT_EQ(world.storyAnimations, (std::vector<int>{3}));
 }
 
+TEST_F(RoomHandlers, ADeathCountFromTheRoomIsKeptForUsersOnly)
+{
+    MechaInfo& user = world.AddMecha(2);
+    NpcInfo& npc = world.AddNpc(60);
+    Msg::Msg_RC_SyncCombatStatisticInfo stats;
+    stats.set_role_id(2);
+    stats.set_dead_count(3);
+    network.Dispatch(stats);
+    EXPECT_EQ(user.GetCombatStatisticInfo().DeadCount(), 3);
+    stats.set_role_id(60);
+    network.Dispatch(stats);
+    EXPECT_EQ(npc.GetCombatStatisticInfo().DeadCount(), 0);
+}
+
 // Records the camera, dialog, interface and wall messages that reach its object.
 class RoomMessageRecorder final : public Engine::Component {
 public:
