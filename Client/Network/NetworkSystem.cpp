@@ -157,6 +157,8 @@ void NetworkSystem::Tick()
 
 void NetworkSystem::TryConnectServer()
 {
+    // The socket opens on its own thread and the tick watches it: waiting for
+    // it here would stall the world and the lobby's heartbeat for seconds.
     std::string url = "ws://" + m_Ip + ":" + std::to_string(m_Port);
     try {
         CloseSocket();
