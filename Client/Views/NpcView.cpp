@@ -125,32 +125,53 @@ void NpcView::UpdateSpatial()
     info.WantFaceDir = movement.GetWantFaceDir();
 }
 
+void NpcView::HoldAnimation(Animation_Type type)
+{
+    if (m_HasHeldAnimation && m_HeldAnimation == type)
+        return;
+    PlayAnimation(type);
+    m_HeldAnimation = type;
+    m_HasHeldAnimation = true;
+}
+
 void NpcView::UpdateAnimation()
 {
     if (!CanAffectPlayerSelf())
         return;
     UpdateStoryAnim();
-    if (IsPlayingStoryAnim() || !m_Npc)
+    if (IsPlayingStoryAnim()) {
+        // The story animation replaces a held one, which is sent again after it.
+        EndHold();
+        return;
+    }
+    if (!m_Npc)
         return;
     if (m_Npc->IsSimulateMove())
         SimulateState();
     if (m_ObjectInfo->IsGfxAnimation()) {
         m_CharacterAnimationInfo.Reset();
         m_IdleState = IdleState::kNotIdle;
+        EndHold();
         return;
     }
-    // A state that holds the NPC in one animation sends it again every tick.
+    // A state that holds the NPC in one animation sends it once, when it begins.
+    // Sent again every tick, the holding animations change how the sample's
+    // seeded battles play out on the graphics side; and a birth sent once must
+    // keep the idle step's stand from replacing it in the same tick.
     if (m_Npc->CanControl() && !m_Npc->ControllerObject()) {
-        PlayAnimation(Animation_Type::AT_SLEEP);
+        HoldAnimation(Animation_Type::AT_SLEEP);
         return;
     }
     if (m_Npc->NpcType() == c_OpenedNpcType &&
         m_Npc->StateFlags().IsHaveStateFlag(static_cast<int>(CharacterState_Type::CST_Opened))) {
-        PlayAnimation(Animation_Type::AT_SkillSection2);
+        HoldAnimation(Animation_Type::AT_SkillSection2);
         return;
     }
-    if (m_Npc->IsBorning())
+    if (m_Npc->IsBorning() && m_CurActionConfig && m_Actor != 0 && m_Npc->BornAnimTimeMs() != 0) {
         UpdateBornAnimation();
+        return;
+    }
+    EndHold();
     if (m_Npc->CanMove())
         UpdateMoveAnimation();
     UpdateTaunt();
@@ -162,7 +183,9 @@ void NpcView::UpdateBornAnimation()
 {
     if (!m_Npc || !m_CurActionConfig || m_Actor == 0 || m_Npc->BornAnimTimeMs() == 0)
         return;
-    PlayAnimation(Animation_Type::AT_Born);
+    // The idle cycle starts afresh once the birth is over.
+    m_IdleState = IdleState::kNotIdle;
+    HoldAnimation(Animation_Type::AT_Born);
 }
 
 void NpcView::UpdateTaunt()

@@ -50,6 +50,13 @@ public:
     bool UpdateVisible(bool visible) override;
 
 private:
+    // Plays an animation that holds the NPC while a state lasts, once per hold.
+    void HoldAnimation(Animation_Type type);
+    void EndHold() { m_HasHeldAnimation = false; }
+
     NpcInfo* m_Npc = nullptr;
     std::vector<Animation_Type> m_IdleAnimDict;
+    // The holding animation last sent (sleep, opened, birth).
+    Animation_Type m_HeldAnimation = Animation_Type::AT_Stand;
+    bool m_HasHeldAnimation = false;
 };

@@ -33,27 +33,24 @@ protected:
     }
 };
 
-TEST_F(NpcViewTest, AnNpcIsBornWithItsEffectPlaysItsBirthEachTickThenTauntsWithItsSound)
+TEST_F(NpcViewTest, AnNpcIsBornWithItsEffectPlaysItsBirthOnceThenTauntsWithItsSound)
 {
     NpcInfo& npc = m_World.AddNpcFromRow(40, 500);
     npc.SetIsBorning(true);
     Entities().CreateNpcView(40);
-    EXPECT_EQ(m_Gfx.Take(),
-              (std::vector<std::string>{"Create 1 Npc/Ogre",
-                                        "Particle Effect/Born 1 '' " + Text(npc.Appearance().ParticleScale()) + " 2"}));
+    EXPECT_EQ(m_Gfx.Take(), (std::vector<std::string>{"Create 1 Npc/Ogre", "Particle Effect/Born 1 '' " +
+                                                                               Text(npc.Appearance().ParticleScale()) + " 2"}));
     NpcView* view = Entities().GetNpcViewById(40);
     EXPECT_TRUE(view->ObjectInfo()->IsNpc);
     EXPECT_FALSE(view->ObjectInfo()->IsFloat);
 
-    // The birth goes before the other steps, which still run: the idle cycle starts with it.
-    EXPECT_EQ(TickAfter(0), (std::vector<std::string>{"CrossFade 1 A/Born 0.3", "Speed 1 A/Born 1",
-                                                      "CrossFade 1 A/Stand 0.5", "Shader 1 QOR/NormalMonster"}));
-    for (int i = 0; i < 2; ++i)
-        EXPECT_EQ(TickAfter(40), (std::vector<std::string>{"CrossFade 1 A/Born 0.3", "Speed 1 A/Born 1"}))
-            << "the birth animation is sent every tick while the NPC is being born";
+    EXPECT_EQ(TickAfter(0),
+              (std::vector<std::string>{"CrossFade 1 A/Born 0.3", "Speed 1 A/Born 1", "Shader 1 QOR/NormalMonster"}));
+    EXPECT_TRUE(TickAfter(40).empty()) << "the birth animation is not sent again while it plays";
+    EXPECT_TRUE(TickAfter(40).empty());
 
     npc.SetIsBorning(false);
-    EXPECT_TRUE(TickAfter(40).empty());
+    EXPECT_EQ(TickAfter(40), (std::vector<std::string>{"CrossFade 1 A/Stand 0.5"}));
 
     npc.SetIsTaunt(true);
     EXPECT_EQ(TickAfter(40),
@@ -127,7 +124,7 @@ TEST_F(NpcViewTest, TheShaderFollowsArmourAndHurtAndIsSentOnlyWhenItChanges)
     EXPECT_FALSE(npc.Vitals().IsArmorChanged());
 }
 
-TEST_F(NpcViewTest, ARiderlessMountSleepsAndAnOpenedChestShowsItsOpenAnimationEveryTick)
+TEST_F(NpcViewTest, ARiderlessMountSleepsAndAnOpenedChestShowsItsOpenAnimationEachOnce)
 {
     MakeNpcView(40, 503);
     NpcInfo& chest = m_World.AddNpcFromRow(41, 504);
@@ -135,18 +132,17 @@ TEST_F(NpcViewTest, ARiderlessMountSleepsAndAnOpenedChestShowsItsOpenAnimationEv
     chest.StateFlags().SetStateFlag(Operate_Type::OT_AddBit, static_cast<int>(CharacterState_Type::CST_Opened));
     m_Gfx.Take();
 
-    const std::vector<std::string> both{"CrossFade 1 A/Sleep 0.3", "Speed 1 A/Sleep 1", "CrossFade 2 A/Opened 0.3",
-                                        "Speed 2 A/Opened 1"};
-    EXPECT_EQ(TickAfter(0), both);
+    EXPECT_EQ(TickAfter(0), (std::vector<std::string>{"CrossFade 1 A/Sleep 0.3", "Speed 1 A/Sleep 1",
+                                                      "CrossFade 2 A/Opened 0.3", "Speed 2 A/Opened 1"}));
     m_World.GetNpcInfo(40)->GetMovementStateInfo().SetIsMoving(true);
     m_World.GetNpcInfo(40)->SetIsTaunt(true);
-    EXPECT_EQ(TickAfter(40), both) << "no move, taunt or idle while asleep; no shader for a non-combat NPC";
+    EXPECT_TRUE(TickAfter(40).empty()) << "no move, taunt or idle while asleep; no shader for a non-combat NPC";
 
-    // A story animation holds the chest; the open animation comes back after it.
+    // Once a story animation has played over it, the hold is sent again.
     Entities().GetNpcViewById(41)->PlayStoryAnimation(Animation_Type::AT_Taunt, 100, false);
     m_Gfx.Take();
-    EXPECT_EQ(TickAfter(40), (std::vector<std::string>{"CrossFade 1 A/Sleep 0.3", "Speed 1 A/Sleep 1"}));
-    EXPECT_EQ(TickAfter(100), both);
+    TickAfter(40);
+    EXPECT_EQ(TickAfter(100), (std::vector<std::string>{"CrossFade 2 A/Opened 0.3", "Speed 2 A/Opened 1"}));
 }
 
 TEST_F(NpcViewTest, AFloatingNpcIsMarkedFloatingAndAVisibleDeadNpcStaysVisible)
