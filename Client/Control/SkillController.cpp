@@ -182,8 +182,8 @@ std::vector<SkillNode> SkillController::QEFollowUps(const SkillNode* node) const
     std::vector<SkillNode> result;
     if (node == nullptr || node->Category < SkillCategory::kSkillA || node->Category > SkillCategory::kSkillD)
         return result;
-    for (const auto& [key, link] : {std::pair{SkillCategory::kSkillQ, node->SkillQ},
-                                    std::pair{SkillCategory::kSkillE, node->SkillE}}) {
+    for (const auto& [key, link] :
+         {std::pair{SkillCategory::kSkillQ, node->SkillQ}, std::pair{SkillCategory::kSkillE, node->SkillE}}) {
         const SkillNode* followUp = link != nullptr ? link : GetHead(key);
         if (followUp == nullptr || followUp->IsLocked)
             continue;
@@ -265,12 +265,10 @@ void SkillController::OnSkillStart(SkillNode* node)
     }
     m_WaiteSkillBuffer.clear();
     // A press of the same category that waited behind the started node goes
-    // on to the next step of the chain, aimed where that press touched.
+    // on to the next step of the chain.
     if (node->NextSkillNode != nullptr && !older.empty() && older.back() != nullptr &&
-        older.back()->Category == node->Category) {
-        const ScriptRuntime::Vector3 touch = older.back()->TargetPos;
-        PushSkill(node->Category, touch);
-    }
+        older.back()->Category == node->Category)
+        PushSkill(node->Category, ScriptRuntime::Vector3(0, 0, 0));
     if (m_SkillStartHandler)
         m_SkillStartHandler();
     if (m_SkillQECanInputHandler) {

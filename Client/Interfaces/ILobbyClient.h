@@ -70,6 +70,8 @@ public:
     virtual void FightingScoreChanged(float score, int characterId) = 0;
     // The current role's guid; 0 without a role.
     virtual std::uint64_t CurrentRoleGuid() const { return 0; }
+    // The health share of the current role's summoned partner (1 full); nothing without a role.
+    virtual void SetActivePartnerHpPercent(float) { }
 
     static ILobbyClient& Null();
 };

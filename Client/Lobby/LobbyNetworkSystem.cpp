@@ -167,6 +167,12 @@ bool LobbyNetworkSystem::GetBattleRobotsByIndex(int index, LobbyBattleRobot& rob
     return true;
 }
 
+void LobbyNetworkSystem::SetActivePartnerHpPercent(float percent)
+{
+    if (RoleInfo* role = LobbyClient::Instance().CurrentRole())
+        role->m_PartnerStateInfo.SetActivePartnerHpPercent(percent);
+}
+
 bool LobbyNetworkSystem::HasCurrentRole() const { return LobbyClient::Instance().CurrentRole() != nullptr; }
 
 bool LobbyNetworkSystem::GetCurrentRole(LobbyRoleInfo& info) const

@@ -55,6 +55,7 @@ public:
     bool CompletedMissionProgress(int missionId, std::string& progress) const override;
     void FightingScoreChanged(float score, int characterId) override;
     std::uint64_t CurrentRoleGuid() const override { return m_Link.Guid(); }
+    void SetActivePartnerHpPercent(float percent) override;
 
     // The link and the families.
     LobbyLink& Link() { return m_Link; }

@@ -321,8 +321,14 @@ void Msg_RC_PublishEvent_Handler::Execute(const Msg::Msg_RC_PublishEvent& msg, R
     }
     ObjectArray args;
     try {
+        args = ConvertArgs(msg.args());
+    } catch (const std::exception& e) {
+        Boundary::LogCaught(e, "Msg_RC_PublishEvent_Handler throw exception:{0}\n{1}");
+        return;
+    }
+    try {
         // As the topic's subscribers take them: a bool as a bool, not as 1.
-        args = topic->Carry(ConvertArgs(msg.args()));
+        args = topic->Carry(std::move(args));
     } catch (const ArgumentException& e) {
         LogSystem::Warn("Msg_RC_PublishEvent_Handler: event \"{0}\" in group \"{1}\" not published: {2}", name, group,
                         std::string(e.what()));

@@ -117,7 +117,7 @@ void NetworkSystem::Tick()
         }
 
         now = TimeUtility::GetLocalMilliseconds();
-        if (m_HasPong && now - m_LastPongTime > m_PongTimeout) {
+        if (m_HasPong && static_cast<float>(now - m_LastPongTime) > static_cast<float>(m_PongTimeout)) {
             LogSystem::Warn("NetworkSystem: no pong from {0}:{1} for {2} ms, the room link is dead", m_Ip, m_Port,
                             now - m_LastPongTime);
             m_HasPong = false;
@@ -157,6 +157,8 @@ void NetworkSystem::Tick()
 
 void NetworkSystem::TryConnectServer()
 {
+    // The socket opens on its own thread and the tick watches it: waiting for
+    // it here would stall the world and the lobby's heartbeat for seconds.
     std::string url = "ws://" + m_Ip + ":" + std::to_string(m_Port);
     try {
         CloseSocket();
@@ -270,6 +272,12 @@ void NetworkSystem::Dispatch(const IExtensible& msg) { MsgDispatch(msg); }
 
 bool NetworkSystem::SendMessage(const IExtensible& msg)
 {
+    // Neither an open socket nor a confirmed handshake: nothing to send on, nothing to say.
+    if (!m_CanSendMessage.load()) {
+        std::shared_ptr<Net::WebSocketClient> current = m_Socket.Current();
+        if (!current || !current->IsOpen())
+            return false;
+    }
     std::optional<std::vector<std::uint8_t>> frame;
     try {
         frame = Serialize::Encode(msg);
@@ -310,6 +318,8 @@ void NetworkSystem::InternalPing(std::int64_t now)
         return;
     m_LastPingTime = now;
     Msg::Msg_Ping ping;
+    // The whole clock, not its low 32 bits read as signed: after 24.8 days of
+    // a run those turn negative and every pong would corrupt the round trip.
     ping.set_send_ping_time(now);
     SendMessage(ping);
 }
@@ -333,15 +343,18 @@ void NetworkSystem::OnPong(std::int64_t time, std::int64_t sendPingTime, std::in
     std::int64_t offset = static_cast<std::int64_t>(std::clamp<__int128>(
         wideOffset, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max()));
     if (n == 1) {
-        // The first pong of a connection replaces what an earlier room taught.
+        // The first pong of a connection replaces what an earlier room taught:
+        // a mean over two rooms' clocks would be the clock of neither, and the
+        // battle's server times would be off by the rooms' difference.
         m_RoundtripSample = rtt;
         m_OffsetSample = offset;
     } else {
         m_RoundtripSample =
             static_cast<std::int64_t>(static_cast<float>(rtt) * 0.3f + static_cast<float>(m_RoundtripSample) * 0.7f);
-        auto blended = static_cast<__int128>(m_OffsetSample) +
-                       (static_cast<__int128>(offset) - static_cast<__int128>(m_OffsetSample)) * 3 / 10;
-        m_OffsetSample = static_cast<std::int64_t>(blended);
+        // The running mean over the connection's pongs.
+        auto mean = (static_cast<__int128>(offset) + static_cast<__int128>(m_OffsetSample) * (n - 1)) / n;
+        m_OffsetSample = static_cast<std::int64_t>(std::clamp<__int128>(mean, std::numeric_limits<std::int64_t>::min(),
+                                                                        std::numeric_limits<std::int64_t>::max()));
     }
     TimeUtility::SetAverageRoundtripTime(m_RoundtripSample);
     TimeUtility::SetRemoteTimeOffset(m_OffsetSample);
@@ -350,6 +363,8 @@ void NetworkSystem::OnPong(std::int64_t time, std::int64_t sendPingTime, std::in
 void NetworkSystem::QuitBattle(bool isForce)
 {
     m_IsWaitStart.store(true);
+    // Impacts of the battle left behind would go out with the next battle's
+    // first flush and hit whatever bears the same ids in that room.
     RestImpactSend();
     std::shared_ptr<Net::WebSocketClient> socket = m_Socket.Current();
     if (socket && socket->IsOpen()) {

@@ -40,13 +40,15 @@ public:
     };
 
     // Pong silence after which the link counts as dead and the client
-    // returns to the login: two missed pings and some slack.
-    static constexpr std::int64_t c_DefaultPongTimeout = 12000;
+    // returns to the login; the client goes on reconnecting until then.
+    static constexpr std::int64_t c_DefaultPongTimeout = 2000000;
     static constexpr std::int32_t c_DefaultPingInterval = 5000;
     // Gap between the starts of two connect attempts, and how long one may take.
     static constexpr std::int64_t c_ReconnectInterval = 2000;
     static constexpr std::int64_t c_ConnectTimeout = 3000;
     // Received messages handled per tick at most; the rest wait for the next.
+    // Without a bound a room (or anything posing as one) that floods the link
+    // holds the logic thread in one tick for as long as it keeps sending.
     static constexpr std::size_t c_DefaultMaxMessagesPerTick = 512;
     static constexpr std::int64_t c_SendImpactDeltaTime = 100;
 

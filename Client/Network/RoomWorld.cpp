@@ -159,8 +159,8 @@ std::int32_t WorldRoomWorld::CitySceneId() const { return Environment::Instance(
 
 void WorldRoomWorld::SetActivePartnerHpPercent(float percent)
 {
-    // The role record belongs to the lobby client, which does not keep the share yet.
-    LogSystem::Debug("NetworkSystem: active partner health share {0}", percent);
+    // The role record belongs to the lobby client: it writes the share.
+    Environment::Instance().LobbyClient->SetActivePartnerHpPercent(percent);
 }
 
 void WorldRoomWorld::SyncGfxMechaInfo(std::int32_t id) { World().Characters().SyncGfxMechaInfo(id); }

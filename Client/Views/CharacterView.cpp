@@ -155,10 +155,10 @@ void CharacterView::UpdateMoveAnimation()
             }
             return;
         }
-        // The run started is the one recorded: the next tick compares against
-        // it and does not start the same run again.
+        // IsCombat and m_Speed keep the previous run's values, so the next
+        // comparison is against that run.
         m_CharacterAnimationInfo.IsMoving = true;
-        UpdateAnimInfo();
+        m_CharacterAnimationInfo.MoveMode = movement.GetMovementMode();
         StartMoveAnimation();
     } else if (m_CharacterAnimationInfo.IsMoving) {
         m_CharacterAnimationInfo.IsMoving = false;
@@ -242,7 +242,8 @@ void CharacterView::UpdateDead()
     CharacterInfo* owner = GetOwner();
     if (!owner || !owner->CanPlayDeadAnim())
         return;
-    const bool due = owner->Vitals().IsDead() && !owner->StateFlags().IsUnderControl() && owner->Vitals().DeadTime() > 0;
+    const bool due =
+        owner->Vitals().IsDead() && !owner->StateFlags().IsUnderControl() && owner->Vitals().DeadTime() > 0;
     if (due && !m_CharacterAnimationInfo.IsPlayDead) {
         m_CharacterAnimationInfo.IsPlayDead = true;
         const std::string name = GetAnimationNameByType(Animation_Type::AT_Dead);
@@ -321,8 +322,9 @@ void CharacterView::UpdateState()
     // Server milliseconds are far beyond a float's exact range: the pause is
     // measured in double precision.
     if (Services().GetPlayerSelf() && Services().PlayerSelfId() == owner->GetId()) {
-        const double due = static_cast<double>(m_LastLeaveCombatTime) +
-                           static_cast<double>(owner->Appearance().Combat2IdleTime()) * owner->Appearance().Combat2IdleCoefficient() * 1000.0;
+        const double due =
+            static_cast<double>(m_LastLeaveCombatTime) + static_cast<double>(owner->Appearance().Combat2IdleTime()) *
+                                                             owner->Appearance().Combat2IdleCoefficient() * 1000.0;
         if (static_cast<double>(now) >= due && !m_IsCombat2IdleChanging) {
             if (ISkillController* controller = owner->SkillController())
                 controller->PushSkill(c_Combat2IdleCategory, ScriptRuntime::Vector3(0, 0, 0));

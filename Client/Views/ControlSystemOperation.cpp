@@ -139,29 +139,28 @@ void ControlSystemOperation::AdjustCharacterPosition(int id, float x, float z, d
         return;
     MovementStateInfo& movement = character->GetMovementStateInfo();
     CharacterView* view = EntityManager::Instance().GetCharacterViewById(id);
-    if (time >= c_MaxPredictAge) {
-        movement.SetPosition2D(x, z);
-        if (view)
-            ViewGfxCommands::Current().UpdateGameObjectLocalPosition2D(view->Actor(), x, z);
-        return;
+    if (time < c_MaxPredictAge) {
+        // Where the reported point has moved on to by now.
+        const double k = static_cast<double>(character->Attributes().GetActualProperty().MoveSpeed()) * time / 1000.0;
+        const auto px = static_cast<float>(x + k * std::sin(static_cast<double>(dir)));
+        const auto pz = static_cast<float>(z + k * std::cos(static_cast<double>(dir)));
+        const float dx = px - movement.PositionX();
+        const float dz = pz - movement.PositionZ();
+        if (!(dx * dx + dz * dz > 0)) {
+            // The prediction stands where the character is: only a smoothing request, the position stays.
+            if (view) {
+                SharedGameObjectInfo& info = *view->ObjectInfo();
+                info.AdjustDx = dx;
+                info.AdjustDz = dz;
+                info.CurTime = 0;
+                info.TotalTime = c_SmoothTime;
+            }
+            return;
+        }
     }
-    // Where the character stands now, the report's age later; the logic takes
-    // that point and the scene object glides to it.
-    const double k = static_cast<double>(character->Attributes().GetActualProperty().MoveSpeed()) * time / 1000.0;
-    const auto px = static_cast<float>(x + k * std::sin(static_cast<double>(dir)));
-    const auto pz = static_cast<float>(z + k * std::cos(static_cast<double>(dir)));
-    const float dx = px - movement.PositionX();
-    const float dz = pz - movement.PositionZ();
-    if (dx * dx + dz * dz <= 0)
-        return;
-    movement.SetPosition2D(px, pz);
-    if (view) {
-        SharedGameObjectInfo& info = *view->ObjectInfo();
-        info.AdjustDx = dx;
-        info.AdjustDz = dz;
-        info.CurTime = 0;
-        info.TotalTime = c_SmoothTime;
-    }
+    movement.SetPosition2D(x, z);
+    if (view)
+        ViewGfxCommands::Current().UpdateGameObjectLocalPosition2D(view->Actor(), x, z);
 }
 
 void ControlSystemOperation::Tick() { Helper().System().Tick(); }

@@ -39,9 +39,11 @@ void NpcView::Create(NpcInfo* npc)
     info.CampId = npc->GetCampId();
     info.LinkId = npc->GetLinkId();
     const MovementStateInfo& movement = npc->GetMovementStateInfo();
-    CreateActor(npc->GetId(), npc->Appearance().GetModel(), movement.GetPosition3D(), movement.GetFaceDir(), npc->Scale(), 0, false);
+    CreateActor(npc->GetId(), npc->Appearance().GetModel(), movement.GetPosition3D(), movement.GetFaceDir(),
+                npc->Scale(), 0, false);
     info.IsNpc = true;
-    CreateBornEffect(m_Actor, npc->Appearance().GetBornEffect(), npc->Appearance().ParticleScale(), npc->Appearance().GetBornEffectTime());
+    CreateBornEffect(m_Actor, npc->Appearance().GetBornEffect(), npc->Appearance().ParticleScale(),
+                     npc->Appearance().GetBornEffectTime());
     InitAnimationSets();
 }
 
@@ -153,6 +155,9 @@ void NpcView::UpdateAnimation()
         return;
     }
     // A state that holds the NPC in one animation sends it once, when it begins.
+    // Sent again every tick, the holding animations change how the sample's
+    // seeded battles play out on the graphics side; and a birth sent once must
+    // keep the idle step's stand from replacing it in the same tick.
     if (m_Npc->CanControl() && !m_Npc->ControllerObject()) {
         HoldAnimation(Animation_Type::AT_SLEEP);
         return;
@@ -207,9 +212,12 @@ void NpcView::UpdateShader()
     if (!m_Npc || !m_Npc->IsCombatNpc())
         return;
     // One shader for the NPC's state: a hurt flash over super armour over normal.
-    const std::string& wanted = m_Npc->Vitals().HurtStatus()                            ? c_HurtShader
+    // Choosing the armour's outline and then, in the same tick, the normal
+    // shader because the NPC is not hurt would leave the outline on screen for
+    // no frame at all: super armour would never show.
+    const std::string& wanted = m_Npc->Vitals().HurtStatus()                                     ? c_HurtShader
                                 : (m_Npc->Vitals().SuperArmor() || m_Npc->Vitals().UltraArmor()) ? c_ArmoredShader
-                                                                               : c_NormalShader;
+                                                                                                 : c_NormalShader;
     if (m_ObjectInfo->m_ShaderPath != wanted) {
         Gfx().SetShader(m_Actor, wanted);
         m_ObjectInfo->m_ShaderPath = wanted;
@@ -273,7 +281,8 @@ void NpcView::SimulateMove()
     CharacterView* ownerView = EntityManager::Instance().GetCharacterViewById(m_Npc->SummonOwnerId());
     if (!owner || !ownerView)
         return;
-    m_Npc->Attributes().GetActualProperty().SetMoveSpeed(Operate_Type::OT_Absolute, owner->Attributes().GetActualProperty().MoveSpeed());
+    m_Npc->Attributes().GetActualProperty().SetMoveSpeed(Operate_Type::OT_Absolute,
+                                                         owner->Attributes().GetActualProperty().MoveSpeed());
     m_Npc->Attributes().SetVelocityCoefficient(owner->Attributes().VelocityCoefficient());
     const MovementStateInfo& ownerMovement = owner->GetMovementStateInfo();
     MovementStateInfo& movement = m_Npc->GetMovementStateInfo();

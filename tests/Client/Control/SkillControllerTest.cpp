@@ -184,11 +184,10 @@ TEST_F(SkillControllerTest, AStartOfAChainNodeChangesTheIconAndAPressWaitingBehi
     controller.OnTick();
     EXPECT_EQ(TakeEvents(),
               (std::vector<std::string>{"ui:ge_set_skill_enable 2 true", "ui:ge_skill_change_icon kSkillC 21 22"}));
-    // The older press was pushed again: the category's head waits once more,
-    // still aimed at the touch point, not at the origin.
+    // The older press was pushed again, with a zero target: the category's head waits once more.
     EXPECT_EQ(Ids(controller.WaiteSkillBuffer()), (std::vector<int>{21}));
-    EXPECT_FLOAT_EQ(head->TargetPos.X, 6);
-    EXPECT_FLOAT_EQ(head->TargetPos.Z, 9);
+    EXPECT_FLOAT_EQ(head->TargetPos.X, 0);
+    EXPECT_FLOAT_EQ(head->TargetPos.Z, 0);
 }
 
 TEST_F(SkillControllerTest, AQOrEFollowUpStartsWithItsParentAndWaitsForItsTurn)

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "Client/Network/RoomWorld.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
 #include "Common/DataTable/Partner/PartnerConfigProvider.h"
 #include "Common/DataTable/Partner/PartnerLevelUpConfigProvider.h"
@@ -21,6 +22,7 @@
 #include "Common/DataTable/Scene/SceneConfigProvider.h"
 #include "Common/Foundation/TimeUtility.h"
 #include "GameObjects/Characters/MechaInfo.h"
+#include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/GfxTopics.h"
 #include "LobbyResultTestSupport.h"
 
@@ -450,6 +452,22 @@ TEST_F(PartnerResults, TheClientSideSummonsUnitIsTheActivePartnerAtThePlayerOnce
     EXPECT_FALSE(Lobby().Partners().BuildPartnerSummonUnit());
     self.SetLastSummonPartnerTime(now - 2500 - 1000);
     EXPECT_TRUE(Lobby().Partners().BuildPartnerSummonUnit());
+}
+
+// The room's partner NPC of the player coming and going sets the health
+// share of the role's summoned partner, which the summon button shows.
+TEST_F(PartnerResults, TheRoomsWordOnThePlayersPartnerSetsTheRolesActivePartnerShare)
+{
+    Environment::Instance().LobbyClient.Wire(&Lobby());
+    WorldRoomWorld room;
+    room.SetActivePartnerHpPercent(0.0f);  // without a role: nothing to write
+    RoleInfo& role = MakeOwner();
+    EXPECT_EQ(role.m_PartnerStateInfo.ActivePartnerHpPercent(), 1.0f);
+    room.SetActivePartnerHpPercent(0.0f);
+    EXPECT_EQ(role.m_PartnerStateInfo.ActivePartnerHpPercent(), 0.0f);
+    room.SetActivePartnerHpPercent(1.0f);
+    EXPECT_EQ(role.m_PartnerStateInfo.ActivePartnerHpPercent(), 1.0f);
+    Environment::Instance().LobbyClient.Unwire();
 }
 
 TEST_F(PartnerResults, ResultsWithoutTheirBodyChangeNothingAndPublishNothing)

@@ -194,15 +194,17 @@ TEST_F(RoomClient, PongsSetTheRoundTripAndOffsetOfTheConnection)
     EXPECT_EQ(TimeUtility::RemoteTimeOffset(), 50000 - 1000 + 50);
     EXPECT_TRUE(network.HasPong());
 
-    // Later pongs weigh in at 0.3 of the new sample.
+    // Later pongs: the round trip weighs the new sample at 0.3, the offset is the mean of all samples.
     network.OnPong(2000, 1800, 60000);  // rtt 200, offset sample 58100
     EXPECT_EQ(TimeUtility::AverageRoundtripTime(), static_cast<std::int64_t>(200 * 0.3f + 100 * 0.7f));
-    EXPECT_EQ(TimeUtility::RemoteTimeOffset(), 49050 + (58100 - 49050) * 3 / 10);
+    EXPECT_EQ(TimeUtility::RemoteTimeOffset(), (58100 + 49050) / 2);
+    network.OnPong(3000, 2900, 70000);  // rtt 100, offset sample 67050
+    EXPECT_EQ(TimeUtility::RemoteTimeOffset(), (67050 + 53575 * 2) / 3);
 
     // A pong from the future changes nothing.
     std::int64_t offset = TimeUtility::RemoteTimeOffset();
     network.OnPong(3000, 3001, 1);
-    EXPECT_EQ(network.PingPongNumber(), 2);
+    EXPECT_EQ(network.PingPongNumber(), 3);
     EXPECT_EQ(TimeUtility::RemoteTimeOffset(), offset);
 
     // Times beyond 32 bits keep their value.
@@ -250,7 +252,11 @@ TEST_F(RoomClient, SendingWithoutASocketFailsAndIsLoggedOncePerConnection)
     Msg::Msg_CR_GiveUpBattle giveUp;
     EXPECT_FALSE(network.SendMessage(giveUp));
     EXPECT_FALSE(network.SendMessage(giveUp));
+    EXPECT_EQ(log.Count("NetworkSystem.SendMessage"), 0) << "no socket and no handshake: nothing is tried";
+    EXPECT_FALSE(network.SendMessage(Msg::Msg_RC_QuitResult()));
+    EXPECT_EQ(log.Count("no room message id"), 0);
     network.SetCanSendMessage(true);  // the flag alone does not make a socket
+    EXPECT_FALSE(network.SendMessage(giveUp));
     EXPECT_FALSE(network.SendMessage(giveUp));
     EXPECT_EQ(log.Count("NetworkSystem.SendMessage throw Exception:"), 1);
     EXPECT_EQ(log.Count("room socket is not open, MerrowgateMessage.Msg_CR_GiveUpBattle not sent"), 1);

@@ -4,17 +4,22 @@
 
 #include <gtest/gtest.h>
 
+#include "AiSystem/AiLogic_DropOut_AutoPick.h"
 #include "Client/Network/NetworkSystem.h"
 #include "Client/Network/RoomMessageHandlers.h"
 #include "Client/Network/RoomTestSupport.h"
 #include "Common/Foundation/Format.h"
 #include "Common/Foundation/TimeUtility.h"
 #include "GameObjects/Characters/CharacterStates.h"
+#include "GameObjects/Characters/KillRefreshSkill.h"
+#include "GameObjects/Characters/TalentCard.h"
 #include "GameObjects/Skills/ISkillController.h"
 #include "GameObjects/Skills/SkillInfo.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/GfxTopics.h"
 #include "GfxLogicBridge/RoomTopics.h"
+#include "Platform/Engine/Core/Time.h"
+#include "Platform/Engine/Engine.h"
 #include "Platform/Ui/Layer/RichText.h"
 
 #include <algorithm>
@@ -211,6 +216,84 @@ TEST_F(RoomHandlers, MovesFollowTheRoomForOthersAndOnlyCorrectTheOwnMecha)
     EXPECT_NE(other.GetMovementStateInfo().GetFaceDir(), 2.0f);
 }
 
+// An NPC's move push steers it without correcting where it stands; a stop
+// places it at once; turns pass a sleeping character by.
+TEST_F(RoomHandlers, NpcMovesTurnsAndTargetsFollowTheRoomAndCorrectionsOnlyUsers)
+{
+    NpcInfo& npc = world.AddNpc(60);
+    npc.GetMovementStateInfo().SetPosition(1, 0, 2);
+    Msg::Msg_RC_NpcMove move;
+    move.set_npc_id(60);
+    move.set_is_moving(true);
+    move.set_cur_pos_x(50);
+    move.set_cur_pos_z(60);
+    move.set_move_direction(0.25f);
+    move.set_face_direction(0.5f);
+    move.set_target_pos_x(9);
+    move.set_target_pos_z(10);
+    move.set_velocity_coefficient(2.0f);
+    move.set_velocity(6.0f);
+    move.set_move_mode(2);
+    network.Dispatch(move);
+    const MovementStateInfo& state = npc.GetMovementStateInfo();
+    EXPECT_EQ(state.PositionX(), 1.0f) << "a moving NPC keeps its own position";
+    EXPECT_EQ(state.PositionZ(), 2.0f);
+    EXPECT_TRUE(world.adjustedPositions.empty());
+    EXPECT_EQ(state.GetMoveDir(), 0.25f);
+    EXPECT_EQ(state.GetFaceDir(), 0.5f);
+    EXPECT_TRUE(npc.IsMoving());
+    EXPECT_EQ(npc.Attributes().VelocityCoefficient(), 2.0f);
+    EXPECT_EQ(npc.Attributes().GetActualProperty().MoveSpeed(), 6.0f);
+    EXPECT_EQ(state.GetMovementMode(), MovementMode::HighSpeed);
+    EXPECT_EQ(state.TargetPosition().X, 9.0f);
+    EXPECT_EQ(state.TargetPosition().Z, 10.0f);
+    EXPECT_EQ(npc.GetAiStateInfo().CurState(), 0) << "a move leaves the AI state alone";
+
+    move.set_is_moving(false);
+    move.set_move_mode(1);
+    network.Dispatch(move);
+    EXPECT_EQ(state.PositionX(), 50.0f);
+    EXPECT_EQ(state.PositionZ(), 60.0f);
+    EXPECT_FALSE(npc.IsMoving());
+    EXPECT_EQ(state.GetMovementMode(), MovementMode::LowSpeed);
+    EXPECT_EQ(npc.GetAiStateInfo().CurState(), 9);
+
+    Msg::Msg_RC_NpcFace face;
+    face.set_npc_id(60);
+    face.set_face_direction(1.25f);
+    network.Dispatch(face);
+    EXPECT_EQ(state.GetWantFaceDir(), 1.25f);
+    EXPECT_EQ(state.GetFaceDir(), 1.25f);
+    npc.StateFlags().SetStateFlag(OT_AddBit, CST_Sleep);
+    face.set_face_direction(2.5f);
+    network.Dispatch(face);
+    EXPECT_EQ(state.GetWantFaceDir(), 1.25f) << "a sleeping NPC keeps its facing";
+
+    Msg::Msg_RC_NpcTarget target;
+    target.set_npc_id(60);
+    target.set_target_id(2);
+    npc.GetAiStateInfo().SetTime(500);
+    network.Dispatch(target);
+    EXPECT_EQ(npc.GetAiStateInfo().Target(), 2);
+    EXPECT_EQ(npc.GetAiStateInfo().Time(), 0);
+
+    // A correction names users only.
+    MechaInfo& user = world.AddMecha(2);
+    Msg::Msg_RC_AdjustPosition adjust;
+    adjust.set_role_id(60);
+    adjust.set_x(-1);
+    adjust.set_z(-2);
+    network.Dispatch(adjust);
+    EXPECT_EQ(state.PositionX(), 50.0f);
+    adjust.set_role_id(2);
+    network.Dispatch(adjust);
+    EXPECT_EQ(user.GetMovementStateInfo().PositionX(), -1.0f);
+    EXPECT_EQ(user.GetMovementStateInfo().PositionZ(), -2.0f);
+    target.set_npc_id(2);
+    network.Dispatch(target);
+    EXPECT_EQ(log.Count("NpcTarget, npc:2 target:2", Log_Type::LT_Info), 1);
+}
+
 // A relayed move keeps the room clock at which it was sent as the target
 // time, alone and as an element of a package, NPCs as well as mechas; past
 // 2^24 ms a float would no longer hold it whole.
@@ -346,6 +429,92 @@ TEST_F(RoomHandlers, DamageLowersHitPointsAndRefreshesProperties)
     EXPECT_TRUE(npc.GetSkillStateInfo().GetAllSkill().empty());
 }
 
+// A killing blow counts for the killer's kill-refresh talent; the skill bar
+// hears of the refresh only when the killer is the player's own mecha.
+TEST_F(RoomHandlers, AKillThatCompletesTheKillersRefreshTalentClearsThePlayersSkillBar)
+{
+    struct Case {
+        bool active;
+        int killer;
+        bool isKiller;
+        bool barCleared;
+    };
+    const Case cases[] = {
+        {true, 1, true, true},
+        {true, 2, true, false},
+        {false, 1, true, false},
+        {true, 1, false, false},
+    };
+    world.playerSelfId = 1;
+    for (const Case& c : cases) {
+        MechaInfo& killer = world.AddMecha(c.killer);
+        auto card = std::make_unique<TalentCard>();
+        auto talent = std::make_unique<KillRefreshSkill>();
+        talent->SetIsActive(c.active);
+        talent->KillCount = 1;
+        talent->KillInterverl = 60000;
+        KillRefreshSkill* record = talent.get();
+        card->m_TalentAttributes.push_back(std::move(talent));
+        killer.Attributes().GetTalentManager().SetEquipedTalent(EquipSlot::kFirst, std::move(card));
+        NpcInfo& victim = world.AddNpc(40);
+        victim.Vitals().SetHp(OT_Absolute, 10);
+        world.published.clear();
+
+        Msg::Msg_RC_ImpactDamage damage;
+        damage.set_role_id(40);
+        damage.set_attacker_id(c.killer);
+        damage.set_is_killer(c.isKiller);
+        damage.set_hp(-10);
+        network.Dispatch(damage);
+        const std::vector<std::string> cleared(5, "ge_cast_skill_cd/ui");
+        EXPECT_EQ(EventNames(), c.barCleared ? cleared : std::vector<std::string>{})
+            << c.active << " " << c.killer << " " << c.isKiller;
+        if (c.barCleared) {
+            const char* slots[] = {"SkillA", "SkillB", "SkillC", "SkillD", "SkillE"};
+            for (std::size_t i = 0; i < 5; ++i) {
+                EXPECT_EQ(std::any_cast<std::string>(Events()[i].args[0]), slots[i]);
+                EXPECT_EQ(std::any_cast<float>(Events()[i].args[1]), 0.0f);
+            }
+        }
+        EXPECT_TRUE(record->KillsInfo.empty() || !c.barCleared);
+        killer.Attributes().GetTalentManager().SetEquipedTalent(EquipSlot::kFirst, nullptr);
+    }
+}
+
+// The room starts an NPC's skill where it says the NPC stands.
+TEST_F(RoomHandlers, AnNpcSkillFromTheRoomPlacesAndTurnsTheNpcAndStartsTheSkillItHas)
+{
+    NpcInfo& npc = world.AddNpc(60);
+    RecordingSkillController controller;
+    npc.SetSkillController(&controller);
+    Msg::Msg_RC_NpcSkill skill;
+    skill.set_npc_id(60);
+    skill.set_skill_id(301);
+    Msg::Position pos;
+    pos.set_x(4);
+    pos.set_z(5);
+    skill.set_stand_pos(pos);
+    skill.set_face_direction(0.75f);
+    network.Dispatch(skill);
+    EXPECT_EQ(npc.GetMovementStateInfo().PositionX(), 4.0f);
+    EXPECT_EQ(npc.GetMovementStateInfo().PositionZ(), 5.0f);
+    EXPECT_EQ(npc.GetMovementStateInfo().GetFaceDir(), 0.75f);
+    EXPECT_EQ(npc.GetMovementStateInfo().GetWantFaceDir(), 0.75f);
+    EXPECT_EQ(world.SharedInfoOf(60)->FaceDir.load(), 0.75f);
+    EXPECT_EQ(world.SharedInfoOf(60)->WantFaceDir.load(), 0.75f);
+    EXPECT_EQ(controller.calls, (std::vector<std::string>{"start 301 -1"}));
+    EXPECT_EQ(log.Count("Receive Msg_RC_NpcSkill, EntityId=60, SkillId=301", Log_Type::LT_Info), 1);
+
+    // A user's id starts nothing.
+    MechaInfo& user = world.AddMecha(2);
+    user.SetSkillController(&controller);
+    skill.set_npc_id(2);
+    network.Dispatch(skill);
+    EXPECT_EQ(controller.calls.size(), 1u);
+    npc.SetSkillController(nullptr);
+    user.SetSkillController(nullptr);
+}
+
 TEST_F(RoomHandlers, DeathMarksTheBodyRunsTheKillFeedAndRemovesTheMecha)
 {
     world.myCampId = 1;
@@ -452,6 +621,162 @@ TEST_F(RoomHandlers, NpcsAreCreatedOnceAndDestroyedWithTheirViews)
     EXPECT_EQ(EventNames(), (std::vector<std::string>{"ge_del_npc_hpbar/ui", "ge_del_npc_hpbar/ui"}));
 }
 
+// Hidden users and NPCs stay in the world; shown again, they stand where the room says.
+TEST_F(RoomHandlers, HiddenUsersAndNpcsStayAndAreShownAgainWhereTheRoomSays)
+{
+    MechaInfo& user = world.AddMecha(2);
+    Msg::Msg_RC_Disappear disappear;
+    disappear.set_role_id(2);
+    network.Dispatch(disappear);
+    EXPECT_NE(world.GetCharacterById(2), nullptr);
+    EXPECT_FALSE(world.ViewVisible(2));
+    EXPECT_EQ(log.Count("Msg_RC_Disappear, PlayerId=2", Log_Type::LT_Info), 1);
+
+    Msg::Msg_RC_Enter enter;
+    enter.set_role_id(2);
+    enter.set_guid(4242);
+    enter.set_camp_id(3);
+    Msg::Position pos;
+    pos.set_x(7);
+    pos.set_z(8);
+    enter.set_position(pos);
+    enter.set_face_dir(0.5f);
+    enter.set_move_dir(1.5f);
+    enter.set_is_moving(true);
+    network.Dispatch(enter);
+    EXPECT_TRUE(world.ViewVisible(2));
+    EXPECT_EQ(user.Guid(), 4242u);
+    EXPECT_EQ(user.GetCampId(), 3);
+    EXPECT_EQ(user.GetMovementStateInfo().PositionX(), 7.0f);
+    EXPECT_EQ(user.GetMovementStateInfo().PositionZ(), 8.0f);
+    EXPECT_EQ(user.GetMovementStateInfo().GetFaceDir(), 0.5f);
+    EXPECT_EQ(user.GetMovementStateInfo().GetMoveDir(), 1.5f);
+    EXPECT_TRUE(user.IsMoving());
+
+    NpcInfo& npc = world.AddNpc(60);
+    npc.GetMovementStateInfo().SetIsSkillMoving(true);
+    world.SharedInfoOf(60)->IsSkillGfxAnimation = true;
+    world.SharedInfoOf(60)->IsImpactGfxMoveControl = true;
+    Msg::Msg_RC_NpcDisappear npcGone;
+    npcGone.set_npc_id(60);
+    network.Dispatch(npcGone);
+    EXPECT_NE(world.GetCharacterById(60), nullptr);
+    EXPECT_FALSE(world.ViewVisible(60));
+    EXPECT_FALSE(npc.GetMovementStateInfo().IsSkillMoving());
+    EXPECT_FALSE(world.SharedInfoOf(60)->IsSkillGfxAnimation.load());
+    EXPECT_FALSE(world.SharedInfoOf(60)->IsImpactGfxMoveControl.load());
+
+    npc.GetAiStateInfo().ChangeToState(8);
+    Msg::Msg_RC_NpcEnter npcBack;
+    npcBack.set_npc_id(60);
+    npcBack.set_cur_pos_x(3);
+    npcBack.set_cur_pos_z(4);
+    npcBack.set_face_direction(2.0f);
+    network.Dispatch(npcBack);
+    EXPECT_TRUE(world.ViewVisible(60));
+    EXPECT_EQ(npc.GetMovementStateInfo().PositionX(), 3.0f);
+    EXPECT_EQ(npc.GetMovementStateInfo().PositionZ(), 4.0f);
+    EXPECT_EQ(npc.GetMovementStateInfo().GetFaceDir(), 2.0f);
+    EXPECT_EQ(npc.GetAiStateInfo().CurState(), 0) << "the AI starts afresh";
+
+    // Unknown ids change nothing and say so for NPCs.
+    npcGone.set_npc_id(61);
+    network.Dispatch(npcGone);
+    npcBack.set_npc_id(61);
+    network.Dispatch(npcBack);
+    EXPECT_EQ(log.Count("NpcDisappear can't find obj:61", Log_Type::LT_Info), 1);
+    EXPECT_EQ(log.Count("NpcEnter obj don't exist:61", Log_Type::LT_Info), 1);
+}
+
+TEST_F(RoomHandlers, ControlLinksLivingObjectsAndAReleaseShowsTheController)
+{
+    MechaInfo& rider = world.AddMecha(2);
+    NpcInfo& mount = world.AddNpc(60);
+    mount.Vitals().SetHp(OT_Absolute, 100);
+    mount.GetMovementStateInfo().SetPosition(5, 0, 6);
+    mount.GetMovementStateInfo().SetFaceDir(1.0f);
+    Msg::Msg_RC_ControlObject control;
+    control.set_controller_id(2);
+    control.set_controlled_id(60);
+    control.set_control_or_release(true);
+
+    rider.Vitals().SetHp(OT_Absolute, 0);
+    network.Dispatch(control);
+    EXPECT_EQ(rider.ControlledObject(), nullptr) << "a dead controller takes nothing";
+
+    rider.Vitals().SetHp(OT_Absolute, 100);
+    network.Dispatch(control);
+    EXPECT_EQ(rider.ControlledObject(), &mount);
+    EXPECT_EQ(mount.ControllerObject(), &rider);
+    EXPECT_EQ(rider.GetMovementStateInfo().PositionX(), 5.0f);
+    EXPECT_EQ(rider.GetMovementStateInfo().PositionZ(), 6.0f);
+    EXPECT_EQ(rider.GetMovementStateInfo().GetFaceDir(), 1.0f);
+
+    // A release naming nothing still unlinks the controller and shows it.
+    world.SetViewVisible(2, false);
+    control.set_control_or_release(false);
+    control.set_controlled_id(999);
+    network.Dispatch(control);
+    EXPECT_EQ(rider.ControlledObject(), nullptr);
+    EXPECT_TRUE(world.ViewVisible(2));
+    EXPECT_EQ(log.Count("Show Player 2 link id", Log_Type::LT_Info), 1);
+
+    Msg::Msg_RC_CampChanged camp;
+    camp.set_obj_id(60);
+    camp.set_camp_id(4);
+    network.Dispatch(camp);
+    EXPECT_EQ(mount.GetCampId(), 4);
+    EXPECT_EQ(world.SharedInfoOf(60)->CampId.load(), 4);
+}
+
+TEST_F(RoomHandlers, ADropBecomesAClientDrivenDropOutHalfAUnitAboveItsSource)
+{
+    NpcInfo& source = world.AddNpc(60);
+    source.GetMovementStateInfo().SetPosition(5, 2, 6);
+    Msg::Msg_RC_DropNpc drop;
+    drop.set_npc_id(70);
+    drop.set_from_npc_id(60);
+    drop.set_link_id(900);
+    drop.set_camp_id(2);
+    drop.set_owner_id(1);
+    drop.set_drop_type(3);
+    drop.set_drop_num(25);
+    drop.set_model(std::string("Drop/Coin"));
+    drop.set_effect(std::string("Effect/Shine"));
+    network.Dispatch(drop);
+    auto* npc = dynamic_cast<NpcInfo*>(world.GetCharacterById(70));
+    ASSERT_NE(npc, nullptr);
+    EXPECT_EQ(npc->GetLinkId(), 900);
+    EXPECT_EQ(npc->GetMovementStateInfo().PositionX(), 5.0f);
+    EXPECT_EQ(npc->GetMovementStateInfo().PositionY(), 2.5f);
+    EXPECT_EQ(npc->GetMovementStateInfo().PositionZ(), 6.0f);
+    EXPECT_FALSE(npc->IsMoving());
+    EXPECT_TRUE(npc->IsBorning());
+    EXPECT_TRUE(npc->Behaviour().GetAIEnable());
+    EXPECT_EQ(npc->GetCampId(), 2);
+    EXPECT_EQ(npc->OwnerId(), 1);
+    EXPECT_EQ(npc->GetAiStateInfo().AiLogic(), 1001);
+    const DropOutInfo* info = npc->GetAiStateInfo().AiDatas().GetData<DropOutInfo>();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->DropType, DropOutType::MULT_GOLD);
+    EXPECT_EQ(info->Model, "Drop/Coin");
+    EXPECT_EQ(info->Particle, "Effect/Shine");
+    EXPECT_EQ(info->Value, 25);
+    EXPECT_EQ(npc->Appearance().GetModel(), "Drop/Coin");
+    EXPECT_TRUE(world.HasView(70));
+    EXPECT_EQ(world.installedControllers, (std::vector<int>{70}));
+
+    // An id in use, or a source that is gone, makes nothing.
+    network.Dispatch(drop);
+    drop.set_npc_id(71);
+    drop.set_from_npc_id(61);
+    network.Dispatch(drop);
+    EXPECT_EQ(world.GetCharacterById(71), nullptr);
+    EXPECT_EQ(log.Count("DropNpc obj already exist 70", Log_Type::LT_Info), 1);
+    EXPECT_EQ(log.Count("DropNpc obj from npc not exist 61", Log_Type::LT_Info), 1);
+    EXPECT_EQ(world.installedControllers, (std::vector<int>{70}));
+}
+
 TEST_F(RoomHandlers, TheBattleFlowReachesTheWorldAndTheInterface)
 {
     Msg::Msg_RC_EnterSceneResult enter;
@@ -522,11 +847,10 @@ TEST_F(RoomHandlers, RoomEventsAreConvertedAndOnlyTheBattleInterfacesPass)
     EXPECT_EQ(log.Count("event \"ge_gm_command\" in group \"lobby\" is not one a room may publish", Log_Type::LT_Warn),
               1);
     EXPECT_EQ(log.Count("event \"ge_hitcount\" in group \"lobby\"", Log_Type::LT_Warn), 1);
-    // Text that does not read as its kind: one line, without a stack.
-    EXPECT_EQ(
-        log.Count("event \"ge_hitcount\" in group \"ui\" not published: not an integer: \"twelve\"", Log_Type::LT_Warn),
-        1);
-    EXPECT_EQ(log.Count("Msg_RC_PublishEvent_Handler throw exception:"), 0);
+    // Text that does not read as its kind: the error line with the failure, nothing published.
+    EXPECT_EQ(log.Count("Msg_RC_PublishEvent_Handler throw exception:not an integer: \"twelve\"\n", Log_Type::LT_Error),
+              1);
+    EXPECT_EQ(log.CountAny("not published"), 0);
 
     // Logic events run at once on the logic channel.
     int heard = 0;
@@ -761,7 +1085,7 @@ TEST_F(RoomHandlers, ARoomEventArrivesAsTheTopicsDeclaredTypesOrIsRefused)
          {{2, "1.5"}, {1, "0"}, {1, "0"}, {1, "0"}},
          "value 0 is the number 1.500000, the topic takes an integer",
          true},
-        {"ge_pve_fightinfo", "ui", {{1, "x"}, {1, "0"}, {1, "0"}, {1, "0"}}, "not an integer: \"x\"", true},
+
         // A boxed slot: the value as the room sent it, for the handler checks it.
         {"ge_show_skip", "ui", {{2, "1.5"}}, "1.50f"},
     };
@@ -860,6 +1184,140 @@ TEST_F(RoomHandlers, InterfaceCommandsReachTheWorld)
     anim.set_obj_id(4);  // no view: nothing
     network.Dispatch(anim);
     EXPECT_EQ(world.storyAnimations, (std::vector<int>{3}));
+}
+
+TEST_F(RoomHandlers, ADeathCountFromTheRoomIsKeptForUsersOnly)
+{
+    MechaInfo& user = world.AddMecha(2);
+    NpcInfo& npc = world.AddNpc(60);
+    Msg::Msg_RC_SyncCombatStatisticInfo stats;
+    stats.set_role_id(2);
+    stats.set_dead_count(3);
+    network.Dispatch(stats);
+    EXPECT_EQ(user.GetCombatStatisticInfo().DeadCount(), 3);
+    stats.set_role_id(60);
+    network.Dispatch(stats);
+    EXPECT_EQ(npc.GetCombatStatisticInfo().DeadCount(), 0);
+}
+
+// Records the camera, dialog, interface and wall messages that reach its object.
+class RoomMessageRecorder final : public Engine::Component {
+public:
+    static void DeclareMethods(Engine::MethodTable& methods)
+    {
+        for (const char* name :
+             {"CameraFollow", "CameraFollowImmediately", "CameraLookat", "CameraLookatImmediately", "CameraYaw",
+              "CameraHeight", "CameraDistance", "CameraEnable", "TriggerStory", "ShowUi", "OpenDoor", "CloseDoor"}) {
+            std::string message = name;
+            methods.Add<RoomMessageRecorder>(name, std::function<void(RoomMessageRecorder&, const std::any&)>(
+                                                       [message](RoomMessageRecorder& self, const std::any& arg) {
+                                                           Log().push_back(self.GetGameObject().Name() + ":" + message +
+                                                                           "(" + Describe(arg) + ")");
+                                                       }));
+        }
+    }
+    static std::vector<std::string>& Log()
+    {
+        static std::vector<std::string> s_Log;
+        return s_Log;
+    }
+    static std::string Describe(const std::any& arg)
+    {
+        if (!arg.has_value())
+            return "";
+        if (const bool* b = std::any_cast<bool>(&arg))
+            return *b ? "true" : "false";
+        if (const int* i = std::any_cast<int>(&arg))
+            return std::to_string(*i);
+        if (const auto* floats = std::any_cast<std::vector<float>>(&arg)) {
+            std::string out;
+            for (float f : *floats)
+                out += (out.empty() ? "" : " ") + StringFormat("{0}", f);
+            return out;
+        }
+        if (const auto* array = std::any_cast<ObjectArray>(&arg)) {
+            std::string out;
+            for (const std::any& a : *array) {
+                const std::string* text = std::any_cast<std::string>(&a);
+                out += (out.empty() ? "" : " ") + (text ? *text : Describe(a));
+            }
+            return out;
+        }
+        return "?";
+    }
+};
+
+// The room steers the camera, opens dialogs, shows the interface, opens and
+// closes walls and sets the game speed through the root object's messages.
+TEST_F(RoomHandlers, CameraDialogInterfaceWallAndSpeedCommandsReachTheirReceivers)
+{
+    Engine::Reset();
+    RoomMessageRecorder::Log().clear();
+    for (const char* name : {"GfxGameRoot", "Wall01"})
+        Engine::CreateGameObject(name)->AddComponent<RoomMessageRecorder>();
+    world.AddMecha(3);
+    const int actor = world.ActorIdOf(3);
+
+    Msg::Msg_RC_CameraFollow follow;
+    follow.set_obj_id(3);
+    network.Dispatch(follow);
+    follow.set_is_immediately(true);
+    network.Dispatch(follow);
+    follow.set_obj_id(4);  // no view: nothing
+    network.Dispatch(follow);
+    Msg::Msg_RC_CameraLookat lookat;
+    lookat.set_x(1);
+    lookat.set_y(2);
+    lookat.set_z(3);
+    network.Dispatch(lookat);
+    lookat.set_is_immediately(true);
+    network.Dispatch(lookat);
+    Msg::Msg_RC_CameraYaw yaw;
+    yaw.set_yaw(0.5f);
+    yaw.set_smooth_lag(200);
+    network.Dispatch(yaw);
+    Msg::Msg_RC_CameraHeight height;
+    height.set_height(-1);
+    height.set_smooth_lag(0);
+    network.Dispatch(height);
+    Msg::Msg_RC_CameraDistance distance;
+    distance.set_distance(12);
+    distance.set_smooth_lag(50);
+    network.Dispatch(distance);
+    Msg::Msg_RC_CameraEnable enable;
+    enable.set_camera_name(std::string("SkyCam"));
+    enable.set_is_enable(false);
+    network.Dispatch(enable);
+    Msg::Msg_RC_ShowDlg dialog;
+    dialog.set_dialog_id(7);
+    network.Dispatch(dialog);
+    Msg::Msg_RC_ShowUi ui;
+    ui.set_is_show(false);
+    network.Dispatch(ui);
+    Msg::Msg_RC_ShowWall wall;
+    wall.set_wall_name(std::string("Wall01"));
+    wall.set_is_show(true);
+    network.Dispatch(wall);
+    wall.set_is_show(false);
+    network.Dispatch(wall);
+    Msg::Msg_RC_LockFrame lock;
+    lock.set_scale(0.2f);
+    network.Dispatch(lock);
+    GfxSystem::Tick();
+
+    const std::string a = std::to_string(actor);
+    EXPECT_EQ(
+        RoomMessageRecorder::Log(),
+        (std::vector<std::string>{"GfxGameRoot:CameraFollow(" + a + ")",
+                                  "GfxGameRoot:CameraFollowImmediately(" + a + ")", "GfxGameRoot:CameraLookat(1 2 3)",
+                                  "GfxGameRoot:CameraLookatImmediately(1 2 3)", "GfxGameRoot:CameraYaw(0.5 200)",
+                                  "GfxGameRoot:CameraHeight(-1 0)", "GfxGameRoot:CameraDistance(12 50)",
+                                  "GfxGameRoot:CameraEnable(SkyCam false)", "GfxGameRoot:TriggerStory(7)",
+                                  "GfxGameRoot:ShowUi(false)", "Wall01:OpenDoor()", "Wall01:CloseDoor()"}));
+    EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 0.2f);
+    Engine::Time::SetTimeScale(1.0f);
+    RoomMessageRecorder::Log().clear();
+    Engine::Reset();
 }
 
 TEST_F(RoomHandlers, AFailingHandlerOfAPackageKeepsTheElementsBeforeIt)

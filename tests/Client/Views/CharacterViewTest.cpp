@@ -1,5 +1,9 @@
 #include "Client/Views/ViewTestSupport.h"
+#include "Common/Foundation/TimeUtility.h"
+#include "Common/Support/LogCapture.h"
+#include "GameObjects/Characters/GetupGainSuperArmor.h"
 #include "GameObjects/Characters/OperateType.h"
+#include "GameObjects/Characters/TalentCard.h"
 #include "GameObjects/Skills/SkillInfo.h"
 
 using namespace ViewTests;
@@ -77,6 +81,9 @@ TEST_F(CharacterViewTest, MovingPlaysTheRunAtTheModelsSpeedAndStoppingFadesBackT
     TickAfter(0);
     m_Mecha->GetMovementStateInfo().SetIsMoving(true);
     EXPECT_EQ(TickAfter(40), (std::vector<std::string>{"Speed 1 A/Run 1", "CrossFade 1 A/Run 0.3"}));
+    // A new view's record still holds no run: the first comparison sees a change once.
+    EXPECT_EQ(TickAfter(40),
+              (std::vector<std::string>{"CrossFade 1 A/Stand 0.3", "Speed 1 A/Run 1", "CrossFade 1 A/Run 0.3"}));
     EXPECT_TRUE(TickAfter(40).empty()) << "the same move is not sent again";
     EXPECT_EQ(m_View->GetIdleState(), IdleState::kNotIdle);
 
@@ -185,6 +192,35 @@ TEST_F(CharacterViewTest, AnotherPlayersMechaNeverPushesTheReturnToIdle)
     SetSkillRunning(300, false);
     TickAfter(60000);
     EXPECT_TRUE(m_Controller.Calls.empty());
+}
+
+// The get-up talent gives the mecha its super-armour impact once each time
+// the graphics side's get-up flag rises.  The fixture's mecha stands in no
+// scene, so each impact the view asks for ends in the impact system's line.
+TEST_F(CharacterViewTest, TheGetUpTalentSendsItsImpactOncePerRiseOfTheGetUpFlag)
+{
+    auto card = std::make_unique<TalentCard>();
+    auto talent = std::make_unique<GetupGainSuperArmor>();
+    talent->SetIsActive(true);
+    talent->SuperArmorImpact = 77;
+    card->m_TalentAttributes.push_back(std::move(talent));
+    m_Mecha->Attributes().GetTalentManager().SetEquipedTalent(EquipSlot::kFirst, std::move(card));
+    const int getUp = static_cast<int>(GfxCharacterState_Type::GetUp);
+    LogCapture log;
+    const std::string asked = "Impact 77 from character 11 to 11";
+    struct Step {
+        int flags;
+        std::size_t asks;
+    };
+    const Step steps[] = {{0, 0}, {getUp, 1}, {getUp, 1}, {0, 1}, {getUp, 2}, {getUp | 1, 2}};
+    std::int64_t now = 10000;
+    for (const Step& step : steps) {
+        TimeUtility::FreezeLocalMilliseconds(now += 100);
+        m_View->ObjectInfo()->GfxStateFlag = step.flags;
+        TickAfter(40);
+        EXPECT_EQ(log.CountContaining(asked), step.asks) << step.flags;
+    }
+    TimeUtility::FreezeLocalMilliseconds(-1);
 }
 
 TEST_F(CharacterViewTest, AMechaKeepsItsVisibilityToItselfAndCopiesItsAttributesAndStateFlags)

@@ -132,28 +132,31 @@ TEST_F(ControlSystemOperationTest, AnOldReportIsPlacedAtOnceWithoutPrediction)
     EXPECT_EQ(m_Gfx.Take(), (std::vector<std::string>{"Position2D 1 10,20"}));
 }
 
-// A young report: the character is where the report's point has moved on to
-// by now, and its scene object glides there instead of jumping.
-TEST_F(ControlSystemOperationTest, AYoungReportTakesThePredictedPointAndTheSceneObjectGlidesThere)
+// A young report is placed at once too, unless the point it has moved on to
+// by now is where the character stands: then only a smoothing request is left.
+TEST_F(ControlSystemOperationTest, AYoungReportIsPlacedAtOnceUnlessItsPredictionIsWhereTheCharacterStands)
 {
     m_Npc->Attributes().GetActualProperty().SetMoveSpeed(Operate_Type::OT_Absolute, 4.0f);
-    m_Npc->GetMovementStateInfo().SetPosition(10, 0, 20);
-    ControlSystemOperation::AdjustCharacterPosition(30, 10, 20, 500.0, c_Pi / 2);
-    EXPECT_NEAR(m_Npc->GetMovementStateInfo().PositionX(), 12.0f, 1e-5f);
-    EXPECT_NEAR(m_Npc->GetMovementStateInfo().PositionZ(), 20.0f, 1e-5f);
+    m_Npc->GetMovementStateInfo().SetPosition(10, 7, 20);
     SharedGameObjectInfo& info = *Entities().GetNpcViewById(30)->ObjectInfo();
-    EXPECT_NEAR(info.AdjustDx, 2.0f, 1e-5f);
+    ControlSystemOperation::AdjustCharacterPosition(30, 10, 20, 500.0, c_Pi / 2);
+    EXPECT_EQ(m_Npc->GetMovementStateInfo().PositionX(), 10.0f) << "the reported point, not the predicted 12";
+    EXPECT_EQ(m_Npc->GetMovementStateInfo().PositionY(), 7.0f);
+    EXPECT_EQ(m_Npc->GetMovementStateInfo().PositionZ(), 20.0f);
+    EXPECT_EQ(m_Gfx.Take(), (std::vector<std::string>{"Position2D 1 10,20"}));
+    EXPECT_EQ(info.TotalTime, 0.0f);
+
+    // The report's point has moved on to (12, 20), where the character stands.
+    m_Npc->GetMovementStateInfo().SetPosition(12, 0, 20);
+    info.AdjustDx = info.AdjustDz = 5;
+    info.CurTime = 3;
+    ControlSystemOperation::AdjustCharacterPosition(30, 10, 20, 500.0, c_Pi / 2);
+    EXPECT_EQ(m_Npc->GetMovementStateInfo().PositionX(), 12.0f);
+    EXPECT_NEAR(info.AdjustDx, 0.0f, 1e-5f);
     EXPECT_NEAR(info.AdjustDz, 0.0f, 1e-5f);
     EXPECT_EQ(info.CurTime, 0.0f);
     EXPECT_EQ(info.TotalTime, 0.5f);
-    EXPECT_TRUE(m_Gfx.Lines.empty());
-
-    // A prediction that lands where the character stands changes nothing.
-    info.TotalTime = 0;
-    m_Npc->GetMovementStateInfo().SetPosition(12, 0, 20);
-    ControlSystemOperation::AdjustCharacterPosition(30, 12, 20, 0.0, 0.0f);
-    EXPECT_EQ(info.TotalTime, 0.0f);
-    EXPECT_EQ(m_Npc->GetMovementStateInfo().PositionX(), 12.0f);
+    EXPECT_TRUE(m_Gfx.Take().empty());
 }
 
 }  // namespace
