@@ -245,9 +245,9 @@ void BattleWindow::ShowExit()
 
 void BattleWindow::ExitGame()
 {
-    LogicSystem::QueueLogicAction(MyAction<bool>::Bind(&WorldSystem::Instance().Scenes(), &WorldSceneChange::ReturnToLogin,
-                                                       "ReturnToLogin"),
-                                  true);
+    LogicSystem::QueueLogicAction(
+        MyAction<bool>::Bind(&WorldSystem::Instance().Scenes(), &WorldSceneChange::ReturnToLogin, "ReturnToLogin"),
+        true);
 }
 
 void BattleWindow::OnMechaSelected(float hp)
@@ -418,11 +418,14 @@ void BattleWindow::OnMatchStart()
 
 void BattleWindow::OnKillTip(const std::string& attacker, const std::string& /*player*/)
 {
-    // The rows take turns; with all three busy the oldest gives way.
-    if (tipIndex >= Max_Kill_Tip || tipIndex < 0)
+    // Two rows take turns (the third is bound and ticks but shows none); a
+    // new message overwrites the older one when both are busy.
+    if (tipIndex >= c_KillRowsInTurn || tipIndex < 0)
         tipIndex = 0;
-    m_KillTips[static_cast<std::size_t>(tipIndex)].Show(attacker);
-    ++tipIndex;
+    KillTip& row = m_KillTips[static_cast<std::size_t>(tipIndex)];
+    row.Show(attacker);
+    if (row.index == tipIndex)
+        ++tipIndex;
 }
 
 // ---- the frame ----

@@ -112,6 +112,8 @@ public:
     bool inited = false;
     // The row for the next kill message, shared by every battle window.
     static int tipIndex;
+    // The rows that kill messages take in turn.
+    static constexpr int c_KillRowsInTurn = 2;
 
     BattleInfo* battleInfo() const { return m_BattleInfo.get(); }
     BattleModeInfo* battleModeInfo() const { return m_BattleModeInfo.get(); }

@@ -246,7 +246,7 @@ TEST_F(BattleWindowTest, FlagsAndResourceBarsFollowTheTowersAndThePlayersCamp)
     }
 }
 
-TEST_F(BattleWindowTest, KillMessagesTakeTheThreeRowsInTurnAndTheOldestGivesWay)
+TEST_F(BattleWindowTest, KillMessagesTakeTheFirstTwoRowsInTurnAndTheOlderGivesWay)
 {
     BattleWindow& window = Shown();
     auto texts = [&] {
@@ -257,17 +257,18 @@ TEST_F(BattleWindowTest, KillMessagesTakeTheThreeRowsInTurnAndTheOldestGivesWay)
         }
         return rows;
     };
+    // The third kill replaces the first row's text; the third row shows none.
     for (const char* kill : {"a", "b", "c"})
         Publish(GfxTopics::GeOnKill, std::string(kill), std::string());
-    EXPECT_EQ(texts(), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(texts(), (std::vector<std::string>{"c", "b", "-"}));
     Frames(1, 0.25f);
     Publish(GfxTopics::GeOnKill, std::string("d"), std::string());
-    EXPECT_EQ(texts(), (std::vector<std::string>{"d", "b", "c"}));
+    EXPECT_EQ(texts(), (std::vector<std::string>{"c", "d", "-"}));
     // Each row shows its message 12.5 s; a freed row takes the next first.
     Frames(49, 0.25f);
-    EXPECT_EQ(texts(), (std::vector<std::string>{"d", "-", "-"}));
+    EXPECT_EQ(texts(), (std::vector<std::string>{"-", "d", "-"}));
     Publish(GfxTopics::GeOnKill, std::string("e"), std::string());
-    EXPECT_EQ(texts(), (std::vector<std::string>{"d", "e", "-"}));
+    EXPECT_EQ(texts(), (std::vector<std::string>{"e", "d", "-"}));
 }
 
 TEST_F(BattleWindowTest, AHitSetsTheHealthBarAtOnceAndSlidesTheDamageBarWithinASecond)
