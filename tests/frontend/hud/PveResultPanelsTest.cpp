@@ -334,10 +334,11 @@ TEST_F(PveResultPanelsTest, TheTrialViewShowsTheProgressAndWaitsForTheSlideBefor
     panel->ClickToMainCity();
     RunFrames(400, 0.02f);
     EXPECT_EQ(Quits(), std::vector<bool>{true});
-    // The clear time shows as minutes and seconds, the others as numbers.
-    EXPECT_EQ(TextAt(window, "ScrollView/CombatInfo/Grid/Row3/Value"), "[ffff00]02:05[-]");
-    EXPECT_EQ(TextAt(window, "ScrollView/CombatInfo/Grid/Row0/Value"), "[ffff00]12[-]");
-    EXPECT_EQ(TextAt(window, "ScrollView/CombatInfo/Grid/Row0/Name"), "最高连击[-]");
+    // Each row's result-row component has counted its value up: the clear
+    // time shows as a time, the others as numbers; the name is on the row.
+    EXPECT_EQ(TextAt(window, "ScrollView/CombatInfo/Grid/Row3/Value"), "[ffee00]2'  05\"[-]");
+    EXPECT_EQ(TextAt(window, "ScrollView/CombatInfo/Grid/Row0/Value"), "[ffee00]12[-]");
+    EXPECT_EQ(TextAt(window, "ScrollView/CombatInfo/Grid/Row0"), "最高连击[-]");
 }
 
 TEST_F(PveResultPanelsTest, TheStarViewLightsUpToFiveStarsAndReturnsByItself)
