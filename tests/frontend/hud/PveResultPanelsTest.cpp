@@ -127,19 +127,20 @@ TEST_F(PveResultPanelsTest, ARaidTimeOutHandsTheFailureToTheStory)
     EXPECT_EQ(window->GetComponent<MpveCombatFail>()->FailType(), 1);
 }
 
-TEST_F(PveResultPanelsTest, ASecondFailureCountsDownFromSixteenAgain)
+TEST_F(PveResultPanelsTest, ASecondFailureFindsTheCountDownRunOutAndActsAtTheNextFrame)
 {
     Engine::GameObject* window = LoadHidden("MpveCombatFail");
     LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeMpveMissonFailed);
+    EXPECT_EQ(TextAt(window, "Time"), "00:16");
     RunFrames(170, 0.1f);
     ASSERT_EQ(Quits().size(), 1u);
     LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeMpveMissonFailed);
-    EXPECT_EQ(TextAt(window, "Time"), "00:16");
-    RunFrames(10, 0.1f);
+    EXPECT_EQ(TextAt(window, "Time"), "00:00");
     EXPECT_EQ(Quits().size(), 1u);
-    EXPECT_EQ(TextAt(window, "Time"), "00:15");
-    RunFrames(160, 0.1f);
+    RunFrames(1, 0.1f);
     EXPECT_EQ(Quits(), (std::vector<bool>{false, false}));
+    RunFrames(160, 0.1f);
+    EXPECT_EQ(Quits().size(), 2u) << "disarmed until the next failure";
 }
 
 // ---- gold stage
