@@ -48,6 +48,9 @@ BossHealthBar::Layer BossHealthBar::LayerOf(int curValue, int maxValue)
     const int seg = maxValue / c_Layers;
     if (seg < 1)
         return {};
+    // Above the maximum the layer would run past the fifth and show the
+    // last, nearly empty: the value counts as the maximum.  An empty bar
+    // counts as the last layer, so that its count never reads "-1".
     const int value = std::clamp(curValue, 0, maxValue);
     if (value < 1)
         return {0, 0.0f};

@@ -109,8 +109,7 @@ void FightScoreChange::OnScoreChange(float oldScore, float newScore)
     if (UIManager::Instance().IsWindowVisible("LevelUp")) {
         tempOldScore = oldValue;
         tempNewScore = newValue;
-        // One held change at a time: a later hold replaces the earlier one.
-        CancelInvoke("LevelUPFinish");
+        // Each hold plays 1.2 s after it came, with the latest held change.
         InvokeLater("LevelUPFinish", c_LevelUpHoldSeconds);
         return;
     }

@@ -49,6 +49,7 @@
 #include "frontend/hud/UIJinBiVictoryPanel.h"
 #include "frontend/hud/UIMpveVictoryPanel.h"
 #include "frontend/hud/UISummonPartner.h"
+#include "frontend/hud/UIVictoryItem.h"
 #include "frontend/hud/UiPortal.h"
 #include "frontend/hud/hpBar.h"
 
@@ -64,6 +65,7 @@ void RegisterHudComponents()
     Engine::ComponentRegistry::Register<MasterMonsterHealthBar>("MasterMonsterHealthBar");
     Engine::ComponentRegistry::Register<Sheild>("Sheild");
     Engine::ComponentRegistry::Register<MonsterPrePower>("MonsterPrePower");
+    Engine::ComponentRegistry::Register<UIVictoryItem>("UIVictoryItem");
     Engine::ComponentRegistry::Register<SkillBar>("SkillBar");
     Engine::ComponentRegistry::Register<Relive>("Relive");
     Engine::ComponentRegistry::Register<Quit>("Quit");

@@ -8,6 +8,7 @@
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/GfxTopics.h"
 #include "GfxLogicBridge/LogicSystem.h"
+#include "Platform/Engine/Core/Console.h"
 #include "Platform/Engine/Core/FieldReader.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Time.h"
@@ -40,7 +41,7 @@ std::span<const WidgetPath> MasterMonsterHealthBar::WidgetPaths() const
 {
     static constexpr WidgetPath s_Widgets[] = {
         Widget<&MasterMonsterHealthBar::healthBarView>("Master/View", WidgetNeed::Required, "healthBarView"),
-        Widget<&MasterMonsterHealthBar::progressBar>("Master/View/Progress", WidgetNeed::Required, "progressBar"),
+        Widget<&MasterMonsterHealthBar::progressBar>("Master/View/Progress", WidgetNeed::Optional, "progressBar"),
         Widget<&MasterMonsterHealthBar::backBlood>("Master/View/Back", WidgetNeed::Optional, "backBlood"),
         Widget<&MasterMonsterHealthBar::healthVal>("Master/View/Health", WidgetNeed::Optional, "healthVal"),
         Widget<&MasterMonsterHealthBar::nameValue>("Master/View/Name", WidgetNeed::Optional, "nameValue"),
@@ -60,6 +61,8 @@ void MasterMonsterHealthBar::OnInit()
             if (auto* sprite = list->GetChild(i)->GetGameObject().GetComponent<Ui::UISprite>())
                 bloods.emplace_back(sprite);
     }
+    if (!progressBar.Resolve(*this))
+        Engine::Console::LogError("Can Not Find HealthBar");
     m_ByName.Clear();
     GfxEventChannel& channel = GfxSystem::Instance().EventChannelForGfx();
     // By name, for its values come from scene stories and rooms: the handler

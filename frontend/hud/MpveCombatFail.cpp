@@ -52,9 +52,9 @@ void MpveCombatFail::Arm(std::int32_t type)
 {
     typefail = type;
     timeOut = true;
-    // Every failure counts down from the start again.
-    time = 0.0f;
-    ShowLeft(static_cast<std::int32_t>(c_CountDown));
+    // The seconds counted are the panel's own: a later failure goes on from
+    // them.
+    ShowLeft(std::max(static_cast<std::int32_t>(c_CountDown - time), 0));
     UIManager::Instance().ShowWindowByName(c_WindowName);
 }
 

@@ -5,8 +5,10 @@
 // its button, carries the failure out: a failed mission leaves the battle
 // for the main city ("ge_quit_battle" with false), a raid time-out hands the
 // failure to the scene's story ("missionfailed").  Each failure event arms
-// the count-down afresh from 00:16; the first click or the end of the count
-// acts and disarms it.  Main thread only.
+// the count-down; the seconds counted belong to the panel and are never
+// reset, so a later failure finds it run out and acts at the next frame.
+// The first click or the end of the count acts and disarms it.  Main thread
+// only.
 
 #include <cstdint>
 #include <span>

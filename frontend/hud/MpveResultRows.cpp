@@ -9,38 +9,13 @@
 #include "Platform/Ui/UILabel.h"
 #include "frontend/hud/BattleHudServices.h"
 #include "frontend/hud/SkillBar.h"
+#include "frontend/hud/UIVictoryItem.h"
 #include "frontend/toolkitui/UIManager.h"
-
-namespace {
-
-std::string TwoDigits(std::int32_t value)
-{
-    std::string digits = std::to_string(value);
-    return digits.size() == 1 ? "0" + digits : digits;
-}
-
-void SetLabel(Engine::GameObject& row, const char* path, const std::string& text)
-{
-    if (Engine::Transform* node = row.GetTransform().Find(path))
-        if (Ui::UILabel* label = node->GetGameObject().GetComponent<Ui::UILabel>())
-            label->SetText(text);
-}
-
-}
 
 const std::array<std::string, MpveResultRows::c_InfoItemNum>& MpveResultRows::Names()
 {
     static const std::array<std::string, c_InfoItemNum> s_Names = {"最高连击", "被击次数", "死亡次数", "通关时间"};
     return s_Names;
-}
-
-std::string MpveResultRows::ValueText(int index, std::int32_t value)
-{
-    if (index != 3)
-        return std::to_string(value);
-    if (value < 0)
-        value = 0;
-    return TwoDigits(value / 60) + ":" + TwoDigits(value % 60);
 }
 
 void MpveResultRows::StepRows(float dt, Engine::GameObject* itemTemplate, Engine::Transform* grid,
@@ -69,8 +44,11 @@ void MpveResultRows::ShowRow(int index, Engine::GameObject& itemTemplate, Engine
     const float y = static_cast<float>(index * OffsetV);
     row->GetTransform().SetLocalPosition({50.0f, y, 0.0f});
     row->SetActive(true);
-    SetLabel(*row, "Name", Names()[static_cast<std::size_t>(index)] + "[-]");
-    SetLabel(*row, "Value", "[ffff00]" + ValueText(index, m_Values[static_cast<std::size_t>(index)]) + "[-]");
+    if (auto* item = row->GetComponent<UIVictoryItem>()) {
+        item->SetValue(m_Values[static_cast<std::size_t>(index)],
+                       index == 3 ? UIItemType::ForTime : UIItemType::Common);
+        item->SetItemName(Names()[static_cast<std::size_t>(index)]);
+    }
     if (Ui::TweenPosition* tween = row->GetComponent<Ui::TweenPosition>()) {
         tween->SetFrom({-422.0f, y, 0.0f});
         tween->SetTo({0.0f, y, 0.0f});

@@ -1,6 +1,7 @@
 #pragma once
 // What the multi-player victory panels share: the four result rows (best
-// combo, times hit, deaths, clear time) slid in from the left one every
+// combo, times hit, deaths, clear time; each row's UIVictoryItem counts its
+// value up, the clear time as a time) slid in from the left one every
 // 0.6 s of unscaled time, the effects the panel keeps until it is hidden,
 // the one way back to the main city ("ge_quit_battle": 5 s after the panel
 // arms it, or a click once it may be clicked; whichever comes first, and
@@ -29,9 +30,6 @@ public:
 
     // The row names as the panels show them.
     static const std::array<std::string, c_InfoItemNum>& Names();
-    // A row's value text: the clear time (index 3) as minutes and seconds,
-    // the others in decimal.
-    static std::string ValueText(int index, std::int32_t value);
 
     float m_DeltaForInfo = 0.6f;
     std::int32_t OffsetV = -60;

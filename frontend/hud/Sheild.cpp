@@ -50,7 +50,9 @@ void Sheild::OnInit()
 
 void Sheild::InitSheild(std::int32_t actorid, std::int32_t kind, Engine::GameObject* object)
 {
-    // The bar listens from the moment it is bound, not from its first frame.
+    // The bar listens from the moment it is bound, not from its first frame:
+    // an end published in between would be missed, and the bar would stay
+    // on screen for a shield that is gone.
     OnInit();
     myactorid = actorid;
     mygameobject = object;

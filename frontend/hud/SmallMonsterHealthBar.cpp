@@ -8,6 +8,7 @@
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/GfxTopics.h"
 #include "GfxLogicBridge/LogicSystem.h"
+#include "Platform/Engine/Core/Console.h"
 #include "Platform/Engine/Core/FieldReader.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Time.h"
@@ -43,7 +44,7 @@ void SmallMonsterHealthBar::OnInit()
                   UpdateHealthBar(cur, max, change, name);
               });
     if (!progressBar.Resolve(*this))
-        LogSystem::Error("Can Not Find HealthBar");
+        Engine::Console::LogError("Can Not Find HealthBar");
     // Hidden from the start, so that an update right after the bar is made
     // is not hidden by its first frame.
     SetActive(false);

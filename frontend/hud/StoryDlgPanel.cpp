@@ -140,19 +140,6 @@ void StoryDlgPanel::OnShow()
 {
     if (Ui::UIButton* skip = SkipBtn.Resolve(*this))
         skip->GetGameObject().SetActive(WorldSystem::Instance().Scenes().IsPveScene());
-    if (Engine::GameObject* marker = m_RunTimeEffect.Get(); marker && m_IsStoryDlgActive)
-        marker->SetActive(true);
-    // A step that fell due while the window was hidden runs now.
-    if (m_StepDueWhileHidden && m_IsStoryDlgActive) {
-        m_StepDueWhileHidden = false;
-        NextStoryItem();
-    }
-}
-
-void StoryDlgPanel::OnHide()
-{
-    if (Engine::GameObject* marker = m_RunTimeEffect.Get())
-        marker->SetActive(false);
 }
 
 void StoryDlgPanel::OnFrame()
@@ -184,12 +171,12 @@ void StoryDlgPanel::OnTriggerStory(const StoryDlgInfo& info)
         StoryDlgManager::Instance().FireStoryStartMsg();
         if (m_IsStoryDlgActive)
             KillStoryDlg(false);
-        // A kill always ends the dialog, so nothing is left playing here.
+        if (m_IsStoryDlgActive)
+            return;
         m_StoryInfo = info;
         m_StoryId = info.StoryId;
         m_StoryDlgType = info.DlgType;
         m_IsStoryDlgActive = true;
-        m_StepDueWhileHidden = false;
         m_StoryDlgGO = &GetGameObject();
         m_Count = 0;
         m_StepNumber = info.HasSteps() ? static_cast<int>(info.StoryItems->size()) : 0;
@@ -208,16 +195,10 @@ void StoryDlgPanel::NextStoryItem()
     if (!m_IsStoryDlgActive)
         return;
     CancelStep();
-    Engine::GameObject* window = m_StoryDlgGO.Get();
-    if (!window) {
-        // The window object is gone: nothing can show the rest.
-        EndDialog(true, true);
+    // A window hidden by someone else leaves the dialog playing: the Next
+    // button moves it on once the window is shown again.
+    if (!ActiveInScene(m_StoryDlgGO.Get()))
         return;
-    }
-    if (!ActiveInScene(window)) {
-        m_StepDueWhileHidden = true;
-        return;
-    }
     if (m_Count >= m_StepNumber) {
         FinishStoryDlg();
         return;
@@ -247,20 +228,12 @@ void StoryDlgPanel::ScheduleNext(float seconds)
         InvokeLater("NextStoryItem", seconds);
 }
 
-void StoryDlgPanel::CancelStep()
-{
-    CancelInvoke("NextStoryItem");
-    m_StepDueWhileHidden = false;
-}
+void StoryDlgPanel::CancelStep() { CancelInvoke("NextStoryItem"); }
 
 void StoryDlgPanel::StopStoryDlg()
 {
-    if (!m_IsStoryDlgActive)
+    if (!m_IsStoryDlgActive || !m_StoryDlgGO.Get())
         return;
-    if (!m_StoryDlgGO.Get()) {
-        EndDialog(true, true);
-        return;
-    }
     FinishStoryDlg();
 }
 
@@ -269,7 +242,7 @@ void StoryDlgPanel::FinishStoryDlg() { EndDialog(true, true); }
 void StoryDlgPanel::KillStoryDlg(bool hide)
 {
     CancelStep();
-    if (!m_IsStoryDlgActive)
+    if (!m_IsStoryDlgActive || !m_StoryDlgGO.Get())
         return;
     EndDialog(hide, true);
 }
@@ -277,7 +250,7 @@ void StoryDlgPanel::KillStoryDlg(bool hide)
 void StoryDlgPanel::KillStoryDlgWithoutOverEvent()
 {
     CancelStep();
-    if (!m_IsStoryDlgActive)
+    if (!m_IsStoryDlgActive || !m_StoryDlgGO.Get())
         return;
     EndDialog(true, false);
 }

@@ -7,9 +7,8 @@
 // ("dialogover:" + id), the tables' end listeners and the world
 // ("ge_mission_dlg_over"), in that order.
 //
-// A dialog never stalls: a kill always ends it, a step that falls due while
-// the window is hidden runs when the window is shown again, and a dialog
-// with no steps ends at once with its over event.  Main thread only.
+// A dialog with no steps ends at once with its over event.  Main thread
+// only.
 
 #include <cstdint>
 #include <optional>
@@ -106,7 +105,6 @@ public:
 protected:
     void OnInit() override;
     void OnShow() override;
-    void OnHide() override;
     void OnFrame() override;
     void OnUnsubscribe() override;
     void ReadWindowFields(Engine::FieldReader& fields) override;
@@ -163,7 +161,4 @@ private:
     Engine::ObjectRef<Engine::GameObject> m_RunTimeEffect;
     Engine::ObjectRef<Engine::GameObject> m_EfHeadTrans;
     bool m_skipClick = false;
-    // A scheduled step fell due while the window was hidden: it runs when
-    // the window is shown again.
-    bool m_StepDueWhileHidden = false;
 };

@@ -126,7 +126,9 @@ void UIMpveVictoryPanel::OnShow()
 void UIMpveVictoryPanel::OnHide()
 {
     m_Rows.ClearEffects();
-    // The star routine stops with the panel.
+    // The star routine stops with the panel.  The return only waits while
+    // the panel is hidden: dropped, a panel shown again in the star view
+    // would leave the player no way back.
     m_StarIndex = c_StarCount;
 }
 

@@ -25,7 +25,6 @@
 #include "frontend/stages/UITaskGuide.h"
 #include "frontend/stages/UITreasureEnding.h"
 #include "frontend/stages/UITreasureMap.h"
-#include "frontend/stages/UIVictoryItem.h"
 #include "frontend/stages/UIVictoryPanel.h"
 #include "frontend/stages/WipeoutAward.h"
 #include "frontend/stages/WorldMap.h"
@@ -64,7 +63,6 @@ void RegisterStageComponents()
     Engine::ComponentRegistry::Register<ReviewAward>("ReviewAward");
     Engine::ComponentRegistry::Register<WipeoutAward>("WipeoutAward");
     Engine::ComponentRegistry::Register<UIVictoryPanel>("UIVictoryPanel");
-    Engine::ComponentRegistry::Register<UIVictoryItem>("UIVictoryItem");
     Engine::ComponentRegistry::Register<CombatWin>("CombatWin");
     Engine::ComponentRegistry::Register<CombatFalse>("CombatFalse");
     Engine::ComponentRegistry::Register<SceneSelect>("SceneSelect");

@@ -24,7 +24,7 @@
 #include "Platform/Ui/TweenScale.h"
 #include "frontend/hud/MpveResultRows.h"
 #include "frontend/stages/UISceneIntroduce.h"
-#include "frontend/stages/UIVictoryItem.h"
+#include "frontend/hud/UIVictoryItem.h"
 #include "frontend/toolkitui/UIManager.h"
 #include "frontend/windows/QORItemIconUtils.h"
 

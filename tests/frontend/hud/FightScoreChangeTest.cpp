@@ -166,6 +166,28 @@ TEST_F(FightScoreChangeTest, AChangeWhileLevelUpIsUpWaitsAndALaterOneDropsIt)
         EXPECT_NE(Total(), "200");
     }
     EXPECT_EQ(Publications(), 1u);
+
+    // Two changes held 0.5 s apart: each hold plays 1.2 s after it came,
+    // both with the later change.
+    Recorder().Clear();
+    Windows().ShowWindowByName("LevelUp");
+    Change(500.0f, 520.0f);
+    RunFrames(10, c_Frame);
+    Change(600.0f, 660.0f);
+    RunFrames(15, c_Frame);
+    ASSERT_TRUE(Visible());
+    EXPECT_EQ(Difference().Text(), "+60");
+    RunFrames(5, c_Frame);
+    EXPECT_NE(Total(), "600") << "counting";
+    // The second hold plays the window again from the old total.
+    bool replayed = false;
+    for (int i = 0; i < 10; ++i) {
+        RunFrames(1, c_Frame);
+        replayed = replayed || Total() == "600";
+    }
+    EXPECT_TRUE(replayed);
+    RunFrames(100, c_Frame);
+    EXPECT_EQ(Publications(), 1u);
 }
 
 TEST_F(FightScoreChangeTest, TwoChangesAFractionOfASecondApartMakeOnePopupAndTheBarCountsOnce)

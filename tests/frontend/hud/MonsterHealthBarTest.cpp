@@ -4,6 +4,7 @@
 // the other, the auto-hides, and the checked values of the story topic.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "Common/Foundation/ObjectArray.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/GfxTopics.h"
+#include "Platform/Engine/Core/Console.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Engine/Engine.h"
@@ -226,6 +228,27 @@ TEST_F(MonsterHealthBarTest, TheTopicsReachTheBarsAndTheStoryTopicIsChecked)
     GfxSystem::Instance().EventChannelForGfx().Publish(GfxTopics::GeSmallMonsterHealthbar, 1, 60, -10,
                                                        std::string("Wolf"));
     EXPECT_EQ(Text("Small/View/Health"), "30/60");
+}
+
+TEST_F(MonsterHealthBarTest, ABarWithoutItsProgressBarIsNamedInTheEnginesErrorLogAndStillShows)
+{
+    for (const char* path : {"Small/View/Progress", "Master/View/Progress"})
+        Engine::DestroyNow(&m_Bars->GetTransform().Find(path)->GetGameObject());
+    Engine::Console::Clear();
+    Engine::GameObject* copy = Engine::Instantiate(*m_Bars, m_Bars->GetTransform().Parent());
+    Engine::Destroy(m_Bars);
+    m_Bars = copy;
+    RunFrames(1);
+    const std::vector<std::string> errors = Engine::Console::Texts(Engine::ConsoleLevel::Error);
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), std::string("Can Not Find HealthBar")), 2) << "one a bar";
+    auto* small = m_Bars->GetComponent<SmallMonsterHealthBar>();
+    auto* master = m_Bars->GetComponent<MasterMonsterHealthBar>();
+    small->UpdateHealthBar(30, 60, -10, "Wolf");
+    EXPECT_TRUE(small->IsVisible());
+    EXPECT_EQ(Text("Small/View/Health"), "30/60");
+    master->UpdateHealthBar(2000, 3000, -500, "Boss", 3);
+    EXPECT_TRUE(master->IsVisible());
+    EXPECT_EQ(Text("Master/View/Layers"), " x 2");
 }
 
 }

@@ -127,19 +127,20 @@ TEST_F(PveResultPanelsTest, ARaidTimeOutHandsTheFailureToTheStory)
     EXPECT_EQ(window->GetComponent<MpveCombatFail>()->FailType(), 1);
 }
 
-TEST_F(PveResultPanelsTest, ASecondFailureCountsDownFromSixteenAgain)
+TEST_F(PveResultPanelsTest, ASecondFailureFindsTheCountDownRunOutAndActsAtTheNextFrame)
 {
     Engine::GameObject* window = LoadHidden("MpveCombatFail");
     LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeMpveMissonFailed);
+    EXPECT_EQ(TextAt(window, "Time"), "00:16");
     RunFrames(170, 0.1f);
     ASSERT_EQ(Quits().size(), 1u);
     LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeMpveMissonFailed);
-    EXPECT_EQ(TextAt(window, "Time"), "00:16");
-    RunFrames(10, 0.1f);
+    EXPECT_EQ(TextAt(window, "Time"), "00:00");
     EXPECT_EQ(Quits().size(), 1u);
-    EXPECT_EQ(TextAt(window, "Time"), "00:15");
-    RunFrames(160, 0.1f);
+    RunFrames(1, 0.1f);
     EXPECT_EQ(Quits(), (std::vector<bool>{false, false}));
+    RunFrames(160, 0.1f);
+    EXPECT_EQ(Quits().size(), 2u) << "disarmed until the next failure";
 }
 
 // ---- gold stage
@@ -334,10 +335,11 @@ TEST_F(PveResultPanelsTest, TheTrialViewShowsTheProgressAndWaitsForTheSlideBefor
     panel->ClickToMainCity();
     RunFrames(400, 0.02f);
     EXPECT_EQ(Quits(), std::vector<bool>{true});
-    // The clear time shows as minutes and seconds, the others as numbers.
-    EXPECT_EQ(TextAt(window, "ScrollView/CombatInfo/Grid/Row3/Value"), "[ffff00]02:05[-]");
-    EXPECT_EQ(TextAt(window, "ScrollView/CombatInfo/Grid/Row0/Value"), "[ffff00]12[-]");
-    EXPECT_EQ(TextAt(window, "ScrollView/CombatInfo/Grid/Row0/Name"), "最高连击[-]");
+    // Each row's result-row component has counted its value up: the clear
+    // time shows as a time, the others as numbers; the name is on the row.
+    EXPECT_EQ(TextAt(window, "ScrollView/CombatInfo/Grid/Row3/Value"), "[ffee00]2'  05\"[-]");
+    EXPECT_EQ(TextAt(window, "ScrollView/CombatInfo/Grid/Row0/Value"), "[ffee00]12[-]");
+    EXPECT_EQ(TextAt(window, "ScrollView/CombatInfo/Grid/Row0"), "最高连击[-]");
 }
 
 TEST_F(PveResultPanelsTest, TheStarViewLightsUpToFiveStarsAndReturnsByItself)

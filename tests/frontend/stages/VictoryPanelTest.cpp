@@ -18,7 +18,7 @@
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Ui/UILabel.h"
 #include "StageFixture.h"
-#include "frontend/stages/UIVictoryItem.h"
+#include "frontend/hud/UIVictoryItem.h"
 #include "frontend/stages/UIVictoryPanel.h"
 
 namespace FrontendTests {

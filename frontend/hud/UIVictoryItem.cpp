@@ -1,4 +1,4 @@
-#include "frontend/stages/UIVictoryItem.h"
+#include "frontend/hud/UIVictoryItem.h"
 
 #include <algorithm>
 
