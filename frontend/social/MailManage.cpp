@@ -73,7 +73,8 @@ std::string MailManage::CalculateRemainingTime(std::int64_t seconds)
     const float hours = static_cast<float>(seconds) / 60.0f / 60.0f;
     char text[32];
     if (hours < 24.0f) {
-        std::snprintf(text, sizeof text, "%.1f", static_cast<double>(hours));
+        // One decimal, a half rounded away from zero (0.25 h shows 0.3).
+        std::snprintf(text, sizeof text, "%.1f", std::round(static_cast<double>(hours) * 10.0) / 10.0);
         return std::string(text) + "小时";
     }
     const float days = hours / 24.0f;
@@ -121,9 +122,8 @@ void MailManage::SyncMailList(const std::vector<MailInfo>& list)
         Engine::GameObject* row = TeamWidgets::AddRow(WindowName(), c_ItemPath, rows->GetTransform());
         if (!row)
             continue;
-        Ui::UIEventListener::Get(*row)->onClick.Add([this](Engine::GameObject* go) {
-            Guarded("MailItemClick", [this, go] { MailItemClick(go); });
-        });
+        Ui::UIEventListener::Get(*row)->onClick.Add(
+            [this](Engine::GameObject* go) { Guarded("MailItemClick", [this, go] { MailItemClick(go); }); });
         mailDic.emplace_back(row, mail);
         mailStateDic[mail.m_MailGuid] = mail.m_AlreadyRead;
         SetMailItemInfo(*row, mail);
@@ -237,10 +237,7 @@ void MailManage::SetAttachmentInfo(Engine::GameObject& cell, const MailItem& ite
     TeamWidgets::SetChildText(cell, "Amount", "X" + std::to_string(item.m_ItemNum));
 }
 
-void MailManage::ReceiveButton()
-{
-    LogicSystem::PublishLogicEvent(LogicTopics::GeReceiveMail, nowread);
-}
+void MailManage::ReceiveButton() { LogicSystem::PublishLogicEvent(LogicTopics::GeReceiveMail, nowread); }
 
 void MailManage::ReceiveMailResult(std::int32_t result, std::uint64_t mailGuid)
 {

@@ -87,7 +87,9 @@ protected:
     static void Press(Engine::GameObject& row) { Ui::UIEventListener::Get(row)->OnClick(); }
     bool Scrolls(MailManage& window)
     {
-        return At(window.GetGameObject(), "MetalFrame/Container/ScrollView")->GetComponent<Ui::UIScrollView>()->Enabled();
+        return At(window.GetGameObject(), "MetalFrame/Container/ScrollView")
+            ->GetComponent<Ui::UIScrollView>()
+            ->Enabled();
     }
     std::vector<bool> MailMarks()
     {
@@ -123,8 +125,13 @@ TEST_F(MailWindowTest, TemplatesHoldEveryPathTheWindowAndItsCellsLookUp)
 
 TEST_F(MailWindowTest, TimeLeftIsHoursBelowADayAndWholeDaysFromIt)
 {
-    const std::pair<std::int64_t, const char*> cases[] = {
-        {7200, "2.0小时"}, {172800, "2天"}, {86399, "24.0小时"}, {0, "0.0小时"}};
+    const std::pair<std::int64_t, const char*> cases[] = {{7200, "2.0小时"},
+                                                          {172800, "2天"},
+                                                          {86399, "24.0小时"},
+                                                          {0, "0.0小时"},
+                                                          // Halves round away from zero: 0.25 h and 1.25 h.
+                                                          {900, "0.3小时"},
+                                                          {4500, "1.3小时"}};
     for (const auto& [seconds, text] : cases)
         EXPECT_EQ(MailManage::CalculateRemainingTime(seconds), text) << seconds;
 }
