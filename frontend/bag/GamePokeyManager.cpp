@@ -606,7 +606,8 @@ void GamePokeyManager::ReturnButton()
     UIManager& windows = UIManager::Instance();
     windows.HideWindowByName("ItemProperty");
     windows.HideWindowByName(c_WindowName);
-    // The main-city screen that is loaded.
+    // The main-city screen that is loaded: the entrance panel is a part of
+    // it, not a window of the table, so a show by its own name does nothing.
     windows.ShowWindowByName(windows.GetWindowGoByName("MainCityUI") ? "MainCityUI" : "MainCityTavernUI");
 }
 
@@ -646,7 +647,8 @@ void GamePokeyManager::BulksaleButton()
         properties.push_back(click->PropertyId);
         counts.push_back(count);
     }
-    // The ticks go with the sale: a cell stays ticked only until it is sold.
+    // The ticks go with the sale: a kept list would sell again, on the next
+    // press, whatever item its reused cells hold by then.
     for (const auto& entry : ticked)
         if (Engine::GameObject* cell = entry.Get())
             if (Engine::Transform* box = cell->GetTransform().Find("CheckBox"))
