@@ -629,7 +629,8 @@ void GamePokeyManager::CloseXhunView()
 
 void GamePokeyManager::BulksaleButton()
 {
-    auto& ticked = UIManager::CheckItemForDelete;
+    // A copy: unticking a cell below takes it out of the shared list.
+    const std::vector<Engine::ObjectRef<Engine::GameObject>> ticked = UIManager::CheckItemForDelete;
     std::vector<std::int32_t> ids;
     std::vector<std::int32_t> properties;
     std::vector<std::int32_t> counts;
@@ -654,7 +655,7 @@ void GamePokeyManager::BulksaleButton()
             if (Engine::Transform* box = cell->GetTransform().Find("CheckBox"))
                 if (auto* toggle = box->GetGameObject().GetComponent<Ui::UIToggle>())
                     toggle->SetValue(false);
-    ticked.clear();
+    UIManager::CheckItemForDelete.clear();
     if (ids.empty())
         return;
     LogicSystem::PublishLogicEvent(LogicTopics::GeDiscardItem, ids, properties, counts);
