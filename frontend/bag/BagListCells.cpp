@@ -107,6 +107,8 @@ void ChipItem::ShowCount()
 
 void ChipItem::UpdateBtnState()
 {
+    // A need not known (0) offers no compound: at or above 0 every chip,
+    // even one not held, would look ready.
     m_CanCompound = maxNum > 0 && hasNum >= maxNum;
     if (Ui::UIButton* button = btnCompound.Resolve(*this))
         button->GetGameObject().SetActive(m_CanCompound);

@@ -24,8 +24,8 @@
 #include "frontend/bag/BagDialogs.h"
 #include "frontend/bag/GamePokeyManager.h"
 #include "frontend/bag/KnapsackItemManager.h"
-#include "frontend/windows/QORItemIconUtils.h"
 #include "frontend/toolkitui/ItemClick.h"
+#include "frontend/windows/QORItemIconUtils.h"
 
 namespace {
 
@@ -103,7 +103,8 @@ Engine::GameObject* GamePokeyManager::MakeLockCell(Engine::Transform& table)
         const int h = sprite->Height();
         const int c = static_cast<int>(m_UnlockCells.size());
         // Beside the last unlocked cell: its column, then the next cell's place.
-        // Whole units, as the cells are laid out.
+        // Whole units, as the cells are laid out. Always the first column
+        // would put the lock over an unlocked cell of a part-filled last row.
         const int x = (c % columns) * w + w / 2;
         const int y = -(h * (c / columns) + h / 2);
         cell->GetTransform().SetLocalPosition(Engine::Vector3(static_cast<float>(x), static_cast<float>(y), 0.0f));
@@ -392,6 +393,8 @@ void GamePokeyManager::OpenUnlockedBag()
         m_LockCell = another && cells ? MakeLockCell(cells->GetTransform()) : nullptr;
     };
     auto* tween = lock->GetComponent<Ui::TweenAlpha>();
+    // Without a fade the swap happens at once: keeping the disabled lock and
+    // making no new one would leave the bag unable to grow again.
     if (!tween) {
         replace(true);
         return;

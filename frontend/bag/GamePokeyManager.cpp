@@ -606,7 +606,8 @@ void GamePokeyManager::ReturnButton()
     UIManager& windows = UIManager::Instance();
     windows.HideWindowByName("ItemProperty");
     windows.HideWindowByName(c_WindowName);
-    // The main-city screen that is loaded.
+    // The main-city screen that is loaded: the entrance panel is a part of
+    // it, not a window of the table, so a show by its own name does nothing.
     windows.ShowWindowByName(windows.GetWindowGoByName("MainCityUI") ? "MainCityUI" : "MainCityTavernUI");
 }
 
@@ -628,7 +629,8 @@ void GamePokeyManager::CloseXhunView()
 
 void GamePokeyManager::BulksaleButton()
 {
-    auto& ticked = UIManager::CheckItemForDelete;
+    // A copy: unticking a cell below takes it out of the shared list.
+    const std::vector<Engine::ObjectRef<Engine::GameObject>> ticked = UIManager::CheckItemForDelete;
     std::vector<std::int32_t> ids;
     std::vector<std::int32_t> properties;
     std::vector<std::int32_t> counts;
@@ -646,13 +648,14 @@ void GamePokeyManager::BulksaleButton()
         properties.push_back(click->PropertyId);
         counts.push_back(count);
     }
-    // The ticks go with the sale: a cell stays ticked only until it is sold.
+    // The ticks go with the sale: a kept list would sell again, on the next
+    // press, whatever item its reused cells hold by then.
     for (const auto& entry : ticked)
         if (Engine::GameObject* cell = entry.Get())
             if (Engine::Transform* box = cell->GetTransform().Find("CheckBox"))
                 if (auto* toggle = box->GetGameObject().GetComponent<Ui::UIToggle>())
                     toggle->SetValue(false);
-    ticked.clear();
+    UIManager::CheckItemForDelete.clear();
     if (ids.empty())
         return;
     LogicSystem::PublishLogicEvent(LogicTopics::GeDiscardItem, ids, properties, counts);

@@ -71,7 +71,7 @@ void GoldBuy::OnInit()
 void GoldBuy::OnHide()
 {
     // A ten-purchase ends with its window: no request leaves for a closed one.
-    m_TenBuyLeft = 0;
+    StopRoutine(m_TenBuy);
 }
 
 int GoldBuy::PurchaseLimit(int vipLevel)
@@ -103,17 +103,22 @@ void GoldBuy::SendRequest() { LogicSystem::PublishLogicEvent(LogicTopics::GeMida
 void GoldBuy::BuyOne()
 {
     signtenbuy = false;
-    m_TenBuyLeft = 0;
     SendRequest();
 }
 
 void GoldBuy::BuyTen()
 {
     signshowtip = false;
-    signtenbuy = true;
-    // The first request now, each further one once the previous succeeded.
-    m_TenBuyLeft = c_TenBuyCount - 1;
-    SendRequest();
+    // Ten requests a tenth of a second apart; the lobby decides each one.
+    m_TenBuy = StartRoutine([](GoldBuy& self) -> Engine::Routine {
+        for (int i = 0; i < c_TenBuyCount; ++i) {
+            self.Guarded("BuyTen", [&self] {
+                self.BuyOne();
+                self.signtenbuy = true;
+            });
+            co_await Engine::Wait::Seconds{c_TenBuyInterval};
+        }
+    }(*this));
 }
 
 void GoldBuy::CloseWindow() { UIManager::Instance().HideWindowByName(c_WindowName); }
@@ -126,20 +131,15 @@ void GoldBuy::Buyresult(GeneralOperationResult result)
             if (const BuyMoneyConfig* made = BuyMoneyConfigProvider::Instance().GetDataById(counts->BuyMoneyCount))
                 BuyMoneyTip(made->m_GainMoney);
         }
-        if (signtenbuy && m_TenBuyLeft > 0) {
-            --m_TenBuyLeft;
-            SendRequest();
-        }
         return;
     }
-    // A failure ends a ten-purchase: nothing more is sent.
-    m_TenBuyLeft = 0;
+    // A ten-purchase shows its first failure only.
     if (signtenbuy) {
         if (signshowtip)
             return;
         signshowtip = true;
     }
-    const int text = result == GeneralOperationResult::LC_Failure_CostError ? 123
+    const int text = result == GeneralOperationResult::LC_Failure_CostError  ? 123
                      : result == GeneralOperationResult::LC_Failure_Overflow ? 150
                                                                              : 0;
     const StrDictionaryProvider& dict = StrDictionaryProvider::Instance();

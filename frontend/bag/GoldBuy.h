@@ -4,11 +4,12 @@
 // limit and the price of the next purchase; the lobby decides and answers
 // every "ge_midas_touch" with a result.  A success refills the window and
 // floats the coins gained ("GoldBuyDlg"); a failure shows one dialog.  The
-// ten-purchase sends each request after the previous result and stops at the
-// first failure, so its dialog is the only one.  Main thread.
+// ten-purchase sends ten requests 0.1 s of game time apart, without waiting
+// for their results, and shows only its first failure.  Main thread.
 
 #include <span>
 
+#include "Platform/Engine/Core/Routine.h"
 #include "Platform/Ui/UIButton.h"
 #include "Platform/Ui/UILabel.h"
 #include "frontend/windows/WindowBase.h"
@@ -20,6 +21,8 @@ public:
     static constexpr const char* c_WindowName = "GoldBuy";
     static constexpr const char* c_FloatName = "GoldBuyDlg";
     static constexpr int c_TenBuyCount = 10;
+    // Game time between the requests of a ten-purchase.
+    static constexpr float c_TenBuyInterval = 0.1f;
     static constexpr float c_FloatRecycleSeconds = 5.0f;
 
     GoldBuy()
@@ -36,8 +39,8 @@ public:
     static int PurchaseLimit(int vipLevel);
 
     bool SignTenBuy() const { return signtenbuy; }
-    // Requests of the running ten-purchase still to send.
-    int TenBuyLeft() const { return m_TenBuyLeft; }
+    // A ten-purchase is still sending its requests.
+    bool TenBuyRunning() const { return IsRoutineRunning(m_TenBuy); }
 
     std::span<const WidgetPath> WidgetPaths() const override;
 
@@ -58,5 +61,5 @@ private:
 
     bool signtenbuy = false;
     bool signshowtip = false;
-    int m_TenBuyLeft = 0;
+    Engine::RoutineHandle m_TenBuy;
 };

@@ -314,6 +314,8 @@ int ItemProperty::CurrencyHeld() const
             switch (static_cast<ShopType>(shop)) {
             case ShopType::ToolShop:
             case ShopType::SecretShop:
+            // The VIP shop sells for diamonds too: a holding of 0 would refuse
+            // every one of its purchases.
             case ShopType::VipShop:
                 held = role.m_Gold;
                 break;

@@ -359,50 +359,43 @@ TEST_F(GoldBuyTest, TheLimitAndTheNextPriceFollowTheRole)
     }
 }
 
-TEST_F(GoldBuyTest, ATenPurchaseWaitsForEachResultAndStopsAtTheFirstFailure)
+// The ten requests leave a tenth of a second of game time apart, whatever
+// the results; only the run's first failure shows a dialog.
+TEST_F(GoldBuyTest, ATenPurchaseSendsTenRequestsApartAndShowsOnlyItsFirstFailure)
 {
     GoldBuy* window = Open(0, 0);
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(Click("GoldBuy(Clone)/bk/BuyTen"));
+    window->BuyTen();
+    EXPECT_EQ(Requests(), 1u) << "the first request leaves at once";
+    EXPECT_TRUE(window->SignTenBuy());
+    RunFrames(1, 0.05f);
     EXPECT_EQ(Requests(), 1u);
-    for (int i = 0; i < 3; ++i) {
+    RunFrames(1, 0.06f);
+    EXPECT_EQ(Requests(), 2u) << "the next one after 0.1 s, with no result yet";
+    RunFrames(40, 0.05f);
+    EXPECT_EQ(Requests(), 10u);
+    EXPECT_FALSE(window->TenBuyRunning());
+    // Three successes and seven refusals: three gains, one dialog.
+    for (int i = 0; i < 3; ++i)
         Answer(GeneralOperationResult::LC_Succeed);
-        EXPECT_EQ(Requests(), 2u + i);
-    }
-    Answer(GeneralOperationResult::LC_Failure_CostError);
-    RunFrames(30);
-    EXPECT_EQ(Requests(), 4u) << "no request after the failure";
+    for (int i = 0; i < 7; ++i)
+        Answer(GeneralOperationResult::LC_Failure_CostError);
     EXPECT_EQ(DialogTexts(), std::vector<std::string>{"Not enough diamonds|Got it"});
     EXPECT_EQ(Floats(), (std::vector<std::string>{"10000", "12000", "14000"}));
     EXPECT_EQ(Text(*window, window->tip), "3/10");
     EXPECT_EQ(Text(*window, window->moneyMount), "16000");
-    // A late failure of the same run shows no second dialog.
-    Answer(GeneralOperationResult::LC_Failure_CostError);
-    EXPECT_EQ(DialogTexts().size(), 1u);
+    EXPECT_TRUE(window->SignTenBuy()) << "the mark stays until the next single purchase";
     // A single purchase after it has its own dialog again.
     ASSERT_TRUE(Click("GoldBuy(Clone)/bk/BuyOne"));
-    EXPECT_EQ(Requests(), 5u);
+    EXPECT_EQ(Requests(), 11u);
     Answer(GeneralOperationResult::LC_Failure_CostError);
     EXPECT_EQ(DialogTexts().size(), 2u);
-}
-
-TEST_F(GoldBuyTest, ATenPurchaseThatAlwaysSucceedsSendsTenRequestsAndNoMore)
-{
-    GoldBuy* window = Open(0, 0);
-    ASSERT_NE(window, nullptr);
+    RunFrames(10, 0.05f);
+    EXPECT_EQ(Requests(), 11u);
+    // The button starts a run of its own.
     ASSERT_TRUE(Click("GoldBuy(Clone)/bk/BuyTen"));
-    // The lobby answers each request it receives with a success.
-    std::size_t answered = 0;
-    while (answered < Requests() && answered < 20) {
-        Answer(GeneralOperationResult::LC_Succeed);
-        ++answered;
-    }
-    RunFrames(30);
-    EXPECT_EQ(Requests(), 10u);
-    EXPECT_EQ(answered, 10u);
-    EXPECT_EQ(window->TenBuyLeft(), 0);
-    EXPECT_EQ(Text(*window, window->tip), "10/10");
-    EXPECT_TRUE(DialogTexts().empty());
+    RunFrames(40, 0.05f);
+    EXPECT_EQ(Requests(), 21u);
 }
 
 TEST_F(GoldBuyTest, EachFailureCodeHasItsTextAndCostsNothing)
@@ -436,9 +429,9 @@ TEST_F(GoldBuyTest, ClosingTheWindowEndsARunningTenPurchase)
     window->BuyTen();
     ASSERT_TRUE(Click("GoldBuy(Clone)/bk/Close"));
     EXPECT_FALSE(Visible(GoldBuy::c_WindowName));
-    Answer(GeneralOperationResult::LC_Succeed);
+    RunFrames(30, 0.05f);
     EXPECT_EQ(Requests(), 1u);
-    EXPECT_EQ(window->TenBuyLeft(), 0);
+    EXPECT_FALSE(window->TenBuyRunning());
 }
 
 }

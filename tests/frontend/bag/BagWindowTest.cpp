@@ -916,14 +916,20 @@ TEST_F(BagWindowTest, TheBulkSaleSendsTheTickedStacksAndClearsTheTicks)
     Give(role, 105, 5);
     GamePokeyManager* bag = Open();
     ASSERT_NE(bag, nullptr);
+    // A cell's own tick box puts it on the list and takes it off again.
     std::vector<Ui::UIToggle*> boxes;
-    for (std::size_t i : {std::size_t{0}, std::size_t{2}}) {
+    for (std::size_t i : {std::size_t{0}, std::size_t{1}, std::size_t{2}}) {
         Engine::GameObject* item = bag->KnapsackItems()[i].Get();
-        auto* box = item->GetTransform().Find("CheckBox")->GetGameObject().GetComponent<Ui::UIToggle>();
-        box->SetValue(true);
-        boxes.push_back(box);
-        UIManager::CheckItemForDelete.emplace_back(item);
+        boxes.push_back(item->GetTransform().Find("CheckBox")->GetGameObject().GetComponent<Ui::UIToggle>());
+        boxes.back()->SetValue(true);
     }
+    EXPECT_EQ(UIManager::CheckItemForDelete.size(), 3u);
+    boxes[1]->SetValue(false);
+    boxes[2]->SetValue(false);
+    boxes[2]->SetValue(true);
+    ASSERT_EQ(UIManager::CheckItemForDelete.size(), 2u);
+    EXPECT_EQ(UIManager::CheckItemForDelete[1].Get(), bag->KnapsackItems()[2].Get());
+    boxes.erase(boxes.begin() + 1);
     UiDriver driver;
     driver.Click(std::string(c_BagPath) + "/Buttons/Bulksale");
     ASSERT_TRUE(Run(driver));
