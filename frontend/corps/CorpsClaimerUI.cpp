@@ -1,5 +1,6 @@
 #include "frontend/corps/CorpsClaimerUI.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "Client/Lobby/JsonMessageID.h"
@@ -68,22 +69,26 @@ std::optional<std::string> CorpsClaimerUI::getClaimerName(std::uint64_t guid) co
 
 void CorpsClaimerUI::removeClaimer(std::uint64_t guid)
 {
+    // The entries stay without their rows, so a later notice still names the
+    // applicant; they go with this list.
     bool removed = false;
-    for (auto it = myCorpsClaimer.begin(); it != myCorpsClaimer.end();) {
-        if (it->Info.Guid != guid) {
-            ++it;
+    for (Entry& entry : myCorpsClaimer) {
+        Engine::GameObject* row = entry.Info.Guid == guid ? entry.Row.Get() : nullptr;
+        if (!row)
             continue;
-        }
-        if (Engine::GameObject* row = it->Row.Get())
-            Engine::DestroyNow(row);
-        it = myCorpsClaimer.erase(it);
+        Engine::DestroyNow(row);
+        entry.Row = {};
         removed = true;
     }
     if (removed)
         Reposition();
 }
 
-std::size_t CorpsClaimerUI::RowCount() const { return myCorpsClaimer.size(); }
+std::size_t CorpsClaimerUI::RowCount() const
+{
+    return static_cast<std::size_t>(
+        std::ranges::count_if(myCorpsClaimer, [](const Entry& entry) { return entry.Row.Get() != nullptr; }));
+}
 
 void CorpsClaimerUI::Reposition()
 {

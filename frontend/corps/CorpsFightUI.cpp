@@ -224,7 +224,8 @@ void CorpsFightUI::HandleRequestCorpsBattleInfo(std::int32_t state, const std::s
     m_TimerSecond = -1;
     SetLabel(seasonScoreLabel, std::to_string(myCorps.CorpsSeasonScore));
     SetLabel(rankNumLabel, std::to_string(myCorps.Rank));
-    // A later battle with time to run shows its countdown again.
+    // A later battle with time to run shows its countdown again: hidden for
+    // good, the timer would keep a coming battle's start time from the player.
     if (m_remainTime > 0.0f)
         if (Ui::UILabel* timer = timerLabel.Resolve(*this))
             timer->GetGameObject().SetActive(true);

@@ -195,7 +195,8 @@ void CorpsManager::ShowClaimerUI()
         return;
     }
     ShowView(viewClaimer);
-    // A value of its own, so the contribution tab still answers.
+    // A value of its own, so the contribution tab still answers: counted as
+    // the contribution view, a press on that tab would do nothing.
     currentPanel = CLAIMER;
 }
 
@@ -219,6 +220,9 @@ void CorpsManager::OnClickNextPage()
 void CorpsManager::SyncCorpsList()
 {
     const int first = corpsPageNumber * corpsCountPerPage + 1;
+    // The lobby's end position is not included (the join window's batches
+    // of five end at 6): an end of first + 5 would leave every page's sixth
+    // corps out of the list for good.
     const int end = first + corpsCountPerPage;
     currentCorpsSeq = first;
     SetActive(GetGameObject(), "ViewAllCorps/Num", false);

@@ -133,7 +133,7 @@ void NewCorpsApplyManager::ApplyRights()
 
 void NewCorpsApplyManager::AutoChanged(bool automatic)
 {
-    if (m_SettingBoxes)
+    if (m_SettingBoxes || !m_BoxesBound)
         return;
     std::uint64_t corps = 0;
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { corps = role.Social().m_Corps.Guid; });
@@ -156,6 +156,7 @@ void NewCorpsApplyManager::HandleClaimer(const CorpsInfo& info, bool automatic)
     std::uint64_t corps = 0;
     if (!LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { corps = role.Social().m_Corps.Guid; }))
         return;
+    m_BoxesBound = true;
     // An answer replaces the rows: two answers give one set.
     ClearApplyList();
     if (info.Confirms.empty()) {
@@ -195,9 +196,6 @@ void NewCorpsApplyManager::RemoveRow(std::uint64_t guid)
     applyList.erase(found);
     if (Ui::UIGrid* rows = grid.Resolve(*this))
         rows->Reposition();
-    // The last row gone, the no-applications view returns.
-    if (applyList.empty())
-        CorpsWindowKit::SetShown(noneApply.Resolve(*this), true);
 }
 
 void NewCorpsApplyManager::HandleAgreeClaimer(std::int32_t result, std::uint64_t guid)
@@ -229,5 +227,4 @@ void NewCorpsApplyManager::HandleRefuseAll(std::int32_t result)
         return;
     }
     ClearApplyList();
-    CorpsWindowKit::SetShown(noneApply.Resolve(*this), true);
 }

@@ -72,6 +72,10 @@ private:
     void AutoChanged(bool automatic);
 
     std::vector<NewCorpsApplyListManager*> applyList;
-    // While an answer sets the check boxes, their changes send nothing.
+    // While an answer sets the check boxes, their changes send nothing: an
+    // answer that crossed a player's own switch would otherwise send the
+    // lobby's older flag back and undo the player's choice.
     bool m_SettingBoxes = false;
+    // The boxes send their choice only once an answer has set them.
+    bool m_BoxesBound = false;
 };

@@ -106,6 +106,9 @@ void NewCorpsBaseManager::OnShow()
         CorpsWindowKit::SetShown(loadContainer.Resolve(*this), true);
         ShowTab("Info");
     }
+    // Asked at every showing, not only the first: a window object kept from
+    // an earlier showing would otherwise show the last corps' answer, even
+    // after the player left it and joined another.
     LogicSystem::PublishLogicEvent(LogicTopics::GeQueryCorpsBasementInfo);
 }
 
@@ -215,7 +218,8 @@ void NewCorpsBaseManager::QuitCorps()
 
 void NewCorpsBaseManager::HandleLeaveAnswer(std::int32_t button)
 {
-    // The windows close when the lobby agrees (HandleQuitResult).
+    // The windows close when the lobby agrees (HandleQuitResult): closing
+    // them before the answer would show a refused leave as done, with no tip.
     if (button == 1 && m_CorpsInfo)
         LogicSystem::PublishLogicEvent(LogicTopics::GeQuitCorps, m_CorpsInfo->Guid);
 }

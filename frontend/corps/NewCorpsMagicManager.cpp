@@ -253,7 +253,8 @@ void NewCorpsMagicManager::HandleRequestmagicInfo(std::int32_t today, std::int32
                             std::to_string(today) + "/" + std::to_string(dailyLimit));
     CorpsWindowKit::SetText(researchPowerLabel.Resolve(*this),
                             std::to_string(total) + "/" + std::to_string(totalLimit));
-    // The gauge shows today's power over the daily limit.
+    // The gauge shows today's power over the daily limit: over the total
+    // limit it would stay near empty on a day whose limit is reached.
     if (Ui::UITexture* gauge = EnergyTexture.Resolve(*this))
         gauge->SetFillAmount(CorpsWindowKit::Ratio(today, dailyLimit));
     m_myMagicPower = total;

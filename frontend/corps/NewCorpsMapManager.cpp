@@ -118,6 +118,9 @@ void NewCorpsMapManager::Refresh()
 
 int NewCorpsMapManager::OpeningLevel(int CorpsLevelConfig::*building)
 {
+    // The lowest such level, not the last one scanned: when two rows both
+    // give level 1, naming the higher would tell a player a later corps
+    // level than the one that already opens the building.
     const CorpsLevelConfigProvider& table = CorpsLevelConfigProvider::Instance();
     for (int id = 1;; ++id) {
         const CorpsLevelConfig* row = table.GetConfigById(id);

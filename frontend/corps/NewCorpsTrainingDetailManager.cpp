@@ -201,8 +201,7 @@ void NewCorpsTrainingDetailManager::RefreshRankList(int count)
         const bool mine = !nickname.empty() && record.name == nickname;
         if (mine)
             m_myRankData = record;
-        // The panel shows its own number of rows; the rest are not made.
-        if (static_cast<int>(i) >= count || !grid || !original)
+        if (!grid || !original)
             continue;
         Engine::GameObject* row = Engine::Instantiate(*original, grid);
         auto* item = row ? row->GetComponent<NewCorpsTrainingRankItem>() : nullptr;
@@ -214,7 +213,8 @@ void NewCorpsTrainingDetailManager::RefreshRankList(int count)
         rankItemDict[record.rank] = row;
         item->SetRankInfo(record, m_index);
         item->SetBackgoundVisible(mine);
-        mineShown = mineShown || mine;
+        // Every record has its row; the panel's size shows the first ones.
+        mineShown = mineShown || (mine && static_cast<int>(i) < count);
     }
     if (grid)
         if (auto* layout = grid->GetGameObject().GetComponent<Ui::UIGrid>())

@@ -45,9 +45,12 @@ void NewCorpsWarAwardRankItem::SetAwardRankItem(std::int32_t rank, std::int32_t 
                                    dropId, static_cast<int>(items.size()), static_cast<int>(counts.size()));
         return;
     }
-    if (items.size() > awardItem.size())
-        LogicSystem::LogicErrorLog("NewCorpsWarAwardRankItem: rank {0}'s drop {1} has {2} items for {3} slots", rank,
-                                   dropId, static_cast<int>(items.size()), static_cast<int>(awardItem.size()));
+    if (items.size() > awardItem.size()) {
+        LogicSystem::LogicErrorLog("NewCorpsWarAwardRankItem: rank {0}'s drop {1} has {2} items for {3} slots; the row "
+                                   "is left as it was",
+                                   rank, dropId, static_cast<int>(items.size()), static_cast<int>(awardItem.size()));
+        return;
+    }
     for (std::size_t i = 0; i < awardItem.size(); ++i) {
         Engine::Transform* slot = awardItem[i].Resolve(*this);
         if (!slot)

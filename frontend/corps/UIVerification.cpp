@@ -216,6 +216,9 @@ std::uint64_t UIVerification::RoleCorps() const
 
 void UIVerification::SendCreateCorps(const std::string& name) const
 {
+    // Typed text is held to the creation window's name rule here too: sent
+    // unchecked, a name with script-quoting characters or of any length would
+    // pass by this one road.
     if (!CorpsNameRule::VerifyCorpsName(name))
         return;
     LogicSystem::PublishLogicEvent(LogicTopics::GeCreateCorps, name, std::string(), c_NewCorpsIcon);

@@ -439,10 +439,11 @@ struct AwardCase {
     std::size_t Logged;
 };
 
-TEST_F(CorpsFightTest, TheAwardRowsShowTheHerosItemsAsFarAsTheSlotsReach)
+TEST_F(CorpsFightTest, TheAwardRowsShowTheHerosItemsWhenTheSlotsHoldThemAll)
 {
     const AwardCase cases[] = {
-        {"hero 1: two items, and four in three slots", 1, {true, true, false}, {true, true, true}, 1},
+        {"hero 1: two items, and four for three slots leave their row as it was", 1, {true, true, false},
+         {false, false, false}, 1},
         {"hero 4 has no list", 4, {false, false, false}, {false, false, false}, 0},
     };
     for (const AwardCase& c : cases) {

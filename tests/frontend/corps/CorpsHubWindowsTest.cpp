@@ -534,10 +534,10 @@ TEST_F(CorpsApplyTest, ResultsRemoveRowsOrTellWhy)
         EXPECT_EQ(apply->Rows().size(), c.Rows);
         EXPECT_FALSE(Shown(*root, "Apply/NoneApply"));
     }
-    // The last row gone, the no-applications view returns.
+    // The last row gone, the no-applications view stays hidden.
     Push(GfxTopics::GeAgreeCorpsClaimerResult, 0, std::uint64_t{5});
     EXPECT_TRUE(apply->Rows().empty());
-    EXPECT_TRUE(Shown(*root, "Apply/NoneApply"));
+    EXPECT_FALSE(Shown(*root, "Apply/NoneApply"));
 
     // Refuse-all: a failure keeps the rows, a success removes them.
     Push(GfxTopics::GeSyncCorpsClaimerInfo, WithApplicants({8, 9}), false);
@@ -548,6 +548,7 @@ TEST_F(CorpsApplyTest, ResultsRemoveRowsOrTellWhy)
     EXPECT_EQ(apply->Rows().size(), 2u);
     Push(GfxTopics::GeRefuseCorpsAllClaimerResult, 0);
     EXPECT_TRUE(apply->Rows().empty());
+    EXPECT_FALSE(Shown(*root, "Apply/NoneApply"));
     // An empty answer shows the no-applications view.
     Push(GfxTopics::GeSyncCorpsClaimerInfo, WithApplicants({}), true);
     EXPECT_TRUE(Shown(*root, "Apply/NoneApply"));
@@ -559,9 +560,13 @@ TEST_F(CorpsApplyTest, ASwitchedBoxSendsItsChoiceOnceAndAnswersSendNothing)
     NewCorpsApplyManager* apply = OpenApplications(root);
     ASSERT_NE(apply, nullptr);
     Recorder().Clear();
-    Push(GfxTopics::GeSyncCorpsClaimerInfo, WithApplicants({5}), true);
     Ui::UIToggle* automatic = At(*root, "Apply/AutoCheckBox")->GetComponent<Ui::UIToggle>();
     Ui::UIToggle* manual = At(*root, "Apply/HandCheckBox")->GetComponent<Ui::UIToggle>();
+    // Before the first answer a switched box sends nothing.
+    manual->SetValue(true);
+    automatic->SetValue(true);
+    EXPECT_TRUE(Recorder().Of(LogicTopics::GeCorpsAutoAcceptClaimer).empty());
+    Push(GfxTopics::GeSyncCorpsClaimerInfo, WithApplicants({5}), true);
     EXPECT_TRUE(automatic->Value());
     // A second answer with the other flag switches the box and sends nothing.
     Push(GfxTopics::GeSyncCorpsClaimerInfo, WithApplicants({5}), false);

@@ -293,23 +293,25 @@ TEST_F(CorpsTrainingTest, TheRankingHighlightsThePlayerAndShowsTheRewardsOfThisC
     EXPECT_FALSE(first->Find("Awards/Award2")->GetGameObject().ActiveSelf());
     EXPECT_EQ(first->Find("Awards/Award0/Count")->GetGameObject().GetComponent<Ui::UILabel>()->PrintedText(), "X5");
 
-    // Twenty records: five rows, the player's rank 12 in the own panel.
+    // Twenty records: twenty rows, whatever the panel's size; the player's
+    // rank 12 lies beyond the small panel's five and stands in the own panel.
     ranks.clear();
     for (int rank = 1; rank <= 20; ++rank)
         ranks.push_back(Record(rank, rank == 12 ? "Ann" : "M" + std::to_string(rank), 1000 - rank));
     Channel().Publish(GfxTopics::GeRequestCorpsChallengeDetailResult, std::int32_t(2), std::uint64_t(0),
                       std::int32_t(1), std::int32_t(3), std::int32_t(1), ranks);
-    EXPECT_EQ(grid->ChildCount(), 5);
-    EXPECT_EQ(detail->RowCount(), 5u);
+    EXPECT_EQ(grid->ChildCount(), 20);
+    EXPECT_EQ(detail->RowCount(), 20u);
     EXPECT_TRUE(Shown(*detail, "Rank/MyRank"));
     EXPECT_EQ(Printed(*detail, "Rank/MyRank/Rank"), "12");
     EXPECT_EQ(Printed(*detail, "Rank/MyRank/Name"), "Ann");
-    // The large panel shows fifteen, the player among them.
+    // The large panel's fifteen hold the player.
     Click(*detail, "Rank/RankDetail");
-    EXPECT_EQ(grid->ChildCount(), 15);
+    EXPECT_EQ(grid->ChildCount(), 20);
     EXPECT_FALSE(Shown(*detail, "Rank/MyRank"));
     Click(*detail, "Rank/RankDetail");
-    EXPECT_EQ(grid->ChildCount(), 5);
+    EXPECT_EQ(grid->ChildCount(), 20);
+    EXPECT_TRUE(Shown(*detail, "Rank/MyRank"));
 }
 
 TEST_F(CorpsTrainingTest, TheStatisticsWindowsShowThemselvesAndLeaveOnce)

@@ -306,7 +306,11 @@ TEST_F(CorpsWindowTest, NoticesKickRowsOutNameSettledApplicantsAndTip)
     GfxSystem::Tick();
     ASSERT_EQ(Recorder().Of(GfxTopics::GeCorpsClaimerDelete).size(), 1u);
     EXPECT_EQ(list->RowCount(), 1u);
-    EXPECT_EQ(list->getClaimerName(40), std::nullopt) << "the entry leaves with its row";
+    EXPECT_EQ(list->getClaimerName(40), std::optional<std::string>("[ff0000]Eve")) << "the entry outlives its row";
+    // A second delete of the same applicant changes nothing.
+    GfxSystem::PublishGfxEvent(GfxTopics::GeCorpsClaimerDelete, std::uint64_t{40});
+    GfxSystem::Tick();
+    EXPECT_EQ(list->RowCount(), 1u);
     EXPECT_EQ(list->getClaimerName(41), std::optional<std::string>("Fay"));
 
     struct {
