@@ -261,7 +261,7 @@ TEST_F(StageButtonsTest, SceneSelectButtonsSendOnlyStages)
     Recorder().Clear();
     ClearLog();
     buttons->OnPveBtnClick();
-    buttons->OnPvpBtnClick();   // scene 2 has no row
+    buttons->OnPvpBtnClick();  // scene 2 has no row
     buttons->OnPvpBtnClick();
     buttons->OnMpveBtnClick();  // scene 3 is the main city
     const auto sent = Recorder().Of(LogicTopics::GeSelectScene);
