@@ -29,7 +29,8 @@ UIScrollView* UICenterOnChild::ScrollView()
     UIScrollView* view = GetGameObject().GetComponentInParent<UIScrollView>();
     if (!view) {
         *m_Missing = true;
-        Engine::Console::LogWarning(std::string(WarningName()) + " requires UIScrollView on a parent object in order to work");
+        Engine::Console::LogWarning(std::string(WarningName()) +
+                                    " requires UIScrollView on a parent object in order to work");
         SetEnabled(false);
         return nullptr;
     }
@@ -59,7 +60,10 @@ void UICenterOnChild::Recenter()
         return;
     UIScrollView* view = m_ScrollView->Get();
     // Where the contents would come to rest: the middle moves against the
-    // momentum by the distance it would still cover.
+    // momentum by the distance it would still cover, taken into world space.
+    // (Subtracting the raw momentum times a factor from a world point mixes
+    // the scroll view's units with the world's and picks the far end for
+    // any flick.)
     Engine::Vector3 momentum = view->CurrentMomentum();
     float decay = view->MomentumDecay();
     const Engine::Transform& space = view->GetTransform();
@@ -90,6 +94,8 @@ void UICenterOnChild::Recenter()
     if (nearest && m_NextPageThreshold > 0.0f && touch && touch->Pressed.Get() &&
         m_Centered.Get() == &nearest->GetGameObject()) {
         Engine::Vector2 total = touch->TotalDelta;
+        // Upward screen drags move a top-down list on, so y counts downward
+        // (the raw y would step back a page on a flick forward).
         float drag = view->GetMovement() == UIScrollView::Movement::Horizontal ? total.x
                      : view->GetMovement() == UIScrollView::Movement::Vertical ? -total.y
                                                                                : total.Magnitude();

@@ -17,12 +17,12 @@
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Ui/UIEventListener.h"
-#include "frontend/windows/QORItemIconUtils.h"
 #include "frontend/hallui/UIGetNewItems.h"
 #include "frontend/maincity/UISystemTip.h"
 #include "frontend/stages/StageWindowHelpers.h"
 #include "frontend/toolkitui/ErrorTipHelper.h"
 #include "frontend/toolkitui/UIManager.h"
+#include "frontend/windows/QORItemIconUtils.h"
 
 namespace {
 
@@ -376,10 +376,13 @@ void AchievementManager::InitDetailGrid(const RoleInfo& role, int openId)
     }
     Engine::Transform& parent = table->GetGameObject().GetTransform();
     std::size_t position = 0;
-    // Every row of the table in file order: a gap in the ids stops nothing.
-    for (const AchievementConfig* config : AchievementConfigProvider::Instance().ConfigList()) {
-        if (!config)
-            continue;
+    // Every row of the table in id order. (Counting ids up to the number of
+    // rows would leave out every achievement whose id lies past a gap.)
+    std::vector<const AchievementConfig*> configs = AchievementConfigProvider::Instance().ConfigList();
+    std::erase(configs, nullptr);
+    std::stable_sort(configs.begin(), configs.end(),
+                     [](const AchievementConfig* a, const AchievementConfig* b) { return a->m_Id < b->m_Id; });
+    for (const AchievementConfig* config : configs) {
         const bool broad = config->m_Id == openId;
         Engine::GameObject* row = RowAt(position++, broad, parent);
         if (!row)

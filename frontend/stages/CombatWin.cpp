@@ -23,10 +23,10 @@
 #include "Platform/Ui/Joystick/VirtualJoystick.h"
 #include "Platform/Ui/TweenRotation.h"
 #include "Platform/Ui/UISprite.h"
-#include "frontend/windows/QORItemIconUtils.h"
 #include "frontend/stages/StageWindowHelpers.h"
 #include "frontend/toolkitui/QORUiRoot.h"
 #include "frontend/toolkitui/UIManager.h"
+#include "frontend/windows/QORItemIconUtils.h"
 
 namespace {
 
@@ -78,7 +78,8 @@ Engine::GameObject* CombatWin::Card(int index) const
 void CombatWin::OnInit()
 {
     Subscribe(GfxTopics::GeTurnoverCard, [this](std::int32_t id, std::int32_t num) { GetPrize(id, num); });
-    ShowRemaining(static_cast<int>(c_PickSeconds) - 1);
+    if (Ui::UILabel* label = timelabel.Resolve(*this))
+        label->SetText("16:00");
     for (int i = 0; i < c_CardCount; ++i) {
         Engine::GameObject* card = Card(i);
         if (!card)
@@ -169,19 +170,19 @@ void CombatWin::CardClick(Engine::GameObject* card)
 {
     if (!card)
         return;
-    if (firstclicked) {
-        PlayTurn(card, 0);
-        return;
-    }
     // The cards are still being dealt.
-    if (!positionOK)
+    if (!firstclicked && !positionOK)
         return;
-    firstclicked = true;
-    positionOK = false;
     if (effectPlay) {
         PlayEffect(card);
         effectPlay = false;
     }
+    if (firstclicked) {
+        PlayTurn(card, 0);
+        return;
+    }
+    firstclicked = true;
+    positionOK = false;
     if (std::optional<int> index = CardIndex(*card); index && *index >= 0 && *index < c_CardCount) {
         Clickwhich = *index;
         PlayTurn(card, 0);
@@ -232,13 +233,16 @@ void CombatWin::TweenPotationHalfOK()
 void CombatWin::FillOthers()
 {
     const Data_SceneConfig* scene = SceneConfigProvider::Instance().GetSceneConfigById(QORUiRoot::NowSceneID);
-    const Data_SceneDropOut* drop = scene ? SceneConfigProvider::Instance().GetSceneDropOutById(scene->m_DropId) : nullptr;
+    const Data_SceneDropOut* drop =
+        scene ? SceneConfigProvider::Instance().GetSceneDropOutById(scene->m_DropId) : nullptr;
     std::optional<int> heroId;
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { heroId = role.m_HeroId; });
     const std::vector<int>* list = drop && heroId ? drop->GetRewardItemByHeroId(*heroId) : nullptr;
     if (!list || drop->m_ItemCount != c_CardCount || list->size() != static_cast<std::size_t>(c_CardCount))
         return;
-    const auto countOf = [drop](std::size_t i) { return i < drop->m_ItemCountList.size() ? drop->m_ItemCountList[i] : 0; };
+    const auto countOf = [drop](std::size_t i) {
+        return i < drop->m_ItemCountList.size() ? drop->m_ItemCountList[i] : 0;
+    };
     const auto picked = static_cast<std::size_t>(Clickwhich);
     bool prizeMet = false;
     for (std::size_t j = 0; j < list->size(); ++j) {

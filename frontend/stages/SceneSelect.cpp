@@ -44,7 +44,8 @@ void SceneSelect::OnInit()
 bool SceneSelect::ChangeToScene(int sceneId, int button)
 {
     const Data_SceneConfig* row = SceneConfigProvider::Instance().GetSceneConfigById(sceneId);
-    // The main city is no stage to start.
+    // The main city is no stage to start: the lobby client would ask for a
+    // match to it and wait for that match, ignoring every later start.
     if (!row || row->m_Type == 0) {
         bool& refused = m_Refused.at(static_cast<std::size_t>(button));
         if (!refused)

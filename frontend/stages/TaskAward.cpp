@@ -19,9 +19,9 @@
 #include "Platform/Engine/Engine.h"
 #include "Platform/Ui/UITexture.h"
 #include "frontend/bag/GamePokeyManager.h"
-#include "frontend/windows/QORItemIconUtils.h"
 #include "frontend/stages/GameTask.h"
 #include "frontend/toolkitui/UIManager.h"
+#include "frontend/windows/QORItemIconUtils.h"
 
 namespace {
 
@@ -204,7 +204,8 @@ void TaskAward::CloseTaskAward()
         const int shown = awardid;
         RemoveId(queue, shown);
         // The task on show is claimed now; a queued one is claimed when its
-        // own pop-up closes.
+        // own pop-up closes (claiming the next queued id here would leave the
+        // closed task's reward unclaimed).
         if (taskType == TaskCompleteType::T_common) {
             LogicSystem::PublishLogicEvent(LogicTopics::GeReadFinish, shown);
             GfxEventChannel& channel = GfxSystem::Instance().EventChannelForGfx();

@@ -152,7 +152,8 @@ std::optional<std::string> TaskProgress::TransProgress(int key, bool isFormat, U
         return m_progress;
     }
     default:
-        return std::string();
+        // Any other condition: no base text, but the progress tail.
+        break;
     }
 
     if (completed) {

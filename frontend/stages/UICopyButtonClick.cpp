@@ -62,11 +62,11 @@ void UICopyButtonClick::OnClick()
         windows.ToggleWindowVisible("GameTask");
         return;
     }
+    // The main city's story walks the player to the stages and shows the map.
     LogicSystem::SendStoryMessage("cityplayermove", MakeArgs(std::int32_t(0)));
     if (Engine::GameObject* map = windows.GetWindowGoByName("SceneSelect"))
         if (auto* select = map->GetComponent<UISceneSelect>())
             select->startChapterId = 0;
-    windows.ShowWindowByName("SceneSelect");
 }
 
 void UICopyButtonClick::OnTaskFinished(int taskId, MissionOperationType opType, const std::string& schedule)

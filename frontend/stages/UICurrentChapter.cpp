@@ -4,13 +4,13 @@
 
 #include "Client/Lobby/LobbyClient.h"
 #include "Client/Lobby/RoleInfo.h"
+#include "Common/DataTable/Scene/SceneConfigProvider.h"
 #include "GfxLogicBridge/GfxTopics.h"
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxLogicBridge/LogicTopics.h"
-#include "Platform/Engine/Physics/Collider.h"
 #include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Physics/Collider.h"
 #include "Platform/Ui/UIEventListener.h"
-#include "Common/DataTable/Scene/SceneConfigProvider.h"
 #include "frontend/stages/ReviewAward.h"
 #include "frontend/toolkitui/ErrorTipHelper.h"
 #include "frontend/toolkitui/UIManager.h"
@@ -24,8 +24,8 @@ constexpr Ui::WidgetRef<UIScene> UICurrentChapter::*c_Scenes[] = {
 };
 static_assert(std::size(c_Scenes) == UICurrentChapter::c_ScenePerChapter);
 
-constexpr Ui::WidgetRef<Ui::UISprite> UICurrentChapter::*c_Boxes[] = {
-    &UICurrentChapter::box0, &UICurrentChapter::box1, &UICurrentChapter::box2};
+constexpr Ui::WidgetRef<Ui::UISprite> UICurrentChapter::*c_Boxes[] = {&UICurrentChapter::box0, &UICurrentChapter::box1,
+                                                                      &UICurrentChapter::box2};
 static_assert(std::size(c_Boxes) == UICurrentChapter::c_BoxCount);
 
 }
@@ -149,23 +149,22 @@ void UICurrentChapter::AddGetRewardEvent(Engine::GameObject* obj, int chapterID,
     });
 }
 
-void UICurrentChapter::AddReviewRewardEvent(Engine::GameObject* obj, int chapterID, int boxIndex, int sceneSubType,
-                                            int dropId)
+void UICurrentChapter::AddReviewRewardEvent(Engine::GameObject* obj, int chapterID, int boxIndex, int sceneSubType)
 {
     (void)chapterID;
     (void)sceneSubType;
     if (!obj)
         return;
-    Ui::UIEventListener::Get(*obj)->onClick.Add([this, boxIndex, dropId](Engine::GameObject*) {
-        Guarded("ReviewReward", [&] { ReviewReward(boxIndex, dropId); });
-    });
+    Ui::UIEventListener::Get(*obj)->onClick.Add(
+        [this, boxIndex](Engine::GameObject*) { Guarded("ReviewReward", [&] { ReviewReward(boxIndex); }); });
 }
 
-void UICurrentChapter::ReviewReward(int boxIndex, int dropId)
+void UICurrentChapter::ReviewReward(int boxIndex)
 {
-    const Data_SceneDropOut* drop = SceneConfigProvider::Instance().GetSceneDropOutById(dropId);
+    constexpr int c_ReviewDropId = 0;
+    const Data_SceneDropOut* drop = SceneConfigProvider::Instance().GetSceneDropOutById(c_ReviewDropId);
     if (!drop) {
-        LogicSystem::LogicLog("UICurrentChapter: chest {0} has no drop row {1} to review", boxIndex, dropId);
+        LogicSystem::LogicLog("UICurrentChapter: chest {0} has no drop row {1} to review", boxIndex, c_ReviewDropId);
         return;
     }
     int heroId = 0;

@@ -44,11 +44,10 @@ public:
     void SetStartScene(int sceneId);
     void DelTweenOnScene(int sceneId);
     void AddGetRewardEvent(Engine::GameObject* obj, int chapterID, int boxIndex, int sceneSubType);
-    // The chest's click opens the review of its drop row's items for the
-    // role's hero class ("ReviewAward"); a drop row the table lacks opens
-    // nothing.
-    void AddReviewRewardEvent(Engine::GameObject* obj, int chapterID, int boxIndex, int sceneSubType, int dropId);
-    void ReviewReward(int boxIndex, int dropId);
+    // The chest's click opens the review of drop row 0's items for the
+    // role's hero class ("ReviewAward"); without that row it opens nothing.
+    void AddReviewRewardEvent(Engine::GameObject* obj, int chapterID, int boxIndex, int sceneSubType);
+    void ReviewReward(int boxIndex);
     void HandleGetRewardResult(int result, int chapterID, int boxIndex, int sceneSubType);
 
     int ChapterId() const { return m_ChapterId; }

@@ -20,10 +20,10 @@
 #include "GfxLogicBridge/LogicTopics.h"
 #include "Platform/Engine/Core/Console.h"
 #include "Platform/Engine/Core/Time.h"
-#include "frontend/windows/QORItemIconUtils.h"
 #include "frontend/stages/WipeoutAward.h"
 #include "frontend/toolkitui/ErrorTipHelper.h"
 #include "frontend/toolkitui/UIManager.h"
+#include "frontend/windows/QORItemIconUtils.h"
 
 namespace {
 
@@ -274,22 +274,21 @@ void UISceneIntroduce::OnChallengeBtnClick()
         Engine::Console::LogError("sceneId is -1!!");
         return;
     }
+    // A second press while the hint is up would ask the lobby for a second start.
+    if (IsWaitingForStart())
+        return;
     const Data_SceneConfig* row = SceneConfigProvider::Instance().GetSceneConfigById(m_SceneId);
     std::optional<int> stamina;
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { stamina = role.m_CurStamina; });
-    if (!row || !stamina) {
-        LogicSystem::LogicErrorLog("UISceneIntroduce: no role or stage row to start {0}", m_SceneId);
-        return;
+    if (row && stamina) {
+        if (*stamina < row->m_CostStamina) {
+            ShowStaminaDialog();
+        } else {
+            m_StartWait = c_StartWaitTimeout;
+            GfxSystem::Instance().EventChannelForGfx().Publish(GfxTopics::GeUiConnectHint, true, true);
+        }
     }
-    // Short stamina: the lobby would refuse the start, so nothing is sent.
-    if (*stamina < row->m_CostStamina) {
-        ShowStaminaDialog();
-        return;
-    }
-    if (IsWaitingForStart())
-        return;
-    m_StartWait = c_StartWaitTimeout;
-    GfxSystem::Instance().EventChannelForGfx().Publish(GfxTopics::GeUiConnectHint, true, true);
+    // The request goes out with short stamina too; the lobby answers it.
     LogicSystem::PublishLogicEvent(LogicTopics::GeSelectScene, m_SceneId);
 }
 

@@ -6,9 +6,9 @@
 // player's tickets allow.  The start asks the lobby for the stage
 // ("ge_select_scene") under the connection hint; with less stamina than the
 // cost it shows the stamina dialog (306, whose 908 button opens "TiliBuy")
-// and sends nothing.  The hint goes down on "ge_startgame_failure" (with its
-// tip), when the window closes (the stage's loading hides it) or after
-// c_StartWaitTimeout seconds.  Main thread.
+// and still sends the request.  The hint goes down on
+// "ge_startgame_failure" (with its tip), when the window closes (the stage's
+// loading hides it) or after c_StartWaitTimeout seconds.  Main thread.
 
 #include <cstdint>
 #include <span>

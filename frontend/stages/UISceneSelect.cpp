@@ -161,7 +161,7 @@ void UISceneSelect::InitChapters(SubSceneType subType)
     UICurrentChapter::ResetUnlockNext();
     Engine::Transform* grid = Grid();
     Ui::UIGrid* layout = grid ? grid->GetGameObject().GetComponent<Ui::UIGrid>() : nullptr;
-    if (!layout)
+    if (!layout || goChapter.empty())
         return;
 
     UICurrentChapter::Slots slots;
@@ -171,15 +171,18 @@ void UISceneSelect::InitChapters(SubSceneType subType)
     int best = -1;
     if (GetChapterInfo(1, slots, subType)) {
         do {
-            UICurrentChapter* page = AddChapter(grid, chapter - 1);
-            if (!page) {
+            Engine::GameObject* pageObject = AddChapter(grid, chapter - 1);
+            if (!pageObject) {
+                // The build fails here: nothing is centred or removed.
                 LogicSystem::LogicErrorLog("UISceneSelect: no chapter page from \"{0}\"", goChapter);
-                break;
+                return;
             }
-            const bool allLocked = page->InitChapterById(chapter, &slots, subType, nextOpen);
-            m_ChapterList.emplace_back(page);
-            if (chapter > best && !allLocked)
-                best = chapter;
+            if (UICurrentChapter* page = pageObject->GetComponent<UICurrentChapter>()) {
+                const bool allLocked = page->InitChapterById(chapter, &slots, subType, nextOpen);
+                m_ChapterList.emplace_back(page);
+                if (chapter > best && !allLocked)
+                    best = chapter;
+            }
             m_UnlockChapterMax = best;
             if (m_SubSceneType != SubSceneType::TYPE_COMMON)
                 m_UnlockMasterChapterMax = best;
@@ -195,17 +198,16 @@ void UISceneSelect::InitChapters(SubSceneType subType)
     m_ChapterNumber = chapter - 1;
 }
 
-UICurrentChapter* UISceneSelect::AddChapter(Engine::Transform* father, int index)
+Engine::GameObject* UISceneSelect::AddChapter(Engine::Transform* father, int index)
 {
     if (!father || index < 0)
         return nullptr;
     if (index < father->ChildCount()) {
         Engine::Transform* child = father->GetChild(index);
-        return child ? child->GetGameObject().GetComponent<UICurrentChapter>() : nullptr;
+        return child ? &child->GetGameObject() : nullptr;
     }
     auto original = ResourceSystem::GetSharedResource<Engine::ObjectTemplate>(goChapter, true);
-    Engine::GameObject* copy = original ? Engine::Instantiate(*original, father) : nullptr;
-    return copy ? copy->GetComponent<UICurrentChapter>() : nullptr;
+    return original ? Engine::Instantiate(*original, father) : nullptr;
 }
 
 void UISceneSelect::DelChapter(Engine::Transform* father, int chapter)
@@ -223,9 +225,9 @@ void UISceneSelect::DelChapter(Engine::Transform* father, int chapter)
 void UISceneSelect::CenterOnChild(int chapterIndex)
 {
     if (Engine::Transform* grid = Grid())
-        grid->SetLocalPosition(grid->LocalPosition() +
-                               Engine::Vector3(static_cast<float>((m_CurrentChapterId - chapterIndex) * C_ChapterLength),
-                                               0.0f, 0.0f));
+        grid->SetLocalPosition(
+            grid->LocalPosition() +
+            Engine::Vector3(static_cast<float>((m_CurrentChapterId - chapterIndex) * C_ChapterLength), 0.0f, 0.0f));
     m_CurrentChapterId = chapterIndex;
     SetCurrentChapter(chapterIndex);
 }
@@ -336,8 +338,9 @@ void UISceneSelect::OnReturnBtnClick()
 void UISceneSelect::OnCommonBtnClick()
 {
     if (!hasCommonChapter && m_SubSceneType != SubSceneType::TYPE_COMMON) {
-        GfxSystem::Instance().EventChannelForGfx().Publish(GfxTopics::GeScreenTipAligned, std::string(c_CommonClosedTip),
-                                                           UIScreenTipPosEnum::AlignTop, ScriptRuntime::Vector3());
+        GfxSystem::Instance().EventChannelForGfx().Publish(GfxTopics::GeScreenTipAligned,
+                                                           std::string(c_CommonClosedTip), UIScreenTipPosEnum::AlignTop,
+                                                           ScriptRuntime::Vector3());
         return;
     }
     if (!IsSliding())
@@ -434,6 +437,8 @@ void UISceneSelect::RefreshHead()
     UpdateProperty(money, gold, cur, max);
 }
 
+// The currencies print as whole numbers: a single-precision value in the
+// general format shows 7 digits and an exponent from ten million up, a wrong amount.
 void UISceneSelect::UpdateProperty(int money, int gold, int curStamina, int maxStamina)
 {
     if (curStamina != m_Head.CurStamina || maxStamina != m_Head.MaxStamina) {

@@ -116,7 +116,7 @@ protected:
     void ReadWindowFields(Engine::FieldReader& fields) override;
 
 private:
-    UICurrentChapter* AddChapter(Engine::Transform* father, int index);
+    Engine::GameObject* AddChapter(Engine::Transform* father, int index);
     void DelChapter(Engine::Transform* father, int chapter);
     UICurrentChapter* FindPage(int chapterId);
     void SetArrow(Ui::UIButton* arrow, bool shown, bool enabled);

@@ -37,9 +37,8 @@ void UITreasureEnding::OnInit()
 {
     Subscribe(GfxTopics::GeFinishExpedition,
               [this](std::int32_t tollgate, bool winner, std::int32_t hp, std::int32_t mp, std::int32_t hpMax,
-                     std::int32_t mpMax, std::int32_t rage) {
-                  ExpeditionFinish(tollgate, winner, hp, mp, hpMax, mpMax, rage);
-              });
+                     std::int32_t mpMax,
+                     std::int32_t rage) { ExpeditionFinish(tollgate, winner, hp, mp, hpMax, mpMax, rage); });
 }
 
 std::string UITreasureEnding::CountDownText(float secondsLeft)
@@ -91,7 +90,8 @@ void UITreasureEnding::OnFrame()
             LogicSystem::PublishLogicEvent(LogicTopics::GeReturnMaincity);
         }
     }
-    // Only a reported defeat counts down and leaves.
+    // Only a reported defeat counts down and leaves: a panel shown without
+    // a report would otherwise take the player out of the battle at once.
     if (!m_HasReport || m_IsWinner)
         return;
     Ui::UILabel* label = lblCountDown.Resolve(*this);

@@ -29,11 +29,11 @@ protected:
         TaskFixture::SetUp();
         UseRows("3043\tAchievementUI\tUI/Achievement/AchievementUI\t\t\t\t\t\t\t\t-1\t\t\n"
                 "95\tGetNewItems\tUI/Fixture/PlainToolkitWindow\t\t\t\t\t\ttrue\t\t-1\t\t\n");
-        // Ids 1, 2 and 4: 3 is a gap.
+        // Ids 1, 2 and 4: 3 is a gap; the file lists 4 before 2.
         std::istringstream rows("Id\tType\tName\tDescription\tStepConditionList\tStepDropId\n"
                                 "1\t1\tVeteran\tClear {0}\t1,5,10\t7,7,7\n"
-                                "2\t1\tCollector\tGather {0}\t3\t7\n"
-                                "4\t2\tFighter\tWin {0}\t2,4\t7,7\n");
+                                "4\t2\tFighter\tWin {0}\t2,4\t7,7\n"
+                                "2\t1\tCollector\tGather {0}\t3\t7\n");
         ResetProvider(AchievementConfigProvider::Instance());
         AchievementConfigProvider::Instance().Load(&rows);
         // Step rewards: four items, more than the broad row's three icons.
@@ -119,8 +119,12 @@ TEST_F(AchievementTest, TheOpenIdChoosesTheTab)
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->summaryToggle.Resolve(*window)->Value(), c.Summary);
         EXPECT_EQ(Broad(*window), nullptr);
-        // Every row of the table, the gap at 3 stopping nothing.
-        EXPECT_EQ(window->DetailRows().size(), 3u);
+        // Every row of the table in id order, the gap at 3 stopping nothing.
+        std::vector<std::string> titles;
+        for (Engine::GameObject* row : window->DetailRows())
+            if (auto* narrow = row->GetComponent<SnorrowDetailItemManager>())
+                titles.push_back(narrow->title.Resolve(*narrow)->Text());
+        EXPECT_EQ(titles, (std::vector<std::string>{"Veteran", "Collector", "Fighter"}));
         Windows().HideWindowByName("AchievementUI");
     }
     // A row closed: the detail tab on, every row narrow.

@@ -52,7 +52,10 @@ protected:
         QORUiRoot::NowSceneID = 0;
         StageFixture::TearDown();
     }
-    static void Prize(int id, int num) { GfxSystem::Instance().EventChannelForGfx().Publish(GfxTopics::GeTurnoverCard, id, num); }
+    static void Prize(int id, int num)
+    {
+        GfxSystem::Instance().EventChannelForGfx().Publish(GfxTopics::GeTurnoverCard, id, num);
+    }
     std::string Clock() const { return m_Window->timelabel.Resolve(*m_Window)->Text(); }
     // The item name a card shows, "" while face down.
     std::string Face(int card) const
@@ -77,7 +80,7 @@ protected:
 
 TEST_F(CombatWinTest, NoPickWithinFifteenSecondsPicksTheFirstCard)
 {
-    EXPECT_EQ(Clock(), "00:15");
+    EXPECT_EQ(Clock(), "16:00");
     Prize(2002, 3);
     EXPECT_TRUE(Windows().IsWindowVisible("CombatWin"));
     RunFrames(1, 0.02f);

@@ -8,7 +8,9 @@
 
 #include "../Support/TemplateCheck.h"
 #include "Common/DataTable/Item/ItemConfigProvider.h"
+#include "GfxLogicBridge/LogicTopics.h"
 #include "Platform/Engine/Core/Transform.h"
+#include "Platform/Ui/UIEventListener.h"
 #include "Platform/Ui/UILabel.h"
 #include "StageFixture.h"
 #include "frontend/stages/ReviewAward.h"
@@ -28,7 +30,7 @@ protected:
         std::istringstream items("ItemId\tItemName\tItemTrueName\n2001\tBolt\tb\n2002\tNut\tn\n");
         ItemConfigProvider::Instance().Load(&items);
         std::istringstream drops("Id\tItemCount\tWarriorItem0\tCount0\tWarriorItem1\tCount1\tWarriorItem2\tCount2\n"
-                                 "500\t3\t2001\t1\t2002\t2\t0\t3\n");
+                                 "0\t3\t2001\t1\t2002\t2\t0\t3\n");
         LoadStages(Chapters(1, 3));
         SceneConfigProvider::Instance().LoadDropOutConfig(&drops);
         EnterRole({});
@@ -67,7 +69,7 @@ TEST_F(ReviewAwardTest, TheChestsReviewGrowsOutOfItAndBack)
     ASSERT_NE(chest1, nullptr);
     chest0->GetTransform().SetLocalPosition(Engine::Vector3(100.0f, 50.0f, 0.0f));
     chest1->GetTransform().SetLocalPosition(Engine::Vector3(-20.0f, 10.0f, 0.0f));
-    page->ReviewReward(0, 500);
+    page->ReviewReward(0);
     ReviewAward* review = Review();
     ASSERT_NE(review, nullptr);
     EXPECT_TRUE(Windows().IsWindowVisible("ReviewAward"));
@@ -84,19 +86,47 @@ TEST_F(ReviewAwardTest, TheChestsReviewGrowsOutOfItAndBack)
     RunFrames(30, 0.02f);
     EXPECT_FALSE(Windows().IsWindowVisible("ReviewAward"));
     // Opened again from the other chest, it starts there.
-    page->ReviewReward(1, 500);
+    page->ReviewReward(1);
     EXPECT_TRUE(Windows().IsWindowVisible("ReviewAward"));
     EXPECT_EQ(Review()->ParentPos(), Engine::Vector3(-20.0f, 10.0f, 0.0f));
     RunFrames(1, 0.02f);
     EXPECT_LT(Review()->GetTransform().LocalPosition().y, 185.0f);
 }
 
+TEST_F(ReviewAwardTest, ABoundChestRequestsItsRewardOrOpensItsReview)
+{
+    UICurrentChapter* page = Page();
+    ASSERT_NE(page, nullptr);
+    Engine::GameObject& chest0 = page->Box(0)->GetGameObject();
+    Engine::GameObject& chest1 = page->Box(1)->GetGameObject();
+    page->AddGetRewardEvent(&chest0, 4, 0, 1);
+    page->AddReviewRewardEvent(&chest1, 4, 1, 1);
+    page->AddGetRewardEvent(nullptr, 4, 2, 1);
+    Recorder().Clear();
+    Ui::UIEventListener::Get(chest0)->OnClick();
+    const auto requests = Recorder().Of(LogicTopics::GeGetChapterReward);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests.front()->Arg<std::int32_t>(0), 4);
+    EXPECT_EQ(requests.front()->Arg<std::int32_t>(1), 0);
+    EXPECT_EQ(requests.front()->Arg<std::int32_t>(2), 1);
+    EXPECT_FALSE(Windows().IsWindowVisible("ReviewAward"));
+
+    Ui::UIEventListener::Get(chest1)->OnClick();
+    EXPECT_TRUE(Windows().IsWindowVisible("ReviewAward"));
+    EXPECT_EQ(Recorder().Of(LogicTopics::GeGetChapterReward).size(), 1u);
+    EXPECT_EQ(Count(*Review(), 2), "X2");
+}
+
 TEST_F(ReviewAwardTest, AChestWithoutADropRowOpensNothing)
 {
     UICurrentChapter* page = Page();
     ASSERT_NE(page, nullptr);
+    // Only a row other than 0 in the drop table.
+    SceneConfigProvider::Instance().Reset();
+    std::istringstream drops("Id\tItemCount\tWarriorItem0\tCount0\n500\t1\t2001\t1\n");
+    SceneConfigProvider::Instance().LoadDropOutConfig(&drops);
     ClearLog();
-    page->ReviewReward(0, 9999);
+    page->ReviewReward(0);
     EXPECT_FALSE(Windows().IsWindowVisible("ReviewAward"));
     EXPECT_EQ(LogLinesWith("has no drop row").size(), 1u);
 }

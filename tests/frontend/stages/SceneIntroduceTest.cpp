@@ -19,8 +19,8 @@
 #include "GfxLogicBridge/LogicTopics.h"
 #include "Platform/Engine/Core/Console.h"
 #include "StageFixture.h"
-#include "frontend/stages/UISceneIntroduce.h"
 #include "TestPaths.h"
+#include "frontend/stages/UISceneIntroduce.h"
 
 namespace FrontendTests {
 namespace {
@@ -38,7 +38,8 @@ protected:
         // Each condition text with as many places as its kind fills.
         std::string texts = "Id\tString\n4\tCancel\n306\tNot enough stamina\n908\tBuy\n5100\tK5100\n";
         for (int id = 5101; id <= 5108; ++id)
-            texts += std::to_string(id) + "\tK" + std::to_string(id) + (id == 5106 || id == 5107 ? " {0} {1}\n" : " {0}\n");
+            texts +=
+                std::to_string(id) + "\tK" + std::to_string(id) + (id == 5106 || id == 5107 ? " {0} {1}\n" : " {0}\n");
         std::istringstream dictionary(texts);
         StrDictionaryProvider::Instance().Load(&dictionary);
         std::istringstream npcs("Id\tName\n7\tOld Crane\n");
@@ -49,10 +50,11 @@ protected:
                           const std::string& args1 = "0,0,7")
     {
         SceneConfigProvider::Instance().Reset();
-        std::istringstream stream("Id\tName\tType\tChapter\tOrder\tCostStamina\tRecommendFighting\tCompletedConditions\t"
-                                  "ConditionArgs0\tConditionArgs1\tRelatedMainCity\n"
-                                  "1001\tScrapyard Gate\t1\t1\t0\t25\t1200\t" +
-                                  conditions + "\t" + args0 + "\t" + args1 + "\t1\n");
+        std::istringstream stream(
+            "Id\tName\tType\tChapter\tOrder\tCostStamina\tRecommendFighting\tCompletedConditions\t"
+            "ConditionArgs0\tConditionArgs1\tRelatedMainCity\n"
+            "1001\tScrapyard Gate\t1\t1\t0\t25\t1200\t" +
+            conditions + "\t" + args0 + "\t" + args1 + "\t1\n");
         SceneConfigProvider::Instance().Load(&stream);
     }
     static void GiveTickets(int count)
@@ -146,7 +148,7 @@ TEST_F(SceneIntroduceTest, TicketsAreCappedAtTen)
     }
 }
 
-TEST_F(SceneIntroduceTest, NoStartWithoutStaminaEnough)
+TEST_F(SceneIntroduceTest, ShortStaminaShowsTheDialogAndStillAsksForTheStart)
 {
     LoadStage();
     struct Case {
@@ -154,7 +156,7 @@ TEST_F(SceneIntroduceTest, NoStartWithoutStaminaEnough)
         bool Dialog;
         std::size_t Starts;
     };
-    for (const Case& c : {Case{24, true, 0}, Case{25, false, 1}}) {
+    for (const Case& c : {Case{24, true, 1}, Case{25, false, 1}}) {
         SCOPED_TRACE(c.Stamina);
         EnterRole({}, c.Stamina);
         UISceneIntroduce* window = Open(1001, 0);
@@ -172,9 +174,8 @@ TEST_F(SceneIntroduceTest, NoStartWithoutStaminaEnough)
             EXPECT_FALSE(Windows().IsWindowVisible("TiliBuy"));
             pressed(1);
             EXPECT_TRUE(Windows().IsWindowVisible("TiliBuy"));
-        } else {
-            EXPECT_EQ(Recorder().Of(LogicTopics::GeSelectScene).front()->Arg<std::int32_t>(0), 1001);
         }
+        EXPECT_EQ(Recorder().Of(LogicTopics::GeSelectScene).front()->Arg<std::int32_t>(0), 1001);
         Windows().HideWindowByName("SceneIntroduce");
         LobbyClient::Instance().Reset();
     }

@@ -172,6 +172,29 @@ TEST_F(SceneSelectTest, OpeningAtAStagePulsesItsNodeOnce)
     EXPECT_FALSE(Node(*map, 2, 1)->IsHighlighted());
 }
 
+TEST_F(SceneSelectTest, TheCommonTabRebuildsWithTheHighlightButNotDuringASlide)
+{
+    LoadStages(Chapters(3, 2));
+    EnterRole({{100, 3}, {101, 2}, {200, 1}, {201, 1}});
+    UISceneSelect* map = ShowMap(201);
+    ASSERT_NE(map, nullptr);
+    ASSERT_EQ(map->CurrentChapterId(), 2);
+    map->OnCommonBtnClick();
+    EXPECT_EQ(map->CurrentChapterId(), 3);
+    EXPECT_EQ(map->ChapterNumber(), 3);
+    UIScene* node = Node(*map, 2, 1);
+    ASSERT_NE(node, nullptr);
+    EXPECT_TRUE(node->IsHighlighted());
+    EXPECT_EQ(map->TweenScene(), 201);
+
+    // During a slide the tab rebuilds nothing: the strip stays on its way to chapter 2.
+    map->OnForeSceneBtnClick();
+    ASSERT_TRUE(map->IsSliding());
+    map->OnCommonBtnClick();
+    EXPECT_EQ(map->CurrentChapterId(), 2);
+    EXPECT_TRUE(map->IsSliding());
+}
+
 TEST_F(SceneSelectTest, AStageThatIsNoChapterStageOnlyLogs)
 {
     LoadStages({{100, 1, 0}, {4001, 0, 0, 3}, {3001, 0, 0, 1, 5}});
@@ -180,8 +203,8 @@ TEST_F(SceneSelectTest, AStageThatIsNoChapterStageOnlyLogs)
         int Scene;
         const char* Line;
     };
-    for (const Case& c : {Case{4001, "!!!Scene type error,sceneId:4001"}, Case{3001, "!!!Scene type error,sceneId:3001"},
-                          Case{777, "Can not get sceneconfig 777"}}) {
+    for (const Case& c : {Case{4001, "!!!Scene type error,sceneId:4001"},
+                          Case{3001, "!!!Scene type error,sceneId:3001"}, Case{777, "Can not get sceneconfig 777"}}) {
         Engine::Console::Clear();
         // Loading the window builds once; the stage asked for builds nothing more.
         UISceneSelect* loaded = Windows().TryGetWindowGameObject("SceneSelect")->GetComponent<UISceneSelect>();
@@ -338,8 +361,11 @@ TEST_F(SceneSelectTest, AChestOpensOnlyOnItsOwnResult)
         int Result, Chapter, Box;
         bool Opens;
     };
-    const Case cases[] = {{0, 2, 0, false}, {0, 1, UICurrentChapter::c_BoxCount, false}, {0, 1, -1, false},
-                          {7, 1, 1, false}, {0, 1, 1, true}};
+    const Case cases[] = {{0, 2, 0, false},
+                          {0, 1, UICurrentChapter::c_BoxCount, false},
+                          {0, 1, -1, false},
+                          {7, 1, 1, false},
+                          {0, 1, 1, true}};
     for (const Case& c : cases) {
         page->HandleGetRewardResult(c.Result, c.Chapter, c.Box, 0);
         EXPECT_EQ(page->Box(1)->SpriteName() == UICurrentChapter::c_OpenedBox, c.Opens)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../Support/TemplateCheck.h"
+#include "../maincity/MainCityTestSupport.h"
 #include "Client/Lobby/RoleRecords.h"
 #include "Common/DataTable/Activity/MissionConfigProvider.h"
 #include "Common/DataTable/Text/StrDictionaryProvider.h"
@@ -143,7 +144,8 @@ TEST_F(StageButtonsTest, FinishedMissions)
         // The click toggles the task window while the hint shows.
         button->OnClick();
         EXPECT_EQ(Windows().IsWindowVisible("GameTask"), c.Hint);
-        EXPECT_EQ(Windows().IsWindowVisible("SceneSelect"), !c.Hint);
+        // The map is the city story's to show.
+        EXPECT_FALSE(Windows().IsWindowVisible("SceneSelect"));
         GfxSystem::Instance().EventChannelForGfx().Publish(GfxTopics::GeUiAwardFinished);
         EXPECT_TRUE(button->IsCopy());
         Windows().UnLoadAllWindow();
@@ -169,14 +171,17 @@ TEST_F(StageButtonsTest, ADeletedMissionClearsTheMark)
     EXPECT_FALSE(hints.front()->Arg<bool>(1));
 }
 
-TEST_F(StageButtonsTest, TheClickOpensTheChapterMap)
+TEST_F(StageButtonsTest, TheClickAsksTheCityStoryForTheStagesAtTheDefaultChapter)
 {
     UICopyButtonClick* button = StageButton();
     ASSERT_NE(button, nullptr);
     Engine::GameObject* map = Windows().TryGetWindowGameObject("SceneSelect");
     map->GetComponent<UISceneSelect>()->startChapterId = 1001;
+    StoryQueue stories;
+    stories.Install(Recorder());
     button->OnClick();
-    EXPECT_TRUE(Windows().IsWindowVisible("SceneSelect"));
+    stories.Uninstall();
+    EXPECT_EQ(stories.Stories, std::vector<std::string>{"cityplayermove 0"});
     EXPECT_EQ(map->GetComponent<UISceneSelect>()->startChapterId, 0);
 }
 
@@ -256,7 +261,7 @@ TEST_F(StageButtonsTest, SceneSelectButtonsSendOnlyStages)
     Recorder().Clear();
     ClearLog();
     buttons->OnPveBtnClick();
-    buttons->OnPvpBtnClick();   // scene 2 has no row
+    buttons->OnPvpBtnClick();  // scene 2 has no row
     buttons->OnPvpBtnClick();
     buttons->OnMpveBtnClick();  // scene 3 is the main city
     const auto sent = Recorder().Of(LogicTopics::GeSelectScene);

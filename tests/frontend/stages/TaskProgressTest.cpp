@@ -74,7 +74,8 @@ TEST_F(TaskProgressTest, TextsByConditionAndState)
         {"talk, received", 8, R, "", false, "与Old Crane进行对话 ([ff0000]0[-]/1)", "doing_word"},
         {"talk as a link", 8, C, "", true, "[17c700][u]与Old Crane进行对话 ([ff0000]0[-]/1)[-]", "doing_word"},
         {"talk without its NPC", 9, R, "", false, "", "before"},
-        {"another condition", 10, R, "1/1", false, "", "before"},
+        {"another condition", 10, R, "1/1", false, "([ff0000]1[-]/1)", "doing_word"},
+        {"another condition, done", 10, C, "", false, "[17c700][u](1/1)[-]", "done_word"},
         {"a progress of three parts", 1, R, "1/2/3", false, "Clear 1001([ff0000][-]/)", "doing_word"},
     };
     for (const Case& c : cases) {

@@ -13,6 +13,7 @@
 #include "Common/DataTable/DataTableEntry.h"
 #include "Common/DataTable/Text/StrDictionaryProvider.h"
 #include "GameObjects/Partners/ItemDataInfo.h"
+#include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/GfxTopics.h"
 #include "Platform/Engine/Core/Console.h"
@@ -21,6 +22,7 @@
 #include "Platform/Engine/Physics/Collider.h"
 #include "Platform/Ui/UIButton.h"
 #include "StageFixture.h"
+#include "frontend/Interfaces/IMallPanel.h"
 #include "frontend/hallui/HallComponents.h"
 #include "frontend/hallui/MatchStateChange.h"
 #include "frontend/maincity/SystemNewTipType.h"
@@ -40,7 +42,8 @@ protected:
         RegisterHallComponents();
         UseRows("3042\tTrial\tUI/Trial/Trial\t\t\t\t\t\t\t\t-1\t\t\n"
                 "93\tTrialIntro\tUI/Fixture/PlainToolkitWindow\t\t\t\t\t\ttrue\t\t-1\t\t\n"
-                "94\tcangbaotu\tUI/Fixture/PlainToolkitWindow\t\t\t\t\t\ttrue\t\t-1\t\t\n");
+                "94\tcangbaotu\tUI/Fixture/PlainToolkitWindow\t\t\t\t\t\ttrue\t\t-1\t\t\n"
+                "3401\tMall\tUI/Fixture/PlainToolkitWindow\t\t\t\t\t\ttrue\t\t-1\t\t\n");
         std::istringstream texts("Id\tString\n877\tLv {0}\n881\tTreasure\n1200\tOpens at level {0}\n");
         StrDictionaryProvider::Instance().Load(&texts);
         LoadLocks("13\t12\n26\t4\n27\t2\n");
@@ -228,6 +231,30 @@ TEST_F(TrialLobbyTest, CurrencyCountsAndTheCentredStrip)
     lobby->CurrencyButton();
     ASSERT_EQ(Recorder().Of(GfxTopics::GeItemComeFrom).size(), 1u);
     EXPECT_EQ(Recorder().Of(GfxTopics::GeItemComeFrom).front()->Arg<std::int32_t>(0), 200001);
+}
+
+class RecordingMallPanel final : public IMallPanel {
+public:
+    bool InitPanel(Engine::GameObject&, std::int32_t type) override
+    {
+        Types.push_back(type);
+        return true;
+    }
+    std::vector<std::int32_t> Types;
+};
+
+TEST_F(TrialLobbyTest, TheStoreClosesTheLobbyAndOpensTheMallOnExperience)
+{
+    EnterAt(5);
+    TrialLobby* lobby = Open();
+    ASSERT_NE(lobby, nullptr);
+    RecordingMallPanel mall;
+    Environment::Instance().MallPanel.Wire(&mall);
+    lobby->ClickStore();
+    Environment::Instance().MallPanel.Unwire();
+    EXPECT_FALSE(Windows().IsWindowVisible("Trial"));
+    EXPECT_TRUE(Windows().IsWindowVisible("Mall"));
+    EXPECT_EQ(mall.Types, std::vector<std::int32_t>{3});
 }
 
 TEST_F(TrialLobbyTest, EveryPathTheCodeLooksUpExists)
