@@ -70,7 +70,8 @@ std::string NewGuid()
 }
 
 // Only where the identity came from and how long it is: the identity is
-// the account's credential.
+// the account's only login credential, so writing it into the log would let
+// anyone who reads the log (a shared bug report) log in as the player.
 void LogIdentity(const char* source, const std::string& id)
 {
     LogicSystem::LogicLog("LoginWindow: device identity from {0}, {1} characters", std::string(source),
