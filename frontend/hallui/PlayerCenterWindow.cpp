@@ -137,13 +137,6 @@ std::string PlayerCenterWindow::AverageKillText(std::int32_t hundredths)
     return text;
 }
 
-std::int64_t PlayerCenterWindow::OwnGuid() const
-{
-    std::int64_t guid = 0;
-    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { guid = static_cast<std::int64_t>(role.m_Guid); });
-    return guid;
-}
-
 void PlayerCenterWindow::OnInitMenu()
 {
     m_RobotInfos = {};
@@ -203,7 +196,6 @@ void PlayerCenterWindow::OnOpened()
         LogicSystem::LogicLog("PlayerCenterWindow: opened without a role");
         return;
     }
-    m_AskedGuid = guid;
     LogicSystem::PublishLogicEvent(LogicTopics::GeRequestGetPlayerInfo, guid);
     // The slots show the robots' pictures as baked now.
     ModelShowManager::Instance().BakeAllRobot();
@@ -230,10 +222,8 @@ void PlayerCenterWindow::ShowName(const std::string& nickName)
 void PlayerCenterWindow::OnRecvMsgPlayerInfo(std::int64_t guid,
                                              const MerrowgateMessage::MSG_LC_GetPersonalInfoResult& msg)
 {
-    if (guid != m_AskedGuid || guid != OwnGuid()) {
-        LogicSystem::LogicLog("PlayerCenterWindow: statistics for guid {0} ignored (own guid {1})", guid, OwnGuid());
-        return;
-    }
+    // The guid is not compared: the window is the only one that asks.
+    (void)guid;
     CentreText(winTimeText, *this, std::to_string(msg.m_TotalWin()));
     CentreText(maxDamageText, *this, std::to_string(msg.m_MaxDamage()));
     CentreText(MaxDestoryText, *this, std::to_string(msg.m_MaxKillNum()));
@@ -332,12 +322,12 @@ void PlayerCenterWindow::NameEditPanel::OnClickSureBtn()
             HallShortfall::Show(price->m_Currency);
             return;
         }
+        if (!IsNameLengthAllowed(name)) {
+            UIController::Instance().ConfirmWindow().ShowSurePanel(c_LimitText, MyAction<>(), "sure");
+            return;
+        }
     }
-    // The length rule holds for the free first change too.
-    if (!IsNameLengthAllowed(name)) {
-        UIController::Instance().ConfirmWindow().ShowSurePanel(c_LimitText, MyAction<>(), "sure");
-        return;
-    }
+    // The free first change goes to the lobby as typed, whatever its length.
     LogicSystem::PublishLogicEvent(LogicTopics::GeRequestChangeNickName, name, std::string());
 }
 
