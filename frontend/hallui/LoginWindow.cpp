@@ -276,6 +276,10 @@ void LoginWindow::OnLoginResult(std::int32_t result, const std::string& accountI
     case AccountLoginResult::Success: {
         NormLog::Instance().UpdateUserid(accountId);
         record();
+        // The analytics account is the lobby's account id, registered here
+        // rather than on the play button: the device identity is the login
+        // credential, and handing it to the analytics SDK would give it to a
+        // third party; the account id is known only from this result.
         const std::string& appId = ApplicationConfig::Instance().AnalyticsAppId();
         if (!appId.empty()) {
             try {
