@@ -322,12 +322,14 @@ void PlayerCenterWindow::NameEditPanel::OnClickSureBtn()
             HallShortfall::Show(price->m_Currency);
             return;
         }
-        if (!IsNameLengthAllowed(name)) {
-            UIController::Instance().ConfirmWindow().ShowSurePanel(c_LimitText, MyAction<>(), "sure");
-            return;
-        }
     }
-    // The free first change goes to the lobby as typed, whatever its length.
+    // The length rule holds for the free first change too: sent as typed, a
+    // sure pressed on an empty field would spend the one free change on an
+    // empty nickname, losing the player's name.
+    if (!IsNameLengthAllowed(name)) {
+        UIController::Instance().ConfirmWindow().ShowSurePanel(c_LimitText, MyAction<>(), "sure");
+        return;
+    }
     LogicSystem::PublishLogicEvent(LogicTopics::GeRequestChangeNickName, name, std::string());
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // The player's own profile in the hall: level and nickname, the battle
 // statistics the lobby keeps, the five battle robots with their mounted
-// equipment, and the name-edit panel.  The first rename is free and goes
-// out as typed; later ones cost row 1 of the change-name table and their
-// new name must be 6 to 15 UTF-16 units.  The role
+// equipment, and the name-edit panel.  The first rename is free, later ones
+// cost row 1 of the change-name table; every new name must be 6 to 15
+// UTF-16 units.  The role
 // is read inside LobbyClient::ReadRole; the lobby client writes the new
 // nickname on the logic thread, the window shows the result's name.
 // Main thread only.

@@ -401,6 +401,15 @@ TEST_F(HallMatchAndMainTest, TheReportTabShowsOnTheFirstOpeningAfterABattleOnly)
     Main().Open();
     EXPECT_EQ(m_Report.Shown, 1);
     EXPECT_FALSE(WorldSystem::Instance().needAskBattleResult);
+    // A battle with a badge asks for the badge window instead of the report.
+    Main().Close();
+    ClearLog();
+    WorldSystem::Instance().needAskBattleResult = true;
+    WorldSystem::Instance().hasBadge = true;
+    Main().Open();
+    WorldSystem::Instance().hasBadge = false;
+    EXPECT_EQ(m_Report.Shown, 1);
+    EXPECT_EQ(LogLinesWith("no hall window BadgeWindow").size(), 1u);
 }
 
 TEST_F(HallMatchAndMainTest, TheHallHandlersOpenTheMainHallForTheHallSceneAndAfterAMountedRobot)

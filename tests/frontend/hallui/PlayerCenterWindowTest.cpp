@@ -196,15 +196,15 @@ TEST_F(PlayerCenterWindowTest, RenameRulesOnTheFreeAndThePaidChange)
     const RenameCase cases[] = {
         {"free, 6 units", 0, six, 0, true, nullptr},
         {"free, 15 units", 0, fifteen, 0, true, nullptr},
-        {"free, 5 units", 0, "abcde", 0, true, nullptr},
-        {"free, 16 units", 0, std::string(16, 'x'), 0, true, nullptr},
-        {"free, empty", 0, "", 0, true, nullptr},
+        {"free, 5 units", 0, "abcde", 0, false, "Limit 6~15 characters"},
+        {"free, 16 units", 0, std::string(16, 'x'), 0, false, "Limit 6~15 characters"},
+        {"free, empty", 0, "", 0, false, "Limit 6~15 characters"},
+        {"free, 6 wide units", 0, sixWide, 0, true, nullptr},
+        {"free, 5 wide units", 0, fiveWide, 0, false, "Limit 6~15 characters"},
         {"paid, 6 units", 1, six, c_RenamePrice, true, nullptr},
         {"paid, 15 units", 1, fifteen, c_RenamePrice, true, nullptr},
         {"paid, 5 units", 1, "abcde", c_RenamePrice, false, "Limit 6~15 characters"},
         {"paid, 16 units", 1, std::string(16, 'x'), c_RenamePrice, false, "Limit 6~15 characters"},
-        {"paid, 6 wide units", 1, sixWide, c_RenamePrice, true, nullptr},
-        {"paid, 5 wide units", 1, fiveWide, c_RenamePrice, false, "Limit 6~15 characters"},
         {"paid, short of gold", 2, six, c_RenamePrice - 1, false, "Need More Gold"},
     };
     for (const RenameCase& c : cases) {
@@ -257,8 +257,6 @@ TEST_F(PlayerCenterWindowTest, ScriptedRenameTooShortThenAcceptedShowsSuccess)
     UiDriver driver;
     driver.Then([this] {
         Window().Open();
-        // The lobby counts one change already: this one is paid.
-        Channel().Publish(GfxTopics::GeGetPlayerInfo, c_OwnGuid, Stats(1, 0));
         return std::string();
     });
     driver.Click(std::string(c_Centre) + "playerInfoPanel/name/Button");
@@ -295,7 +293,7 @@ TEST_F(PlayerCenterWindowTest, ScriptedRenameTooShortThenAcceptedShowsSuccess)
     EXPECT_EQ(sent[0]->Arg<std::string>(1), "");
     EXPECT_EQ(Controller().getUI<FloatTipsWindow>().Messages(), std::vector<std::string>{"Success"});
     EXPECT_FALSE(Window().nameEditPanel().IsOpen());
-    EXPECT_EQ(Window().nameEditPanel().nameChangedTimes, 2);
+    EXPECT_EQ(Window().nameEditPanel().nameChangedTimes, 1);
     EXPECT_EQ(TextAt(std::string(c_Centre) + "playerInfoPanel/name"), "Vanguard");
 }
 
