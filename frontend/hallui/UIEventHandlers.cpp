@@ -58,7 +58,10 @@ void CommonEventHandler::ShowConfirm(ConfirmType type, const std::string& conten
     Controller().ConfirmWindow().ShowConfirm(type, contentTxt, OnClickCancelBtn, OnClickSureBtn, cancelTxt, sureTxt);
 }
 
-void CommonEventHandler::ShowKickUserMsg() { Controller().ConfirmWindow().ShowSurePanel(c_KickText, {}, c_KickButton); }
+void CommonEventHandler::ShowKickUserMsg()
+{
+    Controller().ConfirmWindow().ShowSurePanel(Extensions::ToLocalization(c_KickText), {}, c_KickButton);
+}
 
 // ---- LoginEventHandler ----
 
