@@ -25,12 +25,12 @@
 #include "Common/Foundation/ScriptRuntime/Vector3.h"
 #include "GameObjects/Ai/BlackBoard.h"
 #include "GameObjects/Characters/CharacterStates.h"
+#include "GameObjects/Characters/SceneContextInfo.h"
 #include "GameObjects/Managers/EquipmentManager.h"
-#include "GameObjects/Skills/ISkillController.h"
 #include "GameObjects/Managers/MechaManager.h"
 #include "GameObjects/Managers/NpcManager.h"
-#include "GameObjects/Characters/SceneContextInfo.h"
 #include "GameObjects/Scene/SceneLogicInfoManager.h"
+#include "GameObjects/Skills/ISkillController.h"
 #include "SceneLogic/SceneLogicSystem.h"
 #include "SpatialSystem/SpatialSystem.h"
 
@@ -125,7 +125,8 @@ public:
     // Set by the room on the logic thread, taken by the main hall on the
     // main thread.
     std::atomic<bool> needAskBattleResult{false};
-    bool hasBadge = false;
+    // Read by the main hall on the main thread with the flag above.
+    std::atomic<bool> hasBadge{false};
 
 private:
     WorldSystem();

@@ -70,7 +70,8 @@ std::string NewGuid()
 }
 
 // Only where the identity came from and how long it is: the identity is
-// the account's credential.
+// the account's only login credential, so writing it into the log would let
+// anyone who reads the log (a shared bug report) log in as the player.
 void LogIdentity(const char* source, const std::string& id)
 {
     LogicSystem::LogicLog("LoginWindow: device identity from {0}, {1} characters", std::string(source),
@@ -275,6 +276,10 @@ void LoginWindow::OnLoginResult(std::int32_t result, const std::string& accountI
     case AccountLoginResult::Success: {
         NormLog::Instance().UpdateUserid(accountId);
         record();
+        // The analytics account is the lobby's account id, registered here
+        // rather than on the play button: the device identity is the login
+        // credential, and handing it to the analytics SDK would give it to a
+        // third party; the account id is known only from this result.
         const std::string& appId = ApplicationConfig::Instance().AnalyticsAppId();
         if (!appId.empty()) {
             try {

@@ -128,8 +128,13 @@ void MainWindow::OnOpened()
     Refresh();
     SetUpGradePanel();
     WorldSystem& world = WorldSystem::Instance();
-    if (world.needAskBattleResult.exchange(false))
-        Environment::Instance().ReportWindow->ShowDefaultTab();
+    if (world.needAskBattleResult.exchange(false)) {
+        // A battle that brought a badge shows the badge window first.
+        if (world.hasBadge)
+            controller.OpenUI("BadgeWindow");
+        else
+            Environment::Instance().ReportWindow->ShowDefaultTab();
+    }
 }
 
 void MainWindow::OnDestroyUIContainer() { OnClosed(); }

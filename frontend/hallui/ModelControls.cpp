@@ -28,7 +28,8 @@ void ModelToggle::OnPointerUp(Ui::PointerEventData& data)
         return;
     ModelToggleGroup* owner = group();
     if (owner == nullptr) {
-        // A toggle nobody grouped still selects itself.
+        // A toggle nobody grouped still selects itself, rather than
+        // switching through a group that is not there (a crash).
         setIsOn(true);
         return;
     }

@@ -137,13 +137,6 @@ std::string PlayerCenterWindow::AverageKillText(std::int32_t hundredths)
     return text;
 }
 
-std::int64_t PlayerCenterWindow::OwnGuid() const
-{
-    std::int64_t guid = 0;
-    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { guid = static_cast<std::int64_t>(role.m_Guid); });
-    return guid;
-}
-
 void PlayerCenterWindow::OnInitMenu()
 {
     m_RobotInfos = {};
@@ -203,7 +196,6 @@ void PlayerCenterWindow::OnOpened()
         LogicSystem::LogicLog("PlayerCenterWindow: opened without a role");
         return;
     }
-    m_AskedGuid = guid;
     LogicSystem::PublishLogicEvent(LogicTopics::GeRequestGetPlayerInfo, guid);
     // The slots show the robots' pictures as baked now.
     ModelShowManager::Instance().BakeAllRobot();
@@ -230,10 +222,8 @@ void PlayerCenterWindow::ShowName(const std::string& nickName)
 void PlayerCenterWindow::OnRecvMsgPlayerInfo(std::int64_t guid,
                                              const MerrowgateMessage::MSG_LC_GetPersonalInfoResult& msg)
 {
-    if (guid != m_AskedGuid || guid != OwnGuid()) {
-        LogicSystem::LogicLog("PlayerCenterWindow: statistics for guid {0} ignored (own guid {1})", guid, OwnGuid());
-        return;
-    }
+    // The guid is not compared: the window is the only one that asks.
+    (void)guid;
     CentreText(winTimeText, *this, std::to_string(msg.m_TotalWin()));
     CentreText(maxDamageText, *this, std::to_string(msg.m_MaxDamage()));
     CentreText(MaxDestoryText, *this, std::to_string(msg.m_MaxKillNum()));
@@ -333,7 +323,9 @@ void PlayerCenterWindow::NameEditPanel::OnClickSureBtn()
             return;
         }
     }
-    // The length rule holds for the free first change too.
+    // The length rule holds for the free first change too: sent as typed, a
+    // sure pressed on an empty field would spend the one free change on an
+    // empty nickname, losing the player's name.
     if (!IsNameLengthAllowed(name)) {
         UIController::Instance().ConfirmWindow().ShowSurePanel(c_LimitText, MyAction<>(), "sure");
         return;

@@ -3,7 +3,7 @@
 // statistics the lobby keeps, the five battle robots with their mounted
 // equipment, and the name-edit panel.  The first rename is free, later ones
 // cost row 1 of the change-name table; every new name must be 6 to 15
-// UTF-16 units.  Only results for the role's own guid are taken.  The role
+// UTF-16 units.  The role
 // is read inside LobbyClient::ReadRole; the lobby client writes the new
 // nickname on the logic thread, the window shows the result's name.
 // Main thread only.
@@ -116,7 +116,6 @@ private:
     void OnClickBackBtn();
     void OnClickNameEditBtn();
     void ShowName(const std::string& nickName);
-    std::int64_t OwnGuid() const;
 
     Ui::WidgetRef<Ui::Text> playerLvlText;
     Ui::WidgetRef<Ui::Text> playerNameText;
@@ -143,6 +142,4 @@ private:
 
     std::array<RobotInfo, MAX_ROBOT_NUM> m_RobotInfos;
     NameEditPanel m_NameEditPanel;
-    // The guid the last statistics request asked about (the role's own).
-    std::int64_t m_AskedGuid = 0;
 };

@@ -246,7 +246,8 @@ void PlayerViewAction::MoveSelf(float dt)
     }
     // A target the battle relays for the player's own mecha (its AI drives
     // it, as under auto fight) is glided to as another mecha's is, while the
-    // stick is not held.
+    // stick is not held: else the view would stand still while the logic
+    // moves the mecha away from it.
     if (imove == Engine::Vector2::Zero() && countTime > 0.0f) {
         MoveOther(dt);
         return;

@@ -1,9 +1,9 @@
 #include "frontend/hallui/ReportTabs.h"
 
-#include "Client/World/WorldSystem.h"
 #include "Common/DataTable/Item/ItemConfig.h"
 #include "Common/DataTable/Item/ItemConfigProvider.h"
 #include "GfxLogicBridge/LogicSystem.h"
+#include "GfxLogicBridge/MechaBattleState.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Ui/Layer/Image.h"
@@ -179,9 +179,9 @@ void CorpsTabUI::InitByData()
         return;
     ourUser.clear();
     otherUser.clear();
-    // The own camp is the own entry's; without one, the camp the world knows.
-    const MerrowgateMessage::Msg_UserStatisticInfo* self = SelfEntry();
-    const std::int32_t myCamp = self ? self->camp_id() : WorldSystem::Instance().Mechas().myCampId;
+    // The world's camp of the player, as the main thread holds it (the world
+    // itself belongs to the logic thread).
+    const std::int32_t myCamp = MechaBattleState::Instance().Current().MyCampId;
     for (const MerrowgateMessage::Msg_UserStatisticInfo& user : data->user_statistics())
         (user.camp_id() == myCamp ? ourUser : otherUser).push_back(&user);
     SetReportByUserInfo(ourUser, ourTeam);
@@ -236,7 +236,8 @@ void PilotTabUI::Reward::SetInfo(int index, const ItemConfig* item, std::int32_t
 {
     if (index < 0 || index >= Max_Items)
         return;
-    // A later result may hold an item where an earlier one had none.
+    // Shown again for an item: a later result may hold an item where an
+    // earlier one had none, and an icon left hidden would hide that reward.
     ReportShow(Icons[index], item != nullptr);
     if (item)
         ReportText(Items[index], UIStrBuilder::GetNumStr(itemCount));

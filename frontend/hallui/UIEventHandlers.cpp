@@ -58,7 +58,10 @@ void CommonEventHandler::ShowConfirm(ConfirmType type, const std::string& conten
     Controller().ConfirmWindow().ShowConfirm(type, contentTxt, OnClickCancelBtn, OnClickSureBtn, cancelTxt, sureTxt);
 }
 
-void CommonEventHandler::ShowKickUserMsg() { Controller().ConfirmWindow().ShowSurePanel(c_KickText, {}, c_KickButton); }
+void CommonEventHandler::ShowKickUserMsg()
+{
+    Controller().ConfirmWindow().ShowSurePanel(Extensions::ToLocalization(c_KickText), {}, c_KickButton);
+}
 
 // ---- LoginEventHandler ----
 
@@ -95,18 +98,17 @@ void LoadingEventHandler::EndLoading() { Controller().LoadingWindow().Close(); }
 
 // ---- HallEventHandler ----
 
-// Only a mounted robot leaves the warehouse and the development window: a
-// refusal keeps them open, with a tip naming the answer.
+// The hall opens whatever the result; a refusal also says so in a tip:
+// back in the hall without a word, a refused mount would look like one
+// that was done.
 void HallEventHandler::ChangedRobotResult(std::int32_t result, std::int32_t battleSlot)
 {
-    if (result != 0) {
-        FloatTipsWindow::AddMessage(
-            Extensions::ToLocalization(c_MountFailedText, MakeArgs(static_cast<int>(result), battleSlot + 1)));
-        return;
-    }
     CloseIfOpen("RobotsDevelopWindow");
     CloseIfOpen("WareHouseWindow");
     LoginEventHandler::Instance().ShowMainWindow();
+    if (result != 0)
+        FloatTipsWindow::AddMessage(
+            Extensions::ToLocalization(c_MountFailedText, MakeArgs(static_cast<int>(result), battleSlot + 1)));
 }
 
 // ---- MatchEventHandler ----
@@ -194,7 +196,8 @@ void UpGradeEventHandler::OnEquipUpGradeSuccess(std::int64_t guid, bool robotEqu
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
         const auto id = static_cast<std::uint64_t>(guid);
         if (robotEquip) {
-            if (const RobotEquipInfo* held = role.Bag().GetRobotEquipByGuid(id, static_cast<std::uint64_t>(robotGuid))) {
+            if (const RobotEquipInfo* held =
+                    role.Bag().GetRobotEquipByGuid(id, static_cast<std::uint64_t>(robotGuid))) {
                 auto copy = std::make_unique<RobotEquipInfo>(held->ItemId(), held->ItemGuid(), held->ItemNum());
                 copy->robotId = held->robotId;
                 copy->slot = held->slot;

@@ -64,8 +64,8 @@ public:
     // The tip of a refused mount: the lobby's code, then the slot's number.
     static constexpr const char* c_MountFailedText = "Mount Failed {0} (hangar {1})";
 
-    // On success the development and warehouse windows close and the main
-    // window and the garage slots open; a refusal leaves them open with a
+    // The development and warehouse windows close and the main window and
+    // the garage slots open, whatever the result; a refusal also shows a
     // floating tip naming the code.
     void ChangedRobotResult(std::int32_t result, std::int32_t battleSlot);
 };

@@ -8,10 +8,9 @@
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Ui/UIEventListener.h"
-#include "Platform/Ui/UILabel.h"
-#include "Platform/Ui/UISprite.h"
 #include "Platform/Ui/UITable.h"
 #include "frontend/toolkitui/UIManager.h"
+#include "frontend/windows/QORItemIconUtils.h"
 
 void UIGetNewItems::ReadWindowFields(Engine::FieldReader& fields)
 {
@@ -60,14 +59,7 @@ void UIGetNewItems::AddCell(std::int32_t itemId, std::int32_t count)
     if (!cell)
         return;
     cell->SetActive(true);
-    if (Engine::Transform* icon = cell->GetTransform().Find("icon"))
-        if (auto* sprite = icon->GetGameObject().GetComponent<Ui::UISprite>()) {
-            const ItemConfig* row = ItemConfigProvider::Instance().GetDataById(itemId);
-            sprite->SetSpriteName(row ? row->m_ItemTrueName : std::string());
-        }
-    if (Engine::Transform* label = cell->GetTransform().Find("count"))
-        if (auto* text = label->GetGameObject().GetComponent<Ui::UILabel>())
-            text->SetText(std::to_string(count));
+    QORItemIconUtils::Instance().SetItemInfo(ItemIconType::Task_Award, cell, itemId, count);
     objs.emplace_back(cell);
 }
 

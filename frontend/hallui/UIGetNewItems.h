@@ -3,8 +3,9 @@
 // just received, as item cells under a table (items with their counts, then
 // gold, diamonds, experience and prestige when above zero).  A new fill
 // replaces the cells of the last one; lists of different lengths change
-// nothing.  Each cell shows its item's icon ("icon", the item row's sprite)
-// and count ("count").  The close button hides the window.  A pop-up of the
+// nothing.  Each cell is painted by the shared item-icon painter in its
+// task-award layout (the cell's own picture and its "Label" count).  The
+// close button hides the window.  A pop-up of the
 // toolkit, above the window that gave the items.  Main thread only.
 
 #include <cstdint>

@@ -6,6 +6,7 @@
 #include "Platform/Engine/Assets/ObjectTemplate.h"
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Engine/Engine.h"
+#include "Platform/Engine/Rendering/Light.h"
 #include "frontend/hallui/Extensions.h"
 
 UIPhoto::UIPhoto(Ui::RawImage* image)
@@ -50,7 +51,12 @@ Engine::Camera* UIPhoto::CreateCamera(int index)
     return camera;
 }
 
-Engine::GameObject* UIPhoto::CreateLight() { return Engine::CreateGameObject("Light"); }
+Engine::GameObject* UIPhoto::CreateLight()
+{
+    Engine::GameObject* light = Engine::CreateGameObject("Light");
+    light->AddComponent<Engine::Light>()->SetType(Engine::LightType::Directional);
+    return light;
+}
 
 void UIPhoto::ShowPhoto(const std::string& modelPath, const Engine::Vector3& modelPos, int index)
 {

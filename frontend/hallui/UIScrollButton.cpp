@@ -79,6 +79,8 @@ Engine::Routine UIScrollButton::TransStorage(float offsetX)
             LogicSystem::LogicErrorLog("[Error]:Exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
         }
     }
+    // Also after a callback that threw: ending without these would leave
+    // both buttons disabled and the move marked as running for good.
     SetButtonsEnabled(true);
     m_TotleOffset = 0.0f;
     m_IsTranslating = false;

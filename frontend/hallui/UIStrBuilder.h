@@ -22,7 +22,9 @@
 
 class UIStrBuilder {
 public:
-    // How many numbers (and, apart, money amounts) keep their texts.
+    // How many numbers (and, apart, money amounts) keep their texts.  A
+    // bound, because a cache of every number ever shown grows for as long
+    // as the game runs (the battle HUD's ever-changing scores and money).
     static constexpr std::size_t c_CacheSize = 4096;
 
     // Minutes and seconds of iTime seconds, two digits each: the minutes are

@@ -9,6 +9,7 @@
 #include "Platform/Engine/Physics/Collider.h"
 #include "Platform/Engine/Physics/Rigidbody.h"
 #include "Platform/Engine/Rendering/Camera.h"
+#include "Platform/Engine/Rendering/Light.h"
 #include "Platform/Engine/Rendering/MeshRenderer.h"
 #include "Platform/Engine/Rendering/ParticleSystem.h"
 #include "Platform/Engine/Rendering/ParticleSystemRenderer.h"
@@ -32,6 +33,7 @@ void RegisterEngineComponents()
         ComponentRegistry::Register<SkinnedMeshRenderer>("SkinnedMeshRenderer");
         ComponentRegistry::Register<SpriteRenderer>("SpriteRenderer");
         ComponentRegistry::Register<Projector>("Projector");
+        ComponentRegistry::Register<Light>("Light");
         ComponentRegistry::Register<Camera>("Camera");
         ComponentRegistry::Register<BoxCollider>("BoxCollider");
         ComponentRegistry::Register<SphereCollider>("SphereCollider");

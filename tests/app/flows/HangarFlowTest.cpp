@@ -7,8 +7,8 @@ namespace {
 using namespace clientrun;
 
 // The garage pages its camera rig from x 2 to 4 and 6 and no further, and
-// buys a fourth slot; the warehouse's first assignment is refused (the
-// warehouse stays with its tip), the second mounts 1003 there; the workshop
+// buys a fourth slot; the warehouse's first assignment is refused (back in
+// the garage, with its tip), the second mounts 1003 there; the workshop
 // mounts the bag's flak cannon on 1002's middle slot, which 1002's model in
 // the hangar then carries in place of its rocket pod; 1001's level-up, short
 // of silver, offers the money shop and sends nothing.
@@ -24,7 +24,7 @@ TEST_F(ClientRunTest, TheSampleHangarScriptBuysASlotMountsARobotAndAWeaponAndIsS
         Run({"--lobby", peer.Url(), "--hall", "--ui-script", script, "--print-windows", "--fixed-dt", "16"});
     EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err << LogicLog();
     EXPECT_NE(run.Out.find("Lobby " + peer.Url() + ": role entered, hall shown\n"), std::string::npos) << run.Out;
-    EXPECT_NE(run.Out.find("UI script " + script + ": 62 lines done\n"), std::string::npos) << run.Out;
+    EXPECT_NE(run.Out.find("UI script " + script + ": 69 lines done\n"), std::string::npos) << run.Out;
 
     // The rig after the opening, the drag and each press of the next button.
     const std::string rig = "where MainUILighitng_camera(Clone): (";

@@ -27,6 +27,7 @@
 #include "frontend/hallui/ConfirmWindow.h"
 #include "frontend/hallui/EquipLevelUpWindow.h"
 #include "frontend/hallui/FloatTipsWindow.h"
+#include "frontend/hallui/MoneyShopWindow.h"
 
 namespace FrontendTests {
 namespace {
@@ -188,6 +189,28 @@ TEST_F(EquipLevelUpWindowTest, AFinishedTimeStillRecordedCostsNothingAndFinishes
     EXPECT_EQ(sent[0]->Arg<std::int64_t>(1), static_cast<std::int64_t>(c_RoleGuid));
     EXPECT_TRUE(sent[0]->Arg<bool>(4));
     EXPECT_FALSE(Controller().ConfirmWindow().IsOpen());
+}
+
+// Finishing now with too little gold: the shortfall panel names gold, sends
+// nothing, and its Buy opens the money shop on gold.
+TEST_F(EquipLevelUpWindowTest, FinishingWithTooLittleGoldOffersTheMoneyShopOnGold)
+{
+    StartUpgrade(c_TopGuid, 3'600'000);
+    Show(c_RoleGuid);
+    RunFrames(1);
+    ASSERT_EQ(TextAt(std::string(c_Panel) + "finishedBtn/num"), "26");
+    Window().OnClickFinishedBtn();
+    EXPECT_TRUE(Upgrades().empty());
+    ConfirmWindow& confirm = Controller().ConfirmWindow();
+    ASSERT_EQ(confirm.GetCurIsShowPanel(), &confirm.sureCancelPanel());
+    EXPECT_EQ(confirm.sureCancelPanel().contentTxt->GetText(), "Need More Gold");
+    EXPECT_EQ(confirm.sureCancelPanel().cancelTxt->GetText(), "Cancel");
+    EXPECT_EQ(confirm.sureCancelPanel().sureTxt->GetText(), "Buy");
+    confirm.sureCancelPanel().sureBtn->OnClick().Invoke();
+    MoneyShopWindow& shop = Controller().getUI<MoneyShopWindow>();
+    EXPECT_TRUE(shop.IsOpen());
+    EXPECT_EQ(shop.moneyItem(), MoneyItemId::gold);
+    EXPECT_TRUE(Upgrades().empty());
 }
 
 TEST_F(EquipLevelUpWindowTest, OnlyASuccessfulEquipmentResultRefreshes)

@@ -6,10 +6,14 @@
 
 #include <any>
 #include <cstdint>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "../../Common/Support/FreshDataTables.h"
 #include "../Support/WindowDriver.h"
+#include "Common/DataTable/Text/I18NStringConfigProvider.h"
+#include "Common/DataTable/Text/LanguageTypeConfigProvider.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/GfxTopics.h"
 #include "HallFixture.h"
@@ -104,13 +108,20 @@ TEST_F(HallFlowsTest, AToolkitDialogWithThreeCaptionsAnsweredByTheThirdGivesTwo)
 
 TEST_F(HallFlowsTest, TheKickMessageShowsOneButtonThatOnlyCloses)
 {
+    // The kick text is translated into the current language (English).
+    FreshDataTables tables;
+    std::istringstream languages("Id\tFieldName\tTranslate\n0\tChinese\tzh\n1\tEnglish\ten\n");
+    LanguageTypeConfigProvider::Instance().Load(&languages);
+    std::istringstream texts("Id\tChinese\tEnglish\tJapan\tGermany\tRussia\tKorea\n"
+                             "1\t你被T了\tYou were kicked\t\t\t\t\n");
+    I18NStringConfigProvider::Instance().Load(&texts);
     UiDriver driver;
     driver.Then([this] {
         Channel().Publish(GfxTopics::GeKickUser);
         const ConfirmWindow::BasePanel* shown = Controller().ConfirmWindow().GetCurIsShowPanel();
         if (!shown || shown->obj->Name() != "SurePanel")
             return std::string("the single-button panel is not shown");
-        if (shown->contentTxt->GetText() != "你被T了" || shown->sureTxt->GetText() != "sure")
+        if (shown->contentTxt->GetText() != "You were kicked" || shown->sureTxt->GetText() != "sure")
             return "texts " + shown->contentTxt->GetText() + " / " + shown->sureTxt->GetText();
         Recorder().Clear();
         return std::string();

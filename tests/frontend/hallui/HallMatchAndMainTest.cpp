@@ -35,6 +35,7 @@
 #include "frontend/Interfaces/IAdsController.h"
 #include "frontend/Interfaces/IReportWindow.h"
 #include "frontend/hallui/Extensions.h"
+#include "frontend/hallui/FloatTipsWindow.h"
 #include "frontend/hallui/LoadingWindow.h"
 #include "frontend/hallui/MainWindow.h"
 #include "frontend/hallui/MatchStateChange.h"
@@ -400,6 +401,15 @@ TEST_F(HallMatchAndMainTest, TheReportTabShowsOnTheFirstOpeningAfterABattleOnly)
     Main().Open();
     EXPECT_EQ(m_Report.Shown, 1);
     EXPECT_FALSE(WorldSystem::Instance().needAskBattleResult);
+    // A battle with a badge asks for the badge window instead of the report.
+    Main().Close();
+    ClearLog();
+    WorldSystem::Instance().needAskBattleResult = true;
+    WorldSystem::Instance().hasBadge = true;
+    Main().Open();
+    WorldSystem::Instance().hasBadge = false;
+    EXPECT_EQ(m_Report.Shown, 1);
+    EXPECT_EQ(LogLinesWith("no hall window BadgeWindow").size(), 1u);
 }
 
 TEST_F(HallMatchAndMainTest, TheHallHandlersOpenTheMainHallForTheHallSceneAndAfterAMountedRobot)
@@ -412,11 +422,22 @@ TEST_F(HallMatchAndMainTest, TheHallHandlersOpenTheMainHallForTheHallSceneAndAft
         EXPECT_EQ(Main().IsOpen(), opens);
     }
     Main().Close();
-    // A refused mount keeps the window that asked; a mounted robot opens the hall.
-    channel.Publish(GfxTopics::GeMountBattleRobotResult, std::int32_t(17), std::int32_t(2));
-    EXPECT_FALSE(Main().IsOpen());
-    channel.Publish(GfxTopics::GeMountBattleRobotResult, std::int32_t(0), std::int32_t(2));
-    EXPECT_TRUE(Main().IsOpen());
+    // A mount result opens the hall whatever it says; only a refusal adds a tip.
+    struct MountCase {
+        std::int32_t Result;
+        std::vector<std::string> Tips;
+    };
+    const MountCase mounts[] = {{17, {"Mount Failed 17 (hangar 3)"}}, {0, {}}};
+    for (const MountCase& m : mounts) {
+        SCOPED_TRACE(m.Result);
+        Main().Close();
+        const std::vector<std::string> before = Controller().getUI<FloatTipsWindow>().Messages();
+        channel.Publish(GfxTopics::GeMountBattleRobotResult, m.Result, std::int32_t(2));
+        EXPECT_TRUE(Main().IsOpen());
+        const std::vector<std::string>& after = Controller().getUI<FloatTipsWindow>().Messages();
+        EXPECT_EQ(std::vector<std::string>(after.begin() + static_cast<std::ptrdiff_t>(before.size()), after.end()),
+                  m.Tips);
+    }
     // A scene load clears the hall windows before the loading window opens.
     channel.Publish(GfxTopics::GeLoadingStart);
     EXPECT_FALSE(Controller().isUIAviable<MainWindow>());

@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "../../Common/Support/FreshDataTables.h"
+#include "Common/DataTable/Item/ItemConfigProvider.h"
 #include "HallFixture.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/SceneObjects.h"
@@ -32,15 +35,25 @@ protected:
     static std::vector<std::string> CellCounts(const UIGetNewItems& items)
     {
         std::vector<std::string> counts;
-        for (const auto& cell : items.Cells())
-            counts.push_back(
-                cell.Get()->GetTransform().Find("count")->GetGameObject().GetComponent<Ui::UILabel>()->Text());
+        for (const auto& cell : items.Cells()) {
+            Engine::Transform* label = cell.Get() ? cell.Get()->GetTransform().Find("Label") : nullptr;
+            Ui::UILabel* text = label ? label->GetGameObject().GetComponent<Ui::UILabel>() : nullptr;
+            counts.push_back(text ? text->Text() : std::string("<no count label>"));
+        }
         return counts;
     }
 };
 
 TEST_F(NewItemsAndCountDownTest, TheNewItemsTemplateFillsItsTableAndReplacesTheLastFill)
 {
+    FreshDataTables tables;
+    std::istringstream rows("ItemId\tItemName\tItemTrueName\tItemCategory\tExactId\n"
+                            "3001\tPulse\tpulse1\t1\t3001\n"
+                            "3011\tPulse II\tpulse2\t1\t3011\n"
+                            "101\tGold Coin\ticon_gold\t4\t0\n"
+                            "102\tDiamond\ticon_diamond\t4\t0\n"
+                            "108\tPopularity\ticon_popularity\t4\t0\n");
+    ItemConfigProvider::Instance().Load(&rows);
     auto* items = LoadWindow<UIGetNewItems>("UI/GetNewItems");
     ASSERT_NE(items, nullptr);
     RunFrames(1);
@@ -49,17 +62,17 @@ TEST_F(NewItemsAndCountDownTest, TheNewItemsTemplateFillsItsTableAndReplacesTheL
     ASSERT_NE(items->closeButton.Get(), nullptr);
 
     items->SetNewItems({3001, 3011}, {1, 4}, 500, 0, -3, 7);
-    EXPECT_EQ(CellCounts(*items), (std::vector<std::string>{"1", "4", "500", "7"}));
+    EXPECT_EQ(CellCounts(*items), (std::vector<std::string>{"X1", "X4", "X500", "X7"}));
     const Engine::GameObject* first = items->Cells().front().Get();
 
     // Lists of different lengths leave the window as it was.
     items->SetNewItems({3001, 3011, 3021}, {1, 2}, 10, 10, 10, 10);
-    EXPECT_EQ(CellCounts(*items), (std::vector<std::string>{"1", "4", "500", "7"}));
+    EXPECT_EQ(CellCounts(*items), (std::vector<std::string>{"X1", "X4", "X500", "X7"}));
     EXPECT_EQ(items->Cells().front().Get(), first);
 
     // A second fill replaces every cell of the first.
     items->SetNewItems({}, {}, 0, 20, 0, 0);
-    EXPECT_EQ(CellCounts(*items), std::vector<std::string>{"20"});
+    EXPECT_EQ(CellCounts(*items), std::vector<std::string>{"X20"});
     EXPECT_EQ(items->tableContainer.Get()->GetGameObject().GetTransform().ChildCount(), 1);
 }
 

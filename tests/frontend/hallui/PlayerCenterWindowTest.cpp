@@ -1,5 +1,5 @@
 // The player centre: its template, the rename rules on the free and the
-// paid change, the statistics (own guid only), the robot slots, and the
+// paid change, the statistics, the robot slots, and the
 // scripted rename flow driven by typing and clicks.
 
 #include <gtest/gtest.h>
@@ -155,7 +155,7 @@ TEST_F(PlayerCenterWindowTest, TheShowcaseCameraIsOffWhileTheProfileIsOpen)
     }
 }
 
-TEST_F(PlayerCenterWindowTest, StatisticsOfTheOwnGuidShowAndAnotherGuidsChangeNothing)
+TEST_F(PlayerCenterWindowTest, StatisticsShowWhateverTheGuid)
 {
     Window().Open();
     Channel().Publish(GfxTopics::GeGetPlayerInfo, c_OwnGuid, Stats(1, 1234));
@@ -168,13 +168,12 @@ TEST_F(PlayerCenterWindowTest, StatisticsOfTheOwnGuidShowAndAnotherGuidsChangeNo
     EXPECT_EQ(TextAt(std::string(c_Centre) + "robotsInfoPanel/damage"), "880");
     EXPECT_EQ(Window().nameEditPanel().nameChangedTimes, 1);
 
-    ClearLog();
+    // The guid is not compared with the role's own.
     auto other = Stats(9, 50);
     other.set_m_Guid(c_OwnGuid + 1);
     Channel().Publish(GfxTopics::GeGetPlayerInfo, c_OwnGuid + 1, other);
-    EXPECT_EQ(TextAt(std::string(c_Centre) + "robotsInfoPanel/destroy"), "12.3");
-    EXPECT_EQ(Window().nameEditPanel().nameChangedTimes, 1);
-    EXPECT_EQ(LogLinesWith("ignored").size(), 1u);
+    EXPECT_EQ(TextAt(std::string(c_Centre) + "robotsInfoPanel/destroy"), "0.5");
+    EXPECT_EQ(Window().nameEditPanel().nameChangedTimes, 9);
 }
 
 // One sure click per case, with the panel opened afresh.

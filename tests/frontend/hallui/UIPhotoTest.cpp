@@ -10,6 +10,7 @@
 #include "Platform/Engine/Animation/Animator.h"
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Engine/Engine.h"
+#include "Platform/Engine/Rendering/Light.h"
 #include "Platform/Ui/Layer/RawImage.h"
 #include "frontend/hallui/UIPhoto.h"
 
@@ -75,6 +76,17 @@ TEST_F(UIPhotoTest, AMissingModelStillMakesTheCameraAndAnEmptyPhoto)
     EXPECT_FALSE(photo.camera()->GetGameObject().ActiveSelf());
     photo.Show();
     EXPECT_TRUE(photo.camera()->GetGameObject().ActiveSelf());
+}
+
+TEST_F(UIPhotoTest, TheLightIsADirectionalLightNamedLight)
+{
+    UIPhoto photo(Image("portrait"));
+    Engine::GameObject* light = photo.CreateLight();
+    ASSERT_NE(light, nullptr);
+    EXPECT_EQ(light->Name(), "Light");
+    const auto* lamp = light->GetComponent<Engine::Light>();
+    ASSERT_NE(lamp, nullptr);
+    EXPECT_EQ(lamp->Type(), Engine::LightType::Directional);
 }
 
 TEST_F(UIPhotoTest, HidingAndShowingBringBackTheSameObjectsAndDestroyingEndsThem)

@@ -251,6 +251,23 @@ TEST_F(ReportWindowTest, TheCampReportSortsByRankKeepingTiesInOrder)
     EXPECT_EQ(TextAt("center/TabContex1/Mine/Report/4/Kill"), "4");
 }
 
+// The camps split by the player's camp in the battle, with or without an
+// own entry in the result.
+TEST_F(ReportWindowTest, TheCampReportSplitsByTheBattlesCampEvenWithoutAnOwnEntry)
+{
+    for (const int selfIndex : {1, -1}) {
+        SCOPED_TRACE(selfIndex);
+        Controller().removeUI(&Window());
+        Arrive(Result(selfIndex, 0));
+        Window().Show(ReportWindow::Tab_Index_Team);
+        for (int i = 1; i <= 5; ++i)
+            EXPECT_TRUE(Shown("center/TabContex1/Mine/Report/" + std::to_string(i))) << i;
+        EXPECT_FALSE(Shown("center/TabContex1/Mine/Report/6"));
+        EXPECT_EQ(TextAt("center/TabContex1/Other/Report/1/Name"), "Red");
+        EXPECT_FALSE(Shown("center/TabContex1/Other/Report/4"));
+    }
+}
+
 TEST_F(ReportWindowTest, RewardSlotsShowCurrenciesOnlyAndNoneForAZeroCount)
 {
     Arrive(Result(1, 0));
@@ -295,7 +312,8 @@ TEST_F(ReportWindowTest, ThePilotReportShowsTheOwnEntryAndTheScoreChange)
         EXPECT_FALSE(Shown("center/TabContex1"));
         EXPECT_EQ(Shown("center/TabContex2/Detail/Score/Down"), c.Down);
         EXPECT_EQ(Shown("center/TabContex2/Detail/Score/Up"), !c.Down);
-        EXPECT_EQ(TextAt(c.Down ? "center/TabContex2/Detail/Score/Down" : "center/TabContex2/Detail/Score/Up"), c.ScoreText);
+        EXPECT_EQ(TextAt(c.Down ? "center/TabContex2/Detail/Score/Down" : "center/TabContex2/Detail/Score/Up"),
+                  c.ScoreText);
         EXPECT_EQ(TextAt("center/TabContex2/Detail/Cost/Cost"), "250");
         EXPECT_EQ(TextAt("center/TabContex2/Detail/Kill/kill"), c.Kill);
         EXPECT_EQ(LogLinesWith("outside the 8 players").size(), c.LogLines);

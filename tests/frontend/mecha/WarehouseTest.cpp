@@ -343,19 +343,22 @@ TEST_F(WarehouseTest, TheSnappingListGoesToTheNearestItemHalvesToEven)
     }
 }
 
-// A refused mount keeps the warehouse with a tip naming the code; a
-// mounted robot closes it and opens the garage.
-TEST_F(WarehouseTest, ARefusedMountKeepsTheWarehouseAndASuccessOpensTheGarage)
+// Any mount result closes the warehouse and opens the garage; a refusal
+// also shows a tip naming the code.
+TEST_F(WarehouseTest, AMountResultClosesTheWarehouseAndARefusalSaysSo)
 {
     LogIn();
     Warehouse().OpenWarehouseWindow(2);
     HallEventHandler::Instance().ChangedRobotResult(9, 2);
-    EXPECT_TRUE(Warehouse().IsOpen());
+    EXPECT_FALSE(Warehouse().IsOpen());
+    EXPECT_TRUE(Controller().getUI<SlotShowWindow>().IsOpen());
     EXPECT_TRUE(Controller().getUI<FloatTipsWindow>().IsOpen());
-    EXPECT_FALSE(Controller().getUI<SlotShowWindow>().IsOpen());
+    const std::size_t tips = Controller().getUI<FloatTipsWindow>().Messages().size();
+    Warehouse().OpenWarehouseWindow(2);
     HallEventHandler::Instance().ChangedRobotResult(0, 2);
     EXPECT_FALSE(Warehouse().IsOpen());
     EXPECT_TRUE(Controller().getUI<SlotShowWindow>().IsOpen());
+    EXPECT_EQ(Controller().getUI<FloatTipsWindow>().Messages().size(), tips);
 }
 
 // The pitch is 0.751 x 2 over the state's length; the sound object goes

@@ -17,6 +17,7 @@
 #include "BonusTestSupport.h"
 #include "Common/DataTable/Activity/OnlineDurationRewardConfigProvider.h"
 #include "Common/DataTable/Item/DailyLuckDrawConfigProvider.h"
+#include "Common/DataTable/Item/ItemConfigProvider.h"
 #include "Common/DataTable/Scene/SceneConfigProvider.h"
 #include "TestPaths.h"
 #include "frontend/hallui/HallComponents.h"
@@ -314,6 +315,10 @@ TEST_F(BonusTimedTabsTest, AWonDrawShowsItsItemsAndAsksForTheStateAgain)
     RunFrames(1);
     EXPECT_FALSE(Windows().IsWindowVisible(UIGetNewItems::c_WindowName));
     EXPECT_EQ(InfoRequests(), 1u);
+    // The won items have rows: the new-items cells paint their counts.
+    std::istringstream won("ItemId\tItemName\tItemTrueName\tItemCategory\n"
+                           "2001\tRepair Kit\ticon_repair_kit\t1\n3001\tPulse Rifle\ticon_equip_3001\t1\n");
+    ItemConfigProvider::Instance().Load(&won);
     Publish(GfxTopics::GeRequestLuckDrawResult, R{0}, R{2}, false, std::vector<R>{2001, 3001}, std::vector<R>{6, 4});
     RunFrames(1);
     EXPECT_EQ(InfoRequests(), 2u);
@@ -321,8 +326,8 @@ TEST_F(BonusTimedTabsTest, AWonDrawShowsItsItemsAndAsksForTheStateAgain)
     auto* items = Windows().GetWindowGoByName(UIGetNewItems::c_WindowName)->GetComponent<UIGetNewItems>();
     ASSERT_NE(items, nullptr);
     ASSERT_EQ(items->CellCount(), 2u);
-    EXPECT_EQ(Text(items->Cells()[0].Get(), "count"), "6");
-    EXPECT_EQ(Text(items->Cells()[1].Get(), "count"), "4");
+    EXPECT_EQ(Text(items->Cells()[0].Get(), "Label"), "X6");
+    EXPECT_EQ(Text(items->Cells()[1].Get(), "Label"), "X4");
     // The new state: the money side counts down again.
     Sync(600, 4, 0);
     EXPECT_EQ(Text(*window, "DrawPage/Money/LeftTime"), "00:10:00");
