@@ -42,6 +42,12 @@ protected:
     ActivityRechargePanel* Open(std::vector<PaymentRebateConfig> records)
     {
         EnterRole([&](RoleInfo& role) { role.Progress().m_PaymentRebate.m_Configs = std::move(records); });
+        // Six VIP levels, so that the VIP panel shown with the window centres
+        // its sixth cell without an error.
+        std::string vip;
+        for (int level = 0; level < 6; ++level)
+            vip += VipRow(level, 0, 0, 0);
+        LoadVip(vip);
         m_Window = ShowRecharge();
         if (!m_Window)
             return nullptr;
