@@ -247,7 +247,7 @@ TEST_F(MallTest, APurchaseResultRepaintsFromTheRolesTablesAndAVipGiftShowsItsCon
     auto* gifts = Panel<VIPMallManager>(*mall, "Panels/Vip");
     ASSERT_NE(gifts, nullptr);
     EXPECT_FALSE(Active(mall->GetGameObject(), "Panels/Prop"));
-    Slots({{1, 1, 100, 1}, {2, 1, 300, 1}});
+    Slots({{1, 1, 100, 0}, {2, 1, 300, 1}});
     ListArrives(5);
     ASSERT_EQ(gifts->StoreDic().size(), 2u);
     Engine::GameObject& gift = Cell(gifts->StoreDic(), 1);
@@ -263,6 +263,13 @@ TEST_F(MallTest, APurchaseResultRepaintsFromTheRolesTablesAndAVipGiftShowsItsCon
     EXPECT_EQ(bought[0]->Arg<std::int32_t>(0), 1);
     EXPECT_EQ(bought[0]->Arg<std::int32_t>(1), 0);
     EXPECT_EQ(bought[0]->Arg<std::int32_t>(2), 5);
+    // A sold-out gift asks too: the lobby checks what is left.
+    Recorder().Clear();
+    EXPECT_TRUE(Active(Cell(gifts->StoreDic(), 0), "SellOut"));
+    ASSERT_TRUE(Tap("Mall(Clone)/Panels/Vip/Table/00000/Price"));
+    const auto soldOut = Recorder().Of(LogicTopics::GeNewBuyItem);
+    ASSERT_EQ(soldOut.size(), 1u);
+    EXPECT_EQ(soldOut[0]->Arg<std::int32_t>(0), 0);
 
     // A refusal tips its code and changes nothing.
     Recorder().Clear();
