@@ -125,6 +125,8 @@ void ActivityRechargePanel::Build()
             item->InitItem(group.front().Group, group.front().Describe);
         itemList.emplace_back(tab);
     }
+    // A role without rebate activities is a normal state: showing group 1
+    // would fail and log an error on every creation of the window.
     if (activityDataList.empty())
         return;
     tabGrid->Reposition();

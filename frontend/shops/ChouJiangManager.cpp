@@ -120,7 +120,8 @@ void ChouJiangManager::RefreshUI()
     const StrDictionaryProvider& texts = StrDictionaryProvider::Instance();
     // Each single draw reads its side's flag at the click, not at this build.
     if (const DailyLuckDrawConfig* money = DailyLuckDrawConfigProvider::Instacne().GetDataById(MONEY_DATA_ID)) {
-        // The free draws left of the day's free draws.
+        // The free draws left of the day's free draws (the free interval, in
+        // seconds, after the draws left would read as a count of draws).
         SetText(moneyOnceFree.Resolve(*this),
                 texts.Format(c_MoneyFreeText,
                              MakeArgs(std::to_string(freeTimes) + "/" + std::to_string(money->DailyFreeCount))));
@@ -145,7 +146,9 @@ void ChouJiangManager::RefreshUI()
 void ChouJiangManager::Step()
 {
     if (!m_Synced) {
-        // Nothing is known yet: both sides are paid, no count-down.
+        // Nothing is known yet: both sides are paid, no count-down (due
+        // times of 0 would show a free draw the lobby has not granted and
+        // send a click as free).
         isMoneyFree = false;
         isDiamondFree = false;
         Show(moneyLeftTime.Resolve(*this), false);

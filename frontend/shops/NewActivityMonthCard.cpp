@@ -14,11 +14,11 @@
 #include "GfxLogicBridge/LogicTopics.h"
 #include "Platform/Engine/Core/FieldReader.h"
 #include "Platform/Engine/Core/GameObject.h"
-#include "frontend/windows/QORItemIconUtils.h"
 #include "frontend/shops/RechargeActivityPanels.h"
 #include "frontend/shops/RechargePayment.h"
 #include "frontend/shops/ShopHelpers.h"
 #include "frontend/toolkitui/UIManager.h"
+#include "frontend/windows/QORItemIconUtils.h"
 
 namespace Kit = RechargeActivityKit;
 
@@ -91,8 +91,8 @@ void NewActivityMonthCard::Fill()
         if (Engine::GameObject* label = CardPart(card, "Claim/Label"))
             if (auto* text = label->GetComponent<Ui::UILabel>())
                 text->SetText(Texts().GetDictString(c_ClaimedLabelText));
-        Kit::Grey(ButtonOf(CardPart(card, "Claim")));
-        Kit::Grey(ButtonOf(CardPart(card, "Cost/Buy")));
+        Kit::DisableClick(ButtonOf(CardPart(card, "Claim")));
+        Kit::DisableClick(ButtonOf(CardPart(card, "Cost/Buy")));
     }
 }
 

@@ -23,7 +23,7 @@ public:
 
     void HandleRequestShopInfo(std::int32_t shopType, std::uint64_t nextRefresh, std::int32_t remaining);
     void AddItem(int slot, int itemId, int count, int price, int left);
-    void StoreItemClick(Engine::GameObject& priceArea);
+    virtual void StoreItemClick(Engine::GameObject& priceArea);
     void HandleBuyCorpsItem(std::int32_t result, std::int32_t slot, std::int32_t left);
 
     std::int32_t ShopTypeId() const { return m_shopType; }
@@ -45,7 +45,7 @@ protected:
     // What a panel of another shop does differently.
     virtual void PaintCell(Engine::GameObject& cell, int slot, int itemId, int count, int left, int price);
     virtual void OnNewCell(Engine::GameObject& cell, int slot);
-    virtual void Buy(const storeInfo& slot);
+    void Buy(const storeInfo& slot);
     virtual void AfterPurchase(int itemId);
 
     std::int32_t m_shopType = static_cast<std::int32_t>(ShopType::ToolShop);

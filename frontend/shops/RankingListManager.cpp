@@ -181,18 +181,12 @@ std::span<const WidgetPath> RankingListManager::WidgetPaths() const
     using W = RankingListManager;
     constexpr auto O = WidgetNeed::Optional;
     static constexpr WidgetPath s_Widgets[] = {
-        Widget<&W::scroll0>("Lists/Scroll0", O),
-        Widget<&W::scroll1>("Lists/Scroll1", O),
-        Widget<&W::scroll2>("Lists/Scroll2", O),
-        Widget<&W::table0>("Lists/Scroll0/Table", O),
-        Widget<&W::table1>("Lists/Scroll1/Table", O),
-        Widget<&W::table2>("Lists/Scroll2/Table", O),
-        Widget<&W::button0>("Tabs/Tab0", O),
-        Widget<&W::button1>("Tabs/Tab1", O),
-        Widget<&W::button2>("Tabs/Tab2", O),
-        Widget<&W::bottomMyself>("BottomMyself", O),
-        Widget<&W::topMyself>("TopMyself", O),
-        Widget<&W::shuaxin>("Shuaxin", O),
+        Widget<&W::scroll0>("Lists/Scroll0", O),      Widget<&W::scroll1>("Lists/Scroll1", O),
+        Widget<&W::scroll2>("Lists/Scroll2", O),      Widget<&W::table0>("Lists/Scroll0/Table", O),
+        Widget<&W::table1>("Lists/Scroll1/Table", O), Widget<&W::table2>("Lists/Scroll2/Table", O),
+        Widget<&W::button0>("Tabs/Tab0", O),          Widget<&W::button1>("Tabs/Tab1", O),
+        Widget<&W::button2>("Tabs/Tab2", O),          Widget<&W::bottomMyself>("BottomMyself", O),
+        Widget<&W::topMyself>("TopMyself", O),        Widget<&W::shuaxin>("Shuaxin", O),
         Widget<&W::closeButton>("CloseButton", O),
     };
     return s_Widgets;
@@ -252,8 +246,7 @@ void RankingListManager::OnInit()
         });
     }
     if (Ui::UIButton* close = closeButton.Resolve(*this))
-        close->onClick.Add(
-            [this] { Guarded("Close", [] { UIManager::Instance().HideWindowByName(c_WindowName); }); });
+        close->onClick.Add([this] { Guarded("Close", [] { UIManager::Instance().HideWindowByName(c_WindowName); }); });
     if (RankButton* first = Button(0))
         OnToggleChange(first->GetGameObject());
 }
@@ -362,8 +355,10 @@ void RankingListManager::RefreshBoard(RankListType board)
             }
         }))
         return;
-    // Every board takes an answer of one entry or more (the player's own first).
-    if (list.empty())
+    // The player's own entry comes first; the fighting-score board takes an
+    // answer only with a row after it, the other boards with the own entry.
+    const std::size_t least = board == RankListType::FightScoreRank ? 2 : 1;
+    if (list.size() < least)
         return;
     RankButton* tab = currRankButton.Get();
     if (!tab || tab->rankListType != board)

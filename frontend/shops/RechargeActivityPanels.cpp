@@ -20,12 +20,12 @@
 #include "Platform/Engine/Physics/Collider.h"
 #include "Platform/Ui/UISprite.h"
 #include "frontend/shops/NewActivityVip.h"
-#include "frontend/windows/QORItemIconUtils.h"
 #include "frontend/shops/RechargePayment.h"
 #include "frontend/shops/ShopFeedback.h"
 #include "frontend/shops/ShopHelpers.h"
 #include "frontend/social/MailAward.h"
 #include "frontend/toolkitui/UIManager.h"
+#include "frontend/windows/QORItemIconUtils.h"
 
 // ---- what the pages share --------------------------------------------------
 
@@ -60,6 +60,14 @@ void RechargeActivityKit::Confirm(const std::string& message, MyAction<> confirm
 void RechargeActivityKit::Grey(Ui::UIButton* button) { SetButtonLook(button, false); }
 
 void RechargeActivityKit::Ungrey(Ui::UIButton* button) { SetButtonLook(button, true); }
+
+void RechargeActivityKit::DisableClick(Ui::UIButton* button)
+{
+    if (!button)
+        return;
+    if (auto* collider = button->GetGameObject().GetComponent<Engine::Collider>())
+        collider->SetEnabled(false);
+}
 
 void RechargeActivityKit::ShowClaim(Ui::UIButton* button, Engine::Transform* hint, bool taken,
                                     std::function<void()> claim)

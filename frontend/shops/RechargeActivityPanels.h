@@ -55,6 +55,8 @@ void Confirm(const std::string& message, MyAction<> confirmed);
 void Grey(Ui::UIButton* button);
 // Enables the click area again and shows it white.
 void Ungrey(Ui::UIButton* button);
+// Disables the button's click area and leaves its look.
+void DisableClick(Ui::UIButton* button);
 // A reward row's claim: the taken hint once taken, else the button, white
 // and sending `claim` on a click when there is one, grey with no click when
 // not.  Nothing without the button or the hint.
@@ -83,7 +85,8 @@ void FillRoleVipProgress(const VipProgress& widgets);
 
 // One amount cell of the recharge page.  Its template names the recharge
 // row by id ("m_price"); the cell keeps that id apart from the row's price,
-// so a second fill finds the same row.
+// so a second fill finds the same row (taking the price as the id then would
+// find another offer's row, or none, and show its price and bonus).
 class NewRechargeItem final : public Engine::Component {
 public:
     static constexpr int c_BonusText = 1404;

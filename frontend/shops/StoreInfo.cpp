@@ -19,6 +19,9 @@ int storeInfo::GetCurrency() const
     const StoreConfig* row = StoreConfigProvider::Instance().GetDataById(ID);
     if (!row)
         return 0;
+    // The label's ladder, clamped to the last price: a price of 0 past the
+    // list's end would pass the pop-up's check of the owned amount for a
+    // purchase that is not free.
     return row->PriceOfPurchase(row->m_DayLimit - CanBuyTime + 1);
 }
 

@@ -21,11 +21,11 @@
 #include "Platform/Ui/UILabel.h"
 #include "Platform/Ui/UITools.h"
 #include "frontend/bag/GamePokeyManager.h"
-#include "frontend/windows/QORItemIconUtils.h"
 #include "frontend/hallui/Extensions.h"
 #include "frontend/shops/ShopFeedback.h"
 #include "frontend/shops/ShopHelpers.h"
 #include "frontend/shops/UIActivityAward.h"
+#include "frontend/windows/QORItemIconUtils.h"
 
 namespace {
 
@@ -294,7 +294,9 @@ void UIActivitySignIn::HandleSyncActivityData()
 {
     if (!m_HavenInit)
         return;
-    // A new month is a new calendar: its own length and rewards.
+    // A new month is a new calendar: its own length and rewards (last month's
+    // slots would keep last month's icons, never repainted, over this
+    // month's rewards, and have too many or too few days).
     if (!BuiltForThisMonth()) {
         InitAwardItems();
         return;

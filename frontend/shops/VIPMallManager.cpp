@@ -23,13 +23,13 @@
 #include "Platform/Ui/UISprite.h"
 #include "Platform/Ui/UITexture.h"
 #include "frontend/bag/ItemPropertyExchangeTarget.h"
-#include "frontend/windows/QORItemIconUtils.h"
 #include "frontend/hallui/UIGetNewItems.h"
 #include "frontend/shops/MallPanels.h"
 #include "frontend/shops/ShopFeedback.h"
 #include "frontend/shops/ShopHelpers.h"
 #include "frontend/toolkitui/ErrorTipHelper.h"
 #include "frontend/toolkitui/UIManager.h"
+#include "frontend/windows/QORItemIconUtils.h"
 
 std::span<const WidgetPath> VIPMallManager::WidgetPaths() const
 {
@@ -71,17 +71,20 @@ void VIPMallManager::PaintCell(Engine::GameObject& cell, int slot, int itemId, i
         sprite->SetSpriteName(m_currencySprite);
 }
 
-void VIPMallManager::Buy(const storeInfo& slot)
+void VIPMallManager::StoreItemClick(Engine::GameObject& priceArea)
 {
-    const VipMallItem* item = slot.go ? slot.go->GetComponent<VipMallItem>() : nullptr;
-    LogicSystem::PublishLogicEvent(LogicTopics::GeNewBuyItem, item ? item->index : slot.Index, std::int32_t{0},
-                                   m_shopType);
+    Engine::Transform* parent = priceArea.GetTransform().Parent();
+    const VipMallItem* item = parent ? parent->GetGameObject().GetComponent<VipMallItem>() : nullptr;
+    if (!item)
+        return;
+    LogicSystem::PublishLogicEvent(LogicTopics::GeNewBuyItem, std::int32_t{item->index}, std::int32_t{0}, m_shopType);
 }
 
 void VIPMallManager::AfterPurchase(int itemId)
 {
     const VipShopConfig* gift = VipShopConfigProvider::Instance().GetDataById(itemId);
-    const Data_SceneDropOut* drop = gift ? SceneConfigProvider::Instance().GetSceneDropOutById(gift->m_DropId) : nullptr;
+    const Data_SceneDropOut* drop =
+        gift ? SceneConfigProvider::Instance().GetSceneDropOutById(gift->m_DropId) : nullptr;
     if (!drop)
         return;
     UIManager& windows = UIManager::Instance();

@@ -24,10 +24,12 @@ public:
 
     // The gift shop shows no owned diamonds.
     std::span<const WidgetPath> WidgetPaths() const override;
+    // A gift's price area asks the lobby at once for the cell's slot; the
+    // lobby checks the purchases left and the diamonds.
+    void StoreItemClick(Engine::GameObject& priceArea) override;
 
 protected:
     void PaintCell(Engine::GameObject& cell, int slot, int itemId, int count, int left, int price) override;
     void OnNewCell(Engine::GameObject& cell, int slot) override;
-    void Buy(const storeInfo& slot) override;
     void AfterPurchase(int itemId) override;
 };

@@ -2,6 +2,7 @@
 
 #include "Common/DataTable/Recharge/VipConfigProvider.h"
 #include "Common/DataTable/Text/StrDictionaryProvider.h"
+#include "Common/Foundation/ClientException.h"
 #include "Common/Foundation/Format.h"
 #include "Common/Foundation/ObjectArray.h"
 #include "GfxLogicBridge/GfxTopics.h"
@@ -24,10 +25,7 @@ void VipItem::ReadFields(Engine::FieldReader& fields)
     level.Read(fields, "level");
 }
 
-void VipItem::DeclareMethods(Engine::MethodTable& methods)
-{
-    methods.Add("OnClick", &VipItem::OnClick);
-}
+void VipItem::DeclareMethods(Engine::MethodTable& methods) { methods.Add("OnClick", &VipItem::OnClick); }
 
 void VipItem::InitLevel(int vip)
 {
@@ -67,10 +65,7 @@ std::span<const WidgetPath> VipPanel::WidgetPaths() const
     return s_Widgets;
 }
 
-void VipPanel::DeclareMethods(Engine::MethodTable& methods)
-{
-    methods.Add("BtnRecharge", &VipPanel::BtnRecharge);
-}
+void VipPanel::DeclareMethods(Engine::MethodTable& methods) { methods.Add("BtnRecharge", &VipPanel::BtnRecharge); }
 
 void VipPanel::OnInit()
 {
@@ -150,28 +145,23 @@ void VipPanel::OnShow()
     CentreShownCell();
 }
 
-// Centres level 5's cell, or the last cell when no cell has level 5, so a
-// short table still settles (the centring component is left disabled).
+// Centres the sixth cell.  With fewer cells the step fails (the hook's
+// boundary logs it) and leaves the centring component enabled.
 void VipPanel::CentreShownCell()
 {
     Ui::UICenterOnChild* centre = centerOnChild.Resolve(*this);
-    if (!centre || vipItemList.empty())
-        return;
-    Engine::GameObject* target = nullptr;
-    for (const auto& ref : vipItemList)
-        if (Engine::GameObject* cell = ref.Get())
-            if (auto* item = cell->GetComponent<VipItem>(); item && item->VipLevel() == c_ShownLevel)
-                target = cell;
-    if (!target)
-        target = vipItemList.back().Get();
-    if (!target)
+    if (!centre)
         return;
     centre->SetEnabled(true);
+    if (vipItemList.size() <= c_CentredCell)
+        throw ClientException(
+            StringFormat("VipPanel: no cell at index {0} to centre on ({1} cells)",
+                         MakeArgs(static_cast<int>(c_CentredCell), static_cast<int>(vipItemList.size()))));
+    Engine::GameObject* target = vipItemList[c_CentredCell].Get();
+    if (!target)
+        throw ClientException("VipPanel: the cell to centre on is gone");
     centre->CenterOn(&target->GetTransform());
     centre->SetEnabled(false);
 }
 
-void VipPanel::BtnRecharge()
-{
-    LogicSystem::EventChannelForGfx().Publish(GfxTopics::FirstpayToRecharge);
-}
+void VipPanel::BtnRecharge() { LogicSystem::EventChannelForGfx().Publish(GfxTopics::FirstpayToRecharge); }

@@ -6,6 +6,7 @@
 // it is shown it selects level 5 and centres the sixth cell.  A cell click
 // publishes "click_vip_recharge", which the panel selects.  Main thread.
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -53,6 +54,8 @@ class VipPanel : public WindowBase {
 public:
     static constexpr const char* c_CellTemplate = "UI/Recharge/3VIPTab";
     static constexpr int c_ShownLevel = 5;
+    // The cell the showing centres on, by index.
+    static constexpr std::size_t c_CentredCell = 5;
     static constexpr int c_StaminaText = 1411;
     static constexpr int c_BuyGoldText = 1412;
     static constexpr int c_EliteText = 1416;

@@ -381,7 +381,7 @@ TEST_F(ActivityItemShopSampleData, RechargeAndVipResolve)
         for (int scene : vip.m_RelationSceneIdList)
             EXPECT_TRUE(scenes.Has(scene)) << where;
     }
-    EXPECT_EQ(VipConfigProvider::Instance().GetDataCount(), 4);
+    EXPECT_EQ(VipConfigProvider::Instance().GetDataCount(), 6);
     EXPECT_EQ(MonthCardConfigProvider::Instacne().GetDuration(), 30);
     EXPECT_GT(MonthCardConfigProvider::Instacne().GetRewardDiamond(), 0);
     // The recharge window's offers 0 to 5 and 7, found by the price paid.

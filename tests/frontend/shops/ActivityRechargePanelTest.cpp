@@ -19,7 +19,7 @@ namespace FrontendTests {
 namespace {
 
 PaymentRebateConfig RebateRecord(int id, int group, std::string describe, int total, int diamond = 0, int gold = 0,
-                           int exp = 0, std::vector<int> items = {}, std::vector<int> counts = {})
+                                 int exp = 0, std::vector<int> items = {}, std::vector<int> counts = {})
 {
     PaymentRebateConfig record;
     record.Id = id;
@@ -42,6 +42,12 @@ protected:
     ActivityRechargePanel* Open(std::vector<PaymentRebateConfig> records)
     {
         EnterRole([&](RoleInfo& role) { role.Progress().m_PaymentRebate.m_Configs = std::move(records); });
+        // Six VIP levels, so that the VIP panel shown with the window centres
+        // its sixth cell without an error.
+        std::string vip;
+        for (int level = 0; level < 6; ++level)
+            vip += VipRow(level, 0, 0, 0);
+        LoadVip(vip);
         m_Window = ShowRecharge();
         if (!m_Window)
             return nullptr;
@@ -77,9 +83,10 @@ TEST_F(ActivityRechargePanelTest, WithoutRecordsNoTabsAndTheTemplatesTextsStay)
 
 TEST_F(ActivityRechargePanelTest, GroupsListTheirTiersAndATabClickShowsItsGroup)
 {
-    ActivityRechargePanel* panel =
-        Open({RebateRecord(1, 1, "First [ff0000]week", 100, 50, 0, 0, {14101}, {2}), RebateRecord(2, 2, "Second", 500, 0, 300),
-              RebateRecord(3, 1, "First again", 0, 0, 0, 0, {43107, 14101}, {1, 3}), RebateRecord(4, 2, "", 1000, 0, 0, 20)});
+    ActivityRechargePanel* panel = Open({RebateRecord(1, 1, "First [ff0000]week", 100, 50, 0, 0, {14101}, {2}),
+                                         RebateRecord(2, 2, "Second", 500, 0, 300),
+                                         RebateRecord(3, 1, "First again", 0, 0, 0, 0, {43107, 14101}, {1, 3}),
+                                         RebateRecord(4, 2, "", 1000, 0, 0, 20)});
     ASSERT_NE(panel, nullptr);
     ASSERT_EQ(panel->Groups().size(), 2u);
     ASSERT_EQ(panel->Tabs().size(), 2u);

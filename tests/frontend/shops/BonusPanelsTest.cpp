@@ -14,6 +14,7 @@
 
 #include "../Support/TemplateCheck.h"
 #include "BonusTestSupport.h"
+#include "Platform/Ui/UISprite.h"
 #include "frontend/shops/BonusFoodPanel.h"
 #include "frontend/shops/BonusUI.h"
 #include "frontend/shops/MeiShiManager.h"
@@ -227,6 +228,11 @@ TEST_F(BonusPanelsTest, CardsShowClaimCostAndDaysByTheirState)
         EXPECT_EQ(Text(Part(*window, "CardPage/Month/Claim/Label")) == "T1431", c.MonthClaimed);
         EXPECT_EQ(ClickAreaOn(Part(*window, "CardPage/Month/Cost/Buy")), !c.MonthClaimed);
         EXPECT_EQ(ClickAreaOn(Part(*window, "CardPage/Month/Claim")), !c.MonthClaimed);
+        // A claimed card turns its click areas off and keeps its look.
+        for (const char* button : {"CardPage/Month/Cost/Buy", "CardPage/Month/Claim"}) {
+            EXPECT_EQ(Part(*window, button)->GetComponent<Ui::UISprite>()->GetColor(), Engine::Color::White())
+                << button;
+        }
         // The window is made anew on its next showing.
         Windows().HideWindowByName(BonusUI::c_WindowName);
         RunFrames(1);

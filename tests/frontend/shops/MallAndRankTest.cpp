@@ -41,8 +41,8 @@ public:
     void ExchangeGoodsSetItemProperty(const std::string&, int, int itemid, int, int, int, int currency, bool,
                                       int shopType, int index) override
     {
-        Offers.push_back(std::to_string(itemid) + "@" + std::to_string(currency) + " type " +
-                         std::to_string(shopType) + " slot " + std::to_string(index));
+        Offers.push_back(std::to_string(itemid) + "@" + std::to_string(currency) + " type " + std::to_string(shopType) +
+                         " slot " + std::to_string(index));
     }
     std::vector<std::string> Offers;
 };
@@ -135,8 +135,8 @@ TEST_F(MallTest, TheTemplatesHoldEveryPathTheirCodeLooksUp)
     EXPECT_EQ(CheckWindowTemplate<RankingListManager>("UI/Rank/RankingList"), std::vector<std::string>{});
     Engine::GameObject* cell = LoadTemplate(PropMallManager::c_CellTemplate);
     ASSERT_NE(cell, nullptr);
-    for (const char* path :
-         {"name", "kuang", "kuang/Texture", "kuang/Limit", "Price", "Price/Label", "Price/Currency", "SellOut", "Matte"})
+    for (const char* path : {"name", "kuang", "kuang/Texture", "kuang/Limit", "Price", "Price/Label", "Price/Currency",
+                             "SellOut", "Matte"})
         EXPECT_NE(cell->GetTransform().Find(path), nullptr) << path;
     for (const char* path : {"UI/Store/MallMysteryItem", "UI/Store/MallExpItem", "UI/Store/MallHonorItem"})
         EXPECT_NE(LoadTemplate(path), nullptr) << path;
@@ -247,7 +247,7 @@ TEST_F(MallTest, APurchaseResultRepaintsFromTheRolesTablesAndAVipGiftShowsItsCon
     auto* gifts = Panel<VIPMallManager>(*mall, "Panels/Vip");
     ASSERT_NE(gifts, nullptr);
     EXPECT_FALSE(Active(mall->GetGameObject(), "Panels/Prop"));
-    Slots({{1, 1, 100, 1}, {2, 1, 300, 1}});
+    Slots({{1, 1, 100, 0}, {2, 1, 300, 1}});
     ListArrives(5);
     ASSERT_EQ(gifts->StoreDic().size(), 2u);
     Engine::GameObject& gift = Cell(gifts->StoreDic(), 1);
@@ -263,6 +263,13 @@ TEST_F(MallTest, APurchaseResultRepaintsFromTheRolesTablesAndAVipGiftShowsItsCon
     EXPECT_EQ(bought[0]->Arg<std::int32_t>(0), 1);
     EXPECT_EQ(bought[0]->Arg<std::int32_t>(1), 0);
     EXPECT_EQ(bought[0]->Arg<std::int32_t>(2), 5);
+    // A sold-out gift asks too: the lobby checks what is left.
+    Recorder().Clear();
+    EXPECT_TRUE(Active(Cell(gifts->StoreDic(), 0), "SellOut"));
+    ASSERT_TRUE(Tap("Mall(Clone)/Panels/Vip/Table/00000/Price"));
+    const auto soldOut = Recorder().Of(LogicTopics::GeNewBuyItem);
+    ASSERT_EQ(soldOut.size(), 1u);
+    EXPECT_EQ(soldOut[0]->Arg<std::int32_t>(0), 0);
 
     // A refusal tips its code and changes nothing.
     Recorder().Clear();
@@ -339,7 +346,7 @@ protected:
             role.Social().m_LevelRankInfo.clear();
             for (std::size_t i = 0; i < guids.size(); ++i)
                 role.Social().m_LevelRankInfo.push_back({i == 0 ? 7 : first + static_cast<int>(i) - 1, guids[i],
-                                                "P[ff0000]" + std::to_string(guids[i]), 2, 30});
+                                                         "P[ff0000]" + std::to_string(guids[i]), 2, 30});
         });
         Publish(GfxTopics::QueryLevelRankResult, std::int32_t{1}, std::int32_t{10});
     }
@@ -360,14 +367,22 @@ TEST_F(RankListTest, PagesFillTheBoardsAndTheOwnEntryFillsTheBars)
     RankingListManager* window = Open();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(Requests(), std::vector<std::string>{"1:1-10"}) << "the first tab's first page";
-    // A fighting-score answer of the player's own entry alone clears the
-    // table, fills the bars and adds no rows.
+    // A fighting-score answer of the player's own entry alone changes nothing.
     ChangeRole([](RoleInfo& role) { role.Social().m_FightScoreRankInfo = {{9, 42, "Ann", 1, 1234567890123ULL}}; });
     Publish(GfxTopics::QueryFightscoreRankResult, std::int32_t{1}, std::int32_t{10});
     EXPECT_TRUE(Rows(*window, 0).empty());
+    EXPECT_FALSE(window->CurrentButton()->isInit);
+    EXPECT_TRUE(window->CurrentButton()->strs.empty());
+    EXPECT_EQ(window->CurrentButton()->end, 1);
+    // With one row after it the table fills and the own entry fills the bars.
+    ChangeRole([](RoleInfo& role) {
+        role.Social().m_FightScoreRankInfo = {{9, 42, "Ann", 1, 1234567890123ULL}, {1, 77, "Bo", 2, 5ULL}};
+    });
+    Publish(GfxTopics::QueryFightscoreRankResult, std::int32_t{1}, std::int32_t{10});
+    EXPECT_EQ(Rows(*window, 0).size(), 1u);
     EXPECT_TRUE(window->CurrentButton()->isInit);
-    EXPECT_EQ(window->CurrentButton()->strs,
-              (std::vector<std::string>{"9", "Ann", "Warrior", "1234567890123"}));
+    EXPECT_EQ(window->CurrentButton()->end, 2);
+    EXPECT_EQ(window->CurrentButton()->strs, (std::vector<std::string>{"9", "Ann", "Warrior", "1234567890123"}));
     EXPECT_FALSE(window->TopMyself()->ActiveSelf());
     EXPECT_EQ(Printed(*window->TopMyself(), "Score"), "1234567890123");
 
@@ -423,7 +438,8 @@ TEST_F(RankListTest, TheCorpsBoardMarksThePlayersCorpsAndAnOwnEntryWithoutIdLeav
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(Tap("RankingList(Clone)/Tabs/Tab2"));
     ChangeRole([](RoleInfo& role) {
-        role.Social().m_CorpsRankInfo = {{5, 900, "Mine", 3, 800}, {1, 901, "Other", 9, 5000}, {5, 900, "Mine", 3, 800}};
+        role.Social().m_CorpsRankInfo = {
+            {5, 900, "Mine", 3, 800}, {1, 901, "Other", 9, 5000}, {5, 900, "Mine", 3, 800}};
     });
     Publish(GfxTopics::QueryCorpsRankResult, std::int32_t{1}, std::int32_t{10});
     const std::vector<RankItem*> rows = Rows(*window, 2);

@@ -1,5 +1,6 @@
 // The VIP panel: one cell per VIP row; each showing selects level 5 and
-// centres its cell (the last cell when no row has level 5); the privilege
+// centres the sixth cell (a shorter table logs the failure and leaves the
+// centring enabled); the privilege
 // list numbered over the privileges present; a cell click marking exactly
 // its level; a level without a row; clicks after "ge_ui_unsubscribe".
 
@@ -128,17 +129,26 @@ TEST_F(VipPanelTest, PrivilegeListsNumberThePrivilegesPresent)
     EXPECT_FALSE(Active(&window->GetGameObject(), "VipPanel"));
 }
 
-TEST_F(VipPanelTest, AShortTableCentresItsLastCellAndStillSelectsLevelFive)
+// The showing centres the sixth cell, by index and not by level; a table of
+// fewer rows fails that step, which the boundary logs.
+TEST_F(VipPanelTest, TheSixthCellIsCentredAndAShortTableFailsButStillSelectsLevelFive)
 {
     struct Case {
         std::string Rows;
         std::size_t Cells;
         std::vector<int> Marked;
         const char* Level;
+        bool Centred;
     };
     const Case cases[] = {
-        {VipRow(0, 1, 1, 0) + VipRow(1, 2, 2, 1) + VipRow(2, 3, 3, 2), 3, {}, ""},
-        {VipRow(4, 1, 0, 0) + VipRow(5, 1, 0, 0), 2, {5}, "5"},
+        {VipRow(0, 1, 1, 0) + VipRow(1, 2, 2, 1) + VipRow(2, 3, 3, 2), 3, {}, "", false},
+        {VipRow(4, 1, 0, 0) + VipRow(5, 1, 0, 0), 2, {5}, "5", false},
+        {VipRow(1, 1, 0, 0) + VipRow(2, 1, 0, 0) + VipRow(3, 1, 0, 0) + VipRow(4, 1, 0, 0) + VipRow(5, 1, 0, 0) +
+             VipRow(6, 1, 0, 0),
+         6,
+         {5},
+         "5",
+         true},
     };
     for (const Case& c : cases) {
         ResetAllDataTables();
@@ -153,9 +163,17 @@ TEST_F(VipPanelTest, AShortTableCentresItsLastCellAndStillSelectsLevelFive)
         EXPECT_EQ(Marked(*panel), c.Marked);
         EXPECT_EQ(Text(*panel, "VipLevel"), c.Level);
         auto* centre = At(*panel, "ScrollView/Grid")->GetComponent<Ui::UICenterOnChild>();
-        EXPECT_EQ(centre->CenteredObject(), panel->Cells().back().Get());
-        EXPECT_FALSE(centre->Enabled());
-        EXPECT_TRUE(LogLines(Log_Type::LT_Error).empty());
+        const std::vector<std::string> errors = LogLines(Log_Type::LT_Error);
+        if (c.Centred) {
+            EXPECT_EQ(centre->CenteredObject(), panel->Cells()[5].Get()) << "the sixth cell, level 6";
+            EXPECT_FALSE(centre->Enabled());
+            EXPECT_TRUE(errors.empty());
+        } else {
+            EXPECT_TRUE(centre->Enabled()) << "the failed step leaves the centring enabled";
+            ASSERT_EQ(errors.size(), 1u);
+            EXPECT_NE(errors[0].find("Exception VipPanel"), std::string::npos) << errors[0];
+        }
+        ClearLog();
     }
 }
 
