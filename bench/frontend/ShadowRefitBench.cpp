@@ -20,7 +20,7 @@
 #include "Platform/Engine/Rendering/Camera.h"
 #include "bench/Support/AllocationCounter.h"
 #include "bench/Support/TimeRatio.h"
-#include "frontend/input/cameras/BoundBox3D.h"
+#include "frontend/input/cameras/KessaBound3D.h"
 #include "frontend/input/cameras/LightCameraHelper.h"
 #include "frontend/mecha/ShadowMark.h"
 
@@ -81,7 +81,7 @@ private:
         const float nearPlane = m_View->NearClipPlane();
         const Engine::Matrix4x4 toWorld = m_View->GetTransform().LocalToWorldMatrix();
         const Engine::Matrix4x4 toLight = m_Light->WorldToLocalMatrix() * toWorld;
-        BoundBox3D box;
+        KessaBound3D box;
         for (const float depth : {nearPlane, nearPlane + distance}) {
             const float x = t * depth / 2;
             const float y = t * depth * aspect / 2;
@@ -93,8 +93,8 @@ private:
         const float half = std::max(box.xSize(), box.ySize()) * 0.5f;
         const Engine::Matrix4x4 projection =
             Engine::Matrix4x4::Ortho(-half, half, -half, half, box.zMin - z0, box.zMax - z0);
-        const Engine::Matrix4x4 view = Engine::Matrix4x4::Translate({-box.xCenter(), -box.yCenter(), -z0}) *
-                                       m_Light->WorldToLocalMatrix();
+        const Engine::Matrix4x4 view =
+            Engine::Matrix4x4::Translate({-box.xCenter(), -box.yCenter(), -z0}) * m_Light->WorldToLocalMatrix();
         const Engine::Matrix4x4 uv = LightCameraHelper::PosToUV() * projection * view;
         benchmark::DoNotOptimize(uv);
     }

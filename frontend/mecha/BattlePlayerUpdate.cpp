@@ -170,7 +170,9 @@ void BattlePlayerUpdate::leaveBattle()
         [&] {
             playerActor.clear();
             camManager.resetCamera();
-            // The next battle starts unlocked, and the panel says so.
+            // The lock ends with the battle: kept on, the next battle's weapon
+            // panel (built anew, showing "Lock") would contradict it and its
+            // first press would seem to do nothing.
             camManager.ClearLock();
             m_ObseverObj = nullptr;
             m_Observing = false;

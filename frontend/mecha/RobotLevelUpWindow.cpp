@@ -118,17 +118,11 @@ void RobotLevelUpWindow::SetRobotPhoto()
         photo->SetTexture(m_Robot ? ModelShowManager::GetBakedTexture(m_Robot->SlotPosition) : nullptr);
 }
 
-bool RobotLevelUpWindow::UpgradingThisRobot() const
+bool RobotLevelUpWindow::WorkshopBusy()
 {
-    if (!m_Robot)
-        return false;
-    bool mine = false;
-    const std::uint64_t guid = m_Robot->Guid;
-    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-        const auto* running = dynamic_cast<const ::RobotInfo*>(role.GetUpGradeInfo());
-        mine = running != nullptr && running->guId == guid;
-    });
-    return mine;
+    bool busy = false;
+    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { busy = role.GetCurIsHaveUpGradeItem(); });
+    return busy;
 }
 
 void RobotLevelUpWindow::Refresh()
@@ -176,12 +170,12 @@ void RobotLevelUpWindow::Refresh()
         UpgradeCountdown::Fill(speedSlider.Resolve(*this), static_cast<float>(row->m_AddSpd), maxSpeed);
         UpgradeCountdown::Fill(speedAddSlider.Resolve(*this), 1.0f, 1.0f);
     }
-    // Finishing at once is offered for this robot's own upgrade only.
-    const bool mine = UpgradingThisRobot();
-    LevelShow(levelUpBtn.Resolve(*this), !mine);
-    LevelShow(finishedBtn.Resolve(*this), mine);
+    // The role's one upgrade, whichever item it is, offers finishing now.
+    const bool busy = WorkshopBusy();
+    LevelShow(levelUpBtn.Resolve(*this), !busy);
+    LevelShow(finishedBtn.Resolve(*this), busy);
     m_Countdown.Forget();
-    if (mine) {
+    if (busy) {
         OnFrame();
         return;
     }
@@ -191,8 +185,6 @@ void RobotLevelUpWindow::Refresh()
 
 void RobotLevelUpWindow::OnFrame()
 {
-    if (!UpgradingThisRobot())
-        return;
     if (const std::optional<std::int64_t> left = UpgradeCountdown::MillisecondsLeft())
         m_Countdown.Show(*left, levelUpCostTimeTxt.Resolve(*this), needMoneyTxt.Resolve(*this));
 }
@@ -207,9 +199,7 @@ void RobotLevelUpWindow::OnClickLevelUpBtn()
 {
     if (!m_Robot)
         return;
-    bool busy = false;
-    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { busy = role.GetCurIsHaveUpGradeItem(); });
-    if (busy) {
+    if (WorkshopBusy()) {
         FloatTipsWindow::AddMessage(Extensions::ToLocalization("Workshop Busying"));
         return;
     }
@@ -235,9 +225,8 @@ void RobotLevelUpWindow::OnClickLevelUpBtn()
 
 void RobotLevelUpWindow::OnClickFinishedBtn()
 {
-    if (!m_Robot || !UpgradingThisRobot())
-        return;
-    if (!UpgradeCountdown::GoldCoversFinish())
+    // The lobby weighs the gold against the price.
+    if (!m_Robot)
         return;
     LevelShow(successTips.Resolve(*this), false);
     Publish(true);

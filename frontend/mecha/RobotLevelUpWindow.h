@@ -46,8 +46,8 @@ public:
     const std::optional<ShownRobot>& curRobotInfo() const { return m_Robot; }
     // A double in the general decimal form ("180", "9.36").
     static std::string GeneralDouble(double value);
-    // Whether the role's running upgrade is this robot's.
-    bool UpgradingThisRobot() const;
+    // Whether the role has an upgrade under way (of any robot or piece).
+    static bool WorkshopBusy();
 
 protected:
     void OnInitMenu() override;

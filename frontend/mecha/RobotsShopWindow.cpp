@@ -322,18 +322,20 @@ bool RobotsShopWindow::CheckMoney(int currency, int price)
     return false;
 }
 
-// The lobby client has already put what was bought into the role; the shop
-// answers its own purchases only (the money shop has its own window).
-void RobotsShopWindow::OnBuyItemResoult(std::int32_t result, std::int32_t type, std::int32_t,
+// The lobby client has already put what was bought into the role. Any
+// purchase's success is answered, whichever shop made it.
+void RobotsShopWindow::OnBuyItemResoult(std::int32_t result, std::int32_t, std::int32_t,
                                         const std::optional<MerrowgateMessage::RobotDataMessage>& robotInfo,
                                         const std::optional<MerrowgateMessage::ItemDataMsg>&)
 {
-    if (result != 0 || (type != c_RobotPurchase && type != c_EquipPurchase))
+    if (result != 0)
         return;
     FloatTipsWindow::AddMessage(Extensions::ToLocalization("Success"));
     if (!robotInfo)
         return;
-    // The first open battle slot without a robot takes the new one.
+    // The first open battle slot without a robot takes the new one: a slot
+    // not yet bought cannot take a robot, and asking for it would close the
+    // shop as if the robot had been mounted.
     std::optional<int> freeSlot;
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
         const int open = std::min(role.Bag().BattleCount(), RoleBag::GetBattleRobotsSlotMaxCount());
@@ -342,11 +344,8 @@ void RobotsShopWindow::OnBuyItemResoult(std::int32_t result, std::int32_t type, 
                 freeSlot = slot;
     });
     if (!freeSlot) {
-        // The robot is the player's all the same: say where it went, as the
-        // shop stays open.
         LogicSystem::LogicLog("RobotsShopWindow: every open battle slot is taken, robot {0} stays in the warehouse",
                               robotInfo->RobotGuid());
-        FloatTipsWindow::AddMessage(Extensions::ToLocalization(c_RobotInWarehouse));
         return;
     }
     LogicSystem::PublishLogicEvent(LogicTopics::GeMountBattleRobot, static_cast<std::int64_t>(robotInfo->RobotGuid()),

@@ -38,8 +38,6 @@ class RobotsShopWindow : public UIWindow {
 public:
     static constexpr const char* c_SureToBuy = "Sure to buy?";
     static constexpr const char* c_MissingRow = "RefreshRobotInfo Error, Config {0} is null";
-    // The tip after "Success" when no open battle slot could take the robot.
-    static constexpr const char* c_RobotInWarehouse = "The robot is in the warehouse: every battle slot is taken";
     static constexpr int c_EquipTypes = 3;
 
     UISortingLayer UILayer() const override { return UISortingLayer::MapUI; }

@@ -65,10 +65,14 @@ void SelectRobotsWindow::RobotView::Refresh(const MechaBattleChoice* entry)
     SetShown(bg != nullptr ? &bg->GetGameObject() : nullptr, true);
     SetShown(photo != nullptr ? &photo->GetGameObject() : nullptr, true);
     SetShown(m_NotBuy.Get(), false);
-    robotDie = entry->Hp < 1;
+    const bool dead = entry->Hp < 1;
+    // Only ever set: a choice once marked stays unpickable until the
+    // template is rebuilt.
+    if (dead)
+        robotDie = true;
     if (bg != nullptr)
-        Extensions::SetSprite(*bg, robotDie ? c_DeadBackground : c_LiveBackground, false);
-    SetShown(m_Dead.Get(), robotDie);
+        Extensions::SetSprite(*bg, dead ? c_DeadBackground : c_LiveBackground, false);
+    SetShown(m_Dead.Get(), dead);
 }
 
 void SelectRobotsWindow::RobotView::Onclick() const

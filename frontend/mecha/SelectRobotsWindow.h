@@ -34,12 +34,13 @@ public:
         // "bg/Dead" and "NoBuy"; the portrait is the hall's baked picture of
         // the battle position.
         void Init();
-        // No entry: an empty choice; health below 1: a dead one.
+        // No entry: an empty choice; health below 1: a dead one. Either marks
+        // the choice unpickable for the life of the template.
         void Refresh(const MechaBattleChoice* entry);
         void Onclick() const;
 
         int index = 0;
-        bool robotDie = true;
+        bool robotDie = false;
 
         Engine::GameObject* Dead() const { return m_Dead.Get(); }
         Engine::GameObject* NotBuy() const { return m_NotBuy.Get(); }

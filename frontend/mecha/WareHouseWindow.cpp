@@ -201,7 +201,9 @@ void WareHouseWindow::OnOpened()
     ShowPanel(robotSellPanel, false);
     ShowPanel(equipSellPanel, false);
     ShowPanel(equipHelpPanel, false);
-    // The list is the bag's of this opening; the filter stays.
+    // The list is the bag's of this opening (the filter stays): one kept from
+    // an earlier opening would still offer pieces mounted or sold since, and
+    // sell them by a guid the bag no longer holds.
     RefreshEquipList();
     Ui::Toggle* robotTab = robotTgl.Resolve(*this);
     Ui::Toggle* equipTab = equipTgl.Resolve(*this);

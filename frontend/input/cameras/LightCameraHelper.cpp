@@ -34,7 +34,7 @@ void LightCameraHelper::UpdateLightCamera(Engine::Camera& lightCamera, const Eng
 void LightCameraHelper::SetFitToView(Engine::Camera& lightCamera, const Engine::Transform& light,
                                      std::span<const Engine::Vector3> points)
 {
-    const BoundBox3D bound = ConvertToBound(light.WorldToLocalMatrix(), points);
+    const KessaBound3D bound = ConvertToBound(light.WorldToLocalMatrix(), points);
     // No points: nothing to fit, and an empty bound would place the camera
     // at the largest float.
     if (bound.IsEmpty())
@@ -58,10 +58,10 @@ void LightCameraHelper::SetProjectionMatrix(const Engine::Camera& lightCamera, s
     Engine::Shader::SetGlobalMatrix(name, PosToUV() * projection * lightCamera.WorldToCameraMatrix());
 }
 
-BoundBox3D LightCameraHelper::ConvertToBound(const Engine::Matrix4x4& worldToLocal,
+KessaBound3D LightCameraHelper::ConvertToBound(const Engine::Matrix4x4& worldToLocal,
                                                std::span<const Engine::Vector3> points)
 {
-    BoundBox3D bound;
+    KessaBound3D bound;
     for (const Engine::Vector3& point : points)
         bound.Update(worldToLocal.MultiplyPoint(point));
     return bound;

@@ -10,7 +10,7 @@
 
 #include "Platform/Engine/Math/Matrix4x4.h"
 #include "Platform/Engine/Math/Vector3.h"
-#include "frontend/input/cameras/BoundBox3D.h"
+#include "frontend/input/cameras/KessaBound3D.h"
 
 namespace Engine {
 class Camera;
@@ -37,5 +37,5 @@ public:
                               std::span<const Engine::Vector3> points);
     // posToUV x device projection x world-to-camera, as a global matrix.
     static void SetProjectionMatrix(const Engine::Camera& lightCamera, std::string_view name, bool setProject);
-    static BoundBox3D ConvertToBound(const Engine::Matrix4x4& worldToLocal, std::span<const Engine::Vector3> points);
+    static KessaBound3D ConvertToBound(const Engine::Matrix4x4& worldToLocal, std::span<const Engine::Vector3> points);
 };

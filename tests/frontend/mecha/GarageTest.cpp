@@ -792,7 +792,8 @@ TEST_F(GarageLobbyPeerTest, ARobotLevelUpStartsTheRolesUpgradeAndTheNextFindsThe
         return upgrading;
     }));
     ASSERT_EQ(m_Peer->Received(c_GarageUpgrade).size(), 1u);
-    EXPECT_TRUE(levelUp.UpgradingThisRobot());
+    // The accepted upgrade's result turns the window to its countdown.
+    EXPECT_TRUE(levelUp.TransUIContainer()->Find("levelUpPanel/finishedBtn")->GetGameObject().ActiveSelf());
     // Another robot's level-up, from the workshop: busy, nothing sent.
     RobotsDevelopWindow& develop = Controller().getUI<RobotsDevelopWindow>();
     develop.OpenDevelopBattleRobots(1);

@@ -174,16 +174,20 @@ TEST_F(RobotLevelUpWindowTest, ALevelUpShortOfItsMoneyOffersTheMoneyShopAndSends
 // Another item's upgrade: the level-up button stays and answers
 // "Workshop Busying"; this robot's own: the countdown and finish now,
 // which checks the gold against the price.
-TEST_F(RobotLevelUpWindowTest, TheWorkshopRunsOneUpgradeAndFinishNowActsOnThisRobotsOwn)
+TEST_F(RobotLevelUpWindowTest, AnyUpgradeUnderWayOffersFinishingNowForThisRobotWithoutAGoldCheck)
 {
-    Upgrading(OperationItemType::equip, c_Piece, 60000);
+    // A piece's upgrade: the window counts it down and finishing now sends
+    // this window's robot, the lobby deciding.
+    Upgrading(OperationItemType::equip, c_Piece, 60000 + 500);
     OpenOn(c_Battle);
-    EXPECT_TRUE(Shown("levelUpPanel/LevelUpBtn"));
-    EXPECT_FALSE(Shown("levelUpPanel/finishedBtn"));
+    RunFrames(1);
+    EXPECT_FALSE(Shown("levelUpPanel/LevelUpBtn"));
+    EXPECT_TRUE(Shown("levelUpPanel/finishedBtn"));
+    EXPECT_EQ(TextOf("levelUpPanel/time"), "00:01:00");
     Window().OnClickLevelUpBtn();
     EXPECT_EQ(Tips(), std::vector<std::string>{"Workshop Busying"});
     Window().OnClickFinishedBtn();
-    EXPECT_TRUE(Sent().empty());
+    EXPECT_EQ(Sent(), std::vector<bool>{true});
     Window().Close();
 
     struct Case {
@@ -200,19 +204,15 @@ TEST_F(RobotLevelUpWindowTest, TheWorkshopRunsOneUpgradeAndFinishNowActsOnThisRo
         EXPECT_EQ(TextOf("levelUpPanel/time"), c.countdown);
         Window().Close();
     }
-    // 90 s left costs ceil(2 x 0.6) = 2 gold: one short offers the money shop.
+    // 90 s left costs ceil(2 x 0.6) = 2 gold; with none held the request
+    // still goes at once.
     Upgrading(OperationItemType::robot, c_Battle, 90000);
     OpenOn(c_Battle);
     RunFrames(1);
     EXPECT_EQ(TextOf("levelUpPanel/finishedBtn/num"), "2");
-    Hold(112, 1);
     Window().OnClickFinishedBtn();
-    EXPECT_TRUE(Sent().empty());
-    EXPECT_TRUE(Controller().ConfirmWindow().IsOpen());
-    Controller().ConfirmWindow().Close();
-    Hold(112, 1);
-    Window().OnClickFinishedBtn();
-    EXPECT_EQ(Sent(), std::vector<bool>{true});
+    EXPECT_EQ(Sent(), (std::vector<bool>{true, true}));
+    EXPECT_FALSE(Controller().ConfirmWindow().IsOpen());
 }
 
 // The lobby's upgrade-finished messages reopen the windows with the success

@@ -228,10 +228,10 @@ TEST_F(RobotsShopTest, ABuyIsSentWhenTheStockCoversThePriceElseTheMoneyShopIsOff
     }
 }
 
-// The answer: "Success" for the shop's own purchases only; a bought robot
-// goes into the first open slot without one and the shop gives way to the
-// main window; with every open slot taken it stays in the warehouse and the
-// player is told so.
+// The answer: "Success" for any purchase's success, the money shop's too; a
+// bought robot goes into the first open slot without one and the shop gives
+// way to the main window; with every open slot taken it stays in the
+// warehouse and the shop stays open.
 TEST_F(RobotsShopTest, ABoughtRobotIsMountedInTheFirstFreeOpenSlot)
 {
     struct Case {
@@ -250,7 +250,7 @@ TEST_F(RobotsShopTest, ABoughtRobotIsMountedInTheFirstFreeOpenSlot)
         {"all five taken", 5, {0, 1, 2, 3, 4}, 0, 1, true, true, std::nullopt},
         {"every open slot taken", 3, {0, 1, 2}, 0, 1, true, true, std::nullopt},
         {"a weapon", 3, {0}, 0, 2, false, true, std::nullopt},
-        {"a money-shop purchase", 3, {0}, 0, 4, false, false, std::nullopt},
+        {"a money-shop purchase", 3, {0}, 0, 4, false, true, std::nullopt},
         {"a refusal", 3, {0}, 6, 1, true, false, std::nullopt},
     };
     for (const Case& c : cases) {
@@ -261,12 +261,9 @@ TEST_F(RobotsShopTest, ABoughtRobotIsMountedInTheFirstFreeOpenSlot)
         const std::size_t before = Tips().size();
         Answer(c.result, c.type, c.robot ? std::optional<std::uint64_t>(777) : std::nullopt);
         const std::vector<std::string> tips = Tips();
-        // A robot that no slot could take: the player is told it is in the warehouse.
         std::vector<std::string> told;
         if (c.success)
             told.push_back("Success");
-        if (c.success && c.robot && !c.mountedAt)
-            told.push_back(RobotsShopWindow::c_RobotInWarehouse);
         EXPECT_EQ(std::vector<std::string>(tips.begin() + static_cast<std::ptrdiff_t>(before), tips.end()), told);
         const auto mounts = Recorder().Of(LogicTopics::GeMountBattleRobot);
         ASSERT_EQ(mounts.size(), c.mountedAt ? 1u : 0u);

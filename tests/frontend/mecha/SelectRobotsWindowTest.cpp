@@ -109,9 +109,13 @@ TEST_F(SelectRobotsWindowTest, ChoicesFollowTheListAndOnlyALivingOneIsAskedFor)
     Publish(GfxTopics::GeShowSelectRobot, 0.0f);
     EXPECT_TRUE(window.Choice(0)->robotDie);
     EXPECT_TRUE(window.Choice(0)->Dead()->ActiveSelf());
-    EXPECT_FALSE(window.Choice(1)->robotDie);
+    // A choice once marked stays unpickable while the template lives, even
+    // when its entry now shows health.
+    EXPECT_TRUE(window.Choice(1)->robotDie);
     EXPECT_FALSE(window.Choice(1)->Dead()->ActiveSelf());
     EXPECT_TRUE(window.Choice(2)->NotBuy()->ActiveSelf());
+    window.Choice(1)->PhotoButton()->OnClick().Invoke();
+    EXPECT_EQ(Selected(), (std::vector<std::int32_t>{0, 2}));
 }
 
 TEST_F(SelectRobotsWindowTest, ADelayedOpeningWaitsRestartsAndIsCancelledByAClose)

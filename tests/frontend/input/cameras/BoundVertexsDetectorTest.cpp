@@ -11,8 +11,8 @@
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Physics/Collider.h"
 #include "Platform/Engine/Rendering/Camera.h"
-#include "frontend/input/cameras/BoundBox3D.h"
 #include "frontend/input/cameras/BoundVertexsDetector2.h"
+#include "frontend/input/cameras/KessaBound3D.h"
 
 namespace {
 
@@ -119,7 +119,7 @@ TEST_F(BoundVertexsDetectorTest, ASceneBoxsPointsWithAndWithoutACollider)
     // Without a collider: 1 x 1 x 0.5 through the object's matrix, or the
     // earlier unit cube.
     {
-        BoundBox3D bound;
+        KessaBound3D bound;
         for (const Engine::Vector3& p : BoundVertexsDetector2::GetSceneBoundVertexs(box))
             bound.Update(box->GetTransform().InverseTransformPoint(p));
         EXPECT_NEAR(bound.xSize(), 1, 1e-5f);
@@ -138,7 +138,7 @@ TEST_F(BoundVertexsDetectorTest, ASceneBoxsPointsWithAndWithoutACollider)
     box->AddComponent<Engine::BoxCollider>()->SetSize({4, 2, 6});
     const std::vector<Engine::Vector3>& corners = BoundVertexsDetector2::GetSceneBoundVertexs(box);
     ASSERT_EQ(corners.size(), 8u);
-    BoundBox3D world;
+    KessaBound3D world;
     for (const Engine::Vector3& p : corners)
         world.Update(p);
     // Turned a quarter about y: the 6 deep box lies along x.
@@ -154,9 +154,9 @@ TEST_F(BoundVertexsDetectorTest, ASceneBoxsPointsWithAndWithoutACollider)
     EXPECT_FLOAT_EQ(two[1].z, 3);
 }
 
-TEST(BoundBox3D, EmptyOnePointAndGrownBoxesAndTheirTexts)
+TEST(KessaBound3D, EmptyOnePointAndGrownBoxesAndTheirTexts)
 {
-    BoundBox3D box;
+    KessaBound3D box;
     // Empty: centres 0, sizes overflowing to minus infinity.
     EXPECT_TRUE(box.IsEmpty());
     EXPECT_FLOAT_EQ(box.xCenter(), 0);
@@ -169,7 +169,7 @@ TEST(BoundBox3D, EmptyOnePointAndGrownBoxesAndTheirTexts)
     EXPECT_FLOAT_EQ(box.zSize(), 0);
     box.Update({4, 5, 6});
     EXPECT_EQ(box.ToString(), "[x:[1, 4], y:[2, 5], z:[3, 6]]");
-    EXPECT_EQ(BoundBox3D(1, 4, 2, 5, 3, 6).ToString(), box.ToString());
+    EXPECT_EQ(KessaBound3D(1, 4, 2, 5, 3, 6).ToString(), box.ToString());
     box.UpdateX(-1.5f);
     EXPECT_FLOAT_EQ(box.xCenter(), 1.25f);
     box.Init();

@@ -84,7 +84,7 @@ TEST_F(LightCameraHelperTest, TheFitPlacesTheCameraAndKeepsItsNearPlaneInFront)
 TEST_F(LightCameraHelperTest, TheBoundOfTransformedPointsAndOfNone)
 {
     const std::array<Engine::Vector3, 3> points{{{1, 2, 3}, {-4, 0, 8}, {2, -1, 5}}};
-    const BoundBox3D bound = LightCameraHelper::ConvertToBound(Engine::Matrix4x4::Translate({1, 1, 1}), points);
+    const KessaBound3D bound = LightCameraHelper::ConvertToBound(Engine::Matrix4x4::Translate({1, 1, 1}), points);
     EXPECT_FLOAT_EQ(bound.xMin, -3);
     EXPECT_FLOAT_EQ(bound.xMax, 3);
     EXPECT_FLOAT_EQ(bound.yCenter(), 1.5f);

@@ -10,7 +10,7 @@
 
 #include "Platform/Engine/Math/Vector3.h"
 
-struct BoundBox3D {
+struct KessaBound3D {
     static constexpr float c_Largest = std::numeric_limits<float>::max();
 
     float xMin = c_Largest;
@@ -20,8 +20,8 @@ struct BoundBox3D {
     float zMin = c_Largest;
     float zMax = -c_Largest;
 
-    BoundBox3D() = default;
-    BoundBox3D(float xMinimum, float xMaximum, float yMinimum, float yMaximum, float zMinimum, float zMaximum)
+    KessaBound3D() = default;
+    KessaBound3D(float xMinimum, float xMaximum, float yMinimum, float yMaximum, float zMinimum, float zMaximum)
         : xMin(xMinimum)
         , xMax(xMaximum)
         , yMin(yMinimum)
@@ -30,7 +30,7 @@ struct BoundBox3D {
         , zMax(zMaximum)
     { }
 
-    void Init() { *this = BoundBox3D(); }
+    void Init() { *this = KessaBound3D(); }
     void UpdateX(float value)
     {
         xMin = std::min(xMin, value);
@@ -69,8 +69,8 @@ struct BoundBox3D {
 // A one-dimensional range grown value by value; empty by default.
 class MinMax {
 public:
-    float min = BoundBox3D::c_Largest;
-    float max = -BoundBox3D::c_Largest;
+    float min = KessaBound3D::c_Largest;
+    float max = -KessaBound3D::c_Largest;
 
     MinMax() = default;
     MinMax(float minimum, float maximum)
