@@ -20,6 +20,7 @@
 #include "Platform/Engine/Core/Preferences.h"
 #include "Platform/Engine/Core/Screen.h"
 #include "Platform/Engine/Core/Transform.h"
+#include "Platform/Ui/TweenPosition.h"
 #include "Platform/Ui/UIRoot.h"
 #include "frontend/hallui/LoginWindow.h"
 #include "frontend/maincity/Login.h"
@@ -163,6 +164,9 @@ TEST_F(ServerSelectTest, TheSlideIsBoundedByTheRootAndAPickGoesBackToTheLogin)
     RunFrames(15, 0.02f);
     if (Engine::GameObject* still = list.Get()) {
         EXPECT_FLOAT_EQ(still->GetTransform().LocalPosition().y, 1500.0f);
+        // The slide-out's tween is taken off the list once it has run.
+        RunFrames(1, 0.02f);
+        EXPECT_EQ(still->GetComponent<Ui::TweenPosition>(), nullptr);
     }
     // The pick reaches the login screen on the next graphics tick.
     EXPECT_EQ(login->ServerId(), 1);
