@@ -69,7 +69,9 @@ TEST_F(NicknameCheckTest, TheFirstFailingTestGivesTheHintText)
         {"\xE3\x80\x80\xE3\x80\x80", NicknameCheck::c_EmptyText},  // ideographic spaces are blanks too
         {"\xC2\xA0ab\xE3\x80\x80", NicknameCheck::c_TooShortText},
         {"\xE3\x80\x80Pilot\t", 0},
-        {"Pil\xFF" "ot", NicknameCheck::c_ForbiddenText},  // not UTF-8: the lobby could not carry it
+        {"Pil\xFF"
+         "ot",
+         NicknameCheck::c_ForbiddenText},  // not UTF-8: the lobby could not carry it
         {"Pilo\xE5\x90", NicknameCheck::c_ForbiddenText},
     };
     for (const Case& c : cases)

@@ -164,14 +164,32 @@ TEST_F(ServerSelectTest, TheSlideIsBoundedByTheRootAndAPickGoesBackToTheLogin)
     RunFrames(15, 0.02f);
     if (Engine::GameObject* still = list.Get()) {
         EXPECT_FLOAT_EQ(still->GetTransform().LocalPosition().y, 1500.0f);
-        // The slide-out's tween is taken off the list once it has run.
-        RunFrames(1, 0.02f);
-        EXPECT_EQ(still->GetComponent<Ui::TweenPosition>(), nullptr);
     }
     // The pick reaches the login screen on the next graphics tick.
     EXPECT_EQ(login->ServerId(), 1);
     GfxSystem::Tick();
     EXPECT_EQ(login->ServerId(), 3);
+}
+
+TEST_F(ServerSelectTest, AListKeptAfterItsSlideOutCarriesNoTweenIntoItsNextShowing)
+{
+    // The list window kept when hidden, so the slid-out container stays.
+    UseRows("1\tLoginPrefab\tUI/Login/LoginPrefab\t\t\t\t\t\ttrue\t\t-1\t\t\n"
+            "2\tServerSelect\tUI/Login/ServerSelect\t\t\t\t\t\t\t\t-1\t\t\n");
+    LoadServers(3);
+    Engine::GameObject* object =
+        Windows().LoadWindowByName(UIServerSelect::c_WindowName, UICameraObject()->GetComponent<Engine::Camera>());
+    ASSERT_NE(object, nullptr);
+    UIServerSelect* select = object->GetComponent<UIServerSelect>();
+    Engine::Transform* container = select->goTweenContainer.Resolve(*select);
+    ASSERT_NE(container, nullptr);
+    RunFrames(20, 0.02f);
+    select->TweenUpwards(2);
+    RunFrames(15, 0.02f);
+    ASSERT_EQ(Windows().GetWindowGoByName(UIServerSelect::c_WindowName), object);
+    EXPECT_FALSE(object->ActiveSelf());
+    EXPECT_FLOAT_EQ(container->LocalPosition().y, 1.5f * select->TweenOffset());
+    EXPECT_EQ(container->GetGameObject().GetComponent<Ui::TweenPosition>(), nullptr);
 }
 
 TEST_F(ServerSelectTest, TheRecentEntryShowsTheStoredServerAndATapOnItPicksIt)
