@@ -212,6 +212,32 @@ TEST_F(BeginnerGuideManagerTest, FinishingTheLastOfAGroupRecordsItThenTheEarlier
                                               "ge_record_newbie_flag 11", "ge_set_newbie_flag 11 1"}));
 }
 
+TEST_F(BeginnerGuideManagerTest, AResetSetsTheGroupBackFromItsResetGuideOn)
+{
+    Load({{.Id = 30, .Group = 5},
+          {.Id = 31, .Group = 5},
+          {.Id = 32, .Group = 5, .ResetTo = 31},
+          {.Id = 33, .Group = 5},
+          {.Id = 34, .Group = 6}});
+    MakeGuideRole(5);
+    for (int id : {30, 31, 32, 33, 34})
+        Manager().SetGuideState(id, 1);
+    Recorder().Clear();
+    Manager().ResetNewbieGuide(32);
+    std::vector<std::string> sent;
+    for (const RecordedEvent* e : Recorder().Of(LogicTopics::GeSetNewbieFlag))
+        sent.push_back(std::to_string(e->Arg<std::int32_t>(0)) + " " + std::to_string(e->Arg<std::int32_t>(1)));
+    EXPECT_EQ(sent, (std::vector<std::string>{"31 0", "32 0", "33 0"}));
+    EXPECT_TRUE(Manager().IsGuideFinished(30));
+    EXPECT_FALSE(Manager().IsGuideFinished(31));
+    EXPECT_FALSE(Manager().IsGuideFinished(33));
+    EXPECT_TRUE(Manager().IsGuideFinished(34)) << "another group";
+    // A guide without a row resets nothing.
+    Recorder().Clear();
+    Manager().ResetNewbieGuide(99);
+    EXPECT_TRUE(Recorder().Of(LogicTopics::GeSetNewbieFlag).empty());
+}
+
 TEST_F(BeginnerGuideManagerTest, AClickFinishesTheGuideAndShowsTheNextOfTheSameWindowOnly)
 {
     struct Case {
