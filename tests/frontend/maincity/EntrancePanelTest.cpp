@@ -51,6 +51,7 @@
 #include "frontend/maincity/UIEntrancePanel.h"
 #include "frontend/maincity/UISystemTip.h"
 #include "frontend/social/SocialComponents.h"
+#include "frontend/toolkitui/GetNewAchievement.h"
 #include "frontend/toolkitui/GetNewThings.h"
 #include "frontend/toolkitui/MainCityTopTween.h"
 #include "frontend/toolkitui/UIGuideScript.h"
@@ -289,6 +290,29 @@ TEST_F(EntrancePanelTest, TwoRightUnlocksSlideAndAreRevealedByTheirAnnouncements
     EXPECT_TRUE(m_Panel->NewThingsList().empty());
     RunFrames(20, 0.1f);
     EXPECT_EQ(Container(&UIEntrancePanel::RightBtn).LocalPosition(), Vector3(0, 300, 0));
+}
+
+TEST_F(EntrancePanelTest, AnAchievementOpensItsWindowAndASkillItsPopUpEachInItsTurn)
+{
+    UseRows(MainCityRows() + "40\tGetNewAchievement\tUI/Common/GetNewAchievement\t\t\t\t\t\ttrue\t\t-1\t\t\n");
+    Role(1);
+    ASSERT_NE(Open(), nullptr);
+    Publish(GfxTopics::GeUpdateAchievementState, std::int32_t{7});
+    Publish(GfxTopics::GeHasNewSkill, std::int32_t{9});
+    ASSERT_EQ(m_Panel->NewThingsList().size(), 2u);
+    EXPECT_EQ(m_Panel->NewThingsList().front().type, GetNewThingsType::T_Achievement);
+    EXPECT_EQ(m_Panel->NewThingsList().back().type, GetNewThingsType::T_Skill);
+    EXPECT_FALSE(Windows().IsWindowVisible("GetNewAchievement"));
+    // The achievement first: its own window, loaded and shown (its pop-up
+    // fills itself from the achievement's row).
+    RunFrames(11, 0.1f);
+    ASSERT_TRUE(Windows().IsWindowVisible("GetNewAchievement"));
+    EXPECT_NE(Windows().GetWindowGoByName("GetNewAchievement")->GetComponent<GetNewAchievement>(), nullptr);
+    EXPECT_EQ(Popups(), 0);
+    // A second later the skill's pop-up, the shared template under the panel.
+    RunFrames(11, 0.1f);
+    EXPECT_EQ(Popups(), 1);
+    EXPECT_TRUE(m_Panel->NewThingsList().empty());
 }
 
 TEST_F(EntrancePanelTest, RowTwoUnlocksStayHiddenUntilTheirAnnouncementsAndAppendedRowsKeepTheirPlace)
