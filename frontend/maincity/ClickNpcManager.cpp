@@ -296,6 +296,10 @@ void ClickNpcManager::OnStoryEnd(std::int32_t storyId)
 {
     // Only the end of the story the character started brings the windows
     // back and opens its window; another story's end leaves it pending.
+    // Taking any end (an earlier dialog the panel closes as this one opens,
+    // or a scene story's own dialog) would give the windows and touch back
+    // over the character's dialog still playing and open its window before
+    // its story is read.
     if (m_LastTriggerNpcLinkId <= 0 || storyId != m_LastTriggerStoryId)
         return;
     const std::int32_t linkId = m_LastTriggerNpcLinkId;

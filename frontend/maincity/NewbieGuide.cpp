@@ -173,7 +173,8 @@ void NewbieGuide::Run(std::string_view operation, const std::any& arg, Shape sha
 void NewbieGuide::OnStart()
 {
     bool played = true;
-    if (!LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { played = !role.Progress().m_SceneInfo.empty(); })) {
+    if (!LobbyClient::Instance().ReadRole(
+            [&](const RoleInfo& role) { played = !role.Progress().m_SceneInfo.empty(); })) {
         // A battle without a role in play (an offline one) is no first battle.
         LogicSystem::LogicLog("NewbieGuide: no current role at start; the guide stays inert");
         return;
@@ -236,6 +237,9 @@ void NewbieGuide::Teardown()
     m_TornDown = true;
     Placer().ClearHandler();
     // Only the guide's own handlers: other owners of the skill bar keep theirs.
+    // For the same reason the story dialogs' start and end listeners and the
+    // graphic skills' start hook, which the guide never set, are left alone:
+    // wiping them would silently cut off their owners (the city's NPC clicks).
     SkillBar::RemoveOverride(m_ButtonToken);
     SkillBar::RemoveOverride(m_CommonToken);
     m_ButtonToken = m_CommonToken = 0;

@@ -56,12 +56,62 @@ int NicknameCheck::CheckWhileTyping(std::string_view text)
     return 0;
 }
 
+namespace {
+
+// The UTF-8 length of the white-space character at the front (back) of the
+// text, or 0: the ASCII blanks and the other Unicode white space (the
+// ideographic space an input method types among them).
+constexpr std::string_view c_Blanks[] = {
+    " ",
+    "\t",
+    "\n",
+    "\v",
+    "\f",
+    "\r",
+    "\xC2\x85",
+    "\xC2\xA0",
+    "\xE1\x9A\x80",
+    "\xE2\x80\x80",
+    "\xE2\x80\x81",
+    "\xE2\x80\x82",
+    "\xE2\x80\x83",
+    "\xE2\x80\x84",
+    "\xE2\x80\x85",
+    "\xE2\x80\x86",
+    "\xE2\x80\x87",
+    "\xE2\x80\x88",
+    "\xE2\x80\x89",
+    "\xE2\x80\x8A",
+    "\xE2\x80\xA8",
+    "\xE2\x80\xA9",
+    "\xE2\x80\xAF",
+    "\xE2\x81\x9F",
+    "\xE3\x80\x80",
+};
+
+std::size_t BlankAtFront(std::string_view text)
+{
+    for (std::string_view blank : c_Blanks)
+        if (text.starts_with(blank))
+            return blank.size();
+    return 0;
+}
+
+std::size_t BlankAtBack(std::string_view text)
+{
+    for (std::string_view blank : c_Blanks)
+        if (text.ends_with(blank))
+            return blank.size();
+    return 0;
+}
+
+}
+
 std::string NicknameCheck::Trim(std::string_view text)
 {
-    constexpr std::string_view c_Blanks = " \t\r\n\f\v";
-    const std::size_t first = text.find_first_not_of(c_Blanks);
-    if (first == std::string_view::npos)
-        return {};
-    const std::size_t last = text.find_last_not_of(c_Blanks);
-    return std::string(text.substr(first, last - first + 1));
+    while (std::size_t length = BlankAtFront(text))
+        text.remove_prefix(length);
+    while (std::size_t length = BlankAtBack(text))
+        text.remove_suffix(length);
+    return std::string(text);
 }

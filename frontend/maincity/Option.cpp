@@ -4,6 +4,8 @@
 #include <string>
 
 #include "Client/Interfaces/ILobbyClient.h"
+#include "Client/Lobby/LobbyClient.h"
+#include "Client/Lobby/RoleInfo.h"
 #include "Client/World/WorldSystem.h"
 #include "Common/DataTable/Text/StrDictionaryProvider.h"
 #include "GameObjects/Characters/MechaInfo.h"
@@ -74,6 +76,12 @@ void Option::SwitchIDButtonWhich(std::int32_t which)
     // The player model is the logic thread's: the logouts and the way back
     // to the login run there, in this order.
     LogicSystem::QueueLogicActionWithDelegation(MyAction<>([] {
+                                                    // The first score report after the switch raises no pop-up.
+                                                    LobbyClient& lobby = LobbyClient::Instance();
+                                                    if (RoleInfo* role = lobby.CurrentRole()) {
+                                                        const auto lock = lobby.LockForWrite();
+                                                        role->m_FightingScore = 0;
+                                                    }
                                                     Environment::Instance().LobbyClient->QuitClient();
                                                     WorldSystem::Instance().Scenes().ReturnToLogin(false);
                                                 }),

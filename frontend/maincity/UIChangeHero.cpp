@@ -467,8 +467,9 @@ void UIChangeHero::EnterGame()
 
 void UIChangeHero::OnRoleEnterResult(std::int32_t ret)
 {
+    // One hint end: the creation's wait, if any, is this same hint.
+    m_AwaitingCreate = false;
     PublishWaitHint(false);
-    EndCreateHint();
     if (ret == static_cast<std::int32_t>(RoleEnterResult::Success)) {
         // The scene is done: the city's loading unloads the window.
         DropSubscriptions();
@@ -485,8 +486,8 @@ void UIChangeHero::OnRoleEnterResult(std::int32_t ret)
 
 void UIChangeHero::OnRoleEnterTimeout()
 {
+    m_AwaitingCreate = false;
     PublishWaitHint(false);
-    EndCreateHint();
     GfxSystem::Instance().EventChannelForGfx().Publish(GfxTopics::GeShowDialog, Dict(c_EnterTimeoutText),
                                                        Dict(c_ConfirmText), std::any(), std::any(),
                                                        MyAction<std::int32_t>(), false);
@@ -857,7 +858,7 @@ void UIChangeHero::EndCreateHint()
 
 void UIChangeHero::CreateHeroResult(bool result)
 {
-    EndCreateHint();
+    m_AwaitingCreate = false;
     PublishWaitHint(false);
     if (result) {
         RecordEvent(GameEventCode::CreateResult);

@@ -483,7 +483,9 @@ void UIEntrancePanel::IsUnlockFunction(int level)
     }
     if (bottomNewBtnNum02 > 0) {
         const int a = LayoutBottmBtns02();
-        HideLast(bottomButtonList02, bottomNewBtnNum02);
+        // The first new button of row 2 shows at once; only the later ones
+        // wait for their announcements.
+        HideLast(bottomButtonList02, bottomNewBtnNum02 - 1);
         TweenBtns(BottomBtn02.Resolve(*this), Vector3(-a * d, 0.0f, 0.0f),
                   static_cast<float>(rightNewBtnNum + bottomNewBtnNum02), 2);
     }
@@ -494,11 +496,12 @@ bool UIEntrancePanel::CheckUnlockFunction(int level) const
 {
     for (const auto& entry : LevelLockProvider::Instance().GetData()) {
         const LevelLock& row = *entry.Value;
-        if (row.m_Level > level)
+        if (row.m_Level > level || row.m_Type != LevelLock::c_TypeMainCityEntrance ||
+            (row.m_Area != LevelLock::c_AreaRightColumn && row.m_Area != LevelLock::c_AreaBottomRows))
             continue;
-        // Each row against its own area's list.
-        const std::vector<LevelLock>* list = const_cast<UIEntrancePanel&>(*this).ListOf(row);
-        if (list && !Holds(*list, row.m_Id))
+        // Every row against the right column's list: once a bottom button is
+        // unlocked, every level-up places the containers again.
+        if (!Holds(rightButtonList, row.m_Id))
             return true;
     }
     return false;

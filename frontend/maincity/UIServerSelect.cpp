@@ -129,4 +129,7 @@ void UIServerSelect::OnTweenUpwardsFinished()
     }
     // The pick, handed back to the login screen on a later tick.
     GfxSystem::PublishGfxEvent(GfxTopics::GeSetCurrentServer, m_SelectServerId);
+    if (Engine::Transform* container = goTweenContainer.Resolve(*this))
+        if (Ui::TweenPosition* tween = container->GetGameObject().GetComponent<Ui::TweenPosition>())
+            Engine::Destroy(tween);
 }

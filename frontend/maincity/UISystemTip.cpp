@@ -27,7 +27,8 @@ bool HasUnread(const std::vector<MailInfo>& mails)
     return std::any_of(mails.begin(), mails.end(), [](const MailInfo& mail) { return !mail.m_AlreadyRead; });
 }
 
-// The role's count of an item, over every bag entry that holds it.
+// The role's count of an item, over every bag entry that holds it: the
+// first entry alone would hide an upgrade that a split stack pays for.
 int ItemCount(const RoleInfo& role, int itemId) { return role.Bag().GetItemNumByItemId(itemId); }
 
 int LockLevel(int id)
@@ -92,7 +93,8 @@ void UISystemTip::OnFrame()
         m_PlayerVigorPlus = 0.0f;
         std::optional<int> cap;
         LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { cap = role.m_VigorMax; });
-        // The displayed vigor never passes the role's cap; the next sync sets the true value.
+        // The displayed vigor never passes the role's cap (vigor the role
+        // cannot have); the next sync sets the true value.
         if (!cap || cache.vigor < *cap)
             ++cache.vigor;
     }

@@ -48,6 +48,7 @@
 #include "frontend/maincity/UIExFinger_jianshi.h"
 #include "frontend/maincity/UIExGuideDlg.h"
 #include "frontend/maincity/UIGuideStartGame.h"
+#include "frontend/toolkitui/QORUtils.h"
 #include "frontend/toolkitui/UIGuideDlg.h"
 #include "frontend/toolkitui/UIManager.h"
 
@@ -637,6 +638,57 @@ TEST_F(BattleGuideTest, TwentyExDialogsToTheirFingersEndLeaveWhatOneLeaves)
         cycle();
     RunFrames(2);
     EXPECT_EQ(Engine::SceneObjectCount(), once);
+}
+
+TEST_F(BattleGuideTest, StoryStartsAndEndsSwitchTheSkillButtonsAndTheSmallOperationsDoTheirOneThing)
+{
+    Battle();
+    NewbieGuide* guide = StartGuide();
+    ASSERT_TRUE(guide->IsActiveGuide());
+    Engine::GameObject* view = InFightUI("SkillBarView");
+    ASSERT_NE(view, nullptr);
+    const auto buttons = QORUtils::GetComponentsInAllChildren<Ui::UIButton>(view->GetTransform());
+    ASSERT_FALSE(buttons.empty());
+    auto enabled = [&buttons] {
+        int count = 0;
+        for (const Ui::UIButton* button : buttons)
+            count += button->IsEnabled() ? 1 : 0;
+        return count;
+    };
+
+    // A story's start disables every skill button; an end of id 2 only
+    // gives them back.
+    Story("OnStoryStart");
+    EXPECT_EQ(enabled(), 0);
+    Story("OnStoryEnd", std::int32_t{2});
+    EXPECT_EQ(enabled(), static_cast<int>(buttons.size()));
+    RunFrames(100, 0.02f);
+    EXPECT_FALSE(guide->IsDetecting());
+    EXPECT_FALSE(Windows().IsWindowVisible("GuideDlg"));
+    EXPECT_EQ(Windows().GetWindowGoByName("ReturnToMaincity"), nullptr);
+
+    // An end of id 4 opens the way back after 1.5 s.
+    Story("OnStoryEnd", std::int32_t{4});
+    RunFrames(70, 0.02f);  // 1.4 s
+    EXPECT_EQ(Windows().GetWindowGoByName("ReturnToMaincity"), nullptr);
+    RunFrames(10, 0.02f);
+    EXPECT_TRUE(Windows().IsWindowVisible("ReturnToMaincity"));
+
+    // The partner summon waits for window guide 29, then triggers its guides on the HUD.
+    auto provider = std::make_unique<NewbieGuideProvider>();
+    LoadGuideRows(*provider, {{.Id = 40, .Trigger = 12, .Path = "SkillBarView/Skill0/skill0"}});
+    UIBeginnerGuideManager& manager = UIBeginnerGuideManager::Instance();
+    manager.InitNewbieGuideData(*provider);
+    Story("OnSummonPartner");
+    EXPECT_NE(manager.CurrentGuideId(), 40);
+    manager.SetGuideState(29, 1);
+    Story("OnSummonPartner");
+    EXPECT_EQ(manager.CurrentGuideId(), 40);
+
+    // Closing the controller switches the joystick off.
+    JoyStickInputProvider::SetJoyStickEnable(true);
+    Story("OnCloseController");
+    EXPECT_FALSE(JoyStickInputProvider::JoyStickEnable());
 }
 
 TEST_F(BattleGuideTest, TheCorpsTriggersFireWhileAnyOfTheirGuidesIsUnfinished)

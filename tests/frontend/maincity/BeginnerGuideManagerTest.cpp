@@ -29,6 +29,7 @@
 #include "Platform/Ui/UISprite.h"
 #include "frontend/Interfaces/ISkillSetting.h"
 #include "frontend/hallui/UIDataCache.h"
+#include "frontend/hallui/UISwitchButtonClick.h"
 #include "frontend/maincity/MainCityComponents.h"
 #include "frontend/maincity/NewbieGuideEntry.h"
 #include "frontend/maincity/UIBeginnerGuideManager.h"
@@ -211,6 +212,32 @@ TEST_F(BeginnerGuideManagerTest, FinishingTheLastOfAGroupRecordsItThenTheEarlier
                                               "ge_record_newbie_flag 11", "ge_set_newbie_flag 11 1"}));
 }
 
+TEST_F(BeginnerGuideManagerTest, AResetSetsTheGroupBackFromItsResetGuideOn)
+{
+    Load({{.Id = 30, .Group = 5},
+          {.Id = 31, .Group = 5},
+          {.Id = 32, .Group = 5, .ResetTo = 31},
+          {.Id = 33, .Group = 5},
+          {.Id = 34, .Group = 6}});
+    MakeGuideRole(5);
+    for (int id : {30, 31, 32, 33, 34})
+        Manager().SetGuideState(id, 1);
+    Recorder().Clear();
+    Manager().ResetNewbieGuide(32);
+    std::vector<std::string> sent;
+    for (const RecordedEvent* e : Recorder().Of(LogicTopics::GeSetNewbieFlag))
+        sent.push_back(std::to_string(e->Arg<std::int32_t>(0)) + " " + std::to_string(e->Arg<std::int32_t>(1)));
+    EXPECT_EQ(sent, (std::vector<std::string>{"31 0", "32 0", "33 0"}));
+    EXPECT_TRUE(Manager().IsGuideFinished(30));
+    EXPECT_FALSE(Manager().IsGuideFinished(31));
+    EXPECT_FALSE(Manager().IsGuideFinished(33));
+    EXPECT_TRUE(Manager().IsGuideFinished(34)) << "another group";
+    // A guide without a row resets nothing.
+    Recorder().Clear();
+    Manager().ResetNewbieGuide(99);
+    EXPECT_TRUE(Recorder().Of(LogicTopics::GeSetNewbieFlag).empty());
+}
+
 TEST_F(BeginnerGuideManagerTest, AClickFinishesTheGuideAndShowsTheNextOfTheSameWindowOnly)
 {
     struct Case {
@@ -346,6 +373,63 @@ TEST_F(BeginnerGuideManagerTest, TheTargetIsFoundByPathChildIndexAndTheGridGuide
         EXPECT_EQ(Manager().CurrentGuideId() == row.Id, std::string(c.Expected) != "");
         if (std::string(c.Name) == "a missing path") {
             EXPECT_TRUE(Engine::Console::Contains("Find Entrance/Nothing failed."));
+        }
+        Windows().UnLoadAllWindow();
+        RunFrames(1);
+    }
+}
+
+TEST_F(BeginnerGuideManagerTest, TheResetGuideAndTheCitysSwitchHoldAGuideBack)
+{
+    enum class Switch { None, Off, On };
+    struct Case {
+        const char* Name;
+        std::vector<GuideRow> Rows;
+        std::vector<int> Done;
+        Switch CitySwitch;
+        int Expected;  // the guide shown, -1 for none
+    };
+    // Rows of another trigger, named by the guides' reset column.
+    const GuideRow resetRow{.Id = 21, .Trigger = 7, .ResetTo = 22};
+    const GuideRow zeroRow{.Id = 0, .Trigger = 7, .ResetTo = 22};
+    const std::vector<Case> cases = {
+        {"a reset row that does not exist", {{.Id = 20, .ResetTo = 21, .Path = "Entrance/Bag"}}, {}, Switch::None, 20},
+        {"the reset row's guide unfinished",
+         {{.Id = 20, .ResetTo = 21, .Path = "Entrance/Bag"}, resetRow},
+         {},
+         Switch::None,
+         -1},
+        {"the reset row's guide finished",
+         {{.Id = 20, .ResetTo = 21, .Path = "Entrance/Bag"}, resetRow},
+         {22},
+         Switch::None,
+         20},
+        {"reset 0 is no reset", {{.Id = 20, .ResetTo = 0, .Path = "Entrance/Bag"}, zeroRow}, {}, Switch::None, 20},
+        {"guide 51 without the switch", {{.Id = 51, .Path = "Entrance/Bag"}}, {}, Switch::None, 51},
+        {"guide 51 with the switch off", {{.Id = 51, .Path = "Entrance/Bag"}}, {}, Switch::Off, 51},
+        {"guide 51 with the switch on", {{.Id = 51, .Path = "Entrance/Bag"}}, {}, Switch::On, -1},
+        {"another guide with the switch on", {{.Id = 52, .Path = "Entrance/Bag"}}, {}, Switch::On, 52},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Manager().Reset();
+        Load(c.Rows);
+        MakeGuideRole(5, c.Done);
+        Engine::GameObject* city = City();
+        ASSERT_NE(city, nullptr);
+        if (c.CitySwitch != Switch::None) {
+            Engine::Transform* parent = &city->GetTransform();
+            for (const char* name : {"UIPanel_1", "UIAnchor-BottomRight", "Entrance-Button"}) {
+                Engine::GameObject* node = Engine::CreateGameObject(name);
+                node->GetTransform().SetParent(parent);
+                parent = &node->GetTransform();
+            }
+            parent->GetGameObject().AddComponent<UISwitchButtonClick>()->toggle = c.CitySwitch == Switch::On;
+        }
+        Manager().TriggerNewbieGuide(T::T_SkillPanel, city);
+        EXPECT_EQ(HandParent(), c.Expected == -1 ? "" : "Bag");
+        if (c.Expected != -1) {
+            EXPECT_EQ(Manager().CurrentGuideId(), c.Expected);
         }
         Windows().UnLoadAllWindow();
         RunFrames(1);

@@ -51,6 +51,7 @@
 #include "frontend/maincity/UIEntrancePanel.h"
 #include "frontend/maincity/UISystemTip.h"
 #include "frontend/social/SocialComponents.h"
+#include "frontend/toolkitui/GetNewAchievement.h"
 #include "frontend/toolkitui/GetNewThings.h"
 #include "frontend/toolkitui/MainCityTopTween.h"
 #include "frontend/toolkitui/UIGuideScript.h"
@@ -76,7 +77,7 @@ const std::set<std::string> c_AlwaysShown = {"Entrance-Mission",  "Entrance-Shop
                                              "Entrance-Bonus",    "Entrance-Artifact"};
 
 class EntrancePanelTest : public ToolkitFixture {
-protected:
+public:
     void SetUp() override
     {
         ToolkitFixture::SetUp();
@@ -291,6 +292,29 @@ TEST_F(EntrancePanelTest, TwoRightUnlocksSlideAndAreRevealedByTheirAnnouncements
     EXPECT_EQ(Container(&UIEntrancePanel::RightBtn).LocalPosition(), Vector3(0, 300, 0));
 }
 
+TEST_F(EntrancePanelTest, AnAchievementOpensItsWindowAndASkillItsPopUpEachInItsTurn)
+{
+    UseRows(MainCityRows() + "40\tGetNewAchievement\tUI/Common/GetNewAchievement\t\t\t\t\t\ttrue\t\t-1\t\t\n");
+    Role(1);
+    ASSERT_NE(Open(), nullptr);
+    Publish(GfxTopics::GeUpdateAchievementState, std::int32_t{7});
+    Publish(GfxTopics::GeHasNewSkill, std::int32_t{9});
+    ASSERT_EQ(m_Panel->NewThingsList().size(), 2u);
+    EXPECT_EQ(m_Panel->NewThingsList().front().type, GetNewThingsType::T_Achievement);
+    EXPECT_EQ(m_Panel->NewThingsList().back().type, GetNewThingsType::T_Skill);
+    EXPECT_FALSE(Windows().IsWindowVisible("GetNewAchievement"));
+    // The achievement first: its own window, loaded and shown (its pop-up
+    // fills itself from the achievement's row).
+    RunFrames(11, 0.1f);
+    ASSERT_TRUE(Windows().IsWindowVisible("GetNewAchievement"));
+    EXPECT_NE(Windows().GetWindowGoByName("GetNewAchievement")->GetComponent<GetNewAchievement>(), nullptr);
+    EXPECT_EQ(Popups(), 0);
+    // A second later the skill's pop-up, the shared template under the panel.
+    RunFrames(11, 0.1f);
+    EXPECT_EQ(Popups(), 1);
+    EXPECT_TRUE(m_Panel->NewThingsList().empty());
+}
+
 TEST_F(EntrancePanelTest, RowTwoUnlocksStayHiddenUntilTheirAnnouncementsAndAppendedRowsKeepTheirPlace)
 {
     LoadLocks("1\tEntrance-Pve\t2\t1\t1\t2\tAdventure\t1\n"
@@ -301,8 +325,8 @@ TEST_F(EntrancePanelTest, RowTwoUnlocksStayHiddenUntilTheirAnnouncementsAndAppen
     ASSERT_NE(Open(), nullptr);
     Engine::GameObject& row2 = Container(&UIEntrancePanel::BottomBtn02).GetGameObject();
     Publish(GfxTopics::AfterLevelup, std::int32_t{10});
-    // Every new button hidden until its pop-up ends, both of row 2 included.
-    EXPECT_EQ(Visible(), With({"Entrance-Pve"}));
+    // Every new button hidden until its pop-up ends, but the first new one of row 2.
+    EXPECT_EQ(Visible(), With({"Entrance-Pve", "Entrance-Corps"}));
     // Row 2 slides with a temporary tween beside its own, for 2 x (0 + 2) s.
     const auto tweens = row2.GetComponents<Ui::TweenPosition>();
     ASSERT_EQ(tweens.size(), 2u);
@@ -321,24 +345,41 @@ TEST_F(EntrancePanelTest, RowTwoUnlocksStayHiddenUntilTheirAnnouncementsAndAppen
     EXPECT_EQ(At("Entrance-Trial"), Vector3(-60, 54, 0));
 }
 
-TEST_F(EntrancePanelTest, ALevelUpThatUnlocksNothingMovesNoContainerAndChangesNoAlpha)
+// A level-up from 5 to 6 that unlocks nothing: placed tells whether the
+// containers are placed for their lists and the alphas set.
+void LevelUpThatUnlocksNothing(EntrancePanelTest& test, UIEntrancePanel* panel, bool placed)
 {
-    Role(5);
-    ASSERT_NE(Open(), nullptr);
-    Engine::Transform& right = Container(&UIEntrancePanel::RightBtn);
-    Engine::Transform& row2 = Container(&UIEntrancePanel::BottomBtn02);
+    ASSERT_NE(panel, nullptr);
+    Engine::Transform& right = test.Container(&UIEntrancePanel::RightBtn);
+    Engine::Transform& row2 = test.Container(&UIEntrancePanel::BottomBtn02);
+    const Vector3 rightHome = right.LocalPosition();
     right.GetGameObject().GetComponent<Ui::UIWidget>()->SetAlpha(0.5f);
     row2.GetGameObject().GetComponent<Ui::UIWidget>()->SetAlpha(0.5f);
     right.SetLocalPosition({7, 8, 0});
-    const std::set<std::string> before = Visible();
-    Publish(GfxTopics::AfterLevelup, std::int32_t{6});
-    EXPECT_EQ(right.LocalPosition(), Vector3(7, 8, 0));
-    EXPECT_FLOAT_EQ(right.GetGameObject().GetComponent<Ui::UIWidget>()->Alpha(), 0.5f);
-    EXPECT_FLOAT_EQ(row2.GetGameObject().GetComponent<Ui::UIWidget>()->Alpha(), 0.5f);
+    const std::set<std::string> before = test.Visible();
+    EntrancePanelTest::Publish(GfxTopics::AfterLevelup, std::int32_t{6});
+    EXPECT_EQ(right.LocalPosition(), placed ? rightHome : Vector3(7, 8, 0));
+    EXPECT_FLOAT_EQ(right.GetGameObject().GetComponent<Ui::UIWidget>()->Alpha(), placed ? 1.0f : 0.5f);
+    EXPECT_FLOAT_EQ(row2.GetGameObject().GetComponent<Ui::UIWidget>()->Alpha(), placed ? 0.0f : 0.5f);
     EXPECT_EQ(right.GetGameObject().GetComponent<Ui::TweenPosition>(), nullptr);
-    EXPECT_EQ(Visible(), before);
-    EXPECT_TRUE(m_Panel->NewThingsList().empty());
-    EXPECT_EQ(Popups(), 0);
+    EXPECT_EQ(test.Visible(), before);
+    EXPECT_TRUE(panel->NewThingsList().empty());
+    EXPECT_EQ(test.Popups(), 0);
+}
+
+TEST_F(EntrancePanelTest, ALevelUpThatUnlocksNothingWithOnlyRightRowsMovesNoContainerAndChangesNoAlpha)
+{
+    LoadLocks("1\tEntrance-Equipment\t1\t1\t1\t1\tEquipment\t0\n"
+              "2\tEntrance-Skill\t2\t1\t5\t1\tSkills\t0\n");
+    Role(5);
+    LevelUpThatUnlocksNothing(*this, Open(), false);
+}
+
+TEST_F(EntrancePanelTest, OnceABottomButtonIsUnlockedEveryLevelUpPlacesTheContainersAndSetsTheAlphas)
+{
+    // An unlocked bottom row is never in the right column's list.
+    Role(5);
+    LevelUpThatUnlocksNothing(*this, Open(), true);
 }
 
 TEST_F(EntrancePanelTest, ALevelUpUnderTheSweepRewardWaitsUntilThePanelIsShownAgainAndAPendingPartnerIsAnnouncedOnce)

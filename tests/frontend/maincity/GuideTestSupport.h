@@ -28,6 +28,7 @@ struct GuideRow {
     int Group = -1;
     int GroupIndex = -1;
     int Trigger = 6;
+    int ResetTo = -1;
     int ChildIndex = -1;
     std::string Path = "";
     bool NeedDialog = false;
@@ -45,9 +46,9 @@ struct GuideRow {
         auto flag = [](bool value) { return std::string(value ? "true" : "false"); };
         std::ostringstream out;
         out << Id << '\t' << LevelMin << '\t' << LevelMax << '\t' << Scene << '\t' << Group << '\t' << GroupIndex
-            << '\t' << Trigger << "\t\t" << ChildIndex << '\t' << Path << '\t' << flag(NeedDialog) << '\t'
-            << flag(AlwaysDialog) << "\ttrue\t" << Words << "\t0.5,0.5\t" << GuideUiPath << "\t0,0,0\t" << flag(Visible)
-            << '\t' << Type << '\t' << Previous << "\t0,0,0\t" << ChildNumber << "\t\t1,1,1\t0\n";
+            << '\t' << Trigger << '\t' << ResetTo << '\t' << ChildIndex << '\t' << Path << '\t' << flag(NeedDialog)
+            << '\t' << flag(AlwaysDialog) << "\ttrue\t" << Words << "\t0.5,0.5\t" << GuideUiPath << "\t0,0,0\t"
+            << flag(Visible) << '\t' << Type << '\t' << Previous << "\t0,0,0\t" << ChildNumber << "\t\t1,1,1\t0\n";
         return out.str();
     }
 };

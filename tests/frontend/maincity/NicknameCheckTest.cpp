@@ -66,7 +66,12 @@ TEST_F(NicknameCheckTest, TheFirstFailingTestGivesTheHintText)
         {"my坏蛋", NicknameCheck::c_SensitiveText},
         {"BADWORD1", NicknameCheck::c_SensitiveText},
         {"  Pilot  ", 0},
-        {"Pil\xFF" "ot", NicknameCheck::c_ForbiddenText},  // not UTF-8: the lobby could not carry it
+        {"\xE3\x80\x80\xE3\x80\x80", NicknameCheck::c_EmptyText},  // ideographic spaces are blanks too
+        {"\xC2\xA0ab\xE3\x80\x80", NicknameCheck::c_TooShortText},
+        {"\xE3\x80\x80Pilot\t", 0},
+        {"Pil\xFF"
+         "ot",
+         NicknameCheck::c_ForbiddenText},  // not UTF-8: the lobby could not carry it
         {"Pilo\xE5\x90", NicknameCheck::c_ForbiddenText},
     };
     for (const Case& c : cases)

@@ -16,6 +16,8 @@
 #include "../Support/WindowDriver.h"
 #include "../toolkitui/ToolkitFixture.h"
 #include "Client/Interfaces/ILobbyClient.h"
+#include "Client/Lobby/LobbyClient.h"
+#include "Client/Lobby/RoleInfo.h"
 #include "Common/DataTable/Text/StrDictionaryProvider.h"
 #include "Common/Foundation/ClientConcurrentActionProcessor.h"
 #include "GameObjects/Characters/MechaInfo.h"
@@ -72,6 +74,7 @@ protected:
         LogicSystem::EventChannelForGfx().Unsubscribe(m_Receipt);
         m_Logic.HandleActions(1 << 20);
         GfxSystem::SetLogicInvoker(&Recorder());
+        LobbyClient::Instance().Reset();
         Environment::Instance().LobbyClient.Unwire();
         NoticeConfigLoader::s_NoticeContent.clear();
         ToolkitFixture::TearDown();
@@ -133,6 +136,7 @@ TEST_F(OptionTest, OnlyTheConfirmButtonLogsOutAndReturnsToTheLogin)
         NoticeConfigLoader::s_NoticeContent = "Maintenance tonight";
         m_Lobby.Quits = 0;
         m_ReturnLogins = 0;
+        LobbyClient::Instance().SetCurrentRole(std::make_unique<RoleInfo>()).m_FightingScore = 1234.5f;
         Click("btnSwitchID");
         EXPECT_EQ(NoticeConfigLoader::s_NoticeContent, "") << "cleared before the dialog";
         const auto dialogs = Recorder().Of(GfxTopics::GeShowDialog);
@@ -150,6 +154,10 @@ TEST_F(OptionTest, OnlyTheConfirmButtonLogsOutAndReturnsToTheLogin)
         RunLogic();
         EXPECT_EQ(m_Lobby.Quits, c.Quits);
         EXPECT_EQ(m_ReturnLogins, c.ReturnLogins);
+        // Confirmed, the score is 0: the next report raises no pop-up.
+        float score = -1.0f;
+        LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { score = role.m_FightingScore; });
+        EXPECT_FLOAT_EQ(score, c.Button == 1 ? 0.0f : 1234.5f);
         // The hidden window's copy goes at the end of the frame.
         RunFrames(1);
     }

@@ -469,8 +469,8 @@ TEST_F(RoleSceneTest, TheCreateHintEndsOnEveryAnswerAndAfterTwentySeconds)
             RunFrames(150);
         }
         EXPECT_FALSE(scene->IsAwaitingCreate());
-        ASSERT_GE(Hints().size(), 2u);
-        EXPECT_FALSE(Hints().back());
+        // Raised once, ended once.
+        EXPECT_EQ(Hints(), (std::vector<bool>{true, false}));
         if (!c.Hint.empty()) {
             EXPECT_EQ(Hint(*scene), c.Hint);
         }

@@ -20,6 +20,7 @@
 #include "Platform/Engine/Core/Preferences.h"
 #include "Platform/Engine/Core/Screen.h"
 #include "Platform/Engine/Core/Transform.h"
+#include "Platform/Ui/TweenPosition.h"
 #include "Platform/Ui/UIRoot.h"
 #include "frontend/hallui/LoginWindow.h"
 #include "frontend/maincity/Login.h"
@@ -168,6 +169,27 @@ TEST_F(ServerSelectTest, TheSlideIsBoundedByTheRootAndAPickGoesBackToTheLogin)
     EXPECT_EQ(login->ServerId(), 1);
     GfxSystem::Tick();
     EXPECT_EQ(login->ServerId(), 3);
+}
+
+TEST_F(ServerSelectTest, AListKeptAfterItsSlideOutCarriesNoTweenIntoItsNextShowing)
+{
+    // The list window kept when hidden, so the slid-out container stays.
+    UseRows("1\tLoginPrefab\tUI/Login/LoginPrefab\t\t\t\t\t\ttrue\t\t-1\t\t\n"
+            "2\tServerSelect\tUI/Login/ServerSelect\t\t\t\t\t\t\t\t-1\t\t\n");
+    LoadServers(3);
+    Engine::GameObject* object =
+        Windows().LoadWindowByName(UIServerSelect::c_WindowName, UICameraObject()->GetComponent<Engine::Camera>());
+    ASSERT_NE(object, nullptr);
+    UIServerSelect* select = object->GetComponent<UIServerSelect>();
+    Engine::Transform* container = select->goTweenContainer.Resolve(*select);
+    ASSERT_NE(container, nullptr);
+    RunFrames(20, 0.02f);
+    select->TweenUpwards(2);
+    RunFrames(15, 0.02f);
+    ASSERT_EQ(Windows().GetWindowGoByName(UIServerSelect::c_WindowName), object);
+    EXPECT_FALSE(object->ActiveSelf());
+    EXPECT_FLOAT_EQ(container->LocalPosition().y, 1.5f * select->TweenOffset());
+    EXPECT_EQ(container->GetGameObject().GetComponent<Ui::TweenPosition>(), nullptr);
 }
 
 TEST_F(ServerSelectTest, TheRecentEntryShowsTheStoredServerAndATapOnItPicksIt)
