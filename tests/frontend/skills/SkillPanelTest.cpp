@@ -198,14 +198,32 @@ TEST_F(SkillPanelTest, FailedResultsShowTheirTextsAndChangeNothing)
          [] { Publish(GfxTopics::GeSwapSkill, 0, 2001, 0, Place(SP_A), Place(SP_B), R::LC_Failure_Unknown); },
          {"swap failed"},
          {}},
-        {"unmount", [] { Publish(GfxTopics::GeUnmountSkill, 0, 1, 1, R::LC_Failure_Position); }, {}, {"LC_Failure_Position"}},
-        {"unlock", [] { Publish(GfxTopics::GeUnlockSkill, 0, 2002, 10, R::LC_Failure_Unknown); }, {"unlock failed"}, {}},
+        {"unmount",
+         [] { Publish(GfxTopics::GeUnmountSkill, 0, 1, 1, R::LC_Failure_Position); },
+         {},
+         {"LC_Failure_Position"}},
+        {"unlock",
+         [] { Publish(GfxTopics::GeUnlockSkill, 0, 2002, 10, R::LC_Failure_Unknown); },
+         {"unlock failed"},
+         {}},
         {"lift", [] { Publish(GfxTopics::GeLiftSkillResult, 2001, 2005, R::LC_Failure_Unknown); }, {}, {"lift failed"}},
-        {"upgrade 1", [] { Publish(GfxTopics::GeUpgradeSkill, 0, 2001, 1, R::LC_Failure_CostError); }, {"no money"}, {}},
-        {"upgrade 4", [] { Publish(GfxTopics::GeUpgradeSkill, 0, 2001, 1, R::LC_Failure_LevelError); }, {"level too low"}, {}},
-        {"upgrade 7", [] { Publish(GfxTopics::GeUpgradeSkill, 0, 2001, 1, R::LC_Failure_VigorError); }, {"no vigor"}, {}},
+        {"upgrade 1",
+         [] { Publish(GfxTopics::GeUpgradeSkill, 0, 2001, 1, R::LC_Failure_CostError); },
+         {"no money"},
+         {}},
+        {"upgrade 4",
+         [] { Publish(GfxTopics::GeUpgradeSkill, 0, 2001, 1, R::LC_Failure_LevelError); },
+         {"level too low"},
+         {}},
+        {"upgrade 7",
+         [] { Publish(GfxTopics::GeUpgradeSkill, 0, 2001, 1, R::LC_Failure_VigorError); },
+         {"no vigor"},
+         {}},
         // A mount of another sub-position is the skill window's.
-        {"mount of sub-position 2", [] { Publish(GfxTopics::GeMountSkill, 0, 2002, 2, 2, R::LC_Failure_Unknown); }, {}, {}},
+        {"mount of sub-position 2",
+         [] { Publish(GfxTopics::GeMountSkill, 0, 2002, 2, 2, R::LC_Failure_Unknown); },
+         {},
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -247,6 +265,7 @@ TEST_F(SkillPanelTest, SuccessfulResultsKeepBothPagesInStep)
     EXPECT_EQ(storage->GetSlot(2003)->RecordPosition(0), SP_A);
 
     Publish(GfxTopics::GeSwapSkill, 0, 2003, 2002, Place(SP_A), Place(SP_B), R::LC_Succeed);
+    EXPECT_TRUE(Engine::Console::Contains("OnSwapSkill:SP_A,SP_B"));
     EXPECT_EQ(SettingSkills(*panel), (std::vector<int>{2002, 2003, -1, -1}));
     EXPECT_EQ(panel->Setting()->Slot(1)->IconName(), "2002");
     EXPECT_EQ(storage->GetSlot(2003)->RecordPosition(0), SP_B);
@@ -319,7 +338,10 @@ TEST_F(SkillPanelTest, EachDragAsksForItsRequest)
     };
     const Case cases[] = {
         {"storage onto an empty setting slot", StoragePath(2003), SlotPath('C'), "mount", {0, 2003, 3, 1}},
-        {"storage of a mounted skill onto another slot", StoragePath(2001), SlotPath('C'), "swap",
+        {"storage of a mounted skill onto another slot",
+         StoragePath(2001),
+         SlotPath('C'),
+         "swap",
          {0, 2001, 0, 1, 3, 1, 1}},
         {"storage onto the strip", StoragePath(2003), StoragePath(2001), "", {}},
         {"a locked storage slot", StoragePath(2004), SlotPath('C'), "", {}},
@@ -343,8 +365,10 @@ TEST_F(SkillPanelTest, EachDragAsksForItsRequest)
         ASSERT_EQ(mounts.size(), topic == "mount" ? 1u : 0u);
         ASSERT_EQ(swaps.size(), topic == "swap" ? 1u : 0u);
         ASSERT_EQ(unmounts.size(), topic == "unmount" ? 1u : 0u);
-        const RecordedEvent* request =
-            topic == "mount" ? mounts[0] : topic == "swap" ? swaps[0] : topic == "unmount" ? unmounts[0] : nullptr;
+        const RecordedEvent* request = topic == "mount"     ? mounts[0]
+                                       : topic == "swap"    ? swaps[0]
+                                       : topic == "unmount" ? unmounts[0]
+                                                            : nullptr;
         if (request) {
             std::vector<int> args;
             for (std::size_t i = 0; i < request->Args.size(); ++i) {
