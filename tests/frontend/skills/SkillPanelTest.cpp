@@ -110,6 +110,41 @@ TEST_F(SkillPanelTest, TheSkillsFillTheStripAndTheSettingPage)
     EXPECT_EQ(panel->Info()->SkillId(), 2001);
 }
 
+// The setting page's look-ups by position and by free place, and the two
+// pages' highlight rules for -1 (a setting slot never, a storage slot when empty).
+TEST_F(SkillPanelTest, LookUpsAndHighlightsTreatNoSkillAsTheirPagesSay)
+{
+    UISkillPanel* panel = Open({{2001, 1, A, SP_A, 1}, {2002, 1, A, SP_B, 1}, {2003, 1, A}});
+    ASSERT_NE(panel, nullptr);
+    UISkillSetting* setting = panel->Setting();
+    for (SlotPosition outside : {SlotPosition::SP_None, SlotPosition::SP_E, SlotPosition::SP_EX})
+        EXPECT_EQ(setting->GetSkillId(static_cast<int>(outside)), -1) << static_cast<int>(outside);
+    EXPECT_EQ(setting->GetSkillId(static_cast<int>(SP_B)), 2002);
+
+    // A slot holding skill id 0 counts as free, like one holding -1.
+    setting->Slot(3)->SetSkillId(5);
+    setting->Slot(4)->SetSkillId(0);
+    EXPECT_EQ(setting->GetIdleSkillSlot(), SlotPosition::SP_D);
+    setting->Slot(4)->SetSkillId(6);
+    EXPECT_EQ(setting->GetIdleSkillSlot(), SlotPosition::SP_None);
+
+    setting->Slot(4)->SetSkillId(-1);
+    setting->ShowSlotHighlight(-1);
+    for (int pos = 1; pos <= UISkillSetting::c_SkillSlotNum; ++pos)
+        EXPECT_FALSE(setting->Slot(pos)->IsHighlighted()) << pos;
+    setting->ShowSlotHighlight(2002);
+    EXPECT_TRUE(setting->Slot(2)->IsHighlighted());
+    EXPECT_FALSE(setting->Slot(1)->IsHighlighted());
+
+    UISkillStorage* storage = panel->Storage();
+    UISkillSlot* emptied = storage->GetSlot(2003);
+    ASSERT_NE(emptied, nullptr);
+    emptied->SetSkillId(-1);
+    storage->ShowHighLight(-1);
+    EXPECT_TRUE(emptied->IsHighlighted());
+    EXPECT_FALSE(storage->GetSlot(2001)->IsHighlighted());
+}
+
 TEST_F(SkillPanelTest, TheStripCountsSevenInViewAndTurnsThreeSlotsAPress)
 {
     struct Case {
