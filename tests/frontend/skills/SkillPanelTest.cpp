@@ -641,6 +641,45 @@ TEST_F(SkillPanelTest, AboveLevelTwentyFiveTheGuideStaysOff)
     EXPECT_EQ(UISkillGuide::Instance().GetSteps(), 1);
 }
 
+// The level pips: as many lit as the level, at most four; the action hint
+// is added once per slot, even after it was taken away.
+TEST_F(SkillPanelTest, ASlotLightsOnePipALevelAndTakesOneActionHint)
+{
+    UISkillPanel* panel = Open({{2001, 1, A}});
+    ASSERT_NE(panel, nullptr);
+    UISkillSlot* slot = panel->Storage()->GetSlot(2001);
+    ASSERT_NE(slot, nullptr);
+    struct Case {
+        int level;
+        int lit;
+    };
+    for (const Case c : {Case{0, 0}, Case{2, 2}, Case{4, 4}, Case{6, 4}}) {
+        slot->SetSkillLevel(c.level);
+        EXPECT_EQ(slot->lblSection.Resolve(*slot)->Text(), "Lv." + std::to_string(c.level));
+        Ui::UISprite* pips[] = {slot->sectionHint0.Resolve(*slot), slot->sectionHint1.Resolve(*slot),
+                                slot->sectionHint2.Resolve(*slot), slot->sectionHint3.Resolve(*slot)};
+        for (int i = 0; i < 4; ++i) {
+            ASSERT_NE(pips[i], nullptr);
+            EXPECT_EQ(pips[i]->SpriteName(), i < c.lit ? "skilllevel2" : "skilllevel") << c.level << " pip " << i;
+        }
+    }
+
+    auto hints = [slot] {
+        int count = 0;
+        Engine::Transform& own = slot->GetGameObject().GetTransform();
+        for (int i = 0; i < own.ChildCount(); ++i)
+            count += own.GetChild(i)->GetGameObject().Name() == "Pointing" ? 1 : 0;
+        return count;
+    };
+    slot->AddAnyActionHint();
+    slot->AddAnyActionHint();
+    EXPECT_EQ(hints(), 1);
+    slot->DelAnyActionHint();
+    RunFrames(1);
+    slot->AddAnyActionHint();
+    EXPECT_EQ(hints(), 0);
+}
+
 // A destroyed panel or slot takes no result and no effect's end.
 TEST_F(SkillPanelTest, DestroyedPanelsAndSlotsReceiveNothing)
 {
