@@ -627,6 +627,13 @@ TEST_F(SkillPanelTest, TheGuidePointsAtAnUnequippedSkillUntilAMount)
     EXPECT_EQ(panel->Setting()->Slot(2)->GetGameObject().GetTransform().Find(c_GuideHandName), nullptr);
     guide.ShowGuidePointing();
     EXPECT_EQ(slot.Find(c_GuideHandName), nullptr);
+
+    // Only the first preset counts: a skill placed in a later one is still unequipped.
+    for (const auto& skill : LobbyClient::Instance().CurrentRole()->Skills().m_AllSkillInfos) {
+        if (skill->SkillId == 2001)
+            skill->Postions.Presets = {SlotPosition::SP_None, SP_A};
+    }
+    EXPECT_EQ(guide.FindCouldEquipSkill(), 2001);
 }
 
 TEST_F(SkillPanelTest, AboveLevelTwentyFiveTheGuideStaysOff)
