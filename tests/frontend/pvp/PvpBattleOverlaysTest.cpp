@@ -426,7 +426,16 @@ TEST_F(PvpBattleOverlaysTest, ANewCountDownReplacesTheOldAndTheSceneStartArrives
     Engine::ObjectRef<Engine::GameObject> firstObject = &first->GetGameObject();
     RunFrames(1);
     LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeSendScenestartTime, std::int64_t{123456});
-    EXPECT_EQ(first->StartTimeMs(), 123456) << "outside an arena scene the scene's start time is taken";
+    EXPECT_EQ(first->StartTimeMs(), 123456) << "outside a PvAP scene the scene's start time is taken";
+    // An arena scene is not a PvAP scene: the answer is taken there too.
+    std::istringstream scenes("Id\tName\tType\tSubType\tClientSceneFile\tDropId\n"
+                              "9902\tArena\t3\t0\tarena\t0\n");
+    SceneConfigProvider::Instance().Load(&scenes);
+    UIDataCache::Instance().ChangeSceneId(9902);
+    ASSERT_TRUE(UIDataCache::Instance().IsArenaPvPScene());
+    LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeSendScenestartTime, std::int64_t{654321});
+    EXPECT_EQ(first->StartTimeMs(), 654321);
+    UIDataCache::Instance().ChangeSceneId(0);
     PVPTime* second = MakeTimer(30);
     ASSERT_NE(second, nullptr);
     RunFrames(1);
