@@ -19,7 +19,6 @@
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Ui/RealTime.h"
-#include "frontend/hallui/UIDataCache.h"
 #include "frontend/toolkitui/UIManager.h"
 
 namespace {
@@ -118,7 +117,7 @@ void PVPTime::FlushStatistics()
 
 void PVPTime::PvpSceneStartTime(std::int64_t startTime)
 {
-    if (!UIDataCache::Instance().IsArenaPvPScene())
+    if (!WorldSystem::Instance().Scenes().IsPvapScene())
         StartTime = startTime;
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "Client/Lobby/LobbyClient.h"
+#include "Client/World/WorldSystem.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/GfxTopics.h"
 #include "GfxLogicBridge/LogicSystem.h"
@@ -16,7 +17,6 @@
 #include "Platform/Engine/Math/Quaternion.h"
 #include "Platform/Ui/RealTime.h"
 #include "Platform/Ui/UIMarkup.h"
-#include "frontend/hallui/UIDataCache.h"
 #include "frontend/toolkitui/QORUiRoot.h"
 #include "frontend/toolkitui/UIManager.h"
 
@@ -201,7 +201,7 @@ void UIMarsLoading::PlayEffectCount()
 void UIMarsLoading::OnMarsLoadingFinished()
 {
     Guarded("OnMarsLoadingFinished", [] {
-        if (UIDataCache::Instance().IsArenaPvPScene())
+        if (WorldSystem::Instance().Scenes().IsPvapScene())
             LogicSystem::PublishLogicEvent(LogicTopics::PvpBeginFight);
         UIManager::Instance().HideWindowByName(c_WindowName);
     });

@@ -22,7 +22,7 @@ void ResetCard(SkillLevelUpInfoManager* card, bool withAlpha)
 {
     if (!card)
         return;
-    card->GetGameObject().GetTransform().SetLocalPosition(Engine::Vector3());
+    card->GetGameObject().GetTransform().SetPosition(Engine::Vector3());
     if (Ui::TweenPosition* pos = card->Pos())
         pos->ResetToBeginning();
     if (Ui::TweenAlpha* alpha = card->Alpha(); alpha && withAlpha)

@@ -102,7 +102,7 @@ void SkillInfoManager::SetCanUpgrade(bool canUpgrade)
 
 void SkillInfoManager::OnShow()
 {
-    GetGameObject().GetTransform().SetLocalPosition(Engine::Vector3());
+    GetGameObject().GetTransform().SetPosition(Engine::Vector3());
     if (Ui::TweenPosition* tween = Pos())
         tween->ResetToBeginning();
     UIBeginnerGuideManager& guides = UIBeginnerGuideManager::Instance();

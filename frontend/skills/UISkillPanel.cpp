@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "Client/Lobby/LobbyClient.h"
@@ -32,10 +33,16 @@
 
 namespace {
 
-bool IsSetting(SlotPosition position)
+// A slot position by its enumerator's name; a value outside the enumeration by its number.
+std::string SlotPositionName(int position)
 {
-    return position >= SlotPosition::SP_A && position <= SlotPosition::SP_D;
+    static constexpr const char* c_Names[] = {"SP_None", "SP_A", "SP_B", "SP_C", "SP_D", "SP_E", "SP_EX"};
+    if (position >= 0 && position < static_cast<int>(std::size(c_Names)))
+        return c_Names[position];
+    return std::to_string(position);
 }
+
+bool IsSetting(SlotPosition position) { return position >= SlotPosition::SP_A && position <= SlotPosition::SP_D; }
 
 // The role's listed skills, copied.
 std::vector<Skills::SkillRecord> ListedSkills()
@@ -363,8 +370,8 @@ void UISkillPanel::HandleSwapSkill(int, int sourceSkillId, int targetSkillId,
     }
     const auto sourcePos = static_cast<SlotPosition>(source.m_SkillPos());
     const auto targetPos = static_cast<SlotPosition>(target.m_SkillPos());
-    Engine::Console::Log("OnSwapSkill:" + std::to_string(source.m_SkillPos()) + "," +
-                         std::to_string(target.m_SkillPos()));
+    Engine::Console::Log("OnSwapSkill:" + SlotPositionName(source.m_SkillPos()) + "," +
+                         SlotPositionName(target.m_SkillPos()));
     UISkillSetting* setting = Setting();
     // The skill in the target place is read before the two places exchange.
     const int inTarget = setting ? setting->GetSkillId(static_cast<int>(targetPos)) : -1;

@@ -9,11 +9,13 @@
 
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "../Support/TemplateCheck.h"
 #include "Client/Lobby/ChallengeInfo.h"
+#include "Common/DataTable/Scene/SceneConfigProvider.h"
 #include "Common/Foundation/TimeUtility.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/GfxTopics.h"
@@ -24,6 +26,7 @@
 #include "Platform/Engine/Core/Component.h"
 #include "Platform/Engine/Engine.h"
 #include "PvpTestSupport.h"
+#include "frontend/hallui/UIDataCache.h"
 #include "frontend/input/JoyStickInputProvider.h"
 #include "frontend/pvp/MarsVictory.h"
 #include "frontend/pvp/PVPMap.h"
@@ -423,7 +426,16 @@ TEST_F(PvpBattleOverlaysTest, ANewCountDownReplacesTheOldAndTheSceneStartArrives
     Engine::ObjectRef<Engine::GameObject> firstObject = &first->GetGameObject();
     RunFrames(1);
     LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeSendScenestartTime, std::int64_t{123456});
-    EXPECT_EQ(first->StartTimeMs(), 123456) << "outside an arena scene the scene's start time is taken";
+    EXPECT_EQ(first->StartTimeMs(), 123456) << "outside a PvAP scene the scene's start time is taken";
+    // An arena scene is not a PvAP scene: the answer is taken there too.
+    std::istringstream scenes("Id\tName\tType\tSubType\tClientSceneFile\tDropId\n"
+                              "9902\tArena\t3\t0\tarena\t0\n");
+    SceneConfigProvider::Instance().Load(&scenes);
+    UIDataCache::Instance().ChangeSceneId(9902);
+    ASSERT_TRUE(UIDataCache::Instance().IsArenaPvPScene());
+    LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeSendScenestartTime, std::int64_t{654321});
+    EXPECT_EQ(first->StartTimeMs(), 654321);
+    UIDataCache::Instance().ChangeSceneId(0);
     PVPTime* second = MakeTimer(30);
     ASSERT_NE(second, nullptr);
     RunFrames(1);
@@ -679,8 +691,14 @@ TEST_F(MarsLoadingTest, EachShowingPlaysTheSixSequencesAndTheEffectsGoBackAfterT
     EXPECT_EQ(screen->EffectsMade(), 14);
 }
 
-TEST_F(MarsLoadingTest, TheScreenEndsItselfAndTellsTheLogicOnlyInAnArena)
+TEST_F(MarsLoadingTest, TheScreenEndsItselfAndTellsTheLogicOnlyInAPvapScene)
 {
+    // An arena scene is not a PvAP scene: the end of the screen tells the logic nothing there either.
+    std::istringstream scenes("Id\tName\tType\tSubType\tClientSceneFile\tDropId\n"
+                              "9902\tArena\t3\t0\tarena\t0\n");
+    SceneConfigProvider::Instance().Load(&scenes);
+    UIDataCache::Instance().ChangeSceneId(9902);
+    ASSERT_TRUE(UIDataCache::Instance().IsArenaPvPScene());
     UIMarsLoading* screen = Screen();
     ASSERT_NE(screen, nullptr);
     const float finish = screen->finishTime;
@@ -689,7 +707,8 @@ TEST_F(MarsLoadingTest, TheScreenEndsItselfAndTellsTheLogicOnlyInAnArena)
     EXPECT_TRUE(Windows().IsWindowVisible(UIMarsLoading::c_WindowName));
     RunFrames(2, 0.25f);
     EXPECT_FALSE(Windows().IsWindowVisible(UIMarsLoading::c_WindowName)) << "hidden at the end of its presentation";
-    EXPECT_TRUE(Recorder().Of(LogicTopics::PvpBeginFight).empty()) << "not an arena scene";
+    EXPECT_TRUE(Recorder().Of(LogicTopics::PvpBeginFight).empty()) << "not a PvAP scene";
+    UIDataCache::Instance().ChangeSceneId(0);
 }
 
 TEST_F(MarsLoadingTest, EachKoShowsTheBannerWhichHidesAtTheEndOfItsAnimation)

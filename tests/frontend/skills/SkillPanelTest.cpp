@@ -110,6 +110,41 @@ TEST_F(SkillPanelTest, TheSkillsFillTheStripAndTheSettingPage)
     EXPECT_EQ(panel->Info()->SkillId(), 2001);
 }
 
+// The setting page's look-ups by position and by free place, and the two
+// pages' highlight rules for -1 (a setting slot never, a storage slot when empty).
+TEST_F(SkillPanelTest, LookUpsAndHighlightsTreatNoSkillAsTheirPagesSay)
+{
+    UISkillPanel* panel = Open({{2001, 1, A, SP_A, 1}, {2002, 1, A, SP_B, 1}, {2003, 1, A}});
+    ASSERT_NE(panel, nullptr);
+    UISkillSetting* setting = panel->Setting();
+    for (SlotPosition outside : {SlotPosition::SP_None, SlotPosition::SP_E, SlotPosition::SP_EX})
+        EXPECT_EQ(setting->GetSkillId(static_cast<int>(outside)), -1) << static_cast<int>(outside);
+    EXPECT_EQ(setting->GetSkillId(static_cast<int>(SP_B)), 2002);
+
+    // A slot holding skill id 0 counts as free, like one holding -1.
+    setting->Slot(3)->SetSkillId(5);
+    setting->Slot(4)->SetSkillId(0);
+    EXPECT_EQ(setting->GetIdleSkillSlot(), SlotPosition::SP_D);
+    setting->Slot(4)->SetSkillId(6);
+    EXPECT_EQ(setting->GetIdleSkillSlot(), SlotPosition::SP_None);
+
+    setting->Slot(4)->SetSkillId(-1);
+    setting->ShowSlotHighlight(-1);
+    for (int pos = 1; pos <= UISkillSetting::c_SkillSlotNum; ++pos)
+        EXPECT_FALSE(setting->Slot(pos)->IsHighlighted()) << pos;
+    setting->ShowSlotHighlight(2002);
+    EXPECT_TRUE(setting->Slot(2)->IsHighlighted());
+    EXPECT_FALSE(setting->Slot(1)->IsHighlighted());
+
+    UISkillStorage* storage = panel->Storage();
+    UISkillSlot* emptied = storage->GetSlot(2003);
+    ASSERT_NE(emptied, nullptr);
+    emptied->SetSkillId(-1);
+    storage->ShowHighLight(-1);
+    EXPECT_TRUE(emptied->IsHighlighted());
+    EXPECT_FALSE(storage->GetSlot(2001)->IsHighlighted());
+}
+
 TEST_F(SkillPanelTest, TheStripCountsSevenInViewAndTurnsThreeSlotsAPress)
 {
     struct Case {
@@ -198,14 +233,32 @@ TEST_F(SkillPanelTest, FailedResultsShowTheirTextsAndChangeNothing)
          [] { Publish(GfxTopics::GeSwapSkill, 0, 2001, 0, Place(SP_A), Place(SP_B), R::LC_Failure_Unknown); },
          {"swap failed"},
          {}},
-        {"unmount", [] { Publish(GfxTopics::GeUnmountSkill, 0, 1, 1, R::LC_Failure_Position); }, {}, {"LC_Failure_Position"}},
-        {"unlock", [] { Publish(GfxTopics::GeUnlockSkill, 0, 2002, 10, R::LC_Failure_Unknown); }, {"unlock failed"}, {}},
+        {"unmount",
+         [] { Publish(GfxTopics::GeUnmountSkill, 0, 1, 1, R::LC_Failure_Position); },
+         {},
+         {"LC_Failure_Position"}},
+        {"unlock",
+         [] { Publish(GfxTopics::GeUnlockSkill, 0, 2002, 10, R::LC_Failure_Unknown); },
+         {"unlock failed"},
+         {}},
         {"lift", [] { Publish(GfxTopics::GeLiftSkillResult, 2001, 2005, R::LC_Failure_Unknown); }, {}, {"lift failed"}},
-        {"upgrade 1", [] { Publish(GfxTopics::GeUpgradeSkill, 0, 2001, 1, R::LC_Failure_CostError); }, {"no money"}, {}},
-        {"upgrade 4", [] { Publish(GfxTopics::GeUpgradeSkill, 0, 2001, 1, R::LC_Failure_LevelError); }, {"level too low"}, {}},
-        {"upgrade 7", [] { Publish(GfxTopics::GeUpgradeSkill, 0, 2001, 1, R::LC_Failure_VigorError); }, {"no vigor"}, {}},
+        {"upgrade 1",
+         [] { Publish(GfxTopics::GeUpgradeSkill, 0, 2001, 1, R::LC_Failure_CostError); },
+         {"no money"},
+         {}},
+        {"upgrade 4",
+         [] { Publish(GfxTopics::GeUpgradeSkill, 0, 2001, 1, R::LC_Failure_LevelError); },
+         {"level too low"},
+         {}},
+        {"upgrade 7",
+         [] { Publish(GfxTopics::GeUpgradeSkill, 0, 2001, 1, R::LC_Failure_VigorError); },
+         {"no vigor"},
+         {}},
         // A mount of another sub-position is the skill window's.
-        {"mount of sub-position 2", [] { Publish(GfxTopics::GeMountSkill, 0, 2002, 2, 2, R::LC_Failure_Unknown); }, {}, {}},
+        {"mount of sub-position 2",
+         [] { Publish(GfxTopics::GeMountSkill, 0, 2002, 2, 2, R::LC_Failure_Unknown); },
+         {},
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -247,6 +300,7 @@ TEST_F(SkillPanelTest, SuccessfulResultsKeepBothPagesInStep)
     EXPECT_EQ(storage->GetSlot(2003)->RecordPosition(0), SP_A);
 
     Publish(GfxTopics::GeSwapSkill, 0, 2003, 2002, Place(SP_A), Place(SP_B), R::LC_Succeed);
+    EXPECT_TRUE(Engine::Console::Contains("OnSwapSkill:SP_A,SP_B"));
     EXPECT_EQ(SettingSkills(*panel), (std::vector<int>{2002, 2003, -1, -1}));
     EXPECT_EQ(panel->Setting()->Slot(1)->IconName(), "2002");
     EXPECT_EQ(storage->GetSlot(2003)->RecordPosition(0), SP_B);
@@ -319,7 +373,10 @@ TEST_F(SkillPanelTest, EachDragAsksForItsRequest)
     };
     const Case cases[] = {
         {"storage onto an empty setting slot", StoragePath(2003), SlotPath('C'), "mount", {0, 2003, 3, 1}},
-        {"storage of a mounted skill onto another slot", StoragePath(2001), SlotPath('C'), "swap",
+        {"storage of a mounted skill onto another slot",
+         StoragePath(2001),
+         SlotPath('C'),
+         "swap",
          {0, 2001, 0, 1, 3, 1, 1}},
         {"storage onto the strip", StoragePath(2003), StoragePath(2001), "", {}},
         {"a locked storage slot", StoragePath(2004), SlotPath('C'), "", {}},
@@ -343,8 +400,10 @@ TEST_F(SkillPanelTest, EachDragAsksForItsRequest)
         ASSERT_EQ(mounts.size(), topic == "mount" ? 1u : 0u);
         ASSERT_EQ(swaps.size(), topic == "swap" ? 1u : 0u);
         ASSERT_EQ(unmounts.size(), topic == "unmount" ? 1u : 0u);
-        const RecordedEvent* request =
-            topic == "mount" ? mounts[0] : topic == "swap" ? swaps[0] : topic == "unmount" ? unmounts[0] : nullptr;
+        const RecordedEvent* request = topic == "mount"     ? mounts[0]
+                                       : topic == "swap"    ? swaps[0]
+                                       : topic == "unmount" ? unmounts[0]
+                                                            : nullptr;
         if (request) {
             std::vector<int> args;
             for (std::size_t i = 0; i < request->Args.size(); ++i) {
@@ -568,6 +627,13 @@ TEST_F(SkillPanelTest, TheGuidePointsAtAnUnequippedSkillUntilAMount)
     EXPECT_EQ(panel->Setting()->Slot(2)->GetGameObject().GetTransform().Find(c_GuideHandName), nullptr);
     guide.ShowGuidePointing();
     EXPECT_EQ(slot.Find(c_GuideHandName), nullptr);
+
+    // Only the first preset counts: a skill placed in a later one is still unequipped.
+    for (const auto& skill : LobbyClient::Instance().CurrentRole()->Skills().m_AllSkillInfos) {
+        if (skill->SkillId == 2001)
+            skill->Postions.Presets = {SlotPosition::SP_None, SP_A};
+    }
+    EXPECT_EQ(guide.FindCouldEquipSkill(), 2001);
 }
 
 TEST_F(SkillPanelTest, AboveLevelTwentyFiveTheGuideStaysOff)
@@ -580,6 +646,45 @@ TEST_F(SkillPanelTest, AboveLevelTwentyFiveTheGuideStaysOff)
     UISkillGuide::Instance().SetSteps(1);
     UISkillGuide::Instance().OnUnlockSlotClick(2003);
     EXPECT_EQ(UISkillGuide::Instance().GetSteps(), 1);
+}
+
+// The level pips: as many lit as the level, at most four; the action hint
+// is added once per slot, even after it was taken away.
+TEST_F(SkillPanelTest, ASlotLightsOnePipALevelAndTakesOneActionHint)
+{
+    UISkillPanel* panel = Open({{2001, 1, A}});
+    ASSERT_NE(panel, nullptr);
+    UISkillSlot* slot = panel->Storage()->GetSlot(2001);
+    ASSERT_NE(slot, nullptr);
+    struct Case {
+        int level;
+        int lit;
+    };
+    for (const Case c : {Case{0, 0}, Case{2, 2}, Case{4, 4}, Case{6, 4}}) {
+        slot->SetSkillLevel(c.level);
+        EXPECT_EQ(slot->lblSection.Resolve(*slot)->Text(), "Lv." + std::to_string(c.level));
+        Ui::UISprite* pips[] = {slot->sectionHint0.Resolve(*slot), slot->sectionHint1.Resolve(*slot),
+                                slot->sectionHint2.Resolve(*slot), slot->sectionHint3.Resolve(*slot)};
+        for (int i = 0; i < 4; ++i) {
+            ASSERT_NE(pips[i], nullptr);
+            EXPECT_EQ(pips[i]->SpriteName(), i < c.lit ? "skilllevel2" : "skilllevel") << c.level << " pip " << i;
+        }
+    }
+
+    auto hints = [slot] {
+        int count = 0;
+        Engine::Transform& own = slot->GetGameObject().GetTransform();
+        for (int i = 0; i < own.ChildCount(); ++i)
+            count += own.GetChild(i)->GetGameObject().Name() == "Pointing" ? 1 : 0;
+        return count;
+    };
+    slot->AddAnyActionHint();
+    slot->AddAnyActionHint();
+    EXPECT_EQ(hints(), 1);
+    slot->DelAnyActionHint();
+    RunFrames(1);
+    slot->AddAnyActionHint();
+    EXPECT_EQ(hints(), 0);
 }
 
 // A destroyed panel or slot takes no result and no effect's end.

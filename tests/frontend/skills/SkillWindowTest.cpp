@@ -513,6 +513,68 @@ TEST_F(NewSkillWindowTest, SlotCellClicksSwapMoveOrRefuseAlongTheChain)
     EXPECT_EQ(SkillSelection::selectUsedSkill.Get(), nullptr);
 }
 
+// A list cell clicked while a slot cell is selected, case by case: slot A
+// holds X (1001) then Y (1002), its third cell is empty; Z (1004) and the
+// rage skill R (9) are not mounted.
+TEST_F(NewSkillWindowTest, AListCellClickedWithASlotCellSelectedMountsUnmountsOrRefuses)
+{
+    constexpr SkillCategory Ex = SkillCategory::kEx;
+    NewSkillManager* window = Open(
+        {{1001, 1, A, SlotPosition::SP_A, 1}, {1002, 1, A, SlotPosition::SP_A, 2}, {1004, 1, A}, {9, 1, Ex}}, 20, 3);
+    ASSERT_NE(window, nullptr);
+    enum class Sent { Nothing, Unmount, Mount, Refusal };
+    struct Case {
+        const char* name;
+        int slotSubPos;
+        int listSkill;
+        Sent sent;
+        bool slotStaysSelected;
+    };
+    const Case cases[] = {
+        {"the chain's last skill leaves its place", 2, 1002, Sent::Unmount, false},
+        {"a skill with a follower is refused", 1, 1001, Sent::Refusal, false},
+        {"an unmounted skill of the same kind goes in", 1, 1004, Sent::Mount, false},
+        {"a skill of another kind only clears the slot", 1, 9, Sent::Nothing, false},
+        {"a mounted skill only clears the slot", 1, 1002, Sent::Nothing, false},
+        {"an empty slot cell stays selected", 3, 1004, Sent::Nothing, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Recorder().Clear();
+        NewSkillToggle::UndoSelected();
+        NewSkillExchange::SetUnSelected();
+        NewSkillContainer* slot = Cell(*window, SlotPosition::SP_A, c.slotSubPos);
+        ASSERT_NE(slot, nullptr);
+        SkillSelection::selectUsedSkill = &slot->GetGameObject();
+        NewSkillItemManager* list = ListCell(*window, c.listSkill);
+        ASSERT_NE(list, nullptr);
+        list->GetComponent<NewSkillToggle>()->SetSelected();
+
+        const auto unmounts = Recorder().Of(LogicTopics::GeUnmountSkill);
+        const auto mounts = Recorder().Of(LogicTopics::GeMountSkill);
+        EXPECT_EQ(unmounts.size(), c.sent == Sent::Unmount ? 1u : 0u);
+        EXPECT_EQ(mounts.size(), c.sent == Sent::Mount ? 1u : 0u);
+        EXPECT_EQ(Dialogs(), c.sent == Sent::Refusal ? std::vector<std::string>{"unmount the next first"}
+                                                     : std::vector<std::string>{});
+        if (!unmounts.empty()) {
+            EXPECT_EQ(unmounts[0]->Arg<int>(0), slot->index);
+            EXPECT_EQ(unmounts[0]->Arg<SlotPosition>(1), SlotPosition::SP_A);
+            EXPECT_EQ(unmounts[0]->Arg<int>(2), c.slotSubPos);
+        }
+        if (!mounts.empty()) {
+            EXPECT_EQ(mounts[0]->Arg<int>(0), slot->index);
+            EXPECT_EQ(mounts[0]->Arg<int>(1), c.listSkill);
+            EXPECT_EQ(mounts[0]->Arg<SlotPosition>(2), SlotPosition::SP_A);
+            EXPECT_EQ(mounts[0]->Arg<int>(3), c.slotSubPos);
+        }
+        const bool sentSomething = c.sent == Sent::Unmount || c.sent == Sent::Mount;
+        // A request leaves the slot selected until its result; anything else clears it.
+        EXPECT_EQ(SkillSelection::selectUsedSkill.Get() != nullptr, sentSomething || c.slotStaysSelected);
+        // A list click with a slot selected never selects the list cell for a later slot click.
+        EXPECT_EQ(SkillSelection::selectUnUseSkill.Get(), nullptr);
+    }
+}
+
 // The main road by injected taps: the cell, its info button, the level-up
 // button; the result reveals the "after" card a second later and the cell
 // reads the new level.
