@@ -39,6 +39,10 @@ struct GuideRow {
     int Type = 0;
     int Previous = 0;
     int ChildNumber = 0;
+    // A marker's placement: Euler angles, local position and local scale.
+    std::string Rotate = "0,0,0";
+    std::string LocalPosition = "0,0,0";
+    std::string Scale = "1,1,1";
 
     std::string Line() const
     {
@@ -46,8 +50,9 @@ struct GuideRow {
         std::ostringstream out;
         out << Id << '\t' << LevelMin << '\t' << LevelMax << '\t' << Scene << '\t' << Group << '\t' << GroupIndex
             << '\t' << Trigger << "\t\t" << ChildIndex << '\t' << Path << '\t' << flag(NeedDialog) << '\t'
-            << flag(AlwaysDialog) << "\ttrue\t" << Words << "\t0.5,0.5\t" << GuideUiPath << "\t0,0,0\t" << flag(Visible)
-            << '\t' << Type << '\t' << Previous << "\t0,0,0\t" << ChildNumber << "\t\t1,1,1\t0\n";
+            << flag(AlwaysDialog) << "\ttrue\t" << Words << "\t0.5,0.5\t" << GuideUiPath << '\t' << Rotate << '\t'
+            << flag(Visible) << '\t' << Type << '\t' << Previous << '\t' << LocalPosition << '\t' << ChildNumber
+            << "\t\t" << Scale << "\t0\n";
         return out.str();
     }
 };
