@@ -315,6 +315,8 @@ TEST_F(BattleGuideTest, TheFirstBattleAsItsStoriesDriveIt)
     EXPECT_TRUE(guide->HasSkillExTeached());
     EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
     EXPECT_EQ(m_Queue.Lines, std::vector<std::string>{"cast 5"});
+    guide->HandleSkillBarClicked(SkillCategory::kEx);
+    EXPECT_EQ(m_Queue.Lines, (std::vector<std::string>{"cast 5", "cast 10"})) << "a later ex press casts";
     EXPECT_FALSE(other.empty()) << "the other owner's handlers ran beside the guide's";
 
     // The scene ends: the guide goes with its own handlers only.
@@ -485,6 +487,43 @@ TEST_F(BattleGuideTest, OperationsWithValuesOfTheWrongKindAreRefusedWithOneLine)
     Story("OnStartGuide", std::int64_t{0});
     EXPECT_TRUE(LogLinesWith("refused").empty());
     EXPECT_TRUE(guide->JoystickHooked());
+}
+
+// A story's end gives the skill buttons back; the end's id picks what follows:
+// the joystick hint again after 0.2 s, the first three skills with the hand,
+// the way back to the city after 1.5 s, or nothing more.
+TEST_F(BattleGuideTest, AStorysEndGivesTheButtonsBackAndItsIdPicksWhatFollows)
+{
+    struct Case {
+        std::int32_t Id;
+        bool HintLater, Hand, ReturnLater;
+    };
+    for (Case c : {Case{1, true, false, false}, Case{2, false, false, false}, Case{3, false, true, false},
+                   Case{4, false, false, true}}) {
+        SCOPED_TRACE(c.Id);
+        Battle();
+        NewbieGuide* guide = StartGuide();
+        guide->m_HintEffect.clear();
+        Ui::UIButton* skill = InFightUI("SkillBarView/Skill0/skill0")->GetComponent<Ui::UIButton>();
+        ASSERT_NE(skill, nullptr);
+        Story("OnStoryStart");
+        EXPECT_FALSE(skill->IsEnabled());
+        Story("OnStoryEnd", c.Id);
+        EXPECT_TRUE(skill->IsEnabled());
+        EXPECT_EQ(Windows().IsWindowVisible("GuideHand"), c.Hand);
+        EXPECT_FALSE(Windows().IsWindowVisible("GuideDlg")) << "the hint waits its delay";
+        EXPECT_FALSE(Windows().IsWindowVisible("ReturnToMaincity")) << "the way back waits its delay";
+        RunFrames(5, 0.05f);  // 0.25 s
+        EXPECT_EQ(Windows().IsWindowVisible("GuideDlg"), c.HintLater);
+        EXPECT_FALSE(Windows().IsWindowVisible("ReturnToMaincity"));
+        RunFrames(30, 0.05f);  // past 1.5 s
+        EXPECT_EQ(Windows().IsWindowVisible("ReturnToMaincity"), c.ReturnLater);
+        Engine::DestroyNow(m_Guide);
+        m_Guide = nullptr;
+        for (const char* name : {"GuideHand", "GuideDlg", "ReturnToMaincity"})
+            Windows().HideWindowByName(name);
+        RunFrames(1);
+    }
 }
 
 TEST_F(BattleGuideTest, TheReachCheckSendsReachEnemyOnceThePlayerIsNear)
