@@ -609,6 +609,40 @@ TEST_F(BattleGuideTest, TheExDialogUnlocksWhenItsFingerStepEnds)
     EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
 }
 
+// The assassin's finger: each point is a fraction of the screen, its z
+// unused; the hand stands under it for the rest time of game time.
+TEST_F(BattleGuideTest, TheAssassinsHandStandsUnderEachScreenPointInTurn)
+{
+    Battle(3, 2);
+    Engine::GameObject* window = Windows().LoadWindowByName("ExGuideDlg", nullptr);
+    ASSERT_NE(window, nullptr);
+    auto* dialog = window->GetComponent<UIExGuideDlg>();
+    dialog->duration_cike_finger = 1.0f;
+    dialog->CikeFingerPos = {Engine::Vector3(0.5f, 0.5f, 7.0f), Engine::Vector3(0.25f, 0.75f, 0.0f),
+                             Engine::Vector3(1.0f, 0.0f, -3.0f)};
+    const Engine::Camera* camera = Ui::UICamera::MainCamera();
+    ASSERT_NE(camera, nullptr);
+    auto under = [&](float x, float y) { return camera->ScreenToWorldPoint({x * 1280.0f, y * 720.0f, 0.0f}); };
+    dialog->ShowFinger_cike();
+    Engine::GameObject* hand = Windows().TryGetWindowGameObject("GuideHand");
+    ASSERT_NE(hand, nullptr);
+    EXPECT_TRUE(Windows().IsWindowVisible("GuideHand"));
+    struct Stand {
+        float X, Y;
+    };
+    for (Stand at : {Stand{0.5f, 0.5f}, Stand{0.25f, 0.75f}, Stand{1.0f, 0.0f}}) {
+        SCOPED_TRACE(at.X);
+        RunFrames(18, 0.05f);  // 0.9 s: still on this point
+        const Engine::Vector3 expected = under(at.X, at.Y);
+        EXPECT_NEAR(hand->GetTransform().Position().x, expected.x, 1e-3f);
+        EXPECT_NEAR(hand->GetTransform().Position().y, expected.y, 1e-3f);
+        EXPECT_NEAR(hand->GetTransform().Position().z, expected.z, 1e-3f);
+        RunFrames(2, 0.05f);
+    }
+    RunFrames(4, 0.05f);
+    EXPECT_FALSE(Windows().IsWindowVisible("GuideHand")) << "gone about 3 s after the start";
+}
+
 // The skill bar's ex guide: after its delay of game time the game freezes
 // and the dialog opens with the hero's words and fade delay.
 TEST_F(BattleGuideTest, TheSkillBarOpensTheExGuideAfterItsDelayWithTheHerosWords)
