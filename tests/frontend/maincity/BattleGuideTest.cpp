@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <any>
 #include <memory>
 #include <sstream>
@@ -33,7 +35,9 @@
 #include "Platform/Engine/Rendering/Camera.h"
 #include "Platform/Ui/UIButton.h"
 #include "Platform/Ui/UICamera.h"
+#include "Platform/Ui/UISprite.h"
 #include "Platform/Ui/UITweener.h"
+#include "Platform/Ui/UIWidget.h"
 #include "frontend/hud/SkillBar.h"
 #include "frontend/input/JoyStickInputProvider.h"
 #include "frontend/input/binding/BindingComponents.h"
@@ -240,6 +244,50 @@ TEST_F(BattleGuideTest, TheFirstSkillStepHandsTheRolesFirstSkillsOver)
     UIBeginnerGuide::Instance().TransHandInFirstSkill("Skill0/skill0", 1);
     EXPECT_EQ(UIBeginnerGuide::Instance().Infos().size(), 1u);
     EXPECT_TRUE(Windows().IsWindowVisible("GuideHand"));
+}
+
+// The joystick hint: the hand on the stick, the dialog half the stick's
+// height above it with the joystick's text; the ex hint: the ex button's
+// grey overlay shown and the hand on it.
+TEST_F(BattleGuideTest, TheJoystickAndExHandsStandOnTheirControls)
+{
+    std::istringstream texts("Id\tString\n501\tDrag to move\n");
+    StrDictionaryProvider::Instance().Load(&texts);
+    SkillBar* bar = Battle();
+    ASSERT_NE(bar, nullptr);
+    Engine::GameObject* panel = Windows().GetWindowGoByName("JoyStickPanel");
+    ASSERT_NE(panel, nullptr);
+    auto* joystick = panel->GetComponentInChildren<ScreenJoyStick>(true);
+    ASSERT_NE(joystick, nullptr);
+    Engine::Transform* stick = joystick->GetGameObject().GetTransform().Find(joystick->ImagePaths()[0]);
+    ASSERT_NE(stick, nullptr);
+    auto near = [](const Engine::Vector3& a, const Engine::Vector3& b) {
+        return std::abs(a.x - b.x) < 0.01f && std::abs(a.y - b.y) < 0.01f && std::abs(a.z - b.z) < 0.01f;
+    };
+    UIBeginnerGuide::Instance().ShowGuideDlgInControl();
+    Engine::GameObject* hand = Windows().TryGetWindowGameObject("GuideHand");
+    Engine::GameObject* dialog = Windows().TryGetWindowGameObject("GuideDlg");
+    ASSERT_NE(hand, nullptr);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(Windows().IsWindowVisible("GuideHand"));
+    EXPECT_TRUE(Windows().IsWindowVisible("GuideDlg"));
+    EXPECT_TRUE(near(hand->GetTransform().Position(), stick->Position()));
+    const auto* widget = stick->GetGameObject().GetComponent<Ui::UIWidget>();
+    Engine::Vector3 above = stick->LocalPosition();
+    above.y += static_cast<float>(widget ? widget->Height() / 2 : 0);
+    EXPECT_TRUE(near(dialog->GetTransform().Position(), stick->TransformPoint(above)));
+    auto* dlg = dialog->GetComponent<UIGuideDlg>();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_EQ(dlg->lblDesc.Resolve(*dlg)->Text(), "Drag to move");
+
+    Ui::UISprite* ash = bar->spAshEx.Resolve(*bar);
+    ASSERT_NE(ash, nullptr);
+    ash->GetGameObject().SetActive(false);
+    Windows().HideWindowByName("GuideHand");
+    UIBeginnerGuide::Instance().TransHandInExAttact();
+    EXPECT_TRUE(ash->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(Windows().IsWindowVisible("GuideHand"));
+    EXPECT_TRUE(near(hand->GetTransform().Position(), ash->GetGameObject().GetTransform().Position()));
 }
 
 TEST_F(BattleGuideTest, TheFirstBattleAsItsStoriesDriveIt)
