@@ -211,6 +211,52 @@ TEST_F(BeginnerGuideManagerTest, FinishingTheLastOfAGroupRecordsItThenTheEarlier
                                               "ge_record_newbie_flag 11", "ge_set_newbie_flag 11 1"}));
 }
 
+// A guide whose "ResetToGuideId" names a row waits until the guide that row
+// names in turn is finished; the reset sets the group back from the row's
+// own reset guide on.
+TEST_F(BeginnerGuideManagerTest, TheResetRowHoldsAGuideBackAndTheResetSetsItsGroupBack)
+{
+    struct Case {
+        const char* Name;
+        std::string ResetTo;
+        std::vector<int> Done;
+        bool Shown;
+    };
+    for (const Case& c : {Case{"no reset guide", "0", {}, true}, Case{"a missing reset row", "9", {}, true},
+                          Case{"the reset row's guide unfinished", "2", {}, false},
+                          Case{"the reset row's guide finished", "2", {3}, true}}) {
+        SCOPED_TRACE(c.Name);
+        Manager().Reset();
+        Load({{.Id = 1, .Group = 4, .Trigger = 6, .ResetTo = c.ResetTo, .Path = "Entrance/Bag"},
+              {.Id = 2, .Group = 4, .Trigger = 7, .ResetTo = "3", .Path = "Entrance/Bag"},
+              {.Id = 3, .Group = 4, .Trigger = 7, .Path = "Entrance/Bag"}});
+        MakeGuideRole(5, c.Done);
+        Engine::GameObject* city = City();
+        Manager().TriggerNewbieGuide(T::T_SkillPanel, city);
+        EXPECT_EQ(HandParent(), c.Shown ? "Bag" : "");
+        Windows().UnLoadAllWindow();
+        RunFrames(1);
+    }
+
+    Manager().Reset();
+    Load({{.Id = 1, .Group = 4, .ResetTo = "2"}, {.Id = 2, .Group = 4}, {.Id = 3, .Group = 4}, {.Id = 5, .Group = 6}});
+    MakeGuideRole(5);
+    for (int id : {1, 2, 3, 5})
+        Manager().SetGuideState(id, 1);
+    Recorder().Clear();
+    Manager().ResetNewbieGuide(1);
+    std::vector<std::string> sent;
+    for (const RecordedEvent& e : Recorder().Events())
+        if (e.Channel == EventChannelKind::Logic)
+            sent.push_back(e.Name + " " + std::to_string(e.Arg<std::int32_t>(0)) + " " +
+                           std::to_string(e.Arg<std::int32_t>(1)));
+    EXPECT_EQ(sent, (std::vector<std::string>{"ge_set_newbie_flag 2 0", "ge_set_newbie_flag 3 0"}));
+    EXPECT_TRUE(Manager().IsGuideFinished(1));
+    EXPECT_FALSE(Manager().IsGuideFinished(2));
+    EXPECT_FALSE(Manager().IsGuideFinished(3));
+    EXPECT_TRUE(Manager().IsGuideFinished(5));
+}
+
 TEST_F(BeginnerGuideManagerTest, AClickFinishesTheGuideAndShowsTheNextOfTheSameWindowOnly)
 {
     struct Case {

@@ -28,6 +28,7 @@ struct GuideRow {
     int Group = -1;
     int GroupIndex = -1;
     int Trigger = 6;
+    std::string ResetTo = "";
     int ChildIndex = -1;
     std::string Path = "";
     bool NeedDialog = false;
@@ -49,9 +50,9 @@ struct GuideRow {
         auto flag = [](bool value) { return std::string(value ? "true" : "false"); };
         std::ostringstream out;
         out << Id << '\t' << LevelMin << '\t' << LevelMax << '\t' << Scene << '\t' << Group << '\t' << GroupIndex
-            << '\t' << Trigger << "\t\t" << ChildIndex << '\t' << Path << '\t' << flag(NeedDialog) << '\t'
-            << flag(AlwaysDialog) << "\ttrue\t" << Words << "\t0.5,0.5\t" << GuideUiPath << '\t' << Rotate << '\t'
-            << flag(Visible) << '\t' << Type << '\t' << Previous << '\t' << LocalPosition << '\t' << ChildNumber
+            << '\t' << Trigger << '\t' << ResetTo << '\t' << ChildIndex << '\t' << Path << '\t' << flag(NeedDialog)
+            << '\t' << flag(AlwaysDialog) << "\ttrue\t" << Words << "\t0.5,0.5\t" << GuideUiPath << '\t' << Rotate
+            << '\t' << flag(Visible) << '\t' << Type << '\t' << Previous << '\t' << LocalPosition << '\t' << ChildNumber
             << "\t\t" << Scale << "\t0\n";
         return out.str();
     }
