@@ -29,6 +29,7 @@
 #include "Platform/Ui/UISprite.h"
 #include "frontend/Interfaces/ISkillSetting.h"
 #include "frontend/hallui/UIDataCache.h"
+#include "frontend/hallui/UISwitchButtonClick.h"
 #include "frontend/maincity/MainCityComponents.h"
 #include "frontend/maincity/NewbieGuideEntry.h"
 #include "frontend/maincity/UIBeginnerGuideManager.h"
@@ -255,6 +256,45 @@ TEST_F(BeginnerGuideManagerTest, TheResetRowHoldsAGuideBackAndTheResetSetsItsGro
     EXPECT_FALSE(Manager().IsGuideFinished(2));
     EXPECT_FALSE(Manager().IsGuideFinished(3));
     EXPECT_TRUE(Manager().IsGuideFinished(5));
+}
+
+// Guide 51 waits while the main city's switch button stands toggled; no
+// other guide looks at it.
+TEST_F(BeginnerGuideManagerTest, GuideFiftyOneWaitsWhileTheCitysSwitchIsToggled)
+{
+    struct Case {
+        int Id;
+        bool Button, Toggle, Shown;
+    };
+    for (Case c : {Case{51, false, false, true}, Case{51, true, false, true}, Case{51, true, true, false},
+                   Case{52, true, true, true}}) {
+        SCOPED_TRACE(std::to_string(c.Id) + (c.Button ? " button" : "") + (c.Toggle ? " toggled" : ""));
+        Manager().Reset();
+        Load({{.Id = c.Id, .Path = "Entrance/Bag"}});
+        MakeGuideRole(5);
+        Engine::GameObject* city = City();
+        if (c.Button) {
+            Engine::Transform* parent = &city->GetTransform();
+            for (const char* name : {"UIPanel_1", "UIAnchor-BottomRight", "Entrance-Button"}) {
+                Engine::Transform* child = parent->Find(name);
+                if (!child) {
+                    Engine::GameObject* made = Engine::CreateGameObject(name);
+                    made->GetTransform().SetParent(parent);
+                    child = &made->GetTransform();
+                }
+                parent = child;
+            }
+            auto* switcher = parent->GetGameObject().GetComponent<UISwitchButtonClick>();
+            if (!switcher)
+                switcher = parent->GetGameObject().AddComponent<UISwitchButtonClick>();
+            ASSERT_NE(switcher, nullptr);
+            switcher->toggle = c.Toggle;
+        }
+        Manager().TriggerNewbieGuide(T::T_SkillPanel, city);
+        EXPECT_EQ(HandParent(), c.Shown ? "Bag" : "");
+        Windows().UnLoadAllWindow();
+        RunFrames(1);
+    }
 }
 
 TEST_F(BeginnerGuideManagerTest, AClickFinishesTheGuideAndShowsTheNextOfTheSameWindowOnly)
