@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <any>
 #include <memory>
 #include <sstream>
@@ -33,7 +35,9 @@
 #include "Platform/Engine/Rendering/Camera.h"
 #include "Platform/Ui/UIButton.h"
 #include "Platform/Ui/UICamera.h"
+#include "Platform/Ui/UISprite.h"
 #include "Platform/Ui/UITweener.h"
+#include "Platform/Ui/UIWidget.h"
 #include "frontend/hud/SkillBar.h"
 #include "frontend/input/JoyStickInputProvider.h"
 #include "frontend/input/binding/BindingComponents.h"
@@ -243,6 +247,50 @@ TEST_F(BattleGuideTest, TheFirstSkillStepHandsTheRolesFirstSkillsOver)
     EXPECT_TRUE(Windows().IsWindowVisible("GuideHand"));
 }
 
+// The joystick hint: the hand on the stick, the dialog half the stick's
+// height above it with the joystick's text; the ex hint: the ex button's
+// grey overlay shown and the hand on it.
+TEST_F(BattleGuideTest, TheJoystickAndExHandsStandOnTheirControls)
+{
+    std::istringstream texts("Id\tString\n501\tDrag to move\n");
+    StrDictionaryProvider::Instance().Load(&texts);
+    SkillBar* bar = Battle();
+    ASSERT_NE(bar, nullptr);
+    Engine::GameObject* panel = Windows().GetWindowGoByName("JoyStickPanel");
+    ASSERT_NE(panel, nullptr);
+    auto* joystick = panel->GetComponentInChildren<ScreenJoyStick>(true);
+    ASSERT_NE(joystick, nullptr);
+    Engine::Transform* stick = joystick->GetGameObject().GetTransform().Find(joystick->ImagePaths()[0]);
+    ASSERT_NE(stick, nullptr);
+    auto near = [](const Engine::Vector3& a, const Engine::Vector3& b) {
+        return std::abs(a.x - b.x) < 0.01f && std::abs(a.y - b.y) < 0.01f && std::abs(a.z - b.z) < 0.01f;
+    };
+    UIBeginnerGuide::Instance().ShowGuideDlgInControl();
+    Engine::GameObject* hand = Windows().TryGetWindowGameObject("GuideHand");
+    Engine::GameObject* dialog = Windows().TryGetWindowGameObject("GuideDlg");
+    ASSERT_NE(hand, nullptr);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(Windows().IsWindowVisible("GuideHand"));
+    EXPECT_TRUE(Windows().IsWindowVisible("GuideDlg"));
+    EXPECT_TRUE(near(hand->GetTransform().Position(), stick->Position()));
+    const auto* widget = stick->GetGameObject().GetComponent<Ui::UIWidget>();
+    Engine::Vector3 above = stick->LocalPosition();
+    above.y += static_cast<float>(widget ? widget->Height() / 2 : 0);
+    EXPECT_TRUE(near(dialog->GetTransform().Position(), stick->TransformPoint(above)));
+    auto* dlg = dialog->GetComponent<UIGuideDlg>();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_EQ(dlg->lblDesc.Resolve(*dlg)->Text(), "Drag to move");
+
+    Ui::UISprite* ash = bar->spAshEx.Resolve(*bar);
+    ASSERT_NE(ash, nullptr);
+    ash->GetGameObject().SetActive(false);
+    Windows().HideWindowByName("GuideHand");
+    UIBeginnerGuide::Instance().TransHandInExAttact();
+    EXPECT_TRUE(ash->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(Windows().IsWindowVisible("GuideHand"));
+    EXPECT_TRUE(near(hand->GetTransform().Position(), ash->GetGameObject().GetTransform().Position()));
+}
+
 TEST_F(BattleGuideTest, TheFirstBattleAsItsStoriesDriveIt)
 {
     SkillBar* bar = Battle();
@@ -316,6 +364,8 @@ TEST_F(BattleGuideTest, TheFirstBattleAsItsStoriesDriveIt)
     EXPECT_TRUE(guide->HasSkillExTeached());
     EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
     EXPECT_EQ(m_Queue.Lines, std::vector<std::string>{"cast 5"});
+    guide->HandleSkillBarClicked(SkillCategory::kEx);
+    EXPECT_EQ(m_Queue.Lines, (std::vector<std::string>{"cast 5", "cast 10"})) << "a later ex press casts";
     EXPECT_FALSE(other.empty()) << "the other owner's handlers ran beside the guide's";
 
     // The scene ends: the guide goes with its own handlers only.
@@ -488,6 +538,43 @@ TEST_F(BattleGuideTest, OperationsWithValuesOfTheWrongKindAreRefusedWithOneLine)
     EXPECT_TRUE(guide->JoystickHooked());
 }
 
+// A story's end gives the skill buttons back; the end's id picks what follows:
+// the joystick hint again after 0.2 s, the first three skills with the hand,
+// the way back to the city after 1.5 s, or nothing more.
+TEST_F(BattleGuideTest, AStorysEndGivesTheButtonsBackAndItsIdPicksWhatFollows)
+{
+    struct Case {
+        std::int32_t Id;
+        bool HintLater, Hand, ReturnLater;
+    };
+    for (Case c : {Case{1, true, false, false}, Case{2, false, false, false}, Case{3, false, true, false},
+                   Case{4, false, false, true}}) {
+        SCOPED_TRACE(c.Id);
+        Battle();
+        NewbieGuide* guide = StartGuide();
+        guide->m_HintEffect.clear();
+        Ui::UIButton* skill = InFightUI("SkillBarView/Skill0/skill0")->GetComponent<Ui::UIButton>();
+        ASSERT_NE(skill, nullptr);
+        Story("OnStoryStart");
+        EXPECT_FALSE(skill->IsEnabled());
+        Story("OnStoryEnd", c.Id);
+        EXPECT_TRUE(skill->IsEnabled());
+        EXPECT_EQ(Windows().IsWindowVisible("GuideHand"), c.Hand);
+        EXPECT_FALSE(Windows().IsWindowVisible("GuideDlg")) << "the hint waits its delay";
+        EXPECT_FALSE(Windows().IsWindowVisible("ReturnToMaincity")) << "the way back waits its delay";
+        RunFrames(5, 0.05f);  // 0.25 s
+        EXPECT_EQ(Windows().IsWindowVisible("GuideDlg"), c.HintLater);
+        EXPECT_FALSE(Windows().IsWindowVisible("ReturnToMaincity"));
+        RunFrames(30, 0.05f);  // past 1.5 s
+        EXPECT_EQ(Windows().IsWindowVisible("ReturnToMaincity"), c.ReturnLater);
+        Engine::DestroyNow(m_Guide);
+        m_Guide = nullptr;
+        for (const char* name : {"GuideHand", "GuideDlg", "ReturnToMaincity"})
+            Windows().HideWindowByName(name);
+        RunFrames(1);
+    }
+}
+
 TEST_F(BattleGuideTest, TheReachCheckSendsReachEnemyOnceThePlayerIsNear)
 {
     Battle();
@@ -569,6 +656,40 @@ TEST_F(BattleGuideTest, TheExDialogUnlocksWhenItsFingerStepEnds)
     RunFrames(1);
     Engine::DestroyNow(window);
     EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
+}
+
+// The assassin's finger: each point is a fraction of the screen, its z
+// unused; the hand stands under it for the rest time of game time.
+TEST_F(BattleGuideTest, TheAssassinsHandStandsUnderEachScreenPointInTurn)
+{
+    Battle(3, 2);
+    Engine::GameObject* window = Windows().LoadWindowByName("ExGuideDlg", nullptr);
+    ASSERT_NE(window, nullptr);
+    auto* dialog = window->GetComponent<UIExGuideDlg>();
+    dialog->duration_cike_finger = 1.0f;
+    dialog->CikeFingerPos = {Engine::Vector3(0.5f, 0.5f, 7.0f), Engine::Vector3(0.25f, 0.75f, 0.0f),
+                             Engine::Vector3(1.0f, 0.0f, -3.0f)};
+    const Engine::Camera* camera = Ui::UICamera::MainCamera();
+    ASSERT_NE(camera, nullptr);
+    auto under = [&](float x, float y) { return camera->ScreenToWorldPoint({x * 1280.0f, y * 720.0f, 0.0f}); };
+    dialog->ShowFinger_cike();
+    Engine::GameObject* hand = Windows().TryGetWindowGameObject("GuideHand");
+    ASSERT_NE(hand, nullptr);
+    EXPECT_TRUE(Windows().IsWindowVisible("GuideHand"));
+    struct Stand {
+        float X, Y;
+    };
+    for (Stand at : {Stand{0.5f, 0.5f}, Stand{0.25f, 0.75f}, Stand{1.0f, 0.0f}}) {
+        SCOPED_TRACE(at.X);
+        RunFrames(18, 0.05f);  // 0.9 s: still on this point
+        const Engine::Vector3 expected = under(at.X, at.Y);
+        EXPECT_NEAR(hand->GetTransform().Position().x, expected.x, 1e-3f);
+        EXPECT_NEAR(hand->GetTransform().Position().y, expected.y, 1e-3f);
+        EXPECT_NEAR(hand->GetTransform().Position().z, expected.z, 1e-3f);
+        RunFrames(2, 0.05f);
+    }
+    RunFrames(4, 0.05f);
+    EXPECT_FALSE(Windows().IsWindowVisible("GuideHand")) << "gone about 3 s after the start";
 }
 
 // The skill bar's ex guide: after its delay of game time the game freezes

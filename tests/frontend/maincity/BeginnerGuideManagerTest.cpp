@@ -238,6 +238,91 @@ TEST_F(BeginnerGuideManagerTest, AResetSetsTheGroupBackFromItsResetGuideOn)
     EXPECT_TRUE(Recorder().Of(LogicTopics::GeSetNewbieFlag).empty());
 }
 
+// A guide whose "ResetToGuideId" names a row waits until the guide that row
+// names in turn is finished; the reset sets the group back from the row's
+// own reset guide on.
+TEST_F(BeginnerGuideManagerTest, TheResetRowHoldsAGuideBackAndTheResetSetsItsGroupBack)
+{
+    struct Case {
+        const char* Name;
+        int ResetTo;
+        std::vector<int> Done;
+        bool Shown;
+    };
+    for (const Case& c : {Case{"no reset guide", 0, {}, true}, Case{"a missing reset row", 9, {}, true},
+                          Case{"the reset row's guide unfinished", 2, {}, false},
+                          Case{"the reset row's guide finished", 2, {3}, true}}) {
+        SCOPED_TRACE(c.Name);
+        Manager().Reset();
+        Load({{.Id = 1, .Group = 4, .Trigger = 6, .ResetTo = c.ResetTo, .Path = "Entrance/Bag"},
+              {.Id = 2, .Group = 4, .Trigger = 7, .ResetTo = 3, .Path = "Entrance/Bag"},
+              {.Id = 3, .Group = 4, .Trigger = 7, .Path = "Entrance/Bag"}});
+        MakeGuideRole(5, c.Done);
+        Engine::GameObject* city = City();
+        Manager().TriggerNewbieGuide(T::T_SkillPanel, city);
+        EXPECT_EQ(HandParent(), c.Shown ? "Bag" : "");
+        Windows().UnLoadAllWindow();
+        RunFrames(1);
+    }
+
+    Manager().Reset();
+    Load({{.Id = 1, .Group = 4, .ResetTo = 2}, {.Id = 2, .Group = 4}, {.Id = 3, .Group = 4}, {.Id = 5, .Group = 6}});
+    MakeGuideRole(5);
+    for (int id : {1, 2, 3, 5})
+        Manager().SetGuideState(id, 1);
+    Recorder().Clear();
+    Manager().ResetNewbieGuide(1);
+    std::vector<std::string> sent;
+    for (const RecordedEvent& e : Recorder().Events())
+        if (e.Channel == EventChannelKind::Logic)
+            sent.push_back(e.Name + " " + std::to_string(e.Arg<std::int32_t>(0)) + " " +
+                           std::to_string(e.Arg<std::int32_t>(1)));
+    EXPECT_EQ(sent, (std::vector<std::string>{"ge_set_newbie_flag 2 0", "ge_set_newbie_flag 3 0"}));
+    EXPECT_TRUE(Manager().IsGuideFinished(1));
+    EXPECT_FALSE(Manager().IsGuideFinished(2));
+    EXPECT_FALSE(Manager().IsGuideFinished(3));
+    EXPECT_TRUE(Manager().IsGuideFinished(5));
+}
+
+// Guide 51 waits while the main city's switch button stands toggled; no
+// other guide looks at it.
+TEST_F(BeginnerGuideManagerTest, GuideFiftyOneWaitsWhileTheCitysSwitchIsToggled)
+{
+    struct Case {
+        int Id;
+        bool Button, Toggle, Shown;
+    };
+    for (Case c : {Case{51, false, false, true}, Case{51, true, false, true}, Case{51, true, true, false},
+                   Case{52, true, true, true}}) {
+        SCOPED_TRACE(std::to_string(c.Id) + (c.Button ? " button" : "") + (c.Toggle ? " toggled" : ""));
+        Manager().Reset();
+        Load({{.Id = c.Id, .Path = "Entrance/Bag"}});
+        MakeGuideRole(5);
+        Engine::GameObject* city = City();
+        if (c.Button) {
+            Engine::Transform* parent = &city->GetTransform();
+            for (const char* name : {"UIPanel_1", "UIAnchor-BottomRight", "Entrance-Button"}) {
+                Engine::Transform* child = parent->Find(name);
+                if (!child) {
+                    Engine::GameObject* made = Engine::CreateGameObject(name);
+                    made->GetTransform().SetParent(parent);
+                    child = &made->GetTransform();
+                }
+                parent = child;
+            }
+            auto* switcher = parent->GetGameObject().GetComponent<UISwitchButtonClick>();
+            if (!switcher)
+                switcher = parent->GetGameObject().AddComponent<UISwitchButtonClick>();
+            ASSERT_NE(switcher, nullptr);
+            switcher->toggle = c.Toggle;
+        }
+        Manager().TriggerNewbieGuide(T::T_SkillPanel, city);
+        EXPECT_EQ(HandParent(), c.Shown ? "Bag" : "");
+        Windows().UnLoadAllWindow();
+        RunFrames(1);
+    }
+}
+
 TEST_F(BeginnerGuideManagerTest, AClickFinishesTheGuideAndShowsTheNextOfTheSameWindowOnly)
 {
     struct Case {

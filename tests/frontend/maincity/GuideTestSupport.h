@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -28,7 +29,8 @@ struct GuideRow {
     int Group = -1;
     int GroupIndex = -1;
     int Trigger = 6;
-    int ResetTo = -1;
+    // "ResetToGuideId": empty unless set.
+    std::optional<int> ResetTo;
     int ChildIndex = -1;
     std::string Path = "";
     bool NeedDialog = false;
@@ -40,15 +42,20 @@ struct GuideRow {
     int Type = 0;
     int Previous = 0;
     int ChildNumber = 0;
+    // A marker's placement: Euler angles, local position and local scale.
+    std::string Rotate = "0,0,0";
+    std::string LocalPosition = "0,0,0";
+    std::string Scale = "1,1,1";
 
     std::string Line() const
     {
         auto flag = [](bool value) { return std::string(value ? "true" : "false"); };
         std::ostringstream out;
         out << Id << '\t' << LevelMin << '\t' << LevelMax << '\t' << Scene << '\t' << Group << '\t' << GroupIndex
-            << '\t' << Trigger << '\t' << ResetTo << '\t' << ChildIndex << '\t' << Path << '\t' << flag(NeedDialog)
-            << '\t' << flag(AlwaysDialog) << "\ttrue\t" << Words << "\t0.5,0.5\t" << GuideUiPath << "\t0,0,0\t"
-            << flag(Visible) << '\t' << Type << '\t' << Previous << "\t0,0,0\t" << ChildNumber << "\t\t1,1,1\t0\n";
+            << '\t' << Trigger << '\t' << (ResetTo ? std::to_string(*ResetTo) : std::string()) << '\t' << ChildIndex
+            << '\t' << Path << '\t' << flag(NeedDialog) << '\t' << flag(AlwaysDialog) << "\ttrue\t" << Words
+            << "\t0.5,0.5\t" << GuideUiPath << '\t' << Rotate << '\t' << flag(Visible) << '\t' << Type << '\t'
+            << Previous << '\t' << LocalPosition << '\t' << ChildNumber << "\t\t" << Scale << "\t0\n";
         return out.str();
     }
 };

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "Platform/Engine/Assets/Resources.h"
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Engine/Engine.h"
+#include "Platform/Engine/Math/Quaternion.h"
 #include "Platform/Ui/UIEventListener.h"
 #include "frontend/maincity/MainCityComponents.h"
 #include "frontend/maincity/NewbieGuideEntry.h"
@@ -193,6 +195,56 @@ TEST_F(NewbieGuideManagerTest, SwitchesAndChildMarkersStayInsideTheirBounds)
         runner->UnSubscribe();
         RunFrames(1);
     }
+}
+
+TEST_F(NewbieGuideManagerTest, AMarkerStandsAsItsRowPlacesIt)
+{
+    // The template's own scale, which a child marker keeps.
+    Engine::GameObject* sample = LoadTemplate(c_Marker);
+    ASSERT_NE(sample, nullptr);
+    const Engine::Vector3 ownScale = sample->GetTransform().LocalScale();
+    Engine::DestroyNow(sample);
+    // A turned target: the marker's angles are taken in world space.
+    At("MainCityUI(Clone)/List/A")->GetTransform().SetRotation(Engine::Quaternion::Euler(0, 0, 30));
+    GuideRow marker = Marker(1, "MainCityUI(Clone)/List/A", true);
+    marker.Rotate = "0,90,0";
+    marker.LocalPosition = "4,5";
+    marker.Scale = "2,3";
+    GuideRow child = {.Id = 2, .Path = "MainCityUI(Clone)/List", .GuideUiPath = c_Marker, .Type = 4, .ChildNumber = 1};
+    child.Rotate = "10";
+    child.LocalPosition = "7,8,9";
+    child.Scale = "5,5,5";
+    NewbieGuideManager* runner = Start({marker, child}, {1, 2});
+    ASSERT_EQ(runner->IdList(), (std::vector<int>{1, 2}));
+
+    const Engine::Transform& first = runner->MarkerOf(1)->GetTransform();
+    EXPECT_NEAR(std::abs(Engine::Quaternion::Dot(first.Rotation(), Engine::Quaternion::Euler(0, 90, 0))), 1.0f, 1e-4f);
+    EXPECT_EQ(first.LocalPosition(), Engine::Vector3(4, 5, 0));
+    EXPECT_EQ(first.LocalScale(), Engine::Vector3(2, 3, 1));
+    EXPECT_TRUE(runner->MarkerOf(1)->ActiveSelf());
+
+    const Engine::Transform& second = runner->MarkerOf(2)->GetTransform();
+    EXPECT_EQ(second.Parent()->GetGameObject().Name(), "B");
+    EXPECT_NEAR(std::abs(Engine::Quaternion::Dot(second.Rotation(), Engine::Quaternion::Euler(10, 0, 0))), 1.0f, 1e-4f);
+    EXPECT_EQ(second.LocalPosition(), Engine::Vector3(7, 8, 9));
+    EXPECT_EQ(second.LocalScale(), ownScale) << "a child marker keeps its template's scale";
+    EXPECT_FALSE(runner->MarkerOf(2)->ActiveSelf());
+}
+
+TEST_F(NewbieGuideManagerTest, AStepWithoutItsTemplateHooksItsTargetButItsClicksAreIgnored)
+{
+    GuideRow missing = Marker(1, "MainCityUI(Clone)/List/A");
+    missing.GuideUiPath = "UI/Guide/Nothing";
+    NewbieGuideManager* runner = Start({missing, Marker(2, "MainCityUI(Clone)/List/B", true)}, {1, 2});
+    ASSERT_EQ(runner->IdList(), (std::vector<int>{2}));
+    Ui::UIEventListener* listener = At("MainCityUI(Clone)/List/A")->GetComponent<Ui::UIEventListener>();
+    ASSERT_NE(listener, nullptr);
+    EXPECT_EQ(listener->onClick.Count(), 1u);
+    Click("MainCityUI(Clone)/List/A");
+    EXPECT_TRUE(Shown(runner, 2)) << "the chain did not move";
+    EXPECT_EQ(Ends(), 0u);
+    Click("MainCityUI(Clone)/List/B");
+    EXPECT_EQ(Ends(), 1u);
 }
 
 TEST_F(NewbieGuideManagerTest, AStepTwiceInTheChainStopsTheSetUpThere)
