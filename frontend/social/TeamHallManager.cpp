@@ -254,6 +254,8 @@ void TeamHallManager::OnEnter()
     if (!role.HasRole)
         return;
     if (!InTeam(role.Group)) {
+        // Sized for the team the windows can show (three slots, two mates'
+        // heads); a larger one would leave members out of every team view.
         LogicSystem::PublishLogicEvent(LogicTopics::GeCreateGroup, GroupInfo::c_MemberNumMax, GroupType::UNKNOWN, 0, 0,
                                        true);
         return;

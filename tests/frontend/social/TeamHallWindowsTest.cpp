@@ -32,6 +32,7 @@
 #include "frontend/social/SocialComponents.h"
 #include "frontend/social/TeamApplyListManager.h"
 #include "frontend/social/TeamHallManager.h"
+#include "frontend/toolkitui/MainCityTopTween.h"
 
 namespace FrontendTests {
 namespace {
@@ -499,6 +500,30 @@ TEST_F(TeamHallWindowsTest, MainCityPanelFollowsTheTeamAndLightsOnlyForUnseenReq
                                               TeamOperateResult::OR_Notice);
     EXPECT_TRUE(Recorder().Of(GfxTopics::GeShowDialog).empty());
     EXPECT_TRUE(Tips().empty());
+}
+
+TEST_F(TeamHallWindowsTest, TheTeamHallOpensByTheSecondTeamTabClickAndOnlyBesideAMainCity)
+{
+    UseRows(std::string(c_HallRows) + "3251\tMainCityUI\tUI/Fixture/PlainToolkitWindow\t\t\t\t\t\ttrue\t\t0\t1\t\n");
+    EnterRoleWithTeam(GroupInfo());
+    MainCityTeamUI* panel = Open<MainCityTeamUI>(MainCityTeamUI::c_WindowName);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(Windows().GetWindowGoByName("MainCityUI"), nullptr);
+    Click(panel->GetGameObject(), "NoTeam/TeamHall");
+    RunFrames(20, 0.05f);
+    EXPECT_FALSE(Windows().IsWindowVisible("TeamHallUI")) << "no main city loaded";
+
+    Windows().ShowWindowByName("MainCityUI");
+    Engine::GameObject* city = Windows().GetWindowGoByName("MainCityUI");
+    ASSERT_NE(city, nullptr);
+    city->AddComponent<MainCityTopTween>();
+    Click(panel->GetGameObject(), "Tabs/Team");
+    RunFrames(20, 0.05f);
+    EXPECT_FALSE(Windows().IsWindowVisible("TeamHallUI")) << "the first click only switches the tab";
+    Click(panel->GetGameObject(), "Tabs/Team");
+    EXPECT_FALSE(Windows().IsWindowVisible("TeamHallUI")) << "the bars move out first";
+    RunFrames(20, 0.05f);
+    EXPECT_TRUE(Windows().IsWindowVisible("TeamHallUI"));
 }
 
 }
