@@ -142,10 +142,10 @@ TeamHallManager::RoleView TeamHallManager::ReadRoleView()
 
 void TeamHallManager::OnInit()
 {
-    if (!LobbyClient::Instance().HasCurrentRole())
-        return;
-    BuildTypeToggles();
-    BindButtons();
+    if (LobbyClient::Instance().HasCurrentRole()) {
+        BuildTypeToggles();
+        BindButtons();
+    }
     SubscribeWhileShown(GfxTopics::GeSyncGroupList, [this](std::int32_t) { RefreshTeamList(); });
     SubscribeWhileShown(GfxTopics::GeLeaveGroupResult, [this](const std::string&, TeamOperateResult) { RefreshUI(); });
     SubscribeWhileShown(GfxTopics::GeSyncGroupInfo, [this](const GroupInfo&) { RefreshUI(); });

@@ -267,6 +267,18 @@ TEST_F(TeamHallWindowsTest, TypeTogglesNameTheScenesAndAskForTheirTeams)
     EXPECT_EQ(hall->CurrentSearchType(), GroupType::Attempt);
 }
 
+TEST_F(TeamHallWindowsTest, AHallMadeBeforeTheRoleStillFollowsTheTeam)
+{
+    TeamHallManager* hall = Open<TeamHallManager>(TeamHallManager::c_WindowName);
+    ASSERT_NE(hall, nullptr);
+    Engine::GameObject& root = hall->GetGameObject();
+    const GroupInfo team = Team(1, {Member(1, "Ann")});
+    EnterRoleWithTeam(team);
+    LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeSyncGroupInfo, team);
+    EXPECT_TRUE(At(root, "HaveTeam")->ActiveSelf());
+    EXPECT_FALSE(At(root, "NoTeam")->ActiveSelf());
+}
+
 TEST_F(TeamHallWindowsTest, JoinRequestsAreAnsweredRowByRow)
 {
     GroupInfo group = Team(1, {Member(1, "Ann")}, {Member(7, "[ff0000]Eve", 21), Member(8, "Fay")});
