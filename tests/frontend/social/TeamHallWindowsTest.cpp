@@ -324,6 +324,20 @@ TEST_F(TeamHallWindowsTest, TypeChoiceOffersTypesWithASceneAndSendsTheChosenOne)
     EXPECT_FALSE(Windows().IsWindowVisible(ChangeTeamTypeManager::c_WindowName));
 }
 
+TEST_F(TeamHallWindowsTest, ConfirmingTheTypeChoiceUntouchedSendsTheTeamsTypeAgain)
+{
+    GroupInfo group = Team(1, {Member(1, "Ann")});
+    group.GroupType = GroupType::Gold;
+    EnterRoleWithTeam(group);
+    ChangeTeamTypeManager* choice = Open<ChangeTeamTypeManager>(ChangeTeamTypeManager::c_WindowName);
+    ASSERT_NE(choice, nullptr);
+    Recorder().Clear();
+    Click(choice->GetGameObject(), "OkButton");
+    ASSERT_EQ(Recorder().Of(LogicTopics::GeChangeGroupType).size(), 1u);
+    EXPECT_EQ(Recorder().Of(LogicTopics::GeChangeGroupType)[0]->Arg<GroupType>(0), GroupType::Gold);
+    EXPECT_FALSE(Windows().IsWindowVisible(ChangeTeamTypeManager::c_WindowName));
+}
+
 TEST_F(TeamHallWindowsTest, AnInvitationWaitsThirtySecondsBeforeTheNext)
 {
     EnterRoleWithTeam(Team(1, {Member(1, "Ann")}));
