@@ -109,6 +109,10 @@ void BattleTeamUI::SetMemberShow(const GroupInfo& group, std::uint64_t ownGuid)
         captainFlag->GetGameObject().SetActive(group.Count > 0);
     }
     const int shown = group.Count == 2 ? 1 : group.Count == 3 ? 2 : 0;
+    // One head per mate, in member order: choosing head 1 by the first mate
+    // already in the battle would draw one mate on both heads (the other
+    // missing) while a mate is still loading, and a head that kept the
+    // record of a mate it no longer shows would follow the wrong health.
     std::vector<const GroupMemberInfo*> mates;
     for (const GroupMemberInfo& member : group.Members)
         if (member.Guid != ownGuid)

@@ -60,7 +60,10 @@ void FriendItem::onDragItem(Engine::GameObject*, Engine::Vector2 delta)
     PublishRow(GfxTopics::GeDragItemFriend, GetGameObject());
 }
 
-void FriendItem::OnClickCorpsInvite() { LogicSystem::PublishLogicEvent(LogicTopics::GeCorpsInviteOthers, friendInfo.Guid); }
+void FriendItem::OnClickCorpsInvite()
+{
+    LogicSystem::PublishLogicEvent(LogicTopics::GeCorpsInviteOthers, friendInfo.Guid);
+}
 
 // ---- the window
 
@@ -93,7 +96,8 @@ void FriendManage::OnInit()
 
 void FriendManage::OnShow()
 {
-    // After "ge_ui_unsubscribe" the window listens again from its next showing.
+    // After "ge_ui_unsubscribe" the window listens again from its next
+    // showing; else a window shown again would stay empty for good.
     if (IsInited() && ReceiptCount() == 0)
         AddFriendSubscribe();
 }
@@ -297,7 +301,8 @@ void FriendManage::DeleteFriend(std::uint64_t guid, std::int32_t result)
     if (result != 0)
         return;
     // The row of the friend the result names goes, whichever row was asked
-    // about last.
+    // about last: a deletion made elsewhere (the friend window's pop-up)
+    // would otherwise take away the row of a friend still in the table.
     auto it = std::find_if(friendDic.begin(), friendDic.end(),
                            [guid](const Row& row) { return row.first && row.second.Guid == guid; });
     if (it == friendDic.end())

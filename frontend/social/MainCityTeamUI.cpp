@@ -192,7 +192,8 @@ void MainCityTeamUI::CheckConfirms()
 {
     Ui::UIButton* hint = requestHint.Resolve(*this);
     std::vector<GroupMemberInfo> confirms;
-    if (!hint || !LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { confirms = role.Social().m_Group.Confirms; }))
+    if (!hint ||
+        !LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { confirms = role.Social().m_Group.Confirms; }))
         return;
     if (confirms.empty()) {
         hint->GetGameObject().SetActive(false);
@@ -216,6 +217,8 @@ void MainCityTeamUI::HideRequestHint()
 
 void MainCityTeamUI::OnCreateTeam()
 {
+    // Sized for the team the windows can show (three slots, two mates' heads);
+    // a larger one would leave members out of every team view.
     LogicSystem::PublishLogicEvent(LogicTopics::GeCreateGroup, GroupInfo::c_MemberNumMax, GroupType::UNKNOWN, 0, 0,
                                    true);
 }

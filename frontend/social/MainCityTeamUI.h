@@ -4,7 +4,9 @@
 // team one row per member; the searching hint while the team auto-matches
 // and the request hint while join requests the player has not seen wait
 // (a click opens "TeamApplyList").  It only follows the team: the team panel
-// ("Team") owns the invitations and the tips of leaving.  Subscribed from its
+// ("Team") owns the invitations and the tips of leaving, since two owners
+// would put up two dialogs for one invitation (the second acceptance sent
+// in vain) and two tips for one leave.  Subscribed from its
 // set-up until "ge_ui_unsubscribe", shown or not.  Main thread.
 
 #include <cstdint>

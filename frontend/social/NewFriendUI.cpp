@@ -30,11 +30,12 @@ constexpr Ui::WidgetRef<Engine::Transform> W::*c_Selected[] = {&W::Selected0, &W
 constexpr Ui::WidgetRef<Ui::UIPanel> W::*c_Panels[] = {&W::Panel0, &W::Panel1, &W::Panel2, &W::Panel3};
 constexpr Ui::WidgetRef<Ui::UIPanel> W::*c_Scrolls[] = {&W::Scroll0, &W::Scroll1, &W::Scroll2, &W::Scroll3};
 constexpr Ui::WidgetRef<Ui::UITable> W::*c_Tables[] = {&W::Table0, &W::Table1, &W::Table2, &W::Table3};
-constexpr Ui::WidgetRef<Ui::UIButton> W::*c_Actions[] = {&W::ClearButton, &W::PresentAllButton,
-                                                         &W::ReceiveAllButton, &W::SearchButton, &W::RefreshButton};
+constexpr Ui::WidgetRef<Ui::UIButton> W::*c_Actions[] = {&W::ClearButton, &W::PresentAllButton, &W::ReceiveAllButton,
+                                                         &W::SearchButton, &W::RefreshButton};
 
 constexpr int c_PrivateChat = 2;
-constexpr std::uint64_t c_AllFriends = 0;
+// The guid the all-at-once present and receive requests carry.
+constexpr std::uint64_t c_AllFriends = 1;
 
 std::string TrimSpaces(std::string_view text)
 {
@@ -196,10 +197,7 @@ NewFriendUI::~NewFriendUI()
         s_Instance = nullptr;
 }
 
-NewFriendUI* NewFriendUI::Instance()
-{
-    return s_Instance && !s_Instance->IsDestroyed() ? s_Instance : nullptr;
-}
+NewFriendUI* NewFriendUI::Instance() { return s_Instance && !s_Instance->IsDestroyed() ? s_Instance : nullptr; }
 
 std::span<const WidgetPath> NewFriendUI::WidgetPaths() const
 {
@@ -318,10 +316,15 @@ void NewFriendUI::AddFriendByName(const std::string& name)
     LogicSystem::PublishLogicEvent(LogicTopics::GeAddFriend, name);
 }
 
-void NewFriendUI::DeleteFriend(std::uint64_t guid) { LogicSystem::PublishLogicEvent(LogicTopics::GeDeleteFriend, guid); }
+void NewFriendUI::DeleteFriend(std::uint64_t guid)
+{
+    LogicSystem::PublishLogicEvent(LogicTopics::GeDeleteFriend, guid);
+}
 
 void NewFriendUI::Lingqu(std::uint64_t guid)
 {
+    // At or over the day's bound: a count past it (a lobby that counted one
+    // more) would otherwise send a request sure to be refused, with no tip.
     if (ReadRoleCopy().TodayReceiveVigorTimes >= c_MaxReceiveTimes) {
         Dialog(c_TipReceiveLimit);
         return;
@@ -402,8 +405,7 @@ void NewFriendUI::ChangeFriendNumber()
 {
     const RoleCopy role = ReadRoleCopy();
     if (Ui::UILabel* label = FriendNumber.Resolve(*this))
-        label->SetText(std::to_string(FriendCount(role.Friends, role.Guid)) + "/" +
-                       std::to_string(c_ShownFriendMax));
+        label->SetText(std::to_string(FriendCount(role.Friends, role.Guid)) + "/" + std::to_string(c_ShownFriendMax));
     if (Ui::UILabel* label = PresentNumber.Resolve(*this))
         label->SetText(std::to_string(role.TodayReceiveVigorTimes) + "/" + std::to_string(c_MaxReceiveTimes));
 }
@@ -617,8 +619,10 @@ void NewFriendUI::ChatCallBack(std::int32_t type, std::uint64_t sender, std::uin
 {
     if (type != c_PrivateChat)
         return;
-    // The send added the player's own row already; the history shows the
-    // chosen partner's conversation only.
+    // The send added the player's own row already: its echo would show the
+    // line twice, the second time as another's.  Another partner's line would
+    // be shown as part of this conversation, a message put under the wrong
+    // partner.
     const std::uint64_t own = ReadRoleCopy().Guid;
     if (sender == own)
         return;

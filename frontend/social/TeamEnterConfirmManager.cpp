@@ -179,6 +179,9 @@ void TeamEnterConfirmManager::OnFrame()
 {
     if (!m_Counting)
         return;
+    // Counted in real seconds, not in steps of a frame each: stepped by frames,
+    // the "seconds" shown would last 2,000 frames (33 s at 60 frames a
+    // second) and the ready sent for the player would come late.
     m_Elapsed += Engine::Time::UnscaledDeltaTime();
     if (static_cast<double>(waitTime) - m_Elapsed >= 0.0) {
         ShowCountDown();

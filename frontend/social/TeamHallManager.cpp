@@ -142,10 +142,10 @@ TeamHallManager::RoleView TeamHallManager::ReadRoleView()
 
 void TeamHallManager::OnInit()
 {
-    if (!LobbyClient::Instance().HasCurrentRole())
-        return;
-    BuildTypeToggles();
-    BindButtons();
+    if (LobbyClient::Instance().HasCurrentRole()) {
+        BuildTypeToggles();
+        BindButtons();
+    }
     SubscribeWhileShown(GfxTopics::GeSyncGroupList, [this](std::int32_t) { RefreshTeamList(); });
     SubscribeWhileShown(GfxTopics::GeLeaveGroupResult, [this](const std::string&, TeamOperateResult) { RefreshUI(); });
     SubscribeWhileShown(GfxTopics::GeSyncGroupInfo, [this](const GroupInfo&) { RefreshUI(); });
@@ -254,6 +254,8 @@ void TeamHallManager::OnEnter()
     if (!role.HasRole)
         return;
     if (!InTeam(role.Group)) {
+        // Sized for the team the windows can show (three slots, two mates'
+        // heads); a larger one would leave members out of every team view.
         LogicSystem::PublishLogicEvent(LogicTopics::GeCreateGroup, GroupInfo::c_MemberNumMax, GroupType::UNKNOWN, 0, 0,
                                        true);
         return;

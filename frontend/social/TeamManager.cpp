@@ -335,13 +335,10 @@ void TeamManager::LeaveTeam(Engine::GameObject* object)
     LogicSystem::PublishLogicEvent(LogicTopics::GeQuitGroup, member.Nick);
     Engine::DestroyNow(row->Object.Get());
     std::erase_if(teamDic, [&](const Row& r) { return r.Object.Get() == nullptr || r.Member.Guid == member.Guid; });
-    if (member.Guid == role.Guid) {
-        // The lobby's leave push empties the team record; the panel only
-        // drops what it shows.
-        ClearRows();
+    // The team record is the logic thread's: the lobby's leave push empties
+    // it, so a window writing it here would race that thread.
+    if (member.Guid == role.Guid)
         LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeUpdataMemberInfo);
-        UIManager::Instance().HideWindowByName(c_WindowName);
-    }
     RepositionGrid();
 }
 

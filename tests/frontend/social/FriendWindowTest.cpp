@@ -131,9 +131,9 @@ TEST_F(FriendWindowTest, TemplatesHoldEveryPathTheWindowAndItsRowsLookUp)
     Engine::GameObject* row = LoadTemplate(NewFriendUI::c_ItemPath);
     ASSERT_NE(row, nullptr);
     EXPECT_NE(row->GetComponent<NewFriendItem>(), nullptr);
-    for (const char* child : {"Icon", "Level", "Name", "FightScore", "OnLine", "CaoZuoButton", "GotButton",
-                              "GotButton/Label", "TongYiButton/Label", "JuJueButton/Label", "YichuButton",
-                              "YiTianJiaLabel", "MoShengRenLabel"})
+    for (const char* child :
+         {"Icon", "Level", "Name", "FightScore", "OnLine", "CaoZuoButton", "GotButton", "GotButton/Label",
+          "TongYiButton/Label", "JuJueButton/Label", "YichuButton", "YiTianJiaLabel", "MoShengRenLabel"})
         EXPECT_NE(At(*row, child), nullptr) << child;
     for (const char* path : NewFriendItem::c_ButtonPaths)
         EXPECT_NE(At(*row, path)->GetComponent<Ui::UIButton>(), nullptr) << path;
@@ -246,17 +246,19 @@ TEST_F(FriendWindowTest, VigorButtonModesTheDailyLimitAndTheOfflineChecks)
             EXPECT_EQ(sent->Arg<std::uint64_t>(0), 6u);
     }
 
-    // The all-at-once buttons send guid 0 at any count of receipts.
+    // The all-at-once buttons send guid 1 at any count of receipts.
     Recorder().Clear();
     Engine::GameObject& root = window->GetGameObject();
     Click(root, "Actions/ReceiveAll");
     Click(root, "Actions/PresentAll");
     const auto all = Recorder().Of(LogicTopics::GeReceiveFriendVigor);
     ASSERT_EQ(all.size(), 1u);
-    EXPECT_EQ(all[0]->Arg<std::uint64_t>(0), 0u);
+    EXPECT_EQ(all[0]->Arg<std::uint64_t>(0), 1u);
     EXPECT_EQ(all[0]->Arg<PresentOrReceiveVigorType>(1), PresentOrReceiveVigorType::ALL);
     ASSERT_EQ(Recorder().Of(LogicTopics::GePresentFriendVigor).size(), 1u);
-    EXPECT_EQ(Recorder().Of(LogicTopics::GePresentFriendVigor)[0]->Arg<std::uint64_t>(0), 0u);
+    EXPECT_EQ(Recorder().Of(LogicTopics::GePresentFriendVigor)[0]->Arg<std::uint64_t>(0), 1u);
+    EXPECT_EQ(Recorder().Of(LogicTopics::GePresentFriendVigor)[0]->Arg<PresentOrReceiveVigorType>(1),
+              PresentOrReceiveVigorType::ALL);
 
     // The operation button of an offline friend only tips.
     Recorder().Clear();
@@ -294,7 +296,8 @@ TEST_F(FriendWindowTest, SearchTrimsItsTextAndShowsTheResultAsStrangerOrAdded)
     SetFriends({Friend(7, "Dee", FriendType::REQUEST), Friend(8, "Eve", FriendType::BLACK)});
     Engine::GameObject* result = At(root, "Panels/Requests/SearchResult");
     for (std::uint64_t guid : {7u, 8u}) {
-        LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeSearchFriendResult, Friend(guid, "X", FriendType::REQUEST));
+        LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeSearchFriendResult,
+                                                  Friend(guid, "X", FriendType::REQUEST));
         EXPECT_EQ(result->GetComponent<NewFriendItem>()->CurrType(), 4) << guid;
         EXPECT_TRUE(At(*result, "YiTianJiaLabel")->ActiveSelf());
     }
@@ -442,19 +445,32 @@ TEST_F(FriendWindowTest, ResultsRedrawTheirTabAndOnlySuccessfulVigorTips)
     };
     auto& gfx = LogicSystem::EventChannelForGfx();
     const Case cases[] = {
-        {"present 0", [&] { gfx.Publish(GfxTopics::GePresentFriendVigorResult, 0, PresentOrReceiveVigorType::SINGLE,
-                                        std::uint64_t{5}); },
-         {"T4006 {0}"}, true},
-        {"present refused", [&] { gfx.Publish(GfxTopics::GePresentFriendVigorResult, 3,
-                                              PresentOrReceiveVigorType::SINGLE, std::uint64_t{5}); },
-         {}, false},
-        {"receive 0", [&] { gfx.Publish(GfxTopics::GeReceiveFriendVigorResult, 0, PresentOrReceiveVigorType::ALL,
-                                        std::uint64_t{0}); },
-         {"T4005 {0}"}, true},
+        {"present 0",
+         [&] {
+             gfx.Publish(GfxTopics::GePresentFriendVigorResult, 0, PresentOrReceiveVigorType::SINGLE, std::uint64_t{5});
+         },
+         {"T4006 {0}"},
+         true},
+        {"present refused",
+         [&] {
+             gfx.Publish(GfxTopics::GePresentFriendVigorResult, 3, PresentOrReceiveVigorType::SINGLE, std::uint64_t{5});
+         },
+         {},
+         false},
+        {"receive 0",
+         [&] {
+             gfx.Publish(GfxTopics::GeReceiveFriendVigorResult, 0, PresentOrReceiveVigorType::ALL, std::uint64_t{0});
+         },
+         {"T4005 {0}"},
+         true},
         {"delete of another friend", [&] { gfx.Publish(GfxTopics::GeDelFriend, std::uint64_t{9}, 0); }, {}, true},
-        {"add refused", [&] { gfx.Publish(GfxTopics::GeAddFriend, std::uint64_t{0}, std::string("Zed"),
-                                          AddFriendResult::ADD_NONENTITY_ERROR); },
-         {}, true},
+        {"add refused",
+         [&] {
+             gfx.Publish(GfxTopics::GeAddFriend, std::uint64_t{0}, std::string("Zed"),
+                         AddFriendResult::ADD_NONENTITY_ERROR);
+         },
+         {},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

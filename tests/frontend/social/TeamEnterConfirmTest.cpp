@@ -152,6 +152,18 @@ TEST_F(TeamEnterConfirmTest, CountDownSendsReadyOnceAfterTwentySecondsOfRealTime
     }
 }
 
+TEST_F(TeamEnterConfirmTest, ATemplateWithoutTheBarCountsNothingDownAndSendsNoReady)
+{
+    UseRows("3201\tTeamEnterConfirm\tUI/Fixture/TeamEnterConfirmWithoutBar\t\t\t\t\t\ttrue\t\t0\t1\t\n");
+    TeamEnterConfirmManager* window = Open(TrialTeam({Member(2, "Bob"), Member(1, "Ann")}));
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(At(*window, "CountDown/Bar"), nullptr);
+    ASSERT_NE(At(*window, "CountDown/Label"), nullptr);
+    RunFrames(30 * 20, 0.05f);
+    EXPECT_TRUE(Answers().empty());
+    EXPECT_TRUE(Windows().IsWindowVisible(TeamEnterConfirmManager::c_WindowName));
+}
+
 TEST_F(TeamEnterConfirmTest, ConfirmStopsTheCountDownAndCancelRefusesAndCloses)
 {
     TeamEnterConfirmManager* window = Open(TrialTeam({Member(2, "Bob"), Member(1, "Ann")}));

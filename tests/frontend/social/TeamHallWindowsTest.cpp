@@ -32,6 +32,7 @@
 #include "frontend/social/SocialComponents.h"
 #include "frontend/social/TeamApplyListManager.h"
 #include "frontend/social/TeamHallManager.h"
+#include "frontend/toolkitui/MainCityTopTween.h"
 
 namespace FrontendTests {
 namespace {
@@ -266,6 +267,18 @@ TEST_F(TeamHallWindowsTest, TypeTogglesNameTheScenesAndAskForTheirTeams)
     EXPECT_EQ(hall->CurrentSearchType(), GroupType::Attempt);
 }
 
+TEST_F(TeamHallWindowsTest, AHallMadeBeforeTheRoleStillFollowsTheTeam)
+{
+    TeamHallManager* hall = Open<TeamHallManager>(TeamHallManager::c_WindowName);
+    ASSERT_NE(hall, nullptr);
+    Engine::GameObject& root = hall->GetGameObject();
+    const GroupInfo team = Team(1, {Member(1, "Ann")});
+    EnterRoleWithTeam(team);
+    LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeSyncGroupInfo, team);
+    EXPECT_TRUE(At(root, "HaveTeam")->ActiveSelf());
+    EXPECT_FALSE(At(root, "NoTeam")->ActiveSelf());
+}
+
 TEST_F(TeamHallWindowsTest, JoinRequestsAreAnsweredRowByRow)
 {
     GroupInfo group = Team(1, {Member(1, "Ann")}, {Member(7, "[ff0000]Eve", 21), Member(8, "Fay")});
@@ -308,6 +321,20 @@ TEST_F(TeamHallWindowsTest, TypeChoiceOffersTypesWithASceneAndSendsTheChosenOne)
     choice->OnConfirm();
     ASSERT_EQ(Recorder().Of(LogicTopics::GeChangeGroupType).size(), 1u);
     EXPECT_EQ(Recorder().Of(LogicTopics::GeChangeGroupType)[0]->Arg<GroupType>(0), GroupType::Attempt);
+    EXPECT_FALSE(Windows().IsWindowVisible(ChangeTeamTypeManager::c_WindowName));
+}
+
+TEST_F(TeamHallWindowsTest, ConfirmingTheTypeChoiceUntouchedSendsTheTeamsTypeAgain)
+{
+    GroupInfo group = Team(1, {Member(1, "Ann")});
+    group.GroupType = GroupType::Gold;
+    EnterRoleWithTeam(group);
+    ChangeTeamTypeManager* choice = Open<ChangeTeamTypeManager>(ChangeTeamTypeManager::c_WindowName);
+    ASSERT_NE(choice, nullptr);
+    Recorder().Clear();
+    Click(choice->GetGameObject(), "OkButton");
+    ASSERT_EQ(Recorder().Of(LogicTopics::GeChangeGroupType).size(), 1u);
+    EXPECT_EQ(Recorder().Of(LogicTopics::GeChangeGroupType)[0]->Arg<GroupType>(0), GroupType::Gold);
     EXPECT_FALSE(Windows().IsWindowVisible(ChangeTeamTypeManager::c_WindowName));
 }
 
@@ -499,6 +526,30 @@ TEST_F(TeamHallWindowsTest, MainCityPanelFollowsTheTeamAndLightsOnlyForUnseenReq
                                               TeamOperateResult::OR_Notice);
     EXPECT_TRUE(Recorder().Of(GfxTopics::GeShowDialog).empty());
     EXPECT_TRUE(Tips().empty());
+}
+
+TEST_F(TeamHallWindowsTest, TheTeamHallOpensByTheSecondTeamTabClickAndOnlyBesideAMainCity)
+{
+    UseRows(std::string(c_HallRows) + "3251\tMainCityUI\tUI/Fixture/PlainToolkitWindow\t\t\t\t\t\ttrue\t\t0\t1\t\n");
+    EnterRoleWithTeam(GroupInfo());
+    MainCityTeamUI* panel = Open<MainCityTeamUI>(MainCityTeamUI::c_WindowName);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(Windows().GetWindowGoByName("MainCityUI"), nullptr);
+    Click(panel->GetGameObject(), "NoTeam/TeamHall");
+    RunFrames(20, 0.05f);
+    EXPECT_FALSE(Windows().IsWindowVisible("TeamHallUI")) << "no main city loaded";
+
+    Windows().ShowWindowByName("MainCityUI");
+    Engine::GameObject* city = Windows().GetWindowGoByName("MainCityUI");
+    ASSERT_NE(city, nullptr);
+    city->AddComponent<MainCityTopTween>();
+    Click(panel->GetGameObject(), "Tabs/Team");
+    RunFrames(20, 0.05f);
+    EXPECT_FALSE(Windows().IsWindowVisible("TeamHallUI")) << "the first click only switches the tab";
+    Click(panel->GetGameObject(), "Tabs/Team");
+    EXPECT_FALSE(Windows().IsWindowVisible("TeamHallUI")) << "the bars move out first";
+    RunFrames(20, 0.05f);
+    EXPECT_TRUE(Windows().IsWindowVisible("TeamHallUI"));
 }
 
 }

@@ -150,7 +150,8 @@ TEST_F(TeamPanelTest, MemberTabListsCaptainThenPlayerThenOthersWithTheButtonsTha
         }
         EXPECT_EQ(Text(*rows[0], "lv"), "LV 10");
         // The shared record keeps the lobby's order.
-        LobbyClient::Instance().ReadRole([](const RoleInfo& role) { EXPECT_EQ(role.Social().m_Group.Members[0].Nick, "Cid"); });
+        LobbyClient::Instance().ReadRole(
+            [](const RoleInfo& role) { EXPECT_EQ(role.Social().m_Group.Members[0].Nick, "Cid"); });
         // Only rows of the same guids are rebuilt: another captain is a new
         // sync of the same members, so the next case clears them first.
         Sync(Team(c.Captain, {}));
@@ -292,14 +293,17 @@ TEST_F(TeamPanelTest, KickWhileWaitingForAMatchCancelsTheMatchFirst)
     EXPECT_EQ(Recorder().Of(LogicTopics::GeQuitGroup)[0]->Arg<std::string>(0), "Bob");
     EXPECT_EQ(m_Panel->MemberRowCount(), 1u);
 
-    // Leaving from one's own row drops the rows and the window, not the record.
+    // Leaving from one's own row drops that row and tells the member views;
+    // the window waits for the leave result, and the record is the lobby's.
+    Sync(Team(1, {Member(1, "Ann"), Member(2, "Bob")}));
     WorldSystem::Instance().Scenes().SetWaitMatchSceneId(-1);
     Windows().ShowWindowByName(TeamManager::c_WindowName);
     Recorder().Clear();
     m_Panel->Rows()[0]->GetComponent<TeamItem>()->OnClickLeave();
     EXPECT_EQ(Recorder().Keys(EventChannelKind::Logic), std::vector<std::string>{"lobby#ge_quit_group"});
-    EXPECT_EQ(m_Panel->MemberRowCount(), 0u);
-    EXPECT_FALSE(Windows().IsWindowVisible(TeamManager::c_WindowName));
+    EXPECT_EQ(Recorder().Of(GfxTopics::GeUpdataMemberInfo).size(), 1u);
+    EXPECT_EQ(m_Panel->MemberRowCount(), 1u);
+    EXPECT_TRUE(Windows().IsWindowVisible(TeamManager::c_WindowName));
     LobbyClient::Instance().ReadRole([](const RoleInfo& role) { EXPECT_EQ(role.Social().m_Group.Count, 2); });
 }
 
