@@ -642,6 +642,64 @@ TEST_F(BeginnerGuideManagerTest, GuidesSharingAGroupIndexShowTogether)
     EXPECT_EQ(Manager().SiblingHandCount(), 0u);
 }
 
+// Finishing a guide takes its unfinished siblings (the same positive group
+// index) with it only when an earlier member of its group exists: the
+// sibling step runs once per earlier member, never for the group's first.
+TEST_F(BeginnerGuideManagerTest, FinishingTakesTheLaterSiblingsOnlyPastTheGroupsFirstGuide)
+{
+    struct Case {
+        const char* Name;
+        int Finished;
+        std::vector<int> DoneAfter, OpenAfter;
+    };
+    for (const Case& c :
+         {Case{"the group's first", 30, {30}, {31, 33, 34}}, Case{"a later member", 31, {30, 31, 33}, {34}},
+          Case{"a member of another index", 34, {30, 31, 33, 34}, {}}}) {
+        SCOPED_TRACE(c.Name);
+        Manager().Reset();
+        Load({{.Id = 30, .Group = 7, .GroupIndex = 2},
+              {.Id = 31, .Group = 7, .GroupIndex = 2},
+              {.Id = 33, .Group = 7, .GroupIndex = 2},
+              {.Id = 34, .Group = 7, .GroupIndex = 3}});
+        MakeGuideRole(5);
+        Manager().ResetLocalTriggerData();
+        Manager().FinishNewbieGuide(c.Finished);
+        for (int id : c.DoneAfter)
+            EXPECT_TRUE(Manager().IsGuideFinished(id)) << id;
+        for (int id : c.OpenAfter)
+            EXPECT_FALSE(Manager().IsGuideFinished(id)) << id;
+    }
+}
+
+// CanGuide: the row and the role's level in its range, both ends included;
+// neither the done state nor the scene counts.
+TEST_F(BeginnerGuideManagerTest, CanGuideAsksForTheRowAndTheLevelRangeBothEndsIncluded)
+{
+    Load({{.Id = 1, .LevelMin = "5", .LevelMax = "9", .Scene = 4242}, {.Id = 2, .LevelMin = "", .LevelMax = ""}});
+    LobbyClient::Instance().Reset();
+    EXPECT_FALSE(Manager().CanGuide(1)) << "no role";
+    struct Case {
+        int Level, Id;
+        bool Can;
+    };
+    for (Case c : {Case{4, 1, false}, Case{5, 1, true}, Case{9, 1, true}, Case{10, 1, false}, Case{5, 3, false},
+                   Case{99, 2, false}}) {
+        SCOPED_TRACE("level " + std::to_string(c.Level) + " guide " + std::to_string(c.Id));
+        MakeGuideRole(c.Level, {1});
+        EXPECT_EQ(Manager().CanGuide(c.Id), c.Can);
+    }
+}
+
+// GetNewbieGuideCfg: the first row of the trigger kind, or none.
+TEST_F(BeginnerGuideManagerTest, TheConfigOfATriggerIsItsFirstRow)
+{
+    Load({{.Id = 5, .Trigger = 7}, {.Id = 3, .Trigger = 6}, {.Id = 4, .Trigger = 6}});
+    const NewbieGuideConfig* row = Manager().GetNewbieGuideCfg(T::T_SkillPanel);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->Id, 3);
+    EXPECT_EQ(Manager().GetNewbieGuideCfg(T::T_MainCity), nullptr);
+}
+
 TEST_F(BeginnerGuideManagerTest, TheDialogShowsWhileTheActionFlagIsClear)
 {
     struct Case {
