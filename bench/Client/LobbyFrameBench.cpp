@@ -22,8 +22,8 @@
 #include <nlohmann/json.hpp>
 
 #include "Client/Lobby/JsonMessageDispatcher.h"
-#include "Common/Foundation/LogSystem.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
+#include "Common/Foundation/LogSystem.h"
 #include "LobbyResultsA.pb.h"
 #include "LobbyResultsB.pb.h"
 #include "bench/Support/TimeRatio.h"
@@ -136,9 +136,19 @@ std::unique_ptr<Own::Msg_LC_RoleEnterResult> FullRole()
     corps.set_m_CorpsId(77);
     corps.set_m_CorpsName("Iron Wolves");
     corps.set_m_CorpsLevel(3);
-    role->m_GrowReward().emplace().VipRewardRecord().emplace(std::vector<std::uint8_t>(4, 0x11));
-    role->m_LoginAndOnlineReward().emplace().set_MonthSignInCount(12);
-    role->m_RechargeData().emplace().set_TotalRecharge(60);
+    // The reward records are required: a lobby sends each, empty or not.
+    auto& grow = role->m_GrowReward().emplace();
+    grow.VipRewardRecord().emplace(std::vector<std::uint8_t>(4, 0x11));
+    grow.GrowFundRewardRecord().emplace(std::vector<std::uint8_t>(2, 0x03));
+    auto& login = role->m_LoginAndOnlineReward().emplace();
+    login.set_MonthSignInCount(12);
+    login.WeeklyLoginRewardRecord().emplace(std::vector<std::uint8_t>(1, 0x7F));
+    login.DailyFoodRewardRecord().emplace();
+    auto& recharge = role->m_RechargeData().emplace();
+    recharge.set_TotalRecharge(60);
+    recharge.TodayRechargeRewardRecord().emplace();
+    recharge.TotalRechargeRewardRecord().emplace(std::vector<std::uint8_t>(2, 0x01));
+    recharge.RechargeRecord().emplace(std::vector<std::uint8_t>(3, 0x0F));
     return role;
 }
 
