@@ -98,7 +98,11 @@ std::string CharacterView::GetAnimationNameByType(Animation_Type type) const
 
 void CharacterView::PlayAnimation(Animation_Type type, float speed)
 {
-    const std::string name = GetAnimationNameByType(type);
+    PlayAnimationByName(GetAnimationNameByType(type), speed);
+}
+
+void CharacterView::PlayAnimationByName(const std::string& name, float speed)
+{
     if (name.empty())
         return;
     Gfx().CrossFadeAnimation(m_Actor, name, c_DefaultFade);

@@ -49,6 +49,8 @@ public:
     // A random animation name of the type; empty without a table or animation.
     std::string GetAnimationNameByType(Animation_Type type) const;
     void PlayAnimation(Animation_Type type, float speed = 1.0f);
+    // Plays the named animation as `PlayAnimation` does; nothing for an empty name.
+    void PlayAnimationByName(const std::string& name, float speed = 1.0f);
     void PlayQueuedAnimation(Animation_Type type, float speed = 1.0f);
     void StopAnimation(Animation_Type type);
     void PlayStoryAnimation(Animation_Type type, std::int64_t remain_time, bool isQueued);

@@ -127,11 +127,17 @@ void NpcView::UpdateSpatial()
 
 void NpcView::HoldAnimation(Animation_Type type)
 {
-    if (m_HasHeldAnimation && m_HeldAnimation == type)
-        return;
-    PlayAnimation(type);
-    m_HeldAnimation = type;
-    m_HasHeldAnimation = true;
+    // The name is drawn once per hold. A fresh draw at every tick would take a
+    // number of the shared random generator at every tick, which the battle's
+    // own draws follow, and so change every seeded battle that shows such an
+    // NPC; and it would switch a kind that has several animations from one of
+    // them to another at every tick.
+    if (!m_HasHeldAnimation || m_HeldAnimation != type) {
+        m_HeldAnimation = type;
+        m_HeldAnimationName = GetAnimationNameByType(type);
+        m_HasHeldAnimation = true;
+    }
+    PlayAnimationByName(m_HeldAnimationName);
 }
 
 void NpcView::UpdateAnimation()
@@ -154,10 +160,7 @@ void NpcView::UpdateAnimation()
         EndHold();
         return;
     }
-    // A state that holds the NPC in one animation sends it once, when it begins.
-    // Sent again every tick, the holding animations change how the sample's
-    // seeded battles play out on the graphics side; and a birth sent once must
-    // keep the idle step's stand from replacing it in the same tick.
+    // A state that holds the NPC in one animation sends it again every tick.
     if (m_Npc->CanControl() && !m_Npc->ControllerObject()) {
         HoldAnimation(Animation_Type::AT_SLEEP);
         return;
@@ -167,6 +170,11 @@ void NpcView::UpdateAnimation()
         HoldAnimation(Animation_Type::AT_SkillSection2);
         return;
     }
+    // A birth still ends its tick. Going on to the move, taunt, death and idle
+    // steps would play the idle stand and draw its interval from the shared
+    // random generator while the NPC is being born rather than after, which
+    // moves the battle's own draws and changes the seeded battles with born
+    // NPCs (their outcome and summary).
     if (m_Npc->IsBorning() && m_CurActionConfig && m_Actor != 0 && m_Npc->BornAnimTimeMs() != 0) {
         UpdateBornAnimation();
         return;

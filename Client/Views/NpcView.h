@@ -50,13 +50,15 @@ public:
     bool UpdateVisible(bool visible) override;
 
 private:
-    // Plays an animation that holds the NPC while a state lasts, once per hold.
+    // Plays an animation that holds the NPC while a state lasts, every tick;
+    // its name is drawn when the hold begins.
     void HoldAnimation(Animation_Type type);
     void EndHold() { m_HasHeldAnimation = false; }
 
     NpcInfo* m_Npc = nullptr;
     std::vector<Animation_Type> m_IdleAnimDict;
-    // The holding animation last sent (sleep, opened, birth).
+    // The holding animation being sent (sleep, opened, birth) and its name.
     Animation_Type m_HeldAnimation = Animation_Type::AT_Stand;
+    std::string m_HeldAnimationName;
     bool m_HasHeldAnimation = false;
 };

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "Client/Views/ViewTestSupport.h"
 #include "GameObjects/Characters/CharacterStates.h"
 #include "GameObjects/Characters/OperateType.h"
@@ -11,6 +13,10 @@ protected:
     void SetUp() override
     {
         ViewFixture::SetUp();
+        LoadNpcRows();
+    }
+    static void LoadNpcRows()
+    {
         std::istringstream rows(
             "Id\tNpcType\tNpcFigure\tModel\tBornEffect\tBornEffectTime\tBornAnimTime\tTauntSound\tActionId\tCanMove\n"
             "500\t0\t1\tNpc/Ogre\tEffect/Born\t2\t1500\tSound/Roar\t1\t1\n"
@@ -33,22 +39,25 @@ protected:
     }
 };
 
-TEST_F(NpcViewTest, AnNpcIsBornWithItsEffectPlaysItsBirthOnceThenTauntsWithItsSound)
+TEST_F(NpcViewTest, AnNpcIsBornWithItsEffectPlaysItsBirthEachTickThenTauntsWithItsSound)
 {
     NpcInfo& npc = m_World.AddNpcFromRow(40, 500);
     npc.SetIsBorning(true);
     Entities().CreateNpcView(40);
-    EXPECT_EQ(m_Gfx.Take(), (std::vector<std::string>{"Create 1 Npc/Ogre", "Particle Effect/Born 1 '' " +
-                                                                               Text(npc.Appearance().ParticleScale()) + " 2"}));
+    EXPECT_EQ(m_Gfx.Take(),
+              (std::vector<std::string>{"Create 1 Npc/Ogre",
+                                        "Particle Effect/Born 1 '' " + Text(npc.Appearance().ParticleScale()) + " 2"}));
     NpcView* view = Entities().GetNpcViewById(40);
     EXPECT_TRUE(view->ObjectInfo()->IsNpc);
     EXPECT_FALSE(view->ObjectInfo()->IsFloat);
 
     EXPECT_EQ(TickAfter(0),
               (std::vector<std::string>{"CrossFade 1 A/Born 0.3", "Speed 1 A/Born 1", "Shader 1 QOR/NormalMonster"}));
-    EXPECT_TRUE(TickAfter(40).empty()) << "the birth animation is not sent again while it plays";
-    EXPECT_TRUE(TickAfter(40).empty());
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(TickAfter(40), (std::vector<std::string>{"CrossFade 1 A/Born 0.3", "Speed 1 A/Born 1"}))
+            << "the birth animation is sent every tick while the NPC is being born";
 
+    // The idle cycle starts once the birth is over.
     npc.SetIsBorning(false);
     EXPECT_EQ(TickAfter(40), (std::vector<std::string>{"CrossFade 1 A/Stand 0.5"}));
 
@@ -124,7 +133,7 @@ TEST_F(NpcViewTest, TheShaderFollowsArmourAndHurtAndIsSentOnlyWhenItChanges)
     EXPECT_FALSE(npc.Vitals().IsArmorChanged());
 }
 
-TEST_F(NpcViewTest, ARiderlessMountSleepsAndAnOpenedChestShowsItsOpenAnimationEachOnce)
+TEST_F(NpcViewTest, ARiderlessMountSleepsAndAnOpenedChestShowsItsOpenAnimationEveryTick)
 {
     MakeNpcView(40, 503);
     NpcInfo& chest = m_World.AddNpcFromRow(41, 504);
@@ -132,17 +141,45 @@ TEST_F(NpcViewTest, ARiderlessMountSleepsAndAnOpenedChestShowsItsOpenAnimationEa
     chest.StateFlags().SetStateFlag(Operate_Type::OT_AddBit, static_cast<int>(CharacterState_Type::CST_Opened));
     m_Gfx.Take();
 
-    EXPECT_EQ(TickAfter(0), (std::vector<std::string>{"CrossFade 1 A/Sleep 0.3", "Speed 1 A/Sleep 1",
-                                                      "CrossFade 2 A/Opened 0.3", "Speed 2 A/Opened 1"}));
+    const std::vector<std::string> both{"CrossFade 1 A/Sleep 0.3", "Speed 1 A/Sleep 1", "CrossFade 2 A/Opened 0.3",
+                                        "Speed 2 A/Opened 1"};
+    EXPECT_EQ(TickAfter(0), both);
     m_World.GetNpcInfo(40)->GetMovementStateInfo().SetIsMoving(true);
     m_World.GetNpcInfo(40)->SetIsTaunt(true);
-    EXPECT_TRUE(TickAfter(40).empty()) << "no move, taunt or idle while asleep; no shader for a non-combat NPC";
+    EXPECT_EQ(TickAfter(40), both) << "no move, taunt or idle while asleep; no shader for a non-combat NPC";
 
-    // Once a story animation has played over it, the hold is sent again.
+    // A story animation holds the chest; the open animation comes back after it.
     Entities().GetNpcViewById(41)->PlayStoryAnimation(Animation_Type::AT_Taunt, 100, false);
     m_Gfx.Take();
-    TickAfter(40);
-    EXPECT_EQ(TickAfter(100), (std::vector<std::string>{"CrossFade 2 A/Opened 0.3", "Speed 2 A/Opened 1"}));
+    EXPECT_EQ(TickAfter(40), (std::vector<std::string>{"CrossFade 1 A/Sleep 0.3", "Speed 1 A/Sleep 1"}));
+    EXPECT_EQ(TickAfter(100), both);
+}
+
+TEST_F(NpcViewTest, AHoldingAnimationOfSeveralKeepsTheOneDrawnWhenTheHoldBegan)
+{
+    // Two sleep animations: the one drawn when the mount fell asleep is the
+    // one sent at every tick, until the hold ends and a new one begins.
+    ResetAllDataTables();
+    LoadActionTable("\tSleep_1", "\tSleepB");
+    LoadNpcRows();
+    MakeNpcView(40, 503);
+    m_Gfx.Take();
+    const std::vector<std::string> first = TickAfter(0);
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_TRUE(first[0] == "CrossFade 1 A/Sleep 0.3" || first[0] == "CrossFade 1 A/SleepB 0.3") << first[0];
+    for (int i = 0; i < 40; ++i)
+        ASSERT_EQ(TickAfter(40), first) << "tick " << i;
+
+    std::set<std::string> drawn;
+    for (int i = 0; i < 40; ++i) {
+        Entities().GetNpcViewById(40)->PlayStoryAnimation(Animation_Type::AT_Taunt, 100, false);
+        m_Gfx.Take();
+        ASSERT_TRUE(TickAfter(40).empty()) << "the story animation holds the mount";
+        const std::vector<std::string> sent = TickAfter(100);
+        ASSERT_EQ(sent.size(), 2u);
+        drawn.insert(sent[0]);
+    }
+    EXPECT_EQ(drawn.size(), 2u) << "each new hold draws its animation again";
 }
 
 TEST_F(NpcViewTest, AFloatingNpcIsMarkedFloatingAndAVisibleDeadNpcStaysVisible)
