@@ -284,6 +284,38 @@ TEST_F(ForgeTest, APageAskedWhileHiddenOpensAtTheNextFrameAndASlotClickMovesTheF
     EXPECT_EQ(MarkedFrames(), std::vector<int>{7});
 }
 
+// A showing with no page asked for refreshes every page; of them only the
+// star-up and the evolution page ask for the soul parts, and only when
+// theirs is the page switched on.
+TEST_F(ForgeTest, AShowingAsksForTheSoulPartsOnceWhenTheStarUpOrEvolutionPageIsOn)
+{
+    Role();
+    struct Case {
+        ForgeType Page;
+        std::size_t Asks;
+    };
+    const Case cases[] = {{ForgeType::QiangHua, 0u},
+                          {ForgeType::ShengXing, 1u},
+                          {ForgeType::JinJie, 1u},
+                          {ForgeType::HuanHua, 0u},
+                          {ForgeType::ShengXing, 1u}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.Page));
+        Forge()->SetForgeType(c.Page, 1);
+        Open();
+        Windows().HideWindowByName(ForgeManager::c_WindowName);
+        RunFrames(1);
+        GfxSystem::Tick();
+        Recorder().Clear();
+        ASSERT_FALSE(Forge()->IsCallPending());
+        Open();
+        GfxSystem::Tick();
+        EXPECT_EQ(Recorder().Of(GfxTopics::GeXsoulUpdateEquip).size(), c.Asks);
+        Windows().HideWindowByName(ForgeManager::c_WindowName);
+        RunFrames(1);
+    }
+}
+
 TEST_F(ForgeTest, StrengthenAsksForTheWornPieceAndFollowsTheResult)
 {
     RoleInfo& role = Role();
@@ -373,6 +405,77 @@ TEST_F(ForgeTest, TheStarUpEffectsReuseTheirTriplesAndTheTargetIsTheFillEdge)
     ASSERT_TRUE(Drive("Toggles/QiangHua"));
     EXPECT_EQ(star->InUseCount(), 0u);
     EXPECT_EQ(star->PooledCount(), 3u);
+}
+
+// The star of a success effect flies from the move point to the bar's fill
+// edge in the flight time, following the edge when the bar moves; each
+// triple goes back to the pool three seconds of game time after its play,
+// oldest first, and the next play takes it again.
+TEST_F(ForgeTest, TheStarFliesToTheFillEdgeAndEachTripleReturnsThreeSecondsAfterItsPlay)
+{
+    Role();
+    ForgeManager* forge = Forge();
+    forge->SetForgeType(ForgeType::ShengXing, 1);
+    Open();
+    ShengXingManager* star = forge->shengxingManager.Resolve(*forge);
+    ASSERT_NE(star, nullptr);
+    Ui::UIProgressBar* bar = star->bar.Resolve(*star);
+    const Engine::Vector3 from = star->moveFXPos.Resolve(*star)->LocalPosition();
+    bar->SetValue(0.5f);
+    ASSERT_LT(from.y, star->TargetPoint().y) << "the template's star starts below the edge";
+
+    star->PlaySuccessFX();
+    Engine::GameObject* flying = star->InUse(0)[1];
+    ASSERT_NE(flying, nullptr);
+    // A tenth of a second in (0.016 s frames, a step each), the star is on
+    // its way along the line to the edge.
+    RunFrames(6);
+    Engine::Vector3 to = star->TargetPoint();
+    Engine::Vector3 at = flying->GetTransform().LocalPosition();
+    EXPECT_GT(at.y, from.y);
+    EXPECT_LT(at.y, to.y - (to.y - from.y) / 2.0f);
+    EXPECT_NEAR((at.x - from.x) / (to.x - from.x), (at.y - from.y) / (to.y - from.y), 1e-3f);
+    // The bar grows meanwhile: the star ends on the new edge and stays.
+    bar->SetValue(0.8f);
+    RunFrames(60);
+    to = star->TargetPoint();
+    at = flying->GetTransform().LocalPosition();
+    const float step = (to - from).Magnitude() / 40.0f;
+    EXPECT_NEAR(at.x, to.x, step);
+    EXPECT_NEAR(at.y, to.y, step);
+    RunFrames(5);
+    EXPECT_EQ(flying->GetTransform().LocalPosition(), at);
+
+    // Played again at 1.136 s and 2.128 s: three triples in use.
+    star->PlaySuccessFX();
+    RunFrames(62);
+    star->PlaySuccessFX();
+    EXPECT_EQ(star->InUseCount(), 3u);
+    EXPECT_EQ(star->PooledCount(), 0u);
+    const std::array<Engine::GameObject*, 3> first = star->InUse(0);
+    // At 2.976 s the first is still in use; at 3.024 s it is pooled, hidden.
+    RunFrames(53);
+    EXPECT_EQ(star->InUseCount(), 3u);
+    RunFrames(3);
+    EXPECT_EQ(star->InUseCount(), 2u);
+    EXPECT_EQ(star->PooledCount(), 1u);
+    for (Engine::GameObject* object : first)
+        EXPECT_FALSE(object->ActiveSelf());
+    // A fourth play takes that triple instead of making one.
+    star->PlaySuccessFX();
+    EXPECT_EQ(star->InUseCount(), 3u);
+    EXPECT_EQ(star->PooledCount(), 0u);
+    EXPECT_EQ(star->InUse(2), first);
+    EXPECT_TRUE(first[1]->ActiveSelf());
+    EXPECT_EQ(first[1]->GetTransform().LocalPosition(), from);
+    // The other two follow at their own three seconds (4.136 s, 5.128 s).
+    RunFrames(72);
+    EXPECT_EQ(star->InUseCount(), 2u);
+    EXPECT_EQ(star->PooledCount(), 1u);
+    RunFrames(62);
+    EXPECT_EQ(star->InUseCount(), 1u);
+    EXPECT_EQ(star->PooledCount(), 2u);
+    EXPECT_EQ(star->InUse(0), first);
 }
 
 // The star-up bar's routine: one hundredth a frame from start to end, the
