@@ -14,6 +14,7 @@
 
 #include "../Support/TemplateCheck.h"
 #include "../maincity/GuideTestSupport.h"
+#include "../maincity/MainCityTestSupport.h"
 #include "BagFixture.h"
 #include "Client/Lobby/RoleRecords.h"
 #include "Common/DataTable/Activity/MissionConfigProvider.h"
@@ -667,9 +668,16 @@ TEST_F(ArtifactDetailTest, TheCostItemNamesItselfAndOpensItsSourcesOnlyWhenTheTi
     EXPECT_TRUE(Windows().IsWindowVisible(UIItemSourceTips::c_WindowName));
     auto* tips = Windows().GetWindowGoByName(UIItemSourceTips::c_WindowName)->GetComponent<UIItemSourceTips>();
     ASSERT_NE(tips, nullptr);
-    m_Operation->SetCostItem(105);
+    // Already shown, the tips keep the item they show.
+    Ui::UILabel* shownName = At(tips->GetGameObject(), "Item/lblName")->GetComponent<Ui::UILabel>();
+    ASSERT_NE(shownName, nullptr);
+    const std::string owned = shownName->Text();
+    ASSERT_EQ(owned, ItemConfigProvider::Instance().GetDataById(104)->m_ItemName);
+    ASSERT_NE(ItemConfigProvider::Instance().GetDataById(3004), nullptr);
+    m_Operation->SetCostItem(3004);
     m_Operation->OnItemBtnClick();
     EXPECT_TRUE(Windows().IsWindowVisible(UIItemSourceTips::c_WindowName));
+    EXPECT_EQ(shownName->Text(), owned);
 }
 
 TEST_F(ArtifactDetailTest, TheUnlockSearchHidesThePanelAndOpensTheLastMissionsChapter)
@@ -677,8 +685,21 @@ TEST_F(ArtifactDetailTest, TheUnlockSearchHidesThePanelAndOpensTheLastMissionsCh
     UseRows("3600\tArtifactPanel\tUI/Fixture/PlainToolkitWindow\t\t\t\t\t\t\t\t0\t1\t\n"
             "11\tSceneSelect\tUI/Fixture/SceneSelectFixture\t\t\t\t\t\t\t\t0\t1\t\n");
     EnterRole();
+    StoryQueue stories;
+    stories.Install(Recorder());
+    struct Uninstall {
+        StoryQueue& Queue;
+        ~Uninstall() { Queue.Uninstall(); }
+    } uninstall{stories};
+    // The scene selection not loaded: the panel is only hidden.
     Windows().ShowWindowByName(ArtifactOperation::c_PanelName);
     RunFrames(1);
+    m_Operation->SetOperationInfo(50001);
+    m_Operation->OnUnlockSearchClick();
+    EXPECT_FALSE(Windows().IsWindowVisible(ArtifactOperation::c_PanelName));
+    EXPECT_TRUE(stories.Stories.empty());
+    EXPECT_EQ(Windows().GetWindowGoByName(ArtifactOperation::c_SceneSelectName), nullptr);
+
     auto* select = Windows().TryGetWindowGameObject(ArtifactOperation::c_SceneSelectName)->GetComponent<SceneSelectFixture>();
     ASSERT_NE(select, nullptr);
     struct Case {
@@ -692,9 +713,12 @@ TEST_F(ArtifactDetailTest, TheUnlockSearchHidesThePanelAndOpensTheLastMissionsCh
         select->told.clear();
         Windows().ShowWindowByName(ArtifactOperation::c_PanelName);
         m_Operation->SetOperationInfo(c.Artifact);
+        stories.Stories.clear();
         m_Operation->OnUnlockSearchClick();
         EXPECT_FALSE(Windows().IsWindowVisible(ArtifactOperation::c_PanelName));
         EXPECT_EQ(select->told, c.Told);
+        // The city's story walks the player to the stages.
+        EXPECT_EQ(stories.Stories, std::vector<std::string>{"cityplayermove 0"});
     }
 }
 
