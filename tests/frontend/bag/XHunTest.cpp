@@ -139,7 +139,11 @@ TEST_F(XHunWindowTest, AHeldInjectButtonStepsAtThePressThenAfterMoreThan03s)
 TEST_F(XHunWindowTest, TheSelectedSoulKindDecidesTheInjectButton)
 {
     const int ids[] = {104, 105, 777};
+    const std::string bigName = "Big soul";
+    Part<Ui::UILabel>("Right/Souls/Big/LabelName")->SetText(bigName);
     m_Right->UpdateHunNum(ids);
+    // An id without an item row leaves the cell's name as it was.
+    EXPECT_EQ(Text(*m_Window, "Right/Souls/Big/LabelName"), bigName);
     EXPECT_EQ(Text(*m_Window, "Right/SmallNum"), "0");
     EXPECT_EQ(Text(*m_Window, "Right/MiddleNum"), "0");
     EXPECT_EQ(Text(*m_Window, "Right/BigNum"), "0");
