@@ -271,8 +271,16 @@ TEST_F(ItemPopupsTest, APurchaseChecksTheCurrencyOfItsShop)
         bool Bought;
         bool StaysOpen;
         const char* PriceColour;  // "red" or "white"
+        int HonorItems = 0;       // of 200007 held
+        int Reputation = 0;
     };
     const Case cases[] = {
+        {"tool shop paid in diamonds", 3004, 1, 120, 0, true, false, "white"},
+        {"secret shop short of diamonds", 3004, 2, 121, 0, false, true, "red"},
+        {"honour shop paid in honour items", 3004, 4, 3, 5, true, false, "white", 3},
+        {"honour shop short of honour items", 3004, 4, 4, 5, false, true, "red", 3},
+        {"corps shop paid in reputation", 3004, 6, 50, 0, true, false, "white", 0, 50},
+        {"corps shop short of reputation", 3004, 6, 51, 0, false, true, "red", 0, 50},
         {"story shop short", 200001, 3, 5, 2, false, true, "red"},
         {"story shop paid", 200001, 3, 5, 5, true, false, "white"},
         {"store short of coins", 11, 0, 6000, 0, false, false, "red"},
@@ -288,6 +296,9 @@ TEST_F(ItemPopupsTest, APurchaseChecksTheCurrencyOfItsShop)
         RoleInfo& role = Role(10);
         if (c.StoryItems > 0)
             Give(role, ItemProperty::c_StoryCurrencyItem, c.StoryItems);
+        if (c.HonorItems > 0)
+            Give(role, ItemProperty::c_HonorCurrencyItem, c.HonorItems);
+        role.m_Reputation = c.Reputation;
         Recorder().Clear();
         ItemProperty* popup = Popup();
         ASSERT_NE(popup, nullptr);
