@@ -36,10 +36,11 @@
 #include "Platform/Ui/UIWidget.h"
 #include "frontend/bag/ForgeManager.h"
 #include "frontend/bag/ForgeTabs.h"
-#include "frontend/windows/QORItemIconUtils.h"
 #include "frontend/bag/ShowRolePropertyManager.h"
+#include "frontend/maincity/SystemNewTipType.h"
 #include "frontend/maincity/UIBeginnerGuideManager.h"
 #include "frontend/toolkitui/UIManager.h"
+#include "frontend/windows/QORItemIconUtils.h"
 #include "frontend/windows/UiDriver.h"
 
 namespace FrontendTests {
@@ -811,6 +812,88 @@ protected:
         return info;
     }
 };
+
+// The forge's model preview: the hero's model under the avatar point, its
+// scene-only children gone, on the UI layer at 320 times; the same model
+// again is the same copy, and a hero without a row or a model shows none.
+TEST_F(ForgeTest, TheModelPreviewMakesTheHerosModelOnceOnTheUiLayer)
+{
+    if (Engine::LayerMask::NameToLayer("UI") < 0)
+        Engine::LayerMask::DefineLayer(5, "UI");
+    const int ui = Engine::LayerMask::NameToLayer("UI");
+    std::istringstream players("Id\tModel\n1\tUI/Fixture/HeroPreviewModel\n2\t\n");
+    PlayerConfigProvider::Instance().LoadPlayerConfig(&players);
+    ForgeManager* forge = Forge();
+    ASSERT_NE(forge, nullptr);
+    EXPECT_EQ(forge->GetCurrentModel(), nullptr) << "no role";
+    RoleInfo& role = Role(1);
+    Engine::Transform* point = forge->avatarPoint.Resolve(*forge);
+    ASSERT_NE(point, nullptr);
+    Engine::GameObject* model = forge->GetCurrentModel();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->GetTransform().Parent(), point);
+    std::vector<std::string> children;
+    for (const Engine::Transform* child : model->GetTransform().Children())
+        children.push_back(child->GetGameObject().Name());
+    EXPECT_EQ(children, std::vector<std::string>{"Body"});
+    EXPECT_EQ(model->Layer(), ui);
+    EXPECT_EQ(model->GetTransform().Find("Body")->GetGameObject().Layer(), ui);
+    EXPECT_EQ(model->GetTransform().LocalScale(), Engine::Vector3(320.0f, 320.0f, 320.0f));
+    EXPECT_EQ(model->GetTransform().LocalPosition(), Engine::Vector3());
+    EXPECT_EQ(forge->GetCurrentModel(), model);
+    EXPECT_EQ(point->ChildCount(), 1);
+    // A hero without a row keeps the copy; one whose row has no model shows none.
+    role.m_HeroId = 7;
+    EXPECT_EQ(forge->GetCurrentModel(), nullptr);
+    EXPECT_EQ(point->ChildCount(), 1);
+    role.m_HeroId = 2;
+    EXPECT_EQ(forge->GetCurrentModel(), nullptr);
+    EXPECT_EQ(point->ChildCount(), 0);
+}
+
+// The upgrade marks follow the three checks of each of the nine worn
+// positions, and the city's red dot of forging hears whether any is upgradable.
+TEST_F(ForgeTest, TheUpgradeMarksFollowTheChecksOfEachWornPosition)
+{
+    struct Rules final : ForgeUpgradeRules {
+        bool CanUpLevel(int pos) const override { return pos == 2; }
+        bool CanEvolution(int pos) const override { return pos == 5; }
+        bool CanUpStar(int pos) const override { return pos == 8 || pos == 9; }
+    };
+    struct Restore {
+        ~Restore() { ForgeUpgradeRules::SetForTests(nullptr); }
+    } restore;
+    ForgeManager* forge = Forge();
+    ASSERT_NE(forge, nullptr);
+    auto marks = [&] {
+        std::vector<int> shown;
+        for (int p = 0; p < 9; ++p)
+            if (At(Root(), "Equip/Equipment/Slot" + std::to_string(p) + "/UpgradeTip")->ActiveSelf())
+                shown.push_back(p);
+        return shown;
+    };
+    auto told = [&] {
+        std::vector<bool> values;
+        for (const RecordedEvent* e : Recorder().Of(GfxTopics::GeSystemNewTipStateChange)) {
+            EXPECT_EQ(e->Arg<SystemNewTipType>(0), SystemNewTipType::Equip_Upgrade);
+            values.push_back(e->Arg<bool>(1));
+        }
+        return values;
+    };
+    for (int p = 0; p < 9; ++p)
+        At(Root(), "Equip/Equipment/Slot" + std::to_string(p) + "/UpgradeTip")->SetActive(true);
+    Recorder().Clear();
+    forge->CheckHasUpgrade();
+    EXPECT_EQ(marks(), std::vector<int>{});
+    EXPECT_EQ(told(), std::vector<bool>{false});
+
+    const Rules rules;
+    ForgeUpgradeRules::SetForTests(&rules);
+    Recorder().Clear();
+    forge->CheckHasUpgrade();
+    EXPECT_EQ(marks(), (std::vector<int>{2, 5, 8}));
+    EXPECT_EQ(told(), std::vector<bool>{true});
+}
 
 TEST_F(RolePropertyViewTest, TheViewShowsThePlainMovementAndKeepsOneModel)
 {
