@@ -541,6 +541,14 @@ TEST_F(ForgeTest, TheHelpButtonsFillTheHelpWindowAndTheTransformNeedsAMaterial)
     EXPECT_TRUE(help->ActiveSelf());
     EXPECT_EQ(help->GetTransform().Find("Content")->GetGameObject().GetComponent<Ui::UILabel>()->Text(),
               "Star help\nsecond line");
+    // The evolution page's help fills it with its own text.
+    Windows().HideWindowByName(ForgeHelpManager::c_WindowName);
+    forge->SetForgeType(ForgeType::JinJie, 1);
+    RunFrames(2);
+    ASSERT_TRUE(Drive("Tabs/JinJie/HelpButton"));
+    EXPECT_TRUE(help->ActiveSelf());
+    EXPECT_EQ(help->GetTransform().Find("Content")->GetGameObject().GetComponent<Ui::UILabel>()->Text(),
+              "Evolution help");
 
     // The transform button with no material chosen does nothing.
     forge->SetForgeType(ForgeType::HuanHua, 1);
