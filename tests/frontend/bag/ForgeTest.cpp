@@ -753,6 +753,77 @@ TEST_F(ForgeTest, EachPageStartsItsGuidesByWhichStepsAreFinished)
     }
 }
 
+// Each showing of the forge runs its own four guide checks, in order: a
+// guide of the role's level range that is not finished starts its trigger.
+// (The strengthen steps are finished here, so the strengthen page, the one
+// shown, starts nothing of its own.)
+TEST_F(ForgeTest, AShowingStartsTheWindowsGuidesOfTheRolesLevelThatAreNotFinished)
+{
+    UseRows(std::string(c_ForgeRows) + "1\tGuideDialog\tUI/Guide/GuideDialog\t\t\t\t\t\ttrue\t\t-1\t\t\n"
+                                       "2\tGuideHand\tUI/Guide/GuideHand\t\t\t\t\t\t\t\t-1\t\t\n");
+    UIBeginnerGuideManager& guides = UIBeginnerGuideManager::Instance();
+    struct ResetGuides {
+        ~ResetGuides() { UIBeginnerGuideManager::Instance().Reset(); }
+    } resetGuides;
+    using T = UINewbieGuideTriggerType;
+    const T triggers[] = {T::T_QIANGHUA, T::T_SHENGXINGTOGGLE, T::T_HUANHUATOGGLE, T::T_JINJIETOGGLE};
+    auto shownFor = [](T trigger) { return 80 + static_cast<int>(trigger); };
+    struct Case {
+        const char* Name;
+        std::string LevelOf44;
+        std::vector<int> Finished;
+        std::vector<int> Shown;
+    };
+    const std::vector<int> strengthen = {3, 4, 5};
+    auto with = [&](std::vector<int> more) {
+        more.insert(more.end(), strengthen.begin(), strengthen.end());
+        return more;
+    };
+    const Case cases[] = {
+        {"none finished",
+         "1",
+         strengthen,
+         {shownFor(T::T_SHENGXINGTOGGLE), shownFor(T::T_HUANHUATOGGLE), shownFor(T::T_JINJIETOGGLE)}},
+        {"the transform toggle finished",
+         "1",
+         with({36}),
+         {shownFor(T::T_SHENGXINGTOGGLE), shownFor(T::T_JINJIETOGGLE)}},
+        {"the evolution toggle above the role's level",
+         "20",
+         strengthen,
+         {shownFor(T::T_SHENGXINGTOGGLE), shownFor(T::T_HUANHUATOGGLE)}},
+        {"all finished", "1", with({32, 36, 44}), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        // The window's four guides, checked by level and flag; one guide a
+        // trigger, shown with its dialog, so that each trigger marks it seen.
+        std::vector<GuideRow> rows;
+        for (int id : {3, 32, 36})
+            rows.push_back({.Id = id, .Trigger = 99});
+        rows.push_back({.Id = 44, .LevelMin = c.LevelOf44, .Trigger = 99});
+        for (T trigger : triggers)
+            rows.push_back({.Id = shownFor(trigger),
+                            .Trigger = static_cast<int>(trigger),
+                            .Path = "Toggles/QiangHua",
+                            .NeedDialog = true});
+        NewbieGuideProvider table;
+        LoadGuideRows(table, rows);
+        guides.Reset();
+        guides.InitNewbieGuideData(table);
+        MakeGuideRole(10, c.Finished);
+        Forge()->SetForgeType(ForgeType::QiangHua, 1);
+        Recorder().Clear();
+        ASSERT_NE(Open(), nullptr);
+        std::vector<int> shown;
+        for (const RecordedEvent* e : Recorder().Of(LogicTopics::GeSetNewbieActionFlag))
+            shown.push_back(e->Arg<std::int32_t>(0));
+        EXPECT_EQ(shown, c.Shown);
+        Windows().HideWindowByName(ForgeManager::c_WindowName);
+        RunFrames(1);
+    }
+}
+
 TEST_F(ForgeTest, TheLegacyGuideStartsAQuarterSecondAfterItsObjectShowsUnlessAllThreeStepsAreFinished)
 {
     UseRows(std::string(c_ForgeRows) + "1\tGuideDialog\tUI/Guide/GuideDialog\t\t\t\t\t\ttrue\t\t-1\t\t\n"
