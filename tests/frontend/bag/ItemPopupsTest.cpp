@@ -854,8 +854,6 @@ TEST_F(ItemActionsTest, RankCellStarsFollowTheLevel)
 TEST_F(ItemActionsTest, AChipOfNoKnownNeedIsNeverReadyAndItsTapShowsItsSources)
 {
     Role(10);
-    UIItemSourceTips* tips = Load<UIItemSourceTips>(UIItemSourceTips::c_WindowName);
-    ASSERT_NE(tips, nullptr);
     Engine::GameObject* cell = LoadTemplate("UI/GamePokey/ChipCell");
     ASSERT_NE(cell, nullptr);
     auto* chip = cell->GetComponent<ChipItem>();
@@ -863,6 +861,12 @@ TEST_F(ItemActionsTest, AChipOfNoKnownNeedIsNeverReadyAndItsTapShowsItsSources)
     chip->maxNum = 0;
     chip->SetItemInformation(40011, 0, 4);
     RunFrames(1);
+    // The sources not loaded yet: the tap neither loads nor shows them.
+    chip->OnClickCompound();
+    EXPECT_EQ(Windows().GetWindowGoByName(UIItemSourceTips::c_WindowName), nullptr);
+    UIItemSourceTips* tips = Load<UIItemSourceTips>(UIItemSourceTips::c_WindowName);
+    ASSERT_NE(tips, nullptr);
+    EXPECT_FALSE(Visible(UIItemSourceTips::c_WindowName));
     EXPECT_EQ(chip->lblNum.Resolve(*chip)->Text(), "4/0");
     EXPECT_EQ(chip->progress.Resolve(*chip)->Value(), 0.0f);
     EXPECT_FALSE(chip->CanCompound());
