@@ -8,6 +8,7 @@
 #include "Client/Lobby/LobbyClient.h"
 #include "Client/Lobby/RoleInfo.h"
 #include "Client/Lobby/RoleRecords.h"
+#include "Common/DataTable/Character/PlayerConfigProvider.h"
 #include "Common/DataTable/Item/ItemConfig.h"
 #include "Common/DataTable/Text/StrDictionaryProvider.h"
 #include "Common/Foundation/LogSystem.h"
@@ -16,9 +17,14 @@
 #include "GfxLogicBridge/GfxTopics.h"
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxLogicBridge/LogicTopics.h"
+#include "GfxLogicBridge/ResourceManager.h"
+#include "Platform/Engine/Assets/ObjectTemplate.h"
 #include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Core/LayerMask.h"
+#include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Physics/Collider.h"
 #include "Platform/Ui/UIEventListener.h"
+#include "frontend/bag/AvatarModel.h"
 #include "frontend/bag/BagDialogs.h"
 #include "frontend/bag/GamePokeyManager.h"
 #include "frontend/maincity/SystemNewTipType.h"
@@ -432,6 +438,42 @@ void ForgeManager::CheckGuide()
     for (const Check& check : s_Checks)
         if (guides.CanGuide(check.Guide) && !guides.IsGuideFinished(check.Guide))
             RunGuide(check.Trigger);
+}
+
+// ---- model preview
+
+Engine::GameObject* ForgeManager::GetCurrentModel()
+{
+    int heroId = 0;
+    if (!LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { heroId = role.m_HeroId; }))
+        return nullptr;
+    // The model the hero's player row gives the role's character: the
+    // character itself belongs to the logic thread.
+    const Data_PlayerConfig* row = PlayerConfigProvider::Instance().GetPlayerConfigById(heroId);
+    const std::string path = row ? row->m_Model : std::string();
+    Engine::GameObject* shown = playerAvatar.Get();
+    if (shown && m_Model == path)
+        return shown;
+    Engine::Transform* point = avatarPoint.Resolve(*this);
+    if (!row || !point)
+        return nullptr;
+    if (shown)
+        Engine::DestroyNow(shown);
+    playerAvatar = nullptr;
+    if (path.empty())
+        return nullptr;
+    auto model = ResourceSystem::GetSharedResource<Engine::ObjectTemplate>(path, true);
+    m_Model = path;
+    if (!model)
+        return nullptr;
+    Engine::GameObject* copy = Engine::Instantiate(*model, point);
+    if (!copy)
+        return nullptr;
+    AvatarModel::SetStand(*copy, heroId == 1 ? "zj_jianshi_001_xuanren_02" : heroId == 2 ? "Cike_Stand_02" : nullptr);
+    AvatarModel::StripToLayer(*copy, Engine::LayerMask::NameToLayer("UI"));
+    AvatarModel::Place(*copy, c_AvatarScale);
+    playerAvatar = copy;
+    return copy;
 }
 
 void ForgeManager::CheckHasUpgrade()

@@ -15,6 +15,8 @@
 // the code otherwise.  The other forging results have no publisher yet; the
 // window's side of them is here.
 //
+// GetCurrentModel makes the hero's model preview under the avatar point.
+//
 // Each showing, each switch to the transform page and each transform done
 // fill the transform page's material grid from the bag's equipment.
 //
@@ -47,6 +49,7 @@ class ForgeManager : public ForgePageTarget {
 public:
     static constexpr const char* c_WindowName = "Forge";
     static constexpr int c_SlotCount = 11;
+    static constexpr float c_AvatarScale = 320.0f;
     // The property panel's keys, in the order the labels are written.
     static constexpr std::array<const char*, 18> c_PropertyKeys = {
         "shanghai", "baoji",     "baojishanghai", "beiji",  "pozhao", "huoshang",
@@ -68,6 +71,9 @@ public:
     void UpgradeEquipResult(std::int32_t result, std::int32_t itemId, std::int32_t position);
     void XSoulUseItemResult(std::int32_t result, std::int32_t xsoulPart, std::int32_t itemId);
     void SetEquipmentSlotCollider(bool enable);
+    // The hero's model under the avatar point (the copy made last while its
+    // model stays the same); none without a role, a player row or a model.
+    Engine::GameObject* GetCurrentModel();
     void CheckHasUpgrade();
     // The property texts of a record, by key (the panel's and the role view's
     // common format; the role view changes the movement line).
@@ -114,6 +120,8 @@ private:
     bool m_Started = false;
     bool m_ShowPending = false;
     Engine::ObjectRef<Engine::Transform> tf;
+    Engine::ObjectRef<Engine::GameObject> playerAvatar;
+    std::string m_Model;
     std::array<Engine::ObjectRef<Ui::UILabel>, c_PropertyKeys.size()> m_PropertyLabels{};
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <memory>
 
 #include "Client/Lobby/LobbyClient.h"
@@ -28,24 +29,24 @@ namespace {
 constexpr int c_SourceMission = 1;
 constexpr int c_MissionStateNone = -1;
 
+// The world's calls, queued onto the logic thread with their arguments: only
+// the world's address is taken here.
 void QueueFindPath(int scene, int monsterLink, int logicMove)
 {
-    LogicSystem::QueueLogicActionWithDelegation(MyAction<>([scene, monsterLink, logicMove] {
-                                                    WorldSystem::Instance().Missions().StartMissionFindPath(
-                                                        c_SourceMission, scene, 0, monsterLink, 0,
-                                                        c_MissionStateNone, false, logicMove);
-                                                }),
-                                                {});
+    using FindPath = MyAction<std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, bool,
+                              std::int32_t>;
+    LogicSystem::QueueLogicActionWithDelegation(
+        FindPath::Bind(&WorldSystem::Instance().Missions(), &WorldMissions::StartMissionFindPath,
+                       "StartMissionFindPath"),
+        MakeArgs(c_SourceMission, scene, 0, monsterLink, 0, c_MissionStateNone, false, logicMove));
 }
 
 void QueueCityMove()
 {
-    LogicSystem::QueueLogicActionWithDelegation(MyAction<>([] {
-                                                    WorldSystem::Instance().Missions().PlayerSelfMove(ScriptRuntime::Vector3(
-                                                        ItemGetWayItem::c_CityX, ItemGetWayItem::c_CityY,
-                                                        ItemGetWayItem::c_CityZ));
-                                                }),
-                                                {});
+    LogicSystem::QueueLogicActionWithDelegation(
+        MyAction<const ScriptRuntime::Vector3&>::Bind(&WorldSystem::Instance().Missions(),
+                                                      &WorldMissions::PlayerSelfMove, "PlayerSelfMove"),
+        MakeArgs(ScriptRuntime::Vector3(ItemGetWayItem::c_CityX, ItemGetWayItem::c_CityY, ItemGetWayItem::c_CityZ)));
 }
 
 void SendCityPlayerMove(int type) { LogicSystem::SendStoryMessage("cityplayermove", MakeArgs(type)); }

@@ -305,6 +305,8 @@ void ItemPropertyManager::UseCount(int n)
 
 void ItemPropertyManager::SellCount(int n)
 {
+    // As for one: the item's own random property, since the lobby sells by id
+    // and property and 0 would miss an item that has one.
     if (n > 0)
         LogicSystem::PublishLogicEvent(LogicTopics::GeDiscardItem, std::vector<std::int32_t>{ItemId()},
                                        std::vector<std::int32_t>{RandomProperty()}, std::vector<std::int32_t>{n});

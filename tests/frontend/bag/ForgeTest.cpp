@@ -36,10 +36,11 @@
 #include "Platform/Ui/UIWidget.h"
 #include "frontend/bag/ForgeManager.h"
 #include "frontend/bag/ForgeTabs.h"
-#include "frontend/windows/QORItemIconUtils.h"
 #include "frontend/bag/ShowRolePropertyManager.h"
+#include "frontend/maincity/SystemNewTipType.h"
 #include "frontend/maincity/UIBeginnerGuideManager.h"
 #include "frontend/toolkitui/UIManager.h"
+#include "frontend/windows/QORItemIconUtils.h"
 #include "frontend/windows/UiDriver.h"
 
 namespace FrontendTests {
@@ -284,6 +285,38 @@ TEST_F(ForgeTest, APageAskedWhileHiddenOpensAtTheNextFrameAndASlotClickMovesTheF
     EXPECT_EQ(MarkedFrames(), std::vector<int>{7});
 }
 
+// A showing with no page asked for refreshes every page; of them only the
+// star-up and the evolution page ask for the soul parts, and only when
+// theirs is the page switched on.
+TEST_F(ForgeTest, AShowingAsksForTheSoulPartsOnceWhenTheStarUpOrEvolutionPageIsOn)
+{
+    Role();
+    struct Case {
+        ForgeType Page;
+        std::size_t Asks;
+    };
+    const Case cases[] = {{ForgeType::QiangHua, 0u},
+                          {ForgeType::ShengXing, 1u},
+                          {ForgeType::JinJie, 1u},
+                          {ForgeType::HuanHua, 0u},
+                          {ForgeType::ShengXing, 1u}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.Page));
+        Forge()->SetForgeType(c.Page, 1);
+        Open();
+        Windows().HideWindowByName(ForgeManager::c_WindowName);
+        RunFrames(1);
+        GfxSystem::Tick();
+        Recorder().Clear();
+        ASSERT_FALSE(Forge()->IsCallPending());
+        Open();
+        GfxSystem::Tick();
+        EXPECT_EQ(Recorder().Of(GfxTopics::GeXsoulUpdateEquip).size(), c.Asks);
+        Windows().HideWindowByName(ForgeManager::c_WindowName);
+        RunFrames(1);
+    }
+}
+
 TEST_F(ForgeTest, StrengthenAsksForTheWornPieceAndFollowsTheResult)
 {
     RoleInfo& role = Role();
@@ -375,6 +408,77 @@ TEST_F(ForgeTest, TheStarUpEffectsReuseTheirTriplesAndTheTargetIsTheFillEdge)
     EXPECT_EQ(star->PooledCount(), 3u);
 }
 
+// The star of a success effect flies from the move point to the bar's fill
+// edge in the flight time, following the edge when the bar moves; each
+// triple goes back to the pool three seconds of game time after its play,
+// oldest first, and the next play takes it again.
+TEST_F(ForgeTest, TheStarFliesToTheFillEdgeAndEachTripleReturnsThreeSecondsAfterItsPlay)
+{
+    Role();
+    ForgeManager* forge = Forge();
+    forge->SetForgeType(ForgeType::ShengXing, 1);
+    Open();
+    ShengXingManager* star = forge->shengxingManager.Resolve(*forge);
+    ASSERT_NE(star, nullptr);
+    Ui::UIProgressBar* bar = star->bar.Resolve(*star);
+    const Engine::Vector3 from = star->moveFXPos.Resolve(*star)->LocalPosition();
+    bar->SetValue(0.5f);
+    ASSERT_LT(from.y, star->TargetPoint().y) << "the template's star starts below the edge";
+
+    star->PlaySuccessFX();
+    Engine::GameObject* flying = star->InUse(0)[1];
+    ASSERT_NE(flying, nullptr);
+    // A tenth of a second in (0.016 s frames, a step each), the star is on
+    // its way along the line to the edge.
+    RunFrames(6);
+    Engine::Vector3 to = star->TargetPoint();
+    Engine::Vector3 at = flying->GetTransform().LocalPosition();
+    EXPECT_GT(at.y, from.y);
+    EXPECT_LT(at.y, to.y - (to.y - from.y) / 2.0f);
+    EXPECT_NEAR((at.x - from.x) / (to.x - from.x), (at.y - from.y) / (to.y - from.y), 1e-3f);
+    // The bar grows meanwhile: the star ends on the new edge and stays.
+    bar->SetValue(0.8f);
+    RunFrames(60);
+    to = star->TargetPoint();
+    at = flying->GetTransform().LocalPosition();
+    const float step = (to - from).Magnitude() / 40.0f;
+    EXPECT_NEAR(at.x, to.x, step);
+    EXPECT_NEAR(at.y, to.y, step);
+    RunFrames(5);
+    EXPECT_EQ(flying->GetTransform().LocalPosition(), at);
+
+    // Played again at 1.136 s and 2.128 s: three triples in use.
+    star->PlaySuccessFX();
+    RunFrames(62);
+    star->PlaySuccessFX();
+    EXPECT_EQ(star->InUseCount(), 3u);
+    EXPECT_EQ(star->PooledCount(), 0u);
+    const std::array<Engine::GameObject*, 3> first = star->InUse(0);
+    // At 2.976 s the first is still in use; at 3.024 s it is pooled, hidden.
+    RunFrames(53);
+    EXPECT_EQ(star->InUseCount(), 3u);
+    RunFrames(3);
+    EXPECT_EQ(star->InUseCount(), 2u);
+    EXPECT_EQ(star->PooledCount(), 1u);
+    for (Engine::GameObject* object : first)
+        EXPECT_FALSE(object->ActiveSelf());
+    // A fourth play takes that triple instead of making one.
+    star->PlaySuccessFX();
+    EXPECT_EQ(star->InUseCount(), 3u);
+    EXPECT_EQ(star->PooledCount(), 0u);
+    EXPECT_EQ(star->InUse(2), first);
+    EXPECT_TRUE(first[1]->ActiveSelf());
+    EXPECT_EQ(first[1]->GetTransform().LocalPosition(), from);
+    // The other two follow at their own three seconds (4.136 s, 5.128 s).
+    RunFrames(72);
+    EXPECT_EQ(star->InUseCount(), 2u);
+    EXPECT_EQ(star->PooledCount(), 1u);
+    RunFrames(62);
+    EXPECT_EQ(star->InUseCount(), 1u);
+    EXPECT_EQ(star->PooledCount(), 2u);
+    EXPECT_EQ(star->InUse(0), first);
+}
+
 // The star-up bar's routine: one hundredth a frame from start to end, the
 // label counting up from the current experience while below the end's
 // experience, then the page's SetInfo (the soul parts asked for again).
@@ -437,6 +541,14 @@ TEST_F(ForgeTest, TheHelpButtonsFillTheHelpWindowAndTheTransformNeedsAMaterial)
     EXPECT_TRUE(help->ActiveSelf());
     EXPECT_EQ(help->GetTransform().Find("Content")->GetGameObject().GetComponent<Ui::UILabel>()->Text(),
               "Star help\nsecond line");
+    // The evolution page's help fills it with its own text.
+    Windows().HideWindowByName(ForgeHelpManager::c_WindowName);
+    forge->SetForgeType(ForgeType::JinJie, 1);
+    RunFrames(2);
+    ASSERT_TRUE(Drive("Tabs/JinJie/HelpButton"));
+    EXPECT_TRUE(help->ActiveSelf());
+    EXPECT_EQ(help->GetTransform().Find("Content")->GetGameObject().GetComponent<Ui::UILabel>()->Text(),
+              "Evolution help");
 
     // The transform button with no material chosen does nothing.
     forge->SetForgeType(ForgeType::HuanHua, 1);
@@ -641,6 +753,77 @@ TEST_F(ForgeTest, EachPageStartsItsGuidesByWhichStepsAreFinished)
     }
 }
 
+// Each showing of the forge runs its own four guide checks, in order: a
+// guide of the role's level range that is not finished starts its trigger.
+// (The strengthen steps are finished here, so the strengthen page, the one
+// shown, starts nothing of its own.)
+TEST_F(ForgeTest, AShowingStartsTheWindowsGuidesOfTheRolesLevelThatAreNotFinished)
+{
+    UseRows(std::string(c_ForgeRows) + "1\tGuideDialog\tUI/Guide/GuideDialog\t\t\t\t\t\ttrue\t\t-1\t\t\n"
+                                       "2\tGuideHand\tUI/Guide/GuideHand\t\t\t\t\t\t\t\t-1\t\t\n");
+    UIBeginnerGuideManager& guides = UIBeginnerGuideManager::Instance();
+    struct ResetGuides {
+        ~ResetGuides() { UIBeginnerGuideManager::Instance().Reset(); }
+    } resetGuides;
+    using T = UINewbieGuideTriggerType;
+    const T triggers[] = {T::T_QIANGHUA, T::T_SHENGXINGTOGGLE, T::T_HUANHUATOGGLE, T::T_JINJIETOGGLE};
+    auto shownFor = [](T trigger) { return 80 + static_cast<int>(trigger); };
+    struct Case {
+        const char* Name;
+        std::string LevelOf44;
+        std::vector<int> Finished;
+        std::vector<int> Shown;
+    };
+    const std::vector<int> strengthen = {3, 4, 5};
+    auto with = [&](std::vector<int> more) {
+        more.insert(more.end(), strengthen.begin(), strengthen.end());
+        return more;
+    };
+    const Case cases[] = {
+        {"none finished",
+         "1",
+         strengthen,
+         {shownFor(T::T_SHENGXINGTOGGLE), shownFor(T::T_HUANHUATOGGLE), shownFor(T::T_JINJIETOGGLE)}},
+        {"the transform toggle finished",
+         "1",
+         with({36}),
+         {shownFor(T::T_SHENGXINGTOGGLE), shownFor(T::T_JINJIETOGGLE)}},
+        {"the evolution toggle above the role's level",
+         "20",
+         strengthen,
+         {shownFor(T::T_SHENGXINGTOGGLE), shownFor(T::T_HUANHUATOGGLE)}},
+        {"all finished", "1", with({32, 36, 44}), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        // The window's four guides, checked by level and flag; one guide a
+        // trigger, shown with its dialog, so that each trigger marks it seen.
+        std::vector<GuideRow> rows;
+        for (int id : {3, 32, 36})
+            rows.push_back({.Id = id, .Trigger = 99});
+        rows.push_back({.Id = 44, .LevelMin = c.LevelOf44, .Trigger = 99});
+        for (T trigger : triggers)
+            rows.push_back({.Id = shownFor(trigger),
+                            .Trigger = static_cast<int>(trigger),
+                            .Path = "Toggles/QiangHua",
+                            .NeedDialog = true});
+        NewbieGuideProvider table;
+        LoadGuideRows(table, rows);
+        guides.Reset();
+        guides.InitNewbieGuideData(table);
+        MakeGuideRole(10, c.Finished);
+        Forge()->SetForgeType(ForgeType::QiangHua, 1);
+        Recorder().Clear();
+        ASSERT_NE(Open(), nullptr);
+        std::vector<int> shown;
+        for (const RecordedEvent* e : Recorder().Of(LogicTopics::GeSetNewbieActionFlag))
+            shown.push_back(e->Arg<std::int32_t>(0));
+        EXPECT_EQ(shown, c.Shown);
+        Windows().HideWindowByName(ForgeManager::c_WindowName);
+        RunFrames(1);
+    }
+}
+
 TEST_F(ForgeTest, TheLegacyGuideStartsAQuarterSecondAfterItsObjectShowsUnlessAllThreeStepsAreFinished)
 {
     UseRows(std::string(c_ForgeRows) + "1\tGuideDialog\tUI/Guide/GuideDialog\t\t\t\t\t\ttrue\t\t-1\t\t\n"
@@ -708,6 +891,88 @@ protected:
         return info;
     }
 };
+
+// The forge's model preview: the hero's model under the avatar point, its
+// scene-only children gone, on the UI layer at 320 times; the same model
+// again is the same copy, and a hero without a row or a model shows none.
+TEST_F(ForgeTest, TheModelPreviewMakesTheHerosModelOnceOnTheUiLayer)
+{
+    if (Engine::LayerMask::NameToLayer("UI") < 0)
+        Engine::LayerMask::DefineLayer(5, "UI");
+    const int ui = Engine::LayerMask::NameToLayer("UI");
+    std::istringstream players("Id\tModel\n1\tUI/Fixture/HeroPreviewModel\n2\t\n");
+    PlayerConfigProvider::Instance().LoadPlayerConfig(&players);
+    ForgeManager* forge = Forge();
+    ASSERT_NE(forge, nullptr);
+    EXPECT_EQ(forge->GetCurrentModel(), nullptr) << "no role";
+    RoleInfo& role = Role(1);
+    Engine::Transform* point = forge->avatarPoint.Resolve(*forge);
+    ASSERT_NE(point, nullptr);
+    Engine::GameObject* model = forge->GetCurrentModel();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->GetTransform().Parent(), point);
+    std::vector<std::string> children;
+    for (const Engine::Transform* child : model->GetTransform().Children())
+        children.push_back(child->GetGameObject().Name());
+    EXPECT_EQ(children, std::vector<std::string>{"Body"});
+    EXPECT_EQ(model->Layer(), ui);
+    EXPECT_EQ(model->GetTransform().Find("Body")->GetGameObject().Layer(), ui);
+    EXPECT_EQ(model->GetTransform().LocalScale(), Engine::Vector3(320.0f, 320.0f, 320.0f));
+    EXPECT_EQ(model->GetTransform().LocalPosition(), Engine::Vector3());
+    EXPECT_EQ(forge->GetCurrentModel(), model);
+    EXPECT_EQ(point->ChildCount(), 1);
+    // A hero without a row keeps the copy; one whose row has no model shows none.
+    role.m_HeroId = 7;
+    EXPECT_EQ(forge->GetCurrentModel(), nullptr);
+    EXPECT_EQ(point->ChildCount(), 1);
+    role.m_HeroId = 2;
+    EXPECT_EQ(forge->GetCurrentModel(), nullptr);
+    EXPECT_EQ(point->ChildCount(), 0);
+}
+
+// The upgrade marks follow the three checks of each of the nine worn
+// positions, and the city's red dot of forging hears whether any is upgradable.
+TEST_F(ForgeTest, TheUpgradeMarksFollowTheChecksOfEachWornPosition)
+{
+    struct Rules final : ForgeUpgradeRules {
+        bool CanUpLevel(int pos) const override { return pos == 2; }
+        bool CanEvolution(int pos) const override { return pos == 5; }
+        bool CanUpStar(int pos) const override { return pos == 8 || pos == 9; }
+    };
+    struct Restore {
+        ~Restore() { ForgeUpgradeRules::SetForTests(nullptr); }
+    } restore;
+    ForgeManager* forge = Forge();
+    ASSERT_NE(forge, nullptr);
+    auto marks = [&] {
+        std::vector<int> shown;
+        for (int p = 0; p < 9; ++p)
+            if (At(Root(), "Equip/Equipment/Slot" + std::to_string(p) + "/UpgradeTip")->ActiveSelf())
+                shown.push_back(p);
+        return shown;
+    };
+    auto told = [&] {
+        std::vector<bool> values;
+        for (const RecordedEvent* e : Recorder().Of(GfxTopics::GeSystemNewTipStateChange)) {
+            EXPECT_EQ(e->Arg<SystemNewTipType>(0), SystemNewTipType::Equip_Upgrade);
+            values.push_back(e->Arg<bool>(1));
+        }
+        return values;
+    };
+    for (int p = 0; p < 9; ++p)
+        At(Root(), "Equip/Equipment/Slot" + std::to_string(p) + "/UpgradeTip")->SetActive(true);
+    Recorder().Clear();
+    forge->CheckHasUpgrade();
+    EXPECT_EQ(marks(), std::vector<int>{});
+    EXPECT_EQ(told(), std::vector<bool>{false});
+
+    const Rules rules;
+    ForgeUpgradeRules::SetForTests(&rules);
+    Recorder().Clear();
+    forge->CheckHasUpgrade();
+    EXPECT_EQ(marks(), (std::vector<int>{2, 5, 8}));
+    EXPECT_EQ(told(), std::vector<bool>{true});
+}
 
 TEST_F(RolePropertyViewTest, TheViewShowsThePlainMovementAndKeepsOneModel)
 {

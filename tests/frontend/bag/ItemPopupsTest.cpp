@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <any>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -10,9 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "../../GfxLogicBridge/Support/BridgeFixture.h"
 #include "../Support/TemplateCheck.h"
 #include "BagFixture.h"
 #include "Common/DataTable/Shop/StoreConfigProvider.h"
+#include "Common/Foundation/IActionQueue.h"
+#include "Common/Foundation/ScriptRuntime/Vector3.h"
 #include "GameObjects/Partners/ItemDataInfo.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/GfxTopics.h"
@@ -32,6 +36,7 @@
 #include "frontend/bag/KnapsackItemManager.h"
 #include "frontend/bag/UIItemSourceTips.h"
 #include "frontend/toolkitui/ItemClick.h"
+#include "frontend/toolkitui/QORUiRoot.h"
 #include "frontend/toolkitui/UIManager.h"
 #include "frontend/windows/UiDriver.h"
 
@@ -271,8 +276,16 @@ TEST_F(ItemPopupsTest, APurchaseChecksTheCurrencyOfItsShop)
         bool Bought;
         bool StaysOpen;
         const char* PriceColour;  // "red" or "white"
+        int HonorItems = 0;       // of 200007 held
+        int Reputation = 0;
     };
     const Case cases[] = {
+        {"tool shop paid in diamonds", 3004, 1, 120, 0, true, false, "white"},
+        {"secret shop short of diamonds", 3004, 2, 121, 0, false, true, "red"},
+        {"honour shop paid in honour items", 3004, 4, 3, 5, true, false, "white", 3},
+        {"honour shop short of honour items", 3004, 4, 4, 5, false, true, "red", 3},
+        {"corps shop paid in reputation", 3004, 6, 50, 0, true, false, "white", 0, 50},
+        {"corps shop short of reputation", 3004, 6, 51, 0, false, true, "red", 0, 50},
         {"story shop short", 200001, 3, 5, 2, false, true, "red"},
         {"story shop paid", 200001, 3, 5, 5, true, false, "white"},
         {"store short of coins", 11, 0, 6000, 0, false, false, "red"},
@@ -288,6 +301,9 @@ TEST_F(ItemPopupsTest, APurchaseChecksTheCurrencyOfItsShop)
         RoleInfo& role = Role(10);
         if (c.StoryItems > 0)
             Give(role, ItemProperty::c_StoryCurrencyItem, c.StoryItems);
+        if (c.HonorItems > 0)
+            Give(role, ItemProperty::c_HonorCurrencyItem, c.HonorItems);
+        role.m_Reputation = c.Reputation;
         Recorder().Clear();
         ItemProperty* popup = Popup();
         ASSERT_NE(popup, nullptr);
@@ -674,6 +690,119 @@ TEST_F(ItemActionsTest, ASourceEntryNamesItsKindAndItsTapClosesTheItemWindows)
     EXPECT_EQ(sources->EntryCount(), 0u);
 }
 
+// The logic thread's queue as lines: the story messages ("story NAME ARG"),
+// the player's moves ("move X Y Z") and the path findings ("path" and the
+// eight arguments) that a source entry queued, in order.
+class SourceCalls final : public IActionQueue {
+public:
+    void Install()
+    {
+        GfxSystem::SetLogicInvoker(this);
+        GfxSystem::SetGameLogicNotification(&m_Notification);
+    }
+    void Uninstall(IActionQueue& previous)
+    {
+        GfxSystem::SetGameLogicNotification(nullptr);
+        GfxSystem::SetLogicInvoker(&previous);
+    }
+    using IActionQueue::QueueActionWithDelegation;
+    void QueueActionWithDelegation(std::shared_ptr<const IDelegate> action, ObjectArray args) override
+    {
+        const std::string method = action ? action->MethodText() : std::string();
+        // The logic thread calls it with these arguments: as many as it takes
+        // (their types are checked below, as the call unboxes them).
+        EXPECT_EQ(action ? action->ParameterCount() : -1, static_cast<int>(args.size())) << method;
+        std::ostringstream line;
+        if (method.find("OnGfxSendStoryMessage") != std::string::npos) {
+            line << "story " << std::any_cast<std::string>(args.at(0));
+            for (const std::any& value : std::any_cast<const ObjectArray&>(args.at(1)))
+                line << ' ' << std::any_cast<std::int32_t>(value);
+        } else if (method.find("PlayerSelfMove") != std::string::npos) {
+            const auto& to = std::any_cast<const ScriptRuntime::Vector3&>(args.at(0));
+            line << "move " << to.X << ' ' << to.Y << ' ' << to.Z;
+        } else if (method.find("StartMissionFindPath") != std::string::npos) {
+            line << "path";
+            for (const std::any& value : args) {
+                if (const bool* flag = std::any_cast<bool>(&value))
+                    line << (*flag ? " true" : " false");
+                else
+                    line << ' ' << std::any_cast<std::int32_t>(value);
+            }
+        } else {
+            line << "other " << method;
+        }
+        Lines.push_back(line.str());
+    }
+    void QueueAction(MyAction<> action) override { (void)action; }
+    std::vector<std::string> Lines;
+
+private:
+    BridgeTests::RecordingNotification m_Notification;
+};
+
+// A tapped source entry closes the item windows and sends the player on its
+// way: to a field area by its monster, to a stage of the scene on show by the
+// city's story, to a stage elsewhere by the path finding's logic move, first
+// walking to the city's gate when the source lies in the role's city.
+TEST_F(ItemActionsTest, ATappedSourceSendsThePlayerOnItsWay)
+{
+    RoleInfo& role = Role(10);
+    role.m_CitySceneId = 1;
+    const std::int32_t shownBefore = QORUiRoot::NowSceneID;
+    QORUiRoot::NowSceneID = 1001;
+    ItemGetWayManager* sources = Load<ItemGetWayManager>(ItemGetWayManager::c_WindowName);
+    ASSERT_NE(sources, nullptr);
+    sources->InitItemGetWay(105);
+    Windows().ShowWindowByName(ItemGetWayManager::c_WindowName);
+    RunFrames(1);
+    ItemGetWayItem* entry = sources->AddSource(1, 4, "2005", "The field");
+    ASSERT_NE(entry, nullptr);
+    const std::string gate = "move 10.3 11.2 24.64";
+    // Mission 1, the scene, npc 0, the monster, story 0, state none, no
+    // auto-finish, the logic move.
+    auto path = [](int scene, int monster, int move) {
+        return "path 1 " + std::to_string(scene) + " 0 " + std::to_string(monster) + " 0 -1 false " +
+               std::to_string(move);
+    };
+    struct Case {
+        const char* Name;
+        int Item;
+        int Scene;
+        int Type;
+        std::vector<std::string> Calls;
+    };
+    const Case cases[] = {
+        {"a field area in the city", 105, 1, 4, {"story cityplayermove 4", gate, path(1, 2005, 0)}},
+        {"a field area elsewhere", 105, 1010, 4, {"story cityplayermove 4", path(1010, 2005, 0)}},
+        {"a stage of the scene on show", 105, 1001, 3, {"story cityplayermove 3", path(1001, 0, 0)}},
+        {"a stage in the city", 105, 1, 2, {gate, path(1, 0, 2)}},
+        {"a stage elsewhere", 105, 2002, 1, {path(2002, 0, 1)}},
+        {"another kind", 105, 2002, 5, {path(2002, 0, 0)}},
+        {"no item", 0, 1, 4, {}},
+    };
+    SourceCalls calls;
+    calls.Install();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        calls.Lines.clear();
+        Windows().ShowWindowByName(ItemGetWayManager::c_WindowName);
+        Windows().ShowWindowByName(ItemPropertyManager::c_WindowName);
+        entry->SetItemInfo(c.Item, c.Scene, c.Type, "2005", "d");
+        entry->FindItem();
+        EXPECT_EQ(calls.Lines, c.Calls);
+        EXPECT_FALSE(Visible(ItemGetWayManager::c_WindowName));
+        EXPECT_FALSE(Visible(ItemPropertyManager::c_WindowName));
+    }
+    // Without a role the windows close and nothing moves.
+    calls.Lines.clear();
+    LobbyClient::Instance().Reset();
+    entry->SetItemInfo(105, 1, 4, "2005", "d");
+    entry->FindItem();
+    EXPECT_EQ(calls.Lines, std::vector<std::string>{});
+    calls.Uninstall(Recorder());
+    QORUiRoot::NowSceneID = shownBefore;
+}
+
 TEST_F(ItemActionsTest, OnlyTheLastTappedCellShowsItsMarker)
 {
     auto cell = [this](const char* name) {
@@ -725,8 +854,6 @@ TEST_F(ItemActionsTest, RankCellStarsFollowTheLevel)
 TEST_F(ItemActionsTest, AChipOfNoKnownNeedIsNeverReadyAndItsTapShowsItsSources)
 {
     Role(10);
-    UIItemSourceTips* tips = Load<UIItemSourceTips>(UIItemSourceTips::c_WindowName);
-    ASSERT_NE(tips, nullptr);
     Engine::GameObject* cell = LoadTemplate("UI/GamePokey/ChipCell");
     ASSERT_NE(cell, nullptr);
     auto* chip = cell->GetComponent<ChipItem>();
@@ -734,6 +861,12 @@ TEST_F(ItemActionsTest, AChipOfNoKnownNeedIsNeverReadyAndItsTapShowsItsSources)
     chip->maxNum = 0;
     chip->SetItemInformation(40011, 0, 4);
     RunFrames(1);
+    // The sources not loaded yet: the tap neither loads nor shows them.
+    chip->OnClickCompound();
+    EXPECT_EQ(Windows().GetWindowGoByName(UIItemSourceTips::c_WindowName), nullptr);
+    UIItemSourceTips* tips = Load<UIItemSourceTips>(UIItemSourceTips::c_WindowName);
+    ASSERT_NE(tips, nullptr);
+    EXPECT_FALSE(Visible(UIItemSourceTips::c_WindowName));
     EXPECT_EQ(chip->lblNum.Resolve(*chip)->Text(), "4/0");
     EXPECT_EQ(chip->progress.Resolve(*chip)->Value(), 0.0f);
     EXPECT_FALSE(chip->CanCompound());

@@ -13,30 +13,33 @@
 #include <vector>
 
 #include "../Support/TemplateCheck.h"
+#include "../maincity/GuideTestSupport.h"
+#include "../maincity/MainCityTestSupport.h"
 #include "BagFixture.h"
 #include "Client/Lobby/RoleRecords.h"
+#include "Common/DataTable/Activity/MissionConfigProvider.h"
 #include "GameObjects/Partners/ItemDataInfo.h"
 #include "GfxLogicBridge/GfxTopics.h"
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxLogicBridge/LogicTopics.h"
+#include "Platform/Engine/Core/ComponentRegistry.h"
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Ui/UIButton.h"
 #include "Platform/Ui/UIPanel.h"
 #include "Platform/Ui/UIScrollView.h"
-#include "Common/DataTable/Activity/MissionConfigProvider.h"
-#include "Platform/Engine/Core/ComponentRegistry.h"
 #include "Platform/Ui/UISprite.h"
 #include "frontend/bag/ArtifactRightInfo.h"
 #include "frontend/bag/GodEquipManager.h"
-#include "frontend/bag/SceneSelectTarget.h"
-#include "frontend/bag/UIItemSourceTips.h"
-#include "frontend/skills/SkillComponents.h"
 #include "frontend/bag/GoldEquipUI.h"
 #include "frontend/bag/ItemGetWay.h"
 #include "frontend/bag/RuneSlot.h"
 #include "frontend/bag/RuneUpgradeManager.h"
+#include "frontend/bag/SceneSelectTarget.h"
 #include "frontend/bag/ScrollGradient.h"
+#include "frontend/bag/UIItemSourceTips.h"
+#include "frontend/maincity/UIBeginnerGuideManager.h"
+#include "frontend/skills/SkillComponents.h"
 #include "frontend/toolkitui/UIManager.h"
 #include "frontend/windows/UiDriver.h"
 
@@ -353,6 +356,77 @@ TEST_F(RuneUpgradeTest, WhileShownAChangedBagReselectsTheLastCompoundAndARefusal
     EXPECT_EQ(m_Tab->selectedId, 0);
 }
 
+// A rebuilt list whose runes hold none of the chosen id selects nothing and
+// leaves the panel as it was; after "ge_ui_unsubscribe" (the window manager
+// is about to destroy every window) a changed bag rebuilds nothing.
+TEST_F(RuneUpgradeTest, ARebuildWithoutTheChosenRuneKeepsThePanelAndUnsubscribingStopsTheRebuilds)
+{
+    Give(40012, 2);
+    Give(40011, 1);
+    Open(40012);
+    ASSERT_EQ(m_Tab->CompoundItemId(), 40012);
+    ASSERT_TRUE(Painted(m_Tab->MaterialCell(2)));
+    // The compounded rune is used up: the changed bag no longer holds it.
+    m_Role->Bag().m_Items.erase(m_Role->Bag().m_Items.begin());
+    Give(40013, 1);
+    LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeSortItems);
+    RunFrames(2);
+    ASSERT_EQ(m_Tab->RuneInfoList().size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i)
+        EXPECT_FALSE(ItemAt(i)->GetComponent<KnapsackItemToggle>()->Marker()->ActiveSelf()) << i;
+    EXPECT_EQ(m_Tab->CompoundItemId(), 40012);
+    EXPECT_TRUE(Painted(m_Tab->MaterialCell(1)));
+    EXPECT_TRUE(Painted(m_Tab->MaterialCell(2)));
+
+    LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeUiUnsubscribe);
+    Give(40014, 1);
+    LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeSortItems);
+    RunFrames(2);
+    EXPECT_EQ(m_Tab->RuneInfoList().size(), 2u);
+}
+
+// Each showing of the tab starts the rune-upgrade guide once the rune guide
+// (20) is finished and while any of its three steps (24 to 26) is not.
+TEST_F(RuneUpgradeTest, AShowingStartsTheRuneUpgradeGuideAfterTheRuneGuideUntilItsStepsAreFinished)
+{
+    UseRows("667\tGodEquipUI\tUI/Bag/GodEquipUI\t\t\t\t\t\t\t\t0\t1\t3\n"
+            "1\tGuideDialog\tUI/Guide/GuideDialog\t\t\t\t\t\ttrue\t\t-1\t\t\n"
+            "2\tGuideHand\tUI/Guide/GuideHand\t\t\t\t\t\t\t\t-1\t\t\n");
+    UIBeginnerGuideManager& guides = UIBeginnerGuideManager::Instance();
+    struct ResetGuides {
+        ~ResetGuides() { UIBeginnerGuideManager::Instance().Reset(); }
+    } resetGuides;
+    const int trigger = static_cast<int>(UINewbieGuideTriggerType::T_RunesUpgradePanel);
+    NewbieGuideProvider table;
+    LoadGuideRows(table, {{.Id = 90, .Trigger = trigger, .Path = "Compound/UpgradeButton", .NeedDialog = true}});
+    struct Case {
+        const char* Name;
+        std::vector<int> Finished;
+        bool Starts;
+    };
+    const Case cases[] = {
+        {"the rune guide not finished", {}, false},
+        {"the rune guide not finished, its steps are", {24, 25, 26}, false},
+        {"the rune guide finished, no step", {20}, true},
+        {"one step left", {20, 24, 26}, true},
+        {"every step finished", {20, 24, 25, 26}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        guides.Reset();
+        guides.InitNewbieGuideData(table);
+        m_Role = &MakeGuideRole(10, c.Finished);
+        Recorder().Clear();
+        Open();
+        std::vector<int> shown;
+        for (const RecordedEvent* e : Recorder().Of(LogicTopics::GeSetNewbieActionFlag))
+            shown.push_back(e->Arg<std::int32_t>(0));
+        EXPECT_EQ(shown, c.Starts ? std::vector<int>{90} : std::vector<int>{});
+        Windows().HideWindowByName(GoldEquipUI::c_WindowName);
+        RunFrames(1);
+    }
+}
+
 TEST_F(RuneUpgradeTest, RuneSlotStates)
 {
     Open();
@@ -594,9 +668,16 @@ TEST_F(ArtifactDetailTest, TheCostItemNamesItselfAndOpensItsSourcesOnlyWhenTheTi
     EXPECT_TRUE(Windows().IsWindowVisible(UIItemSourceTips::c_WindowName));
     auto* tips = Windows().GetWindowGoByName(UIItemSourceTips::c_WindowName)->GetComponent<UIItemSourceTips>();
     ASSERT_NE(tips, nullptr);
-    m_Operation->SetCostItem(105);
+    // Already shown, the tips keep the item they show.
+    Ui::UILabel* shownName = At(tips->GetGameObject(), "Item/lblName")->GetComponent<Ui::UILabel>();
+    ASSERT_NE(shownName, nullptr);
+    const std::string owned = shownName->Text();
+    ASSERT_EQ(owned, ItemConfigProvider::Instance().GetDataById(104)->m_ItemName);
+    ASSERT_NE(ItemConfigProvider::Instance().GetDataById(3004), nullptr);
+    m_Operation->SetCostItem(3004);
     m_Operation->OnItemBtnClick();
     EXPECT_TRUE(Windows().IsWindowVisible(UIItemSourceTips::c_WindowName));
+    EXPECT_EQ(shownName->Text(), owned);
 }
 
 TEST_F(ArtifactDetailTest, TheUnlockSearchHidesThePanelAndOpensTheLastMissionsChapter)
@@ -604,8 +685,21 @@ TEST_F(ArtifactDetailTest, TheUnlockSearchHidesThePanelAndOpensTheLastMissionsCh
     UseRows("3600\tArtifactPanel\tUI/Fixture/PlainToolkitWindow\t\t\t\t\t\t\t\t0\t1\t\n"
             "11\tSceneSelect\tUI/Fixture/SceneSelectFixture\t\t\t\t\t\t\t\t0\t1\t\n");
     EnterRole();
+    StoryQueue stories;
+    stories.Install(Recorder());
+    struct Uninstall {
+        StoryQueue& Queue;
+        ~Uninstall() { Queue.Uninstall(); }
+    } uninstall{stories};
+    // The scene selection not loaded: the panel is only hidden.
     Windows().ShowWindowByName(ArtifactOperation::c_PanelName);
     RunFrames(1);
+    m_Operation->SetOperationInfo(50001);
+    m_Operation->OnUnlockSearchClick();
+    EXPECT_FALSE(Windows().IsWindowVisible(ArtifactOperation::c_PanelName));
+    EXPECT_TRUE(stories.Stories.empty());
+    EXPECT_EQ(Windows().GetWindowGoByName(ArtifactOperation::c_SceneSelectName), nullptr);
+
     auto* select = Windows().TryGetWindowGameObject(ArtifactOperation::c_SceneSelectName)->GetComponent<SceneSelectFixture>();
     ASSERT_NE(select, nullptr);
     struct Case {
@@ -619,9 +713,12 @@ TEST_F(ArtifactDetailTest, TheUnlockSearchHidesThePanelAndOpensTheLastMissionsCh
         select->told.clear();
         Windows().ShowWindowByName(ArtifactOperation::c_PanelName);
         m_Operation->SetOperationInfo(c.Artifact);
+        stories.Stories.clear();
         m_Operation->OnUnlockSearchClick();
         EXPECT_FALSE(Windows().IsWindowVisible(ArtifactOperation::c_PanelName));
         EXPECT_EQ(select->told, c.Told);
+        // The city's story walks the player to the stages.
+        EXPECT_EQ(stories.Stories, std::vector<std::string>{"cityplayermove 0"});
     }
 }
 

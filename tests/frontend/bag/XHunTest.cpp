@@ -139,7 +139,11 @@ TEST_F(XHunWindowTest, AHeldInjectButtonStepsAtThePressThenAfterMoreThan03s)
 TEST_F(XHunWindowTest, TheSelectedSoulKindDecidesTheInjectButton)
 {
     const int ids[] = {104, 105, 777};
+    const std::string bigName = "Big soul";
+    Part<Ui::UILabel>("Right/Souls/Big/LabelName")->SetText(bigName);
     m_Right->UpdateHunNum(ids);
+    // An id without an item row leaves the cell's name as it was.
+    EXPECT_EQ(Text(*m_Window, "Right/Souls/Big/LabelName"), bigName);
     EXPECT_EQ(Text(*m_Window, "Right/SmallNum"), "0");
     EXPECT_EQ(Text(*m_Window, "Right/MiddleNum"), "0");
     EXPECT_EQ(Text(*m_Window, "Right/BigNum"), "0");
@@ -280,6 +284,36 @@ TEST_F(XHunWindowTest, TheTweenRunsToItsTargetWithOrWithoutTheMaximumFirst)
     EXPECT_EQ(Text(*m_Window, "Exp/Label"), "0/0");
 }
 
+// The experience bar reaching its maximum (through the callbacks the window
+// gives its tween when shown) plays the level-up effect: one copy at the
+// effect's anchor, gone two seconds later.
+TEST_F(XHunWindowTest, TheBarsMaximumPlaysTheLevelUpEffectAtItsAnchorForTwoSeconds)
+{
+    TweenProgressBar* tween = m_Panel->PressTween();
+    ASSERT_NE(tween, nullptr);
+    Ui::UIProgressBar* bar = tween->progress.Resolve(*tween);
+    ASSERT_NE(bar, nullptr);
+    Engine::GameObject* anchor = At(*m_Window, "Exp/EffectPos");
+    ASSERT_NE(anchor, nullptr);
+    const char* effect = "UpgradeEffect(Clone)";
+    ASSERT_EQ(Engine::GameObject::FindActive(effect), nullptr);
+    bar->SetValue(0.985f);
+    tween->SetValue(0.5f, true);
+    RunFrames(1);
+    EXPECT_EQ(Engine::GameObject::FindActive(effect), nullptr);
+    RunFrames(1);
+    Engine::GameObject* played = Engine::GameObject::FindActive(effect);
+    ASSERT_NE(played, nullptr);
+    EXPECT_EQ(played->GetTransform().Position(), anchor->GetTransform().Position());
+    EXPECT_EQ(bar->Value(), 0.0f) << "wrapped to go on to the target";
+    // On to 0.5 without a second maximum; the copy stays its two seconds.
+    RunFrames(115);
+    EXPECT_FALSE(tween->IsRunning());
+    EXPECT_EQ(Engine::GameObject::FindActive(effect), played);
+    RunFrames(10);
+    EXPECT_EQ(Engine::GameObject::FindActive(effect), nullptr);
+}
+
 TEST_F(XHunWindowTest, TheTitleShowsTheRolesMoneyAndItsButtonsCloseAndBuy)
 {
     EXPECT_EQ(Text(*m_Window, "Title/Diamond"), "120");
@@ -312,8 +346,30 @@ TEST_F(XHunWindowTest, TheLevelViewMarksTheLevelsReachedAndHidingDestroysItsEntr
         EXPECT_EQ(box->ActiveSelf(), i < 2) << i;
         EXPECT_EQ(box->GetComponent<Ui::UIToggle>()->Value(), i == 0) << i;
     }
+    // The view opens centred on the entry of the level shown; a level with
+    // no entry only opens it.
+    auto* centre = m_Panel->centerOnChild.Resolve(*m_Panel);
+    ASSERT_NE(centre, nullptr);
+    m_Panel->showLv = 2;
     m_Panel->OnViewButtonClick();
     EXPECT_TRUE(At(*m_Window, "View")->ActiveSelf());
+    EXPECT_EQ(centre->CenteredObject(), m_Panel->ViewList()[1].Get());
+    m_Panel->OnCloseView();
+    m_Panel->showLv = 4;
+    m_Panel->OnViewButtonClick();
+    EXPECT_TRUE(At(*m_Window, "View")->ActiveSelf());
+    EXPECT_EQ(centre->CenteredObject(), m_Panel->ViewList()[1].Get());
+    // An entry's toggle turned on reports its level; turned off, nothing.
+    Engine::GameObject* entry = m_Panel->ViewList()[2].Get();
+    auto* item = entry->AddComponent<XHunViewItem>();
+    item->lv = 3;
+    item->toggle.Set(At(*entry, "CheckBox")->GetComponent<Ui::UIToggle>());
+    std::vector<int> reported;
+    item->onToggleChange = [&](int level) { reported.push_back(level); };
+    RunFrames(1);
+    item->toggle.Resolve(*item)->SetValue(true);
+    item->toggle.Resolve(*item)->SetValue(false);
+    EXPECT_EQ(reported, std::vector<int>{3});
     m_Panel->OnCloseView();
     EXPECT_FALSE(At(*m_Window, "View")->ActiveSelf());
 
