@@ -328,7 +328,7 @@ void Msg_RC_PublishEvent_Handler::Execute(const Msg::Msg_RC_PublishEvent& msg, R
     }
     try {
         // As the topic's subscribers take them: a bool as a bool, not as 1.
-        args = topic->Carry(std::move(args));
+        args = topic->Carry(args);
     } catch (const ArgumentException& e) {
         LogSystem::Warn("Msg_RC_PublishEvent_Handler: event \"{0}\" in group \"{1}\" not published: {2}", name, group,
                         std::string(e.what()));
