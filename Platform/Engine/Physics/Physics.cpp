@@ -79,6 +79,8 @@ struct PhysicsWorld {
     std::vector<std::uint32_t> Pending;
     std::vector<Transform*> Moved;
     std::vector<const Transform*> Walk;
+    // The colliders a near query found, kept for the next query.
+    std::vector<Collider*> Near;
     // Holds every box on the grid; it only grows between exact recounts,
     // which come once as many boxes were re-placed as there are colliders.
     Bounds GridBounds;
@@ -710,11 +712,13 @@ void TouchCollider(const Collider& collider)
         world.Pending.push_back(found->second);
 }
 
-void ForEachColliderNear(const Bounds& box, const std::function<void(Collider&)>& visit)
+void ForEachColliderNear(const Bounds& box, ColliderVisitor visit)
 {
     Sync();
     PhysicsWorld& world = ThePhysics();
-    std::vector<Collider*> near;
+    // The kept list; a visit that asks again finds it taken and uses a list of its own.
+    std::vector<Collider*> near = std::move(world.Near);
+    near.clear();
     WalkBox(box, [&](std::uint32_t slot) {
         if (world.Slots[slot].Box.Intersects(box))
             near.push_back(world.Slots[slot].Owner);
@@ -722,6 +726,8 @@ void ForEachColliderNear(const Bounds& box, const std::function<void(Collider&)>
     for (Collider* collider : near)
         if (world.SlotOf.contains(collider))
             visit(*collider);
+    near.clear();
+    world.Near = std::move(near);
 }
 
 void RegisterRigidbody(Rigidbody& body)
