@@ -41,6 +41,8 @@ constexpr Vector3 kDefaultGravity{0.0f, -9.81f, 0.0f};
 constexpr int kMaxCellsPerAxis = 4;
 // Emptied cells kept for reuse at most.
 constexpr std::size_t kMaxSpareCells = 4096;
+// The entries of unregistered colliders (and of their transforms) kept for reuse at most.
+constexpr std::size_t kMaxSpareEntries = 4096;
 constexpr int kCellLimit = (1 << 20) - 1;
 
 struct Entry {
@@ -64,7 +66,8 @@ struct TriggerPair {
 struct PhysicsWorld {
     std::vector<Entry> Slots;
     std::vector<std::uint32_t> FreeSlots;
-    std::unordered_map<const Collider*, std::uint32_t> SlotOf;
+    using SlotMap = std::unordered_map<const Collider*, std::uint32_t>;
+    SlotMap SlotOf;
     using CellMap = std::unordered_map<std::int64_t, std::vector<std::uint32_t>>;
     CellMap Cells;
     // Cells emptied by moving shapes, kept with their lists' room for the
@@ -74,7 +77,13 @@ struct PhysicsWorld {
     std::vector<std::uint32_t> Oversized;
     // The colliders on each object's transform: a moved transform re-places
     // those on it and below it.
-    std::unordered_map<const Transform*, std::vector<std::uint32_t>> SlotsOn;
+    using OnMap = std::unordered_map<const Transform*, std::vector<std::uint32_t>>;
+    OnMap SlotsOn;
+    // The entries of colliders unregistered and of transforms left without
+    // one, kept (with their lists' room) for the next registrations, so that
+    // a collider switched off and on again allocates nothing.
+    std::vector<SlotMap::node_type> SpareSlotOf;
+    std::vector<OnMap::node_type> SpareSlotsOn;
     // Colliders registered or reshaped since the last sync.
     std::vector<std::uint32_t> Pending;
     std::vector<Transform*> Moved;
@@ -90,6 +99,8 @@ struct PhysicsWorld {
     // Every collider is placed again at the next sync (a new cell size).
     bool PlaceAll = true;
     float CellSize = 4.0f;
+    // The room of the largest cell list so far (CellList).
+    std::size_t CellRoom = 0;
     std::uint32_t QueryStamp = 0;
     std::uint64_t NextSerial = 1;
     std::size_t LiveCount = 0;
@@ -123,18 +134,26 @@ int CellOf(float value, float size)
 
 bool IsFinite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
-// The list of the cell, made from a spare cell when there is one.
+// The list of the cell, made from a spare cell when there is one.  A list
+// made or taken has room for as many colliders as the fullest cell has held:
+// a spare taken by a fuller cell than the one it came from would otherwise
+// grow again, and the lists of a crowd walking about would never be done growing.
 std::vector<std::uint32_t>& CellList(PhysicsWorld& world, std::int64_t key)
 {
     if (auto found = world.Cells.find(key); found != world.Cells.end())
         return found->second;
-    if (world.SpareCells.empty())
-        return world.Cells[key];
-    PhysicsWorld::CellMap::node_type node = std::move(world.SpareCells.back());
-    world.SpareCells.pop_back();
-    node.key() = key;
-    node.mapped().clear();
-    return world.Cells.insert(std::move(node)).position->second;
+    std::vector<std::uint32_t>* list;
+    if (world.SpareCells.empty()) {
+        list = &world.Cells[key];
+    } else {
+        PhysicsWorld::CellMap::node_type node = std::move(world.SpareCells.back());
+        world.SpareCells.pop_back();
+        node.key() = key;
+        node.mapped().clear();
+        list = &world.Cells.insert(std::move(node)).position->second;
+    }
+    list->reserve(world.CellRoom);
+    return *list;
 }
 
 void RemoveFromGrid(PhysicsWorld& world, std::uint32_t slot)
@@ -192,8 +211,11 @@ void PlaceInGrid(PhysicsWorld& world, std::uint32_t slot)
     entry.InGrid = true;
     for (int x = entry.Lo[0]; x <= entry.Hi[0]; ++x)
         for (int y = entry.Lo[1]; y <= entry.Hi[1]; ++y)
-            for (int z = entry.Lo[2]; z <= entry.Hi[2]; ++z)
-                CellList(world, CellKey(x, y, z)).push_back(slot);
+            for (int z = entry.Lo[2]; z <= entry.Hi[2]; ++z) {
+                std::vector<std::uint32_t>& list = CellList(world, CellKey(x, y, z));
+                list.push_back(slot);
+                world.CellRoom = std::max(world.CellRoom, list.capacity());
+            }
 }
 
 void RecountGridBounds(PhysicsWorld& world)
@@ -678,8 +700,27 @@ void RegisterCollider(Collider& collider)
     world.Slots[slot] = Entry{};
     world.Slots[slot].Owner = &collider;
     world.Slots[slot].Serial = world.NextSerial++;
-    world.SlotOf[&collider] = slot;
-    world.SlotsOn[&collider.GetTransform()].push_back(slot);
+    if (world.SpareSlotOf.empty()) {
+        world.SlotOf[&collider] = slot;
+    } else {
+        PhysicsWorld::SlotMap::node_type node = std::move(world.SpareSlotOf.back());
+        world.SpareSlotOf.pop_back();
+        node.key() = &collider;
+        node.mapped() = slot;
+        world.SlotOf.insert(std::move(node));
+    }
+    const Transform* on = &collider.GetTransform();
+    auto listed = world.SlotsOn.find(on);
+    if (listed == world.SlotsOn.end() && !world.SpareSlotsOn.empty()) {
+        PhysicsWorld::OnMap::node_type node = std::move(world.SpareSlotsOn.back());
+        world.SpareSlotsOn.pop_back();
+        node.key() = on;
+        node.mapped().clear();
+        listed = world.SlotsOn.insert(std::move(node)).position;
+    }
+    if (listed == world.SlotsOn.end())
+        listed = world.SlotsOn.try_emplace(on).first;
+    listed->second.push_back(slot);
     TransformColliders::Count(collider.GetTransform(), +1);
     world.Pending.push_back(slot);
     ++world.LiveCount;
@@ -696,12 +737,19 @@ void UnregisterCollider(Collider& collider)
     if (auto on = world.SlotsOn.find(&collider.GetTransform()); on != world.SlotsOn.end()) {
         if (std::erase(on->second, slot) > 0)
             TransformColliders::Count(collider.GetTransform(), -1);
-        if (on->second.empty())
-            world.SlotsOn.erase(on);
+        if (on->second.empty()) {
+            if (world.SpareSlotsOn.size() < kMaxSpareEntries)
+                world.SpareSlotsOn.push_back(world.SlotsOn.extract(on));
+            else
+                world.SlotsOn.erase(on);
+        }
     }
     world.Slots[slot] = Entry{};
     world.FreeSlots.push_back(slot);
-    world.SlotOf.erase(found);
+    if (world.SpareSlotOf.size() < kMaxSpareEntries)
+        world.SpareSlotOf.push_back(world.SlotOf.extract(found));
+    else
+        world.SlotOf.erase(found);
     --world.LiveCount;
 }
 
