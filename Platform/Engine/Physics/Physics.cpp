@@ -105,7 +105,14 @@ struct PhysicsWorld {
     std::uint64_t NextSerial = 1;
     std::size_t LiveCount = 0;
     std::vector<ObjectRef<Rigidbody>> Bodies;
-    std::map<std::pair<int, int>, TriggerPair> Pairs;
+    // The trigger pairs overlapping after the last fixed step, by the two
+    // colliders' instance ids (lower first), in that order; and the lists a
+    // step makes its new pairs and its enters and exits in, kept between steps.
+    using KeyedPair = std::pair<std::pair<int, int>, TriggerPair>;
+    std::vector<KeyedPair> Pairs;
+    std::vector<KeyedPair> NowPairs;
+    std::vector<TriggerPair> Entered;
+    std::vector<TriggerPair> Exited;
     Vector3 Gravity = kDefaultGravity;
     bool QueriesHitTriggers = true;
 };
@@ -471,7 +478,11 @@ void StepTriggers()
 {
     PhysicsWorld& world = ThePhysics();
     Sync();
-    std::map<std::pair<int, int>, TriggerPair> now;
+    using KeyedPair = PhysicsWorld::KeyedPair;
+    const auto byKey = [](const KeyedPair& a, const KeyedPair& b) { return a.first < b.first; };
+    const auto sameKey = [](const KeyedPair& a, const KeyedPair& b) { return a.first == b.first; };
+    std::vector<KeyedPair>& now = world.NowPairs;
+    now.clear();
     for (std::uint32_t slot = 0; slot < world.Slots.size(); ++slot) {
         Collider* trigger = world.Slots[slot].Owner;
         if (!trigger || !trigger->IsTrigger())
@@ -487,23 +498,33 @@ void StepTriggers()
                 return;
             int a = trigger->InstanceId(), b = other->InstanceId();
             auto key = a < b ? std::make_pair(a, b) : std::make_pair(b, a);
-            if (!now.contains(key))
-                now.emplace(key, a < b ? TriggerPair{trigger, other} : TriggerPair{other, trigger});
+            now.emplace_back(key, a < b ? TriggerPair{trigger, other} : TriggerPair{other, trigger});
         });
     }
-    std::vector<TriggerPair> entered, exited;
-    for (auto& [key, pair] : now)
-        if (!world.Pairs.contains(key))
-            entered.push_back(pair);
-    for (auto& [key, pair] : world.Pairs) {
-        if (now.contains(key))
+    // A pair met twice (from each of two triggers) is the same pair: its
+    // colliders are ordered by their ids either way.
+    std::stable_sort(now.begin(), now.end(), byKey);
+    now.erase(std::unique(now.begin(), now.end(), sameKey), now.end());
+    // Taken for the deliveries, whose hooks run other code.
+    std::vector<TriggerPair> entered = std::move(world.Entered);
+    std::vector<TriggerPair> exited = std::move(world.Exited);
+    entered.clear();
+    exited.clear();
+    const auto contains = [&](const std::vector<KeyedPair>& pairs, const KeyedPair& pair) {
+        return std::binary_search(pairs.begin(), pairs.end(), pair, byKey);
+    };
+    for (const KeyedPair& pair : now)
+        if (!contains(world.Pairs, pair))
+            entered.push_back(pair.second);
+    for (const KeyedPair& pair : world.Pairs) {
+        if (contains(now, pair))
             continue;
-        Collider* a = pair.First.Get();
-        Collider* b = pair.Second.Get();
+        Collider* a = pair.second.First.Get();
+        Collider* b = pair.second.Second.Get();
         if (a && b && world.SlotOf.contains(a) && world.SlotOf.contains(b))
-            exited.push_back(pair);
+            exited.push_back(pair.second);
     }
-    world.Pairs = std::move(now);
+    world.Pairs.swap(now);
     auto enter = [](Component& c, Collider& other) { c.OnTriggerEnter(other); };
     auto exit = [](Component& c, Collider& other) { c.OnTriggerExit(other); };
     for (TriggerPair& pair : exited) {
@@ -518,6 +539,10 @@ void StepTriggers()
         if (pair.First && pair.Second)
             Deliver(*pair.Second.Get(), *pair.First.Get(), enter, "OnTriggerEnter");
     }
+    entered.clear();
+    exited.clear();
+    world.Entered = std::move(entered);
+    world.Exited = std::move(exited);
 }
 
 }
