@@ -18,8 +18,8 @@
 #include "Common/Foundation/TimeUtility.h"
 #include "Common/Shapes/Geometry.h"
 #include "GameObjects/Characters/MechaInfo.h"
-#include "GameObjects/Managers/MechaManager.h"
 #include "GameObjects/Characters/NpcInfo.h"
+#include "GameObjects/Managers/MechaManager.h"
 #include "SpatialSystem/ISpatialSystem.h"
 
 using ScriptRuntime::Vector2;
@@ -147,22 +147,21 @@ CharacterInfo* AiLogicUtility::GetNearstTargetHelper(const CharacterInfo& srcObj
         return nullptr;
     CharacterInfo* best = nullptr;
     float minPowDist = c_MaxTargetDistanceSquare;
-    spatial->VisitObjectOfTypeInCircle(srcObj.GetMovementStateInfo().GetPosition3D(), srcObj.Behaviour().ViewRange(),
-                                       SpatialObjType::kUser,
-                                       ISpatialSystem::ObjectVisitor([&](float distSqr, ISpaceObject* obj) {
-                                           if (!obj)
-                                               return;
-                                           CharacterInfo* c = GetSeeingLivingCharacterInfoHelper(
-                                               srcObj, static_cast<int>(obj->GetID()));
-                                           if (!IsAlive(c) || c->IsControlMecha())
-                                               return;
-                                           if (CharacterInfo::GetRelation(&srcObj, c) != relation)
-                                               return;
-                                           if (distSqr < minPowDist) {
-                                               best = c;
-                                               minPowDist = distSqr;
-                                           }
-                                       }));
+    spatial->VisitObjectOfTypeInCircle(
+        srcObj.GetMovementStateInfo().GetPosition3D(), srcObj.Behaviour().ViewRange(), SpatialObjType::kUser,
+        ISpatialSystem::ObjectVisitor([&](float distSqr, ISpaceObject* obj) {
+            if (!obj)
+                return;
+            CharacterInfo* c = GetSeeingLivingCharacterInfoHelper(srcObj, static_cast<int>(obj->GetID()));
+            if (!IsAlive(c) || c->IsControlMecha())
+                return;
+            if (CharacterInfo::GetRelation(&srcObj, c) != relation)
+                return;
+            if (distSqr < minPowDist) {
+                best = c;
+                minPowDist = distSqr;
+            }
+        }));
     return best;
 }
 
@@ -172,17 +171,29 @@ CharacterInfo* AiLogicUtility::GetRandomTargetHelper(const CharacterInfo& srcObj
     ISpatialSystem* spatial = srcObj.SpatialSystem();
     if (!spatial || !SeeksUsers(type, AcceptsForRandom))
         return nullptr;
-    std::vector<ISpaceObject*> candidates;
+    // The candidates' list is kept from one draw to the next (the AI of a
+    // crowd draws many a frame), and the visitor holds one reference, which
+    // its function wrapper keeps in place.
+    thread_local std::vector<ISpaceObject*> t_Candidates;
+    struct Draw {
+        const CharacterInfo& Source;
+        CharacterRelation Relation;
+        std::vector<ISpaceObject*> Candidates;
+    } draw{srcObj, relation, std::move(t_Candidates)};
+    draw.Candidates.clear();
     spatial->VisitObjectOfTypeInCircle(srcObj.GetMovementStateInfo().GetPosition3D(), srcObj.Behaviour().ViewRange(),
                                        SpatialObjType::kUser,
-                                       ISpatialSystem::ObjectVisitor([&](float, ISpaceObject* obj) {
-                                           if (obj && IsUsableTarget(srcObj, relation, *obj))
-                                               candidates.push_back(obj);
+                                       ISpatialSystem::ObjectVisitor([&draw](float, ISpaceObject* obj) {
+                                           if (obj && IsUsableTarget(draw.Source, draw.Relation, *obj))
+                                               draw.Candidates.push_back(obj);
                                        }));
-    const int index = Helper::Random::Next(static_cast<int>(candidates.size()));
-    if (index < 0 || index >= static_cast<int>(candidates.size()))
-        return nullptr;
-    return RealCharacter(*candidates[std::size_t(index)]);
+    const int index = Helper::Random::Next(static_cast<int>(draw.Candidates.size()));
+    CharacterInfo* chosen = index < 0 || index >= static_cast<int>(draw.Candidates.size())
+                                ? nullptr
+                                : RealCharacter(*draw.Candidates[std::size_t(index)]);
+    draw.Candidates.clear();
+    t_Candidates = std::move(draw.Candidates);
+    return chosen;
 }
 
 CharacterInfo* AiLogicUtility::GetInterestestTargetHelper(const CharacterInfo& srcObj, CharacterRelation relation,
@@ -489,7 +500,8 @@ void PathStep(CharacterInfo& character, const auto& form, AiPathData* data, cons
         return;
     data->SetUpdateTime(data->UpdateTime() + deltaTime);
     ISpatialSystem* spatial = character.SpatialSystem();
-    const std::shared_ptr<ICellMapView> view = spatial ? spatial->GetCellMapView(character.Behaviour().AvoidanceRadius()) : nullptr;
+    const std::shared_ptr<ICellMapView> view =
+        spatial ? spatial->GetCellMapView(character.Behaviour().AvoidanceRadius()) : nullptr;
     if (!spatial || !view || !character.SpaceObject()) {
         LogSystem::Error("AiLogicUtility.PathToTargetWithoutObstacle: character {0} has no spatial world",
                          character.GetId());

@@ -1,5 +1,8 @@
 #include "GfxLogicBridge/ResourceManager.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "Platform/Engine/Animation/Animation.h"
 #include "Platform/Engine/Animation/AnimationClip.h"
 #include "Platform/Engine/Assets/ObjectTemplate.h"
@@ -121,14 +124,28 @@ bool ResourceManager::Recycle(UsedResourceInfo& info)
 void ResourceManager::Tick()
 {
     const float now = Engine::Time::GameTime();
+    // Nothing is due before the earliest recycle time: no need to look.
+    if (!(m_EarliestRecycleTime < now))
+        return;
+    float earliest = std::numeric_limits<float>::infinity();
+    // Objects handed out while recycling lower it again.
+    m_EarliestRecycleTime = earliest;
     auto* node = m_UsedResources.FirstValue();
     while (node) {
         auto* next = node->Next();
-        std::shared_ptr<UsedResourceInfo> info = node->Value();
-        if (info && info->m_RecycleTime > 0.0f && info->m_RecycleTime < now)
-            Recycle(*info);
+        const std::shared_ptr<UsedResourceInfo>& held = node->Value();
+        if (held && held->m_RecycleTime > 0.0f) {
+            if (held->m_RecycleTime < now) {
+                // Recycling drops the node's own reference.
+                std::shared_ptr<UsedResourceInfo> info = held;
+                Recycle(*info);
+            } else {
+                earliest = std::min(earliest, held->m_RecycleTime);
+            }
+        }
         node = next;
     }
+    m_EarliestRecycleTime = std::min(m_EarliestRecycleTime, earliest);
 }
 
 void ResourceManager::CleanupResourcePool()
@@ -189,6 +206,8 @@ void ResourceManager::AddToUsedResources(Engine::GameObject* obj, int resId, flo
     info->m_Object = obj;
     info->m_ResId = resId;
     info->m_RecycleTime = recycleTime;
+    if (recycleTime > 0.0f)
+        m_EarliestRecycleTime = std::min(m_EarliestRecycleTime, recycleTime);
     info->m_HandOutId = ++m_LastHandOutId;
     m_UsedResources.AddLast(objId, std::move(info));
 }

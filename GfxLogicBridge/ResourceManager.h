@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <limits>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -94,6 +95,9 @@ private:
 
     std::unordered_map<std::string, std::shared_ptr<Engine::Asset>> m_LoadedPrefabs;
     LinkedListDictionary<int, std::shared_ptr<UsedResourceInfo>> m_UsedResources;
+    // No used object with a recycle time has an earlier one (Tick looks
+    // through them only once it has passed).
+    float m_EarliestRecycleTime = std::numeric_limits<float>::infinity();
     std::unordered_map<int, std::deque<Engine::ObjectRef<Engine::GameObject>>> m_UnusedResources;
     ObjectPool<UsedResourceInfo> m_UsedResourceInfoPool;
     std::vector<std::string> m_WaitDeleteLoadedPrefabEntrys;

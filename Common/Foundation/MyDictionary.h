@@ -427,6 +427,12 @@ public:
     // Removes every entry; the table keeps its size.
     void Clear()
     {
+        // Nothing was added since the last clear: the table is clean already
+        // (and clearing it again allocates nothing).
+        if (m_TouchedSlots == 0) {
+            ++m_Generation;
+            return;
+        }
         // Keys and values that own resources are swapped out and die once the
         // dictionary is empty, so that their destructors may use it.
         std::vector<Slot> oldSlots;

@@ -242,18 +242,17 @@ void AbstarctGfxImpactLogic::SpawnEffect(ImpactLogicInfo& logicInfo, EffectInfo&
 
 // ---- Animation ----
 
-std::string AbstarctGfxImpactLogic::GetAnimationNameByType(Engine::GameObject* obj, Animation_Type type)
+const std::string& AbstarctGfxImpactLogic::GetAnimationNameByType(Engine::GameObject* obj, Animation_Type type)
 {
+    static const std::string s_None;
     auto record = RecordOf(obj);
     if (!record)
-        return {};
+        return s_None;
     const Data_ActionConfig* row = ActionConfigProvider::Instance().ActionConfigMgr().GetDataById(record->AnimConfigId);
     if (!row)
-        return {};
-    std::string name;
-    if (!row->m_ActionAnimNameContainer.TryGetValue(type, name))
-        return {};
-    return name;
+        return s_None;
+    const std::string* name = row->m_ActionAnimNameContainer.Find(type);
+    return name ? *name : s_None;
 }
 
 void AbstarctGfxImpactLogic::PlayAnimation(Engine::GameObject* obj, Animation_Type anim, float speed,
@@ -262,7 +261,7 @@ void AbstarctGfxImpactLogic::PlayAnimation(Engine::GameObject* obj, Animation_Ty
     Engine::Animation* animation = AnimationOf(obj);
     if (!animation)
         return;
-    const std::string name = GetAnimationNameByType(obj, anim);
+    const std::string& name = GetAnimationNameByType(obj, anim);
     if (name.empty())
         return;
     Engine::AnimationState* state = ResourceSystem::PrepareAnimation(obj, name);
@@ -278,7 +277,7 @@ void AbstarctGfxImpactLogic::CrossFadeAnimation(Engine::GameObject* obj, Animati
     Engine::Animation* animation = AnimationOf(obj);
     if (!animation)
         return;
-    const std::string name = GetAnimationNameByType(obj, anim);
+    const std::string& name = GetAnimationNameByType(obj, anim);
     if (name.empty())
         return;
     if (Engine::AnimationState* state = ResourceSystem::PrepareAnimation(obj, name)) {
@@ -297,7 +296,7 @@ void AbstarctGfxImpactLogic::SetAnimationSpeed(Engine::GameObject* obj, Animatio
         Engine::Console::LogError("obj " + obj->Name() + " does not have animation");
         return;
     }
-    const std::string name = GetAnimationNameByType(obj, anim);
+    const std::string& name = GetAnimationNameByType(obj, anim);
     if (name.empty())
         return;
     if (Engine::AnimationState* state = ResourceSystem::PrepareAnimation(obj, name))
@@ -311,7 +310,7 @@ void AbstarctGfxImpactLogic::StopAnimation(Engine::GameObject* obj, Animation_Ty
     Engine::Animation* animation = AnimationOf(obj);
     if (!animation)
         return;
-    const std::string name = GetAnimationNameByType(obj, anim);
+    const std::string& name = GetAnimationNameByType(obj, anim);
     if (!name.empty() && animation->GetState(name))
         animation->Stop(name);
 }
@@ -323,13 +322,13 @@ bool AbstarctGfxImpactLogic::IsAnimationPlaying(Engine::GameObject* obj, Animati
     auto* animation = obj->GetComponent<Engine::Animation>();
     if (!animation)
         return false;
-    const std::string name = GetAnimationNameByType(obj, anim);
+    const std::string& name = GetAnimationNameByType(obj, anim);
     return !name.empty() && animation->IsPlaying(name);
 }
 
 float AbstarctGfxImpactLogic::GetAnimationLenthByType(Engine::GameObject* obj, Animation_Type type)
 {
-    const std::string name = GetAnimationNameByType(obj, type);
+    const std::string& name = GetAnimationNameByType(obj, type);
     if (name.empty() || !obj)
         return 0.0f;
     if (!obj->GetComponent<Engine::Animation>())

@@ -51,9 +51,9 @@ public:
     static void ResetLayer(Engine::GameObject* obj, const ImpactLogicInfo& info);
     static void InitMovement(ImpactLogicInfo& info);
 
-    // The clip name of the kind in the character's action row; empty when
-    // there is none.
-    static std::string GetAnimationNameByType(Engine::GameObject* obj, Animation_Type type);
+    // The clip name of the kind in the character's action row (the row's own
+    // text, kept as long as the table); empty when there is none.
+    static const std::string& GetAnimationNameByType(Engine::GameObject* obj, Animation_Type type);
     static void PlayAnimation(Engine::GameObject* obj, Animation_Type anim, float speed,
                               Engine::AnimationBlendMode blendMode = Engine::AnimationBlendMode::Blend);
     static void CrossFadeAnimation(Engine::GameObject* obj, Animation_Type anim, float time, float speed);

@@ -47,6 +47,10 @@ void GfxImpactSoundManager::TryPlaySound(int target, int impactId)
     if (n <= 0 || !(r < row->HitSoundProb))
         return;
     const int pick = Helper::Random::Next(n);
+    // No sound can start now: the list is not needed (its copy would be the
+    // frame's only allocation here).
+    if (!CanPlaySoundNow())
+        return;
     // The logic thread may have changed the list since it was counted.
     const std::vector<std::string> sounds = info->HitSounds.Snapshot();
     if (pick < static_cast<int>(sounds.size()))

@@ -55,12 +55,17 @@ void ImpactLogicInfo::Reset()
     LockFrameInfo = nullptr;
     MovementInfo = nullptr;
     MoveDir = Engine::Quaternion::Identity();
-    // Moved out first: a recycled effect record may be handed out again at once.
-    std::vector<std::shared_ptr<EffectInfo>> effects;
-    effects.swap(EffectList);
+    // Moved out first: a recycled effect record may be handed out again at
+    // once.  The list's room comes back for the record's next impact, unless
+    // the recycling filled the list again.
+    std::vector<std::shared_ptr<EffectInfo>> effects = std::move(EffectList);
+    EffectList.clear();
     for (const auto& effect : effects)
         if (effect)
             effect->Recycle();
+    effects.clear();
+    if (EffectList.empty())
+        EffectList = std::move(effects);
     EffectsDelWithImpact.clear();
     OwnCacheData.reset();
 }

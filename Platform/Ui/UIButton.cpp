@@ -47,8 +47,14 @@ void UIButton::CaptureRest()
 void UIButton::SetIsEnabled(bool enabled)
 {
     m_IsEnabled = enabled;
-    for (Engine::Collider* collider : GetGameObject().GetComponents<Engine::Collider>())
+    // The kept list, taken for the loop: a hook of the switch that comes back
+    // here finds it taken and lists into one of its own.
+    std::vector<Engine::Collider*> colliders = std::move(*m_Colliders);
+    GetGameObject().GetComponents(colliders);
+    for (Engine::Collider* collider : colliders)
         collider->SetEnabled(enabled);
+    colliders.clear();
+    *m_Colliders = std::move(colliders);
     SetState(enabled ? State::Normal : State::Disabled);
 }
 

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Platform/Engine/Core/Component.h"
 #include "Platform/Engine/Core/MethodTable.h"
@@ -93,6 +94,8 @@ private:
     Transient<State> m_State;
     Transient<bool> m_RestCaptured;
     Transient<Engine::Vector3> m_RestScale;
+    // The colliders SetIsEnabled switches, kept between calls.
+    Transient<std::vector<Engine::Collider*>> m_Colliders;
 };
 
 }

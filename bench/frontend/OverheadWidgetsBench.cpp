@@ -26,6 +26,8 @@ namespace {
 
 constexpr int c_Frames = 100;
 constexpr int c_Characters = 100;
+// The steps of the characters' walk, after which they start it again.
+constexpr int c_WalkSteps = 600;
 
 class CrowdScene : public WindowFrameBench::FollowingWidgetsScene {
 public:
@@ -57,19 +59,20 @@ public:
             head->StartForShow();
             head->SetPlayerGameObject(character, info);
         }
-        Frames(2);
+        // The crowd walks its whole path once before anything is measured:
+        // the physics grid then has the cells the walk passes through, as in
+        // a battle that has gone on a while, and the frames measured are the
+        // steady ones.
+        Frames(c_WalkSteps);
     }
-    ~CrowdScene() override
-    {
-        m_Records.clear();
-    }
+    ~CrowdScene() override { m_Records.clear(); }
 
 protected:
     // Every character steps and loses a little health.
     void Step(int step) override
     {
         for (int i = 0; i < c_Characters; ++i) {
-            const float t = static_cast<float>(step % 600) * 0.01f;
+            const float t = static_cast<float>(step % c_WalkSteps) * 0.01f;
             // Ten to a row.
             const int row = i / 10;
             m_Characters[i]->GetTransform().SetPosition(

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "Platform/Engine/Assets/TextAsset.h"
 #include "Support/BridgeFixture.h"
 
@@ -49,6 +51,38 @@ TEST_F(ResourceManagerTest, RecycleTimesRunOnTheScaledClock)
     EXPECT_TRUE(Res().IsUsed(negative));
     // The taken-back instance is handed out again.
     EXPECT_EQ(ResourceSystem::NewObject("Prefabs/Box"), timed);
+}
+
+// Each timed instance is taken back at its own time, whatever was handed
+// out before or after it and whatever was taken back meanwhile.
+TEST_F(ResourceManagerTest, EachTimedInstanceIsTakenBackAtItsOwnTime)
+{
+    Frame(0.1f);
+    Engine::GameObject* late = ResourceSystem::NewObject("Prefabs/Box", 0.75f);
+    Frame(0.1f);
+    Engine::GameObject* early = ResourceSystem::NewObject("Prefabs/Box", 0.25f);
+    Engine::GameObject* middle = ResourceSystem::NewObject("Prefabs/Box", 0.45f);
+    ASSERT_TRUE(late && early && middle);
+    // The late and the middle one (the early one's instance is handed out again).
+    auto used = [&] { return std::vector<bool>{Res().IsUsed(late), Res().IsUsed(middle)}; };
+    Frame(0.2f);
+    EXPECT_TRUE(Res().IsUsed(early));
+    EXPECT_EQ(used(), (std::vector<bool>{true, true}));
+    Frame(0.1f);
+    EXPECT_FALSE(Res().IsUsed(early));
+    EXPECT_EQ(used(), (std::vector<bool>{true, true}));
+    // Handed out after a look through the timed ones, due before the rest.
+    Engine::GameObject* again = ResourceSystem::NewObject("Prefabs/Box", 0.05f);
+    ASSERT_NE(again, nullptr);
+    Frame(0.1f);
+    EXPECT_FALSE(Res().IsUsed(again));
+    EXPECT_EQ(used(), (std::vector<bool>{true, true}));
+    Frame(0.1f);
+    EXPECT_EQ(used(), (std::vector<bool>{true, false}));
+    Frame(0.1f);
+    EXPECT_EQ(used(), (std::vector<bool>{true, false}));
+    Frame(0.2f);
+    EXPECT_EQ(used(), (std::vector<bool>{false, false}));
 }
 
 TEST_F(ResourceManagerTest, MissesAreLoggedAndRetriedWhileHitsAreCached)

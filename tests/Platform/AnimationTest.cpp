@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "Platform/Engine/Animation/Animation.h"
 #include "Platform/Engine/Animation/AnimationCurve.h"
@@ -210,6 +212,74 @@ TEST_F(AnimationTest, AnInstantiatedCopyHasStatesOfItsOwn)
     ASSERT_NE(copied->GetState("run"), animation->GetState("run"));
     copied->Stop();
     EXPECT_TRUE(animation->IsPlaying("run"));
+}
+
+// Events the component receives, in order.
+class EventLog : public Engine::Component {
+public:
+    std::vector<int> Arguments;
+    static void DeclareMethods(Engine::MethodTable& methods) { methods.Add("OnMark", &EventLog::OnMark); }
+    void OnMark(int argument) { Arguments.push_back(argument); }
+};
+
+// However a state came to play (played, enabled on the state itself, copied
+// playing, or replaced while playing), the frame steps it; its events come
+// in the order of the component's clips, not the order they started in.
+TEST_F(AnimationTest, EveryPlayingStateIsSteppedInClipOrderHoweverItStarted)
+{
+    auto* log = object->AddComponent<EventLog>();
+    auto marked = [](const std::string& name, int mark) {
+        auto clip = MakeClip(name, 1.0f, WrapMode::Loop);
+        clip->AddEvent({0.05f, "OnMark", mark});
+        return clip;
+    };
+    animation->AddClip(marked("legs", 1));
+    animation->AddClip(marked("arms", 2));
+    animation->AddClip(marked("head", 3));
+    animation->GetState("arms")->SetLayer(1);
+    animation->GetState("head")->SetLayer(2);
+    animation->Play("head");
+    animation->GetState("legs")->SetEnabled(true);
+    animation->Play("arms");
+    RunFrames(1);
+    EXPECT_EQ(log->Arguments, (std::vector<int>{1, 2, 3}));
+
+    // Stopped and started again between frames: stepped once, in its place.
+    log->Arguments.clear();
+    animation->Stop("legs");
+    animation->Play("legs");
+    animation->Rewind("arms");
+    animation->Rewind("head");
+    RunFrames(1);
+    EXPECT_EQ(log->Arguments, (std::vector<int>{1, 2, 3}));
+
+    // A clip replaced while it plays leaves a fresh state that does not play
+    // until played; the others go on.
+    log->Arguments.clear();
+    animation->AddClip(marked("arms", 4), "arms");
+    EXPECT_FALSE(animation->IsPlaying("arms"));
+    animation->Rewind("legs");
+    animation->Rewind("head");
+    RunFrames(1);
+    EXPECT_EQ(log->Arguments, (std::vector<int>{1, 3}));
+
+    // A copy steps its own playing states.
+    Engine::GameObject* copy = Engine::Instantiate(*object);
+    auto* copied = copy->GetComponent<Animation>();
+    ASSERT_NE(copied, nullptr);
+    copied->RemoveClip("legs");
+    auto* copiedLog = copy->GetComponent<EventLog>();
+    ASSERT_NE(copiedLog, nullptr);
+    copiedLog->Arguments.clear();
+    copied->GetState("head")->SetTime(0.0f);
+    copied->Play("arms");
+    RunFrames(1);
+    EXPECT_EQ(copiedLog->Arguments, (std::vector<int>{4, 3}));
+    EXPECT_TRUE(animation->IsPlaying());
+    animation->Stop();
+    RunFrames(1);
+    EXPECT_FALSE(animation->IsPlaying());
+    EXPECT_TRUE(copied->IsPlaying());
 }
 
 // ---- curves ----------------------------------------------------------------

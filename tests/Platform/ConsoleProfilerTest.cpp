@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 
 #include "Platform/Support/EngineTestSupport.h"
 
@@ -76,6 +77,32 @@ TEST_F(ConsoleProfilerTest, SectionsNestAndAreCounted)
     EXPECT_EQ(Profiler::Find("GfxSystem.HandleInput")->Count, 1u);
     EXPECT_FALSE(Profiler::Find("Never").has_value());
     EXPECT_EQ(Console::ErrorCount(), 0u);
+}
+
+TEST_F(ConsoleProfilerTest, SectionsClosedEarlierLeaveNothingBehindForTheNextOnes)
+{
+    Profiler::BeginSection("Battle.Frame.WithALongName");
+    Profiler::BeginSection("Battle.Frame.Impacts.Stiffness");
+    Profiler::EndSection();
+    Profiler::EndSection();
+    // Opened again at the same depths under other, shorter names.
+    Profiler::BeginSection("Hud");
+    {
+        const std::string owned = std::string("Hud.") + "Bars";
+        Engine::ProfilerSection section(owned);
+    }
+    EXPECT_EQ(Profiler::OpenDepth(), 1);
+    // A section closed before is not open any more: closing it closes nothing.
+    Profiler::EndSection("Battle.Frame.Impacts.Stiffness");
+    EXPECT_EQ(Console::ErrorCount(), 1u);
+    EXPECT_EQ(Profiler::OpenDepth(), 1);
+    Profiler::EndSection("Hud");
+    EXPECT_EQ(Profiler::OpenDepth(), 0);
+    EXPECT_EQ(Profiler::Find("Hud")->Count, 1u);
+    EXPECT_EQ(Profiler::Find("Hud.Bars")->MaxDepth, 2);
+    EXPECT_EQ(Profiler::Find("Battle.Frame.Impacts.Stiffness")->Count, 1u);
+    EXPECT_FALSE(Profiler::Find("Hudpacts.Stiffness").has_value());
+    EXPECT_FALSE(Profiler::Find("Hud.Barsame.Impacts.Stiffness").has_value());
 }
 
 TEST_F(ConsoleProfilerTest, ASectionIsClosedWhenItsScopeThrows)

@@ -229,6 +229,37 @@ TEST_F(PhysicsTest, SphereOverlapKeepsToTheMaskAndToEnabledColliders)
     EXPECT_TRUE(Physics::OverlapSphere({0.0f, 0.0f, 0.0f}, 1.6f, LayerMask::Of(2)).empty());
 }
 
+// Switched off, a collider's place in the index is kept for the next one
+// switched on, which may stand on another object: each must then follow its
+// own object's moves, and the one switched off none.
+TEST_F(PhysicsTest, CollidersSwitchedOffAndOnFollowTheirOwnObjects)
+{
+    auto* a = Place("A", {0.0f, 0.0f, 0.0f});
+    auto* b = Place("B", {20.0f, 0.0f, 0.0f});
+    auto near = [](const Vector3& at) { return Physics::OverlapSphere(at, 1.0f); };
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        a->SetEnabled(false);
+        b->SetEnabled(false);
+        b->SetEnabled(true);
+        a->GetTransform().SetPosition({40.0f, 0.0f, float(round)});
+        b->GetTransform().SetPosition({0.0f, 0.0f, float(round)});
+        EXPECT_EQ(near({0.0f, 0.0f, float(round)}), (std::vector<Engine::Collider*>{b}));
+        EXPECT_TRUE(near({40.0f, 0.0f, float(round)}).empty());
+        a->SetEnabled(true);
+        b->SetEnabled(false);
+        EXPECT_EQ(near({40.0f, 0.0f, float(round)}), (std::vector<Engine::Collider*>{a}));
+        a->GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
+        EXPECT_EQ(near({0.0f, 0.0f, -10.0f}), (std::vector<Engine::Collider*>{a}));
+        EXPECT_TRUE(near({0.0f, 0.0f, float(round)}).empty());
+        b->SetEnabled(true);
+        a->GetTransform().SetPosition({0.0f, 0.0f, 0.0f});
+        b->GetTransform().SetPosition({20.0f, 0.0f, 0.0f});
+        EXPECT_EQ(near({20.0f, 0.0f, 0.0f}), (std::vector<Engine::Collider*>{b}));
+        EXPECT_EQ(Physics::ColliderCount(), 2u);
+    }
+}
+
 TEST_F(PhysicsTest, QueriesSeeCollidersWhereTheyStandNow)
 {
     auto* box = Place("Box", {0.0f, 0.0f, 10.0f});

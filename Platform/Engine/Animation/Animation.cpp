@@ -28,8 +28,34 @@ Animation::Animation(const Animation& other)
 {
     for (const auto& state : other.m_States) {
         auto copy = std::make_unique<AnimationState>(*state);
+        Own(*copy);
         m_States.push_back(std::move(copy));
+        if (m_States.back()->m_Enabled)
+            ListPlaying(*m_States.back());
     }
+}
+
+void Animation::Own(AnimationState& state)
+{
+    state.m_Owner = this;
+    state.m_Order = m_NextOrder++;
+    state.m_Listed = false;
+}
+
+void Animation::ListPlaying(AnimationState& state)
+{
+    if (state.m_Listed)
+        return;
+    state.m_Listed = true;
+    auto at = std::upper_bound(m_Playing.begin(), m_Playing.end(), state.m_Order,
+                               [](std::uint64_t order, const AnimationState* s) { return order < s->m_Order; });
+    m_Playing.insert(at, &state);
+}
+
+void Animation::Unlist(const AnimationState& state)
+{
+    if (state.m_Listed)
+        std::erase(m_Playing, &state);
 }
 
 bool Animation::AddClip(std::shared_ptr<AnimationClip> clip, std::string name)
@@ -46,10 +72,14 @@ bool Animation::AddClip(std::shared_ptr<AnimationClip> clip, std::string name)
     for (auto& existing : m_States) {
         if (existing->Name() == name) {
             std::erase_if(m_Queue, [&](const QueuedStart& q) { return q.Name == name; });
+            Unlist(*existing);
+            state->m_Owner = this;
+            state->m_Order = existing->m_Order;
             existing = std::move(state);
             return true;
         }
     }
+    Own(*state);
     m_States.push_back(std::move(state));
     return true;
 }
@@ -57,7 +87,12 @@ bool Animation::AddClip(std::shared_ptr<AnimationClip> clip, std::string name)
 bool Animation::RemoveClip(std::string_view name)
 {
     std::erase_if(m_Queue, [&](const QueuedStart& q) { return q.Name == name; });
-    return std::erase_if(m_States, [&](const auto& state) { return state->Name() == name; }) > 0;
+    return std::erase_if(m_States, [&](const auto& state) {
+               if (state->Name() != name)
+                   return false;
+               Unlist(*state);
+               return true;
+           }) > 0;
 }
 
 AnimationState* Animation::GetState(std::string_view name) const
@@ -107,6 +142,7 @@ void Animation::StartState(AnimationState& state)
 {
     if (!state.m_Enabled)
         state.m_Enabled = true;
+    ListPlaying(state);
 }
 
 void Animation::StopOthers(const AnimationState& keep, AnimationPlayMode mode)
@@ -172,7 +208,8 @@ void Animation::Rewind(std::string_view name)
 
 bool Animation::IsPlaying() const
 {
-    return std::any_of(m_States.begin(), m_States.end(), [](const auto& state) { return state->m_Enabled; });
+    return std::any_of(m_Playing.begin(), m_Playing.end(),
+                       [](const AnimationState* state) { return state->m_Enabled; });
 }
 
 bool Animation::IsPlaying(std::string_view name) const
@@ -289,8 +326,10 @@ void Animation::Advance(float seconds)
     if (!(seconds > 0.0f) || !std::isfinite(seconds))
         return;
     std::vector<PendingEvent> events;
-    for (auto& owned : m_States) {
-        AnimationState& state = *owned;
+    // A step only ever stops the state it steps: the list stays as it is
+    // through the loop.
+    for (AnimationState* playing : m_Playing) {
+        AnimationState& state = *playing;
         if (!state.m_Enabled)
             continue;
         StepState(state, seconds, events);
@@ -307,6 +346,12 @@ void Animation::Advance(float seconds)
             state.m_Weight = state.m_FadeFrom + (state.m_FadeTarget - state.m_FadeFrom) * t;
         }
     }
+    std::erase_if(m_Playing, [](AnimationState* state) {
+        if (state->m_Enabled)
+            return false;
+        state->m_Listed = false;
+        return true;
+    });
     StartQueued();
 
     ObjectRef<Animation> self(this);

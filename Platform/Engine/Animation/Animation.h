@@ -88,6 +88,8 @@ public:
     void ReadFields(FieldReader& fields) override;
 
 private:
+    friend class AnimationState;
+
     struct QueuedStart {
         std::string Name;
         float FadeLength = 0.0f;
@@ -106,8 +108,18 @@ private:
     void StartFade(AnimationState& state, float target, float length, bool stopWhenFaded);
     void StepState(AnimationState& state, float seconds, std::vector<PendingEvent>& events);
     void StartQueued();
+    // Takes the state as one of this component's, after the others.
+    void Own(AnimationState& state);
+    // Puts a state that starts playing on the list of playing states.
+    void ListPlaying(AnimationState& state);
+    void Unlist(const AnimationState& state);
 
     std::vector<std::unique_ptr<AnimationState>> m_States;
+    // Every playing state, in the order of m_States, so that a frame visits
+    // only those: a state that stops stays on the list until the next
+    // Advance drops it.
+    std::vector<AnimationState*> m_Playing;
+    std::uint64_t m_NextOrder = 0;
     std::shared_ptr<AnimationClip> m_DefaultClip;
     std::deque<QueuedStart> m_Queue;
     WrapMode m_Wrap = WrapMode::Default;

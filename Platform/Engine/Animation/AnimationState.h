@@ -19,13 +19,16 @@ enum class AnimationBlendMode : std::uint8_t { Blend = 0, Additive = 1 };
 class AnimationState {
 public:
     AnimationState(std::string name, std::shared_ptr<AnimationClip> clip);
+    // A copy belongs to no component until one takes it.
+    AnimationState(const AnimationState& other);
+    AnimationState& operator=(const AnimationState&) = delete;
 
     const std::string& Name() const { return m_Name; }
     const std::shared_ptr<AnimationClip>& Clip() const { return m_Clip; }
 
     // Enabled means playing: its time advances and its events are sent.
     bool Enabled() const { return m_Enabled; }
-    void SetEnabled(bool enabled) { m_Enabled = enabled; }
+    void SetEnabled(bool enabled);
     float Weight() const { return m_Weight; }
     // Setting a weight ends a fade in progress.
     void SetWeight(float weight);
@@ -69,6 +72,11 @@ private:
     float m_FadeTarget = 0.0f;
     float m_FadeLength = 0.0f;
     float m_FadeElapsed = 0.0f;
+    // The component whose state this is, the state's place among its
+    // states, and whether it is on the component's list of playing states.
+    Animation* m_Owner = nullptr;
+    std::uint64_t m_Order = 0;
+    bool m_Listed = false;
 };
 
 }

@@ -29,7 +29,11 @@ ProfilerState& State()
     return s_State;
 }
 
+// The open sections are the first t_Depth entries; the entries past them are
+// kept with their names' buffers, so that opening a section again at the same
+// depth allocates nothing once the names have fitted there.
 thread_local std::vector<OpenSection> t_Open;
+thread_local std::size_t t_Depth = 0;
 
 void Record(const OpenSection& section, int depth)
 {
@@ -46,12 +50,13 @@ void Record(const OpenSection& section, int depth)
     stats.MaxDepth = std::max(stats.MaxDepth, depth);
 }
 
+OpenSection& Innermost() { return t_Open[t_Depth - 1]; }
+
 void CloseInnermost()
 {
-    int depth = static_cast<int>(t_Open.size());
-    OpenSection section = std::move(t_Open.back());
-    t_Open.pop_back();
-    Record(section, depth);
+    const int depth = static_cast<int>(t_Depth);
+    --t_Depth;
+    Record(t_Open[t_Depth], depth);
 }
 
 }
@@ -62,30 +67,35 @@ void Profiler::BeginSection(std::string_view name)
         Console::LogError("Profiler: a section needs a name");
         return;
     }
-    t_Open.push_back({std::string(name), Clock::now()});
+    if (t_Depth == t_Open.size())
+        t_Open.emplace_back();
+    OpenSection& section = t_Open[t_Depth++];
+    section.Name.assign(name);
+    section.Started = Clock::now();
 }
 
 void Profiler::EndSection(std::string_view name)
 {
-    if (t_Open.empty()) {
+    if (t_Depth == 0) {
         Console::LogError("Profiler: EndSection(\"" + std::string(name) + "\") with no open section");
         return;
     }
-    if (name.empty() || t_Open.back().Name == name) {
+    if (name.empty() || Innermost().Name == name) {
         CloseInnermost();
         return;
     }
-    auto open = std::find_if(t_Open.rbegin(), t_Open.rend(), [&](const OpenSection& s) { return s.Name == name; });
-    Console::LogError("Profiler: EndSection(\"" + std::string(name) + "\") while \"" + t_Open.back().Name +
+    const auto innermost = std::make_reverse_iterator(t_Open.begin() + static_cast<std::ptrdiff_t>(t_Depth));
+    auto open = std::find_if(innermost, t_Open.rend(), [&](const OpenSection& s) { return s.Name == name; });
+    Console::LogError("Profiler: EndSection(\"" + std::string(name) + "\") while \"" + Innermost().Name +
                       "\" is the innermost open section");
     if (open == t_Open.rend())
         return;
     std::size_t keep = static_cast<std::size_t>(t_Open.rend() - open) - 1;
-    while (t_Open.size() > keep)
+    while (t_Depth > keep)
         CloseInnermost();
 }
 
-int Profiler::OpenDepth() { return static_cast<int>(t_Open.size()); }
+int Profiler::OpenDepth() { return static_cast<int>(t_Depth); }
 
 std::optional<ProfilerStats> Profiler::Find(std::string_view name)
 {
@@ -110,6 +120,7 @@ std::vector<ProfilerStats> Profiler::Stats()
 void Profiler::Reset()
 {
     t_Open.clear();
+    t_Depth = 0;
     ProfilerState& state = State();
     std::lock_guard lock(state.m_Mutex);
     state.m_Stats.clear();
@@ -117,8 +128,8 @@ void Profiler::Reset()
 
 void Profiler::CloseLeftOpen(std::string_view where)
 {
-    while (!t_Open.empty()) {
-        Console::LogError("Profiler: section \"" + t_Open.back().Name + "\" still open at " + std::string(where));
+    while (t_Depth > 0) {
+        Console::LogError("Profiler: section \"" + Innermost().Name + "\" still open at " + std::string(where));
         CloseInnermost();
     }
 }

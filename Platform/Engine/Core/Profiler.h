@@ -4,6 +4,7 @@
 // Times are wall-clock and never change behaviour; counts and totals can be
 // read back.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -40,11 +41,19 @@ public:
 };
 
 // Opens a section for the lifetime of the object; closes it also when the
-// scope is left by an exception.
+// scope is left by an exception.  A name given as a string literal is not
+// copied (it lives as long as the program); any other name is.
 class ProfilerSection {
 public:
-    explicit ProfilerSection(std::string_view name)
+    template <std::size_t N>
+    explicit ProfilerSection(const char (&name)[N])
         : m_Name(name)
+    {
+        Profiler::BeginSection(m_Name);
+    }
+    explicit ProfilerSection(std::string_view name)
+        : m_Owned(name)
+        , m_Name(m_Owned)
     {
         Profiler::BeginSection(m_Name);
     }
@@ -53,7 +62,8 @@ public:
     ProfilerSection& operator=(const ProfilerSection&) = delete;
 
 private:
-    std::string m_Name;
+    std::string m_Owned;
+    std::string_view m_Name;
 };
 
 }

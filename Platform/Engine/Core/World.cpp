@@ -250,7 +250,10 @@ void World::RefreshHierarchy(GameObject& top)
 {
     if (!top.m_InScene)
         return;
-    std::vector<GameObject*> changed;
+    // The kept list, taken for this call: a hook below that changes the
+    // hierarchy again finds it taken and lists into one of its own.
+    std::vector<GameObject*> changed = std::move(m_Changed);
+    changed.clear();
     auto visit = [&](auto& self, GameObject& object, bool parentActive) -> void {
         bool active = parentActive && object.m_ActiveSelf && !object.m_Destroying;
         if (active == object.m_ActiveInHierarchy)
@@ -276,6 +279,8 @@ void World::RefreshHierarchy(GameObject& top)
             SyncLifecycle(*component);
         }
     }
+    changed.clear();
+    m_Changed = std::move(changed);
 }
 
 // ---- destruction ---------------------------------------------------------

@@ -165,6 +165,8 @@ private:
     std::vector<std::unique_ptr<Object>> m_Graveyard;
     std::vector<int> m_ObjectsWithHoles;
     std::vector<int> m_PendingDestroys;
+    // The objects whose activity RefreshHierarchy changed, kept between calls.
+    std::vector<GameObject*> m_Changed;
 
     FrameList m_UpdateList;
     FrameList m_LateUpdateList;

@@ -41,6 +41,8 @@ constexpr Vector3 kDefaultGravity{0.0f, -9.81f, 0.0f};
 constexpr int kMaxCellsPerAxis = 4;
 // Emptied cells kept for reuse at most.
 constexpr std::size_t kMaxSpareCells = 4096;
+// The entries of unregistered colliders (and of their transforms) kept for reuse at most.
+constexpr std::size_t kMaxSpareEntries = 4096;
 constexpr int kCellLimit = (1 << 20) - 1;
 
 struct Entry {
@@ -64,7 +66,8 @@ struct TriggerPair {
 struct PhysicsWorld {
     std::vector<Entry> Slots;
     std::vector<std::uint32_t> FreeSlots;
-    std::unordered_map<const Collider*, std::uint32_t> SlotOf;
+    using SlotMap = std::unordered_map<const Collider*, std::uint32_t>;
+    SlotMap SlotOf;
     using CellMap = std::unordered_map<std::int64_t, std::vector<std::uint32_t>>;
     CellMap Cells;
     // Cells emptied by moving shapes, kept with their lists' room for the
@@ -74,11 +77,19 @@ struct PhysicsWorld {
     std::vector<std::uint32_t> Oversized;
     // The colliders on each object's transform: a moved transform re-places
     // those on it and below it.
-    std::unordered_map<const Transform*, std::vector<std::uint32_t>> SlotsOn;
+    using OnMap = std::unordered_map<const Transform*, std::vector<std::uint32_t>>;
+    OnMap SlotsOn;
+    // The entries of colliders unregistered and of transforms left without
+    // one, kept (with their lists' room) for the next registrations, so that
+    // a collider switched off and on again allocates nothing.
+    std::vector<SlotMap::node_type> SpareSlotOf;
+    std::vector<OnMap::node_type> SpareSlotsOn;
     // Colliders registered or reshaped since the last sync.
     std::vector<std::uint32_t> Pending;
     std::vector<Transform*> Moved;
     std::vector<const Transform*> Walk;
+    // The colliders a near query found, kept for the next query.
+    std::vector<Collider*> Near;
     // Holds every box on the grid; it only grows between exact recounts,
     // which come once as many boxes were re-placed as there are colliders.
     Bounds GridBounds;
@@ -88,11 +99,20 @@ struct PhysicsWorld {
     // Every collider is placed again at the next sync (a new cell size).
     bool PlaceAll = true;
     float CellSize = 4.0f;
+    // The room of the largest cell list so far (CellList).
+    std::size_t CellRoom = 0;
     std::uint32_t QueryStamp = 0;
     std::uint64_t NextSerial = 1;
     std::size_t LiveCount = 0;
     std::vector<ObjectRef<Rigidbody>> Bodies;
-    std::map<std::pair<int, int>, TriggerPair> Pairs;
+    // The trigger pairs overlapping after the last fixed step, by the two
+    // colliders' instance ids (lower first), in that order; and the lists a
+    // step makes its new pairs and its enters and exits in, kept between steps.
+    using KeyedPair = std::pair<std::pair<int, int>, TriggerPair>;
+    std::vector<KeyedPair> Pairs;
+    std::vector<KeyedPair> NowPairs;
+    std::vector<TriggerPair> Entered;
+    std::vector<TriggerPair> Exited;
     Vector3 Gravity = kDefaultGravity;
     bool QueriesHitTriggers = true;
 };
@@ -121,18 +141,26 @@ int CellOf(float value, float size)
 
 bool IsFinite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
-// The list of the cell, made from a spare cell when there is one.
+// The list of the cell, made from a spare cell when there is one.  A list
+// made or taken has room for as many colliders as the fullest cell has held:
+// a spare taken by a fuller cell than the one it came from would otherwise
+// grow again, and the lists of a crowd walking about would never be done growing.
 std::vector<std::uint32_t>& CellList(PhysicsWorld& world, std::int64_t key)
 {
     if (auto found = world.Cells.find(key); found != world.Cells.end())
         return found->second;
-    if (world.SpareCells.empty())
-        return world.Cells[key];
-    PhysicsWorld::CellMap::node_type node = std::move(world.SpareCells.back());
-    world.SpareCells.pop_back();
-    node.key() = key;
-    node.mapped().clear();
-    return world.Cells.insert(std::move(node)).position->second;
+    std::vector<std::uint32_t>* list;
+    if (world.SpareCells.empty()) {
+        list = &world.Cells[key];
+    } else {
+        PhysicsWorld::CellMap::node_type node = std::move(world.SpareCells.back());
+        world.SpareCells.pop_back();
+        node.key() = key;
+        node.mapped().clear();
+        list = &world.Cells.insert(std::move(node)).position->second;
+    }
+    list->reserve(world.CellRoom);
+    return *list;
 }
 
 void RemoveFromGrid(PhysicsWorld& world, std::uint32_t slot)
@@ -190,8 +218,11 @@ void PlaceInGrid(PhysicsWorld& world, std::uint32_t slot)
     entry.InGrid = true;
     for (int x = entry.Lo[0]; x <= entry.Hi[0]; ++x)
         for (int y = entry.Lo[1]; y <= entry.Hi[1]; ++y)
-            for (int z = entry.Lo[2]; z <= entry.Hi[2]; ++z)
-                CellList(world, CellKey(x, y, z)).push_back(slot);
+            for (int z = entry.Lo[2]; z <= entry.Hi[2]; ++z) {
+                std::vector<std::uint32_t>& list = CellList(world, CellKey(x, y, z));
+                list.push_back(slot);
+                world.CellRoom = std::max(world.CellRoom, list.capacity());
+            }
 }
 
 void RecountGridBounds(PhysicsWorld& world)
@@ -447,7 +478,11 @@ void StepTriggers()
 {
     PhysicsWorld& world = ThePhysics();
     Sync();
-    std::map<std::pair<int, int>, TriggerPair> now;
+    using KeyedPair = PhysicsWorld::KeyedPair;
+    const auto byKey = [](const KeyedPair& a, const KeyedPair& b) { return a.first < b.first; };
+    const auto sameKey = [](const KeyedPair& a, const KeyedPair& b) { return a.first == b.first; };
+    std::vector<KeyedPair>& now = world.NowPairs;
+    now.clear();
     for (std::uint32_t slot = 0; slot < world.Slots.size(); ++slot) {
         Collider* trigger = world.Slots[slot].Owner;
         if (!trigger || !trigger->IsTrigger())
@@ -463,23 +498,33 @@ void StepTriggers()
                 return;
             int a = trigger->InstanceId(), b = other->InstanceId();
             auto key = a < b ? std::make_pair(a, b) : std::make_pair(b, a);
-            if (!now.contains(key))
-                now.emplace(key, a < b ? TriggerPair{trigger, other} : TriggerPair{other, trigger});
+            now.emplace_back(key, a < b ? TriggerPair{trigger, other} : TriggerPair{other, trigger});
         });
     }
-    std::vector<TriggerPair> entered, exited;
-    for (auto& [key, pair] : now)
-        if (!world.Pairs.contains(key))
-            entered.push_back(pair);
-    for (auto& [key, pair] : world.Pairs) {
-        if (now.contains(key))
+    // A pair met twice (from each of two triggers) is the same pair: its
+    // colliders are ordered by their ids either way.
+    std::stable_sort(now.begin(), now.end(), byKey);
+    now.erase(std::unique(now.begin(), now.end(), sameKey), now.end());
+    // Taken for the deliveries, whose hooks run other code.
+    std::vector<TriggerPair> entered = std::move(world.Entered);
+    std::vector<TriggerPair> exited = std::move(world.Exited);
+    entered.clear();
+    exited.clear();
+    const auto contains = [&](const std::vector<KeyedPair>& pairs, const KeyedPair& pair) {
+        return std::binary_search(pairs.begin(), pairs.end(), pair, byKey);
+    };
+    for (const KeyedPair& pair : now)
+        if (!contains(world.Pairs, pair))
+            entered.push_back(pair.second);
+    for (const KeyedPair& pair : world.Pairs) {
+        if (contains(now, pair))
             continue;
-        Collider* a = pair.First.Get();
-        Collider* b = pair.Second.Get();
+        Collider* a = pair.second.First.Get();
+        Collider* b = pair.second.Second.Get();
         if (a && b && world.SlotOf.contains(a) && world.SlotOf.contains(b))
-            exited.push_back(pair);
+            exited.push_back(pair.second);
     }
-    world.Pairs = std::move(now);
+    world.Pairs.swap(now);
     auto enter = [](Component& c, Collider& other) { c.OnTriggerEnter(other); };
     auto exit = [](Component& c, Collider& other) { c.OnTriggerExit(other); };
     for (TriggerPair& pair : exited) {
@@ -494,6 +539,10 @@ void StepTriggers()
         if (pair.First && pair.Second)
             Deliver(*pair.Second.Get(), *pair.First.Get(), enter, "OnTriggerEnter");
     }
+    entered.clear();
+    exited.clear();
+    world.Entered = std::move(entered);
+    world.Exited = std::move(exited);
 }
 
 }
@@ -676,8 +725,27 @@ void RegisterCollider(Collider& collider)
     world.Slots[slot] = Entry{};
     world.Slots[slot].Owner = &collider;
     world.Slots[slot].Serial = world.NextSerial++;
-    world.SlotOf[&collider] = slot;
-    world.SlotsOn[&collider.GetTransform()].push_back(slot);
+    if (world.SpareSlotOf.empty()) {
+        world.SlotOf[&collider] = slot;
+    } else {
+        PhysicsWorld::SlotMap::node_type node = std::move(world.SpareSlotOf.back());
+        world.SpareSlotOf.pop_back();
+        node.key() = &collider;
+        node.mapped() = slot;
+        world.SlotOf.insert(std::move(node));
+    }
+    const Transform* on = &collider.GetTransform();
+    auto listed = world.SlotsOn.find(on);
+    if (listed == world.SlotsOn.end() && !world.SpareSlotsOn.empty()) {
+        PhysicsWorld::OnMap::node_type node = std::move(world.SpareSlotsOn.back());
+        world.SpareSlotsOn.pop_back();
+        node.key() = on;
+        node.mapped().clear();
+        listed = world.SlotsOn.insert(std::move(node)).position;
+    }
+    if (listed == world.SlotsOn.end())
+        listed = world.SlotsOn.try_emplace(on).first;
+    listed->second.push_back(slot);
     TransformColliders::Count(collider.GetTransform(), +1);
     world.Pending.push_back(slot);
     ++world.LiveCount;
@@ -694,12 +762,19 @@ void UnregisterCollider(Collider& collider)
     if (auto on = world.SlotsOn.find(&collider.GetTransform()); on != world.SlotsOn.end()) {
         if (std::erase(on->second, slot) > 0)
             TransformColliders::Count(collider.GetTransform(), -1);
-        if (on->second.empty())
-            world.SlotsOn.erase(on);
+        if (on->second.empty()) {
+            if (world.SpareSlotsOn.size() < kMaxSpareEntries)
+                world.SpareSlotsOn.push_back(world.SlotsOn.extract(on));
+            else
+                world.SlotsOn.erase(on);
+        }
     }
     world.Slots[slot] = Entry{};
     world.FreeSlots.push_back(slot);
-    world.SlotOf.erase(found);
+    if (world.SpareSlotOf.size() < kMaxSpareEntries)
+        world.SpareSlotOf.push_back(world.SlotOf.extract(found));
+    else
+        world.SlotOf.erase(found);
     --world.LiveCount;
 }
 
@@ -710,11 +785,13 @@ void TouchCollider(const Collider& collider)
         world.Pending.push_back(found->second);
 }
 
-void ForEachColliderNear(const Bounds& box, const std::function<void(Collider&)>& visit)
+void ForEachColliderNear(const Bounds& box, ColliderVisitor visit)
 {
     Sync();
     PhysicsWorld& world = ThePhysics();
-    std::vector<Collider*> near;
+    // The kept list; a visit that asks again finds it taken and uses a list of its own.
+    std::vector<Collider*> near = std::move(world.Near);
+    near.clear();
     WalkBox(box, [&](std::uint32_t slot) {
         if (world.Slots[slot].Box.Intersects(box))
             near.push_back(world.Slots[slot].Owner);
@@ -722,6 +799,8 @@ void ForEachColliderNear(const Bounds& box, const std::function<void(Collider&)>
     for (Collider* collider : near)
         if (world.SlotOf.contains(collider))
             visit(*collider);
+    near.clear();
+    world.Near = std::move(near);
 }
 
 void RegisterRigidbody(Rigidbody& body)

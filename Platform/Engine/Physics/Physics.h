@@ -22,6 +22,8 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "Platform/Engine/Core/LayerMask.h"
@@ -99,8 +101,25 @@ namespace Detail {
 void RegisterCollider(Collider& collider);
 void UnregisterCollider(Collider& collider);
 void TouchCollider(const Collider& collider);
+// A call of a visitor the caller holds for the length of the call it is
+// given to: neither copied nor stored, so passing a lambda allocates nothing.
+class ColliderVisitor {
+public:
+    template <class F>
+    requires(!std::is_same_v<std::remove_cvref_t<F>, ColliderVisitor> && std::is_invocable_v<F&, Collider&>)
+        ColliderVisitor(F&& visit)
+        : m_Visit(const_cast<void*>(static_cast<const void*>(std::addressof(visit))))
+        , m_Call(
+              [](void* target, Collider& collider) { (*static_cast<std::remove_reference_t<F>*>(target))(collider); })
+    { }
+    void operator()(Collider& collider) const { m_Call(m_Visit, collider); }
+
+private:
+    void* m_Visit;
+    void (*m_Call)(void*, Collider&);
+};
 // Every enabled collider whose world bounds meet the box, as of now.
-void ForEachColliderNear(const Bounds& box, const std::function<void(Collider&)>& visit);
+void ForEachColliderNear(const Bounds& box, ColliderVisitor visit);
 void RegisterRigidbody(Rigidbody& body);
 void UnregisterRigidbody(Rigidbody& body);
 // Moves rigid bodies and reports trigger volumes; the frame loop calls it
