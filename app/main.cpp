@@ -572,6 +572,7 @@ int main(int argc, char** argv)
     GameLogic::CreateRoot();
     bool stageStarted = false;
     bool stageSummaryShown = false;
+    bool battleRunning = false;
 
     ProgressBar progress(!options.Quiet);
     auto started = std::chrono::steady_clock::now();
@@ -673,6 +674,15 @@ int main(int argc, char** argv)
         if (stepped) {
             TimeUtility::FreezeLocalMilliseconds(static_cast<std::int64_t>(Engine::Time::GameTimeAsDouble() * 1000.0));
             GameControler::LogicThread().Step();
+            // The physics steps of a battle begin with it. Left to run on from
+            // the launch, their phase against the frames would depend on how
+            // many frames the launch took (more with the scripts and tables in
+            // bundles than as loose files), a hit would land a frame earlier
+            // or later, and one seed would play another battle.
+            const bool running = OfflineBattle::Instance().IsRunning();
+            if (running && !battleRunning)
+                Engine::Time::RestartFixedSteps();
+            battleRunning = running;
         }
         if (lobby)
             lobby->Frame(options.PlayerId.value_or("local-player"));

@@ -170,16 +170,11 @@ void NpcView::UpdateAnimation()
         HoldAnimation(Animation_Type::AT_SkillSection2);
         return;
     }
-    // A birth still ends its tick. Going on to the move, taunt, death and idle
-    // steps would play the idle stand and draw its interval from the shared
-    // random generator while the NPC is being born rather than after, which
-    // moves the battle's own draws and changes the seeded battles with born
-    // NPCs (their outcome and summary).
-    if (m_Npc->IsBorning() && m_CurActionConfig && m_Actor != 0 && m_Npc->BornAnimTimeMs() != 0) {
+    // A birth holds its animation and the tick goes on to the other steps.
+    if (m_Npc->IsBorning() && m_CurActionConfig && m_Actor != 0 && m_Npc->BornAnimTimeMs() != 0)
         UpdateBornAnimation();
-        return;
-    }
-    EndHold();
+    else
+        EndHold();
     if (m_Npc->CanMove())
         UpdateMoveAnimation();
     UpdateTaunt();
@@ -191,8 +186,6 @@ void NpcView::UpdateBornAnimation()
 {
     if (!m_Npc || !m_CurActionConfig || m_Actor == 0 || m_Npc->BornAnimTimeMs() == 0)
         return;
-    // The idle cycle starts afresh once the birth is over.
-    m_IdleState = IdleState::kNotIdle;
     HoldAnimation(Animation_Type::AT_Born);
 }
 

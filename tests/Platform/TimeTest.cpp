@@ -60,6 +60,33 @@ TEST_F(TimeTest, FixedStepsRunAsOftenAsScaledTimeAllows)
     EXPECT_NEAR(Time::FixedTime(), 0.1f, 1e-6f);
 }
 
+// After a restart the steps fall on the same frames whatever remainder the
+// frames before it left: 16 ms frames against 20 ms steps.
+TEST_F(TimeTest, RestartedFixedStepsFallOnTheSameFramesWhateverCameBefore)
+{
+    Time::SetFixedDeltaTime(0.02f);
+    auto* probe = Engine::CreateGameObject("Probe")->AddComponent<ClockProbe>();
+    std::vector<std::vector<int>> stepsPerFrame;
+    for (const int framesBefore : {0, 1, 2, 3, 4, 64}) {
+        RunFrames(framesBefore, 0.016f);
+        Time::RestartFixedSteps();
+        const float restartedAt = Time::GameTime();
+        EXPECT_FLOAT_EQ(Time::FixedTime(), restartedAt) << framesBefore << " frames before";
+        std::vector<int> steps;
+        for (int frame = 0; frame < 10; ++frame) {
+            const std::size_t before = probe->FixedDeltas.size();
+            RunFrames(1, 0.016f);
+            steps.push_back(static_cast<int>(probe->FixedDeltas.size() - before));
+        }
+        EXPECT_NEAR(Time::FixedTime(), restartedAt + 0.16f, 1e-4f) << framesBefore << " frames before";
+        stepsPerFrame.push_back(steps);
+    }
+    // 16, 32, 48, ... ms after the restart: a step once 20, 40, ... ms have gone.
+    const std::vector<int> expected = {0, 1, 1, 1, 1, 0, 1, 1, 1, 1};
+    for (const std::vector<int>& steps : stepsPerFrame)
+        EXPECT_EQ(steps, expected);
+}
+
 TEST_F(TimeTest, ALongHostFrameIsCutToTheMaximumDelta)
 {
     Time::SetFixedDeltaTime(0.1f);

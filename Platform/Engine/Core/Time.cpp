@@ -66,6 +66,13 @@ void Time::SetFixedDeltaTime(float seconds)
     Clock().FixedDeltaTime = seconds;
 }
 
+void Time::RestartFixedSteps()
+{
+    auto& clock = Clock();
+    clock.FixedAccumulator = 0.0;
+    clock.FixedTime = clock.GameTime;
+}
+
 void Time::SetTimeScale(float scale)
 {
     if (!(scale >= 0.0f)) {

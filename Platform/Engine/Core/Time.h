@@ -24,6 +24,12 @@ public:
     // Rejected, with an error line, unless positive.
     static void SetFixedDeltaTime(float seconds);
     static float FixedTime();
+    // Starts the fixed steps afresh at the current game time: the time left
+    // over from the frames so far is dropped, and the next step comes one
+    // fixed delta of game time from now. For a run that must not depend on
+    // how many frames came before it (a frame delta that does not divide the
+    // fixed delta leaves a different remainder after each count of frames).
+    static void RestartFixedSteps();
     // Frames started so far: 1 during the first frame, 0 before it.
     static int FrameCount();
     static float RealtimeSinceStartup();

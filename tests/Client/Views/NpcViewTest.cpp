@@ -39,7 +39,7 @@ protected:
     }
 };
 
-TEST_F(NpcViewTest, AnNpcIsBornWithItsEffectPlaysItsBirthEachTickThenTauntsWithItsSound)
+TEST_F(NpcViewTest, AnNpcIsBornWithItsEffectPlaysItsBirthEachTickAndItsOtherAnimationsAfterItInTheSameTick)
 {
     NpcInfo& npc = m_World.AddNpcFromRow(40, 500);
     npc.SetIsBorning(true);
@@ -51,15 +51,31 @@ TEST_F(NpcViewTest, AnNpcIsBornWithItsEffectPlaysItsBirthEachTickThenTauntsWithI
     EXPECT_TRUE(view->ObjectInfo()->IsNpc);
     EXPECT_FALSE(view->ObjectInfo()->IsFloat);
 
-    EXPECT_EQ(TickAfter(0),
-              (std::vector<std::string>{"CrossFade 1 A/Born 0.3", "Speed 1 A/Born 1", "Shader 1 QOR/NormalMonster"}));
+    // The birth does not end the tick: the idle cycle begins in it.
+    EXPECT_EQ(TickAfter(0), (std::vector<std::string>{"CrossFade 1 A/Born 0.3", "Speed 1 A/Born 1",
+                                                      "CrossFade 1 A/Stand 0.5", "Shader 1 QOR/NormalMonster"}));
     for (int i = 0; i < 2; ++i)
         EXPECT_EQ(TickAfter(40), (std::vector<std::string>{"CrossFade 1 A/Born 0.3", "Speed 1 A/Born 1"}))
             << "the birth animation is sent every tick while the NPC is being born";
 
-    // The idle cycle starts once the birth is over.
+    // Taunting and moving while being born, each after the birth in its tick.
+    npc.SetIsTaunt(true);
+    EXPECT_EQ(TickAfter(40),
+              (std::vector<std::string>{"CrossFade 1 A/Born 0.3", "Speed 1 A/Born 1", "CrossFade 1 A/Taunt 0.3",
+                                        "Speed 1 A/Taunt 1", "Sound 1 Sound/Roar 0"}));
+    npc.SetIsTaunt(false);
+    EXPECT_EQ(TickAfter(40), (std::vector<std::string>{"CrossFade 1 A/Born 0.3", "Speed 1 A/Born 1", "Stop 1 A/Taunt",
+                                                       "CrossFade 1 A/Stand 0.5"}));
+    npc.GetMovementStateInfo().SetIsMoving(true);
+    EXPECT_EQ(TickAfter(40), (std::vector<std::string>{"CrossFade 1 A/Born 0.3", "Speed 1 A/Born 1", "Speed 1 A/Run 0",
+                                                       "CrossFade 1 A/Run 0.3"}));
+    npc.GetMovementStateInfo().SetIsMoving(false);
+    TickAfter(40);
+
+    // Once the birth is over, nothing more is sent for it.
     npc.SetIsBorning(false);
-    EXPECT_EQ(TickAfter(40), (std::vector<std::string>{"CrossFade 1 A/Stand 0.5"}));
+    for (int i = 0; i < 2; ++i)
+        EXPECT_TRUE(TickAfter(40).empty());
 
     npc.SetIsTaunt(true);
     EXPECT_EQ(TickAfter(40),
