@@ -722,7 +722,7 @@ void MainCamera::LookAtSceneStart(const Engine::Vector3& point)
 
 void MainCamera::OnAfterLoadScene(const std::string&, std::int32_t)
 {
-    Guarded("OnAfterLoadScene", [this] {
+    Guarded("OnAfterLoadScene", [] {
         // The world's current scene belongs to the logic thread: ask there
         // and hand the point back through the bridge's queue.
         if (GfxSystem::Instance().LogicInvoker() != nullptr) {
