@@ -105,9 +105,11 @@ void TouchCollider(const Collider& collider);
 // given to: neither copied nor stored, so passing a lambda allocates nothing.
 class ColliderVisitor {
 public:
+    // The constraint keeps copies and moves of a visitor on the implicit
+    // constructors.
     template <class F>
     requires(!std::is_same_v<std::remove_cvref_t<F>, ColliderVisitor> && std::is_invocable_v<F&, Collider&>)
-        ColliderVisitor(F&& visit)
+        ColliderVisitor(F&& visit)  // NOLINT(bugprone-forwarding-reference-overload)
         : m_Visit(const_cast<void*>(static_cast<const void*>(std::addressof(visit))))
         , m_Call(
               [](void* target, Collider& collider) { (*static_cast<std::remove_reference_t<F>*>(target))(collider); })
