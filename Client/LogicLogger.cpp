@@ -172,6 +172,7 @@ void LogicLogger::KeepWritten(std::vector<std::string>& batch)
         if (line.capacity() > c_KeptLineBytes)
             continue;
         line.clear();
+        line.reserve(c_KeptLineRoom);
         m_KeptLines.push_back(std::move(line));
     }
     batch.clear();

@@ -54,6 +54,9 @@ public:
     // this many bytes (a longer one is let go once written).
     static constexpr std::size_t c_KeptLineCount = 2 * c_FlushLineCount;
     static constexpr std::size_t c_KeptLineBytes = 1024;
+    // A kept text has room for a line of this many bytes at least, so that
+    // a usual line does not grow the shorter one's text it is built in.
+    static constexpr std::size_t c_KeptLineRoom = 256;
     // Emptied texts kept now (tests).
     std::size_t KeptLineCount() const;
 
