@@ -63,7 +63,7 @@ void ToConsole(Log_Type type, const std::string& text)
         GameControler::GfxLog(text);
 }
 
-void OnLogOutput(Log_Type type, std::string text)
+void OnLogOutput(Log_Type type, const std::string& text)
 {
     // A stack the line holds is symbolised on the log thread, which then
     // hands the finished line to the console; the file gets it when written.
@@ -72,7 +72,7 @@ void OnLogOutput(Log_Type type, std::string text)
             MyAction<>([type, text] { ToConsole(type, DeferredStackTraces::Resolve(text)); }));
     else
         ToConsole(type, text);
-    State().Logger->Log("{0}", text);
+    State().Logger->LogText(text);
 }
 }
 

@@ -1,5 +1,6 @@
 #include "Client/LogicLogger.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -32,6 +33,15 @@ std::string FormatTm(const std::tm& tm, const char* pattern)
     std::size_t n = std::strftime(buffer, sizeof buffer, pattern, &tm);
     return std::string(buffer, n);
 }
+
+// "HH-mm-ss-fff:" into buffer; its length.
+std::size_t WriteTimePrefix(char (&buffer)[32])
+{
+    LocalNow now = GetLocalNow();
+    const int n = std::snprintf(buffer, sizeof buffer, "%02d-%02d-%02d-%03d:", now.Tm.tm_hour, now.Tm.tm_min,
+                                now.Tm.tm_sec, now.Millis);
+    return n > 0 ? std::min(std::size_t(n), sizeof buffer - 1) : 0;
+}
 }
 
 LogicLogger::LogicLogger()
@@ -44,11 +54,8 @@ LogicLogger::~LogicLogger() { Release(); }
 
 std::string LogicLogger::TimePrefix()
 {
-    LocalNow now = GetLocalNow();
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%02d-%02d-%02d-%03d:", now.Tm.tm_hour, now.Tm.tm_min, now.Tm.tm_sec,
-                  now.Millis);
-    return buffer;
+    return std::string(buffer, WriteTimePrefix(buffer));
 }
 
 std::string LogicLogger::DateText() { return FormatTm(GetLocalNow().Tm, "%Y-%m-%d"); }
@@ -75,15 +82,21 @@ bool LogicLogger::Init(const std::string& logPath)
     return m_IsOpen.load();
 }
 
-void LogicLogger::AppendLine(std::string message)
+void LogicLogger::AppendLine(std::string_view message)
 {
     if (m_IsReleased.load(std::memory_order_relaxed))
         return;
-    std::string line = TimePrefix();
-    line += message;
+    char prefix[32];
+    const std::size_t prefixLength = WriteTimePrefix(prefix);
     std::size_t length;
     {
         std::lock_guard<std::mutex> guard(m_LogQueueLock);
+        std::string line;
+        if (!m_KeptLines.empty()) {
+            line = std::move(m_KeptLines.back());
+            m_KeptLines.pop_back();
+        }
+        line.assign(prefix, prefixLength).append(message);
         m_LogQueue.push_back(std::move(line));
         length = m_LogQueue.size();
     }
@@ -145,6 +158,33 @@ void LogicLogger::FlushToFile()
         batch.swap(m_HandedQueue);
     }
     WriteLines(batch);
+    std::lock_guard<std::mutex> guard(m_LogQueueLock);
+    KeepWritten(batch);
+}
+
+void LogicLogger::KeepWritten(std::vector<std::string>& batch)
+{
+    if (m_KeptLines.capacity() == 0)
+        m_KeptLines.reserve(c_KeptLineCount);
+    for (std::string& line : batch) {
+        if (m_KeptLines.size() >= c_KeptLineCount)
+            break;
+        if (line.capacity() > c_KeptLineBytes)
+            continue;
+        line.clear();
+        line.reserve(c_KeptLineRoom);
+        m_KeptLines.push_back(std::move(line));
+    }
+    batch.clear();
+    // The list goes back as the next hand-over's, unless one came meanwhile.
+    if (m_HandedQueue.empty() && m_HandedQueue.capacity() < batch.capacity())
+        m_HandedQueue.swap(batch);
+}
+
+std::size_t LogicLogger::KeptLineCount() const
+{
+    std::lock_guard<std::mutex> guard(m_LogQueueLock);
+    return m_KeptLines.size();
 }
 
 void LogicLogger::OnThreadQuit()

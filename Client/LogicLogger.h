@@ -8,6 +8,10 @@
 // the hand-over queue under the lock, and the log thread takes that queue
 // under the lock and writes it with the lock released.  Lines reach the file
 // in the order they were appended, whichever thread appended them.
+//
+// Once written, the lines' texts and the batch's list go back to the logger
+// emptied, and new lines are built in them: a logger that has seen its
+// usual bursts of lines appends without allocating.
 
 #include <atomic>
 #include <cstdint>
@@ -43,6 +47,18 @@ public:
         AppendLine(StringFormat(format, args...));
     }
     void Log(std::string_view format, const ObjectArray& args) { AppendLine(StringFormat(format, args)); }
+    // The text as the line, as Log("{0}", text) writes it.
+    void LogText(std::string_view text) { AppendLine(text); }
+
+    // Emptied texts kept for new lines: at most this many, each of at most
+    // this many bytes (a longer one is let go once written).
+    static constexpr std::size_t c_KeptLineCount = 2 * c_FlushLineCount;
+    static constexpr std::size_t c_KeptLineBytes = 1024;
+    // A kept text has room for a line of this many bytes at least, so that
+    // a usual line does not grow the shorter one's text it is built in.
+    static constexpr std::size_t c_KeptLineRoom = 256;
+    // Emptied texts kept now (tests).
+    std::size_t KeptLineCount() const;
 
     // The logic thread's ten-second flush check.
     void Tick();
@@ -70,8 +86,10 @@ public:
     static std::string DateText();
 
 private:
-    void AppendLine(std::string message);
+    void AppendLine(std::string_view message);
     void FlushToFile();
+    // Under m_LogQueueLock: the written batch's texts and list come back.
+    void KeepWritten(std::vector<std::string>& batch);
     void OnThreadQuit();
     void WriteLines(const std::vector<std::string>& lines);
     std::int64_t Now() const;
@@ -79,6 +97,7 @@ private:
     mutable std::mutex m_LogQueueLock;
     std::vector<std::string> m_LogQueue;     // collects new lines
     std::vector<std::string> m_HandedQueue;  // handed to the log thread
+    std::vector<std::string> m_KeptLines;    // written, emptied, for new lines
     std::atomic<std::int64_t> m_LastFlushTime{0};
     std::atomic<bool> m_IsInRequestFlush{false};
     std::atomic<bool> m_IsOpen{false};

@@ -14,8 +14,11 @@ namespace {
 
 void Show(std::string text, bool isError)
 {
-    if (Engine::GameObject* root = Engine::GameObject::FindActive("GfxGameRoot"))
-        root->SendMessage("LogToConsole", std::any(text), Engine::MessageOptions::DontRequireReceiver);
+    if (Engine::GameObject* root = Engine::GameObject::FindActive("GfxGameRoot")) {
+        // The text goes into the message's box, unless the error log still needs it.
+        root->SendMessage("LogToConsole", isError ? std::any(text) : std::any(std::move(text)),
+                          Engine::MessageOptions::DontRequireReceiver);
+    }
     if (isError)
         Engine::Console::LogError(text);
 }

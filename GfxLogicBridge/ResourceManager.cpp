@@ -243,8 +243,16 @@ void ResourceManager::FinalizeObject(Engine::GameObject* obj)
         return;
     if (auto* particles = obj->GetComponent<Engine::ParticleSystem>(); particles && particles->PlayOnAwake())
         particles->Stop();
-    for (auto* particles : obj->GetComponentsInChildren<Engine::ParticleSystem>(false))
+    // The list's room is kept for the next object (a call made meanwhile
+    // finds none and makes its own).
+    thread_local std::vector<Engine::ParticleSystem*> t_Kept;
+    std::vector<Engine::ParticleSystem*> children;
+    children.swap(t_Kept);
+    obj->GetComponentsInChildren(children, false);
+    for (auto* particles : children)
         particles->Clear(false);
+    children.clear();
+    t_Kept.swap(children);
     if (obj->GetTransform().Parent())
         obj->GetTransform().SetParent(nullptr, true);
     if (obj->ActiveSelf())

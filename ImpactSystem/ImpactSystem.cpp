@@ -114,7 +114,7 @@ CharacterInfo* ImpactSystem::StartNewImpact(CharacterInfo* sender, int impactId,
         state.RemoveImpact(old);
     }
 
-    auto impact = std::make_unique<ImpactInfo>();
+    std::unique_ptr<ImpactInfo> impact = SkillStateInfo::NewImpact();
     impact->m_IsActivated = true;
     impact->m_SkillId = skillId;
     impact->m_ImpactId = impactId;
@@ -194,8 +194,9 @@ void ImpactSystem::OnGfxStopImpact(CharacterInfo* target, int impactId)
     if (impact == nullptr)
         return;
     impact->m_IsGfxControl = false;
-    CharacterInfo* sender =
-        target->SceneContext() ? SceneCharacters::GetCharacterInfoById(*target->SceneContext(), impact->m_ImpactSenderId) : nullptr;
+    CharacterInfo* sender = target->SceneContext() ? SceneCharacters::GetCharacterInfoById(*target->SceneContext(),
+                                                                                           impact->m_ImpactSenderId)
+                                                   : nullptr;
     EventGfxStopImpact.Raise(sender, target->GetId(), impactId);
 }
 

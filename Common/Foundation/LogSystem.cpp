@@ -57,6 +57,73 @@ LogSystemOutputDelegation LogSystem::GetOnOutput()
     return hook ? *hook : LogSystemOutputDelegation();
 }
 
+namespace {
+// A thread's kept texts: the tag joined to the format, and the line.  A
+// line written while one is being written on the same thread (a value's
+// formatting or the hook logs) gets texts of its own.
+struct LineBuffers {
+    std::string Format;
+    std::string Text;
+    bool InUse = false;
+};
+
+// Past this, a buffer is let go after its line rather than kept.
+constexpr std::size_t c_KeptBufferBytes = 4096;
+
+class LineBuffersInUse {
+public:
+    explicit LineBuffersInUse(LineBuffers& buffers)
+        : m_Buffers(buffers)
+    {
+        m_Buffers.InUse = true;
+    }
+    ~LineBuffersInUse()
+    {
+        m_Buffers.InUse = false;
+        for (std::string* text : {&m_Buffers.Format, &m_Buffers.Text}) {
+            if (text->capacity() > c_KeptBufferBytes)
+                std::string().swap(*text);
+        }
+    }
+    LineBuffersInUse(const LineBuffersInUse&) = delete;
+    LineBuffersInUse& operator=(const LineBuffersInUse&) = delete;
+
+private:
+    LineBuffers& m_Buffers;
+};
+
+template <class Args>
+void FormatAndOutput(Log_Type type, std::string_view tag, std::string_view format, const Args& args)
+{
+    thread_local LineBuffers t_Buffers;
+    if (t_Buffers.InUse) {
+        std::string joined;
+        joined.reserve(tag.size() + format.size());
+        joined.append(tag).append(format);
+        std::string text;
+        AppendStringFormat(text, joined, args);
+        LogSystem::Output(type, text);
+        return;
+    }
+    const LineBuffersInUse inUse(t_Buffers);
+    t_Buffers.Format.assign(tag).append(format);
+    t_Buffers.Text.clear();
+    AppendStringFormat(t_Buffers.Text, t_Buffers.Format, args);
+    LogSystem::Output(type, t_Buffers.Text);
+}
+}
+
+void LogSystem::WriteFormatted(Log_Type type, std::string_view tag, std::string_view format,
+                               std::span<const FormatArg> args)
+{
+    FormatAndOutput(type, tag, format, args);
+}
+
+void LogSystem::WriteFormatted(Log_Type type, std::string_view tag, std::string_view format, const ObjectArray& args)
+{
+    FormatAndOutput(type, tag, format, args);
+}
+
 void LogSystem::Output(Log_Type type, const std::string& text)
 {
     auto hook = Hook().Load();

@@ -2,11 +2,16 @@
 // The logging facade of the logic side: formats a line, puts the level tag
 // in front of it and hands it to the one output hook.  Without a hook the
 // line is dropped (but still formatted, so a bad format still fails).
+// Each thread formats its lines into text buffers it keeps, so that writing
+// a line allocates nothing once the buffers have grown; the hook gets the
+// text by reference, for the length of its call.
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "Common/Foundation/Delegate.h"
 #include "Common/Foundation/Format.h"
@@ -19,7 +24,7 @@ enum class Log_Type : std::int32_t {
     LT_Assert = 4,
 };
 
-using LogSystemOutputDelegation = MyAction<Log_Type, std::string>;
+using LogSystemOutputDelegation = MyAction<Log_Type, const std::string&>;
 
 class LogSystem {
 public:
@@ -61,11 +66,20 @@ private:
     template <class... Args>
     static void Write(Log_Type type, std::string_view tag, std::string_view format, const Args&... args)
     {
-        std::string joined;
-        joined.reserve(tag.size() + format.size());
-        joined.append(tag).append(format);
-        Output(type, StringFormat(joined, args...));
+        if constexpr (sizeof...(Args) == 0) {
+            WriteFormatted(type, tag, format, std::span<const FormatArg>());
+        } else if constexpr (sizeof...(Args) == 1 && (std::is_same_v<Args, ObjectArray> && ...)) {
+            // An argument array is formatted as its elements.
+            WriteFormatted(type, tag, format, args...);
+        } else {
+            const FormatArg list[] = {detail::MakeFormatArg(args)...};
+            WriteFormatted(type, tag, format, std::span<const FormatArg>(list));
+        }
     }
+    // The tag is joined to the format before formatting (its braces count).
+    static void WriteFormatted(Log_Type type, std::string_view tag, std::string_view format,
+                               std::span<const FormatArg> args);
+    static void WriteFormatted(Log_Type type, std::string_view tag, std::string_view format, const ObjectArray& args);
 };
 
 std::string_view ToString(Log_Type type);

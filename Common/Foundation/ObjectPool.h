@@ -4,12 +4,15 @@
 // The pool neither resets recycled objects nor checks for double recycling:
 // the objects reset themselves.  An object allocated and never recycled is
 // simply freed when its last holder lets go.  The pool must outlive the use
-// of the objects it made (they keep a plain pointer to it).
+// of the objects it made (they keep a plain pointer to it).  The idle objects
+// wait in a ring that keeps its room, so that a steady flow of objects
+// through the pool allocates nothing.
 
 #include <concepts>
 #include <cstddef>
-#include <deque>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "Common/Foundation/IPoolAllocatedObject.h"
 
@@ -24,16 +27,17 @@ public:
     void Init(int n)
     {
         for (int i = 0; i < n; ++i)
-            m_UnusedObjects.push_back(Create());
+            Push(Create());
     }
 
     // The oldest idle object, or a new one told this pool.
     std::shared_ptr<T> Alloc()
     {
-        if (m_UnusedObjects.empty())
+        if (m_Count == 0)
             return Create();
-        std::shared_ptr<T> object = std::move(m_UnusedObjects.front());
-        m_UnusedObjects.pop_front();
+        std::shared_ptr<T> object = std::move(m_Ring[m_Head]);
+        m_Head = (m_Head + 1) % m_Ring.size();
+        --m_Count;
         return object;
     }
 
@@ -43,13 +47,13 @@ public:
         if (!object)
             return;
         if (std::shared_ptr<T> self = object->Downcast())
-            m_UnusedObjects.push_back(std::move(self));
+            Push(std::move(self));
     }
     void Recycle(const std::shared_ptr<T>& object) { Recycle(object.get()); }
     void Recycle(std::nullptr_t) { }
 
     // The number of idle objects.
-    int Count() const { return static_cast<int>(m_UnusedObjects.size()); }
+    int Count() const { return static_cast<int>(m_Count); }
 
 private:
     std::shared_ptr<T> Create()
@@ -61,5 +65,23 @@ private:
         return object;
     }
 
-    std::deque<std::shared_ptr<T>> m_UnusedObjects;
+    // Behind the newest idle object; a full ring moves, in order, into a
+    // twice larger one.
+    void Push(std::shared_ptr<T> object)
+    {
+        if (m_Count == m_Ring.size()) {
+            std::vector<std::shared_ptr<T>> larger(m_Ring.empty() ? 8 : 2 * m_Ring.size());
+            for (std::size_t i = 0; i < m_Count; ++i)
+                larger[i] = std::move(m_Ring[(m_Head + i) % m_Ring.size()]);
+            m_Ring.swap(larger);
+            m_Head = 0;
+        }
+        m_Ring[(m_Head + m_Count) % m_Ring.size()] = std::move(object);
+        ++m_Count;
+    }
+
+    // The idle objects, oldest first from m_Head, wrapping at the end.
+    std::vector<std::shared_ptr<T>> m_Ring;
+    std::size_t m_Head = 0;
+    std::size_t m_Count = 0;
 };

@@ -7,10 +7,16 @@
 #include "Common/Foundation/LogSystem.h"
 
 namespace {
+// Sections are looked up by the caller's text as it is.
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+
 struct ProfilerState {
     // Recursive: a hook that itself profiles must not deadlock.
     std::recursive_mutex m_Mutex;
-    std::unordered_map<std::string, std::unique_ptr<ZQProfiler::Profiler>> m_ProfilerDict;
+    std::unordered_map<std::string, std::unique_ptr<ZQProfiler::Profiler>, NameHash, std::equal_to<>> m_ProfilerDict;
     EventOutput m_HandOutput;
     EventOutput2 m_HandOutput2;
     std::atomic<bool> m_Enable{true};
@@ -37,7 +43,7 @@ void ZQProfiler::Profiler::Stop()
     m_Running = false;
 }
 
-void ZQProfiler::Start(const std::string& name)
+void ZQProfiler::Start(std::string_view name)
 {
     if (!ProfilerEnable())
         return;
@@ -49,7 +55,7 @@ void ZQProfiler::Start(const std::string& name)
     }
 }
 
-void ZQProfiler::StartLocked(const std::string& name)
+void ZQProfiler::StartLocked(std::string_view name)
 {
     auto& dict = State().m_ProfilerDict;
     if (name.empty()) {
@@ -58,16 +64,16 @@ void ZQProfiler::StartLocked(const std::string& name)
     }
     auto it = dict.find(name);
     if (it != dict.end() && it->second->IsRunning()) {
-        Output("[Profiler][Warn]:ZQProfiler.Profiler:{0} not Stop.", MakeArgs(name));
+        Output("[Profiler][Warn]:ZQProfiler.Profiler:{0} not Stop.", MakeArgs(std::string(name)));
         dict.erase(it);
         return;
     }
     if (it == dict.end())
-        it = dict.emplace(name, std::make_unique<Profiler>(name)).first;
+        it = dict.emplace(std::string(name), std::make_unique<Profiler>(std::string(name))).first;
     it->second->Start();
 }
 
-void ZQProfiler::Stop(const std::string& name)
+void ZQProfiler::Stop(std::string_view name)
 {
     if (!ProfilerEnable())
         return;
@@ -79,7 +85,7 @@ void ZQProfiler::Stop(const std::string& name)
     }
 }
 
-void ZQProfiler::StopLocked(const std::string& name)
+void ZQProfiler::StopLocked(std::string_view name)
 {
     auto& dict = State().m_ProfilerDict;
     if (name.empty()) {
@@ -88,26 +94,39 @@ void ZQProfiler::StopLocked(const std::string& name)
     }
     auto it = dict.find(name);
     if (it == dict.end()) {
-        Output("[Profiler][Warn]:ZQProfiler.Profiler:{0} not Start.", MakeArgs(name));
+        Output("[Profiler][Warn]:ZQProfiler.Profiler:{0} not Start.", MakeArgs(std::string(name)));
         return;
     }
     if (!it->second->IsRunning()) {
-        Output("[Profiler][Warn]:ZQProfiler.Profiler:{0} not Start.", MakeArgs(name));
+        Output("[Profiler][Warn]:ZQProfiler.Profiler:{0} not Start.", MakeArgs(std::string(name)));
         dict.erase(it);
         return;
     }
     it->second->Stop();
-    OnProfilerStop(*it->second);
+    // The entry stays, stopped: a Stop without a new Start finds it stopped
+    // and warns as it would on no entry.
+    try {
+        Report(*it->second);
+    } catch (const std::exception& e) {
+        Boundary::LogCaught(e, "ZQProfiler.OnProfilerStop throw exception:{0}\n{1}");
+    }
+}
+
+void ZQProfiler::Report(const Profiler& profiler)
+{
+    if (!State().m_HandOutput && !State().m_HandOutput2)
+        return;
+    const std::string format = "[Profiler]:{0} Elapsed:{1}.";
+    ObjectArray args = MakeArgs(profiler.Name(), profiler.Elapsed());
+    Output(format, args);
+    Output2(StringFormat(format, args));
 }
 
 void ZQProfiler::OnProfilerStop(Profiler& profiler)
 {
     std::lock_guard lock(State().m_Mutex);
     try {
-        const std::string format = "[Profiler]:{0} Elapsed:{1}.";
-        ObjectArray args = MakeArgs(profiler.Name(), profiler.Elapsed());
-        Output(format, args);
-        Output2(StringFormat(format, args));
+        Report(profiler);
         // A copy: the erase destroys the profiler that owns the name.
         const std::string name = profiler.Name();  // NOLINT(performance-unnecessary-copy-initialization)
         State().m_ProfilerDict.erase(name);

@@ -1,11 +1,15 @@
 #pragma once
 // Named sections of slow one-off work, timed in wall-clock milliseconds and
-// reported through two replaceable hooks (none installed by default).
+// reported through two replaceable hooks (none installed by default).  A
+// section once started keeps its entry, so that timing it again (the frame's
+// section, each frame) allocates nothing; with no hook set, nothing is
+// composed for the report.
 
 #include <chrono>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "Common/Foundation/Delegate.h"
@@ -34,10 +38,11 @@ public:
         std::chrono::steady_clock::time_point m_StartedAt{};
     };
 
-    static void Start(const std::string& name);
-    static void Stop(const std::string& name);
+    static void Start(std::string_view name);
+    static void Stop(std::string_view name);
     static void Output(const std::string& format, const ObjectArray& args);
     static void Output2(const std::string& text);
+    // Reports the stopped section and forgets its entry.
     static void OnProfilerStop(Profiler& profiler);
 
     static void SetHandOutput(EventOutput hook);
@@ -48,6 +53,8 @@ public:
     static void Reset();
 
 private:
-    static void StartLocked(const std::string& name);
-    static void StopLocked(const std::string& name);
+    static void StartLocked(std::string_view name);
+    static void StopLocked(std::string_view name);
+    // The report of a stopped section to the hooks that are set.
+    static void Report(const Profiler& profiler);
 };

@@ -4,6 +4,71 @@
 
 #include "Common/DataTable/Skill/ImpactLogicData.h"
 
+namespace {
+// The records a thread let go, emptied.
+struct KeptImpacts {
+    std::vector<std::unique_ptr<ImpactInfo>> Records;
+    ~KeptImpacts();
+};
+
+// Set once the thread's kept records are gone (its thread-local objects are
+// destroyed before what still lets records go at exit): plain, so that it
+// can still be read then.
+thread_local bool t_KeptImpactsGone = false;
+thread_local KeptImpacts t_KeptImpacts;
+
+KeptImpacts::~KeptImpacts() { t_KeptImpactsGone = true; }
+
+// Every field as a new record has it; the parameter list and the logic data
+// keep their room.
+void Empty(ImpactInfo& impact)
+{
+    static const ImpactInfo fresh;
+    impact.m_ImpactId = fresh.m_ImpactId;
+    impact.m_ImpactType = fresh.m_ImpactType;
+    impact.m_SkillId = fresh.m_SkillId;
+    impact.m_StartTime = fresh.m_StartTime;
+    impact.m_ImpactDuration = fresh.m_ImpactDuration;
+    impact.m_BuffDataId = fresh.m_BuffDataId;
+    impact.m_ImpactSenderId = fresh.m_ImpactSenderId;
+    impact.m_IsActivated = fresh.m_IsActivated;
+    impact.m_factor = fresh.m_factor;
+    impact.m_HasEffectApplyed = fresh.m_HasEffectApplyed;
+    impact.m_IsItemImpact = fresh.m_IsItemImpact;
+    impact.m_IsMarkToRemove = fresh.m_IsMarkToRemove;
+    impact.m_IsGfxControl = fresh.m_IsGfxControl;
+    impact.m_DynamicAttributes = fresh.m_DynamicAttributes;
+    impact.m_ImpactParams.clear();
+    impact.LogicDatas.Clear();
+    impact.ConfigData = fresh.ConfigData;
+}
+}
+
+std::unique_ptr<ImpactInfo> SkillStateInfo::NewImpact()
+{
+    if (!t_KeptImpactsGone && !t_KeptImpacts.Records.empty()) {
+        std::unique_ptr<ImpactInfo> impact = std::move(t_KeptImpacts.Records.back());
+        t_KeptImpacts.Records.pop_back();
+        return impact;
+    }
+    return std::make_unique<ImpactInfo>();
+}
+
+std::size_t SkillStateInfo::KeptImpactCount() { return t_KeptImpactsGone ? 0 : t_KeptImpacts.Records.size(); }
+
+void SkillStateInfo::Keep(std::unique_ptr<ImpactInfo> impact)
+{
+    if (!impact || t_KeptImpactsGone)
+        return;
+    std::vector<std::unique_ptr<ImpactInfo>>& records = t_KeptImpacts.Records;
+    if (records.size() >= c_KeptImpactLimit)
+        return;
+    if (records.capacity() == 0)
+        records.reserve(c_KeptImpactLimit);
+    Empty(*impact);
+    records.push_back(std::move(impact));
+}
+
 void SkillStateInfo::Reset()
 {
     m_CurSkillInfo = nullptr;
@@ -133,6 +198,8 @@ void SkillStateInfo::Retire(std::unique_ptr<ImpactInfo> impact)
     ++m_ImpactListVersion;
     if (m_ImpactWalkDepth > 0)
         m_RetiredImpacts.push_back(std::move(impact));
+    else
+        Keep(std::move(impact));
 }
 
 SkillStateInfo::ImpactWalk::ImpactWalk(SkillStateInfo& state)
@@ -143,8 +210,11 @@ SkillStateInfo::ImpactWalk::ImpactWalk(SkillStateInfo& state)
 
 SkillStateInfo::ImpactWalk::~ImpactWalk()
 {
-    if (--m_State.m_ImpactWalkDepth == 0)
-        m_State.m_RetiredImpacts.clear();
+    if (--m_State.m_ImpactWalkDepth > 0)
+        return;
+    for (std::unique_ptr<ImpactInfo>& impact : m_State.m_RetiredImpacts)
+        Keep(std::move(impact));
+    m_State.m_RetiredImpacts.clear();
 }
 
 bool SkillStateInfo::IsImpactActive() const

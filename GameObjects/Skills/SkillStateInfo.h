@@ -3,6 +3,10 @@
 // impacts acting on it, the NPCs it summoned and two cross-fade times.  The
 // character owns one; the skill and impact records are owned here, so a
 // pointer to one stays valid until it is removed.
+//
+// An impact record let go (removed with no walk open, or when the last walk
+// closes) is kept, emptied, by its thread for the next NewImpact, so that a
+// fight's steady flow of impacts allocates no records.
 
 #include <cstdint>
 #include <memory>
@@ -37,6 +41,13 @@ public:
     void SetCurSkillInfo(int skillId);
     SkillInfo* GetCurSkillInfo() const { return m_CurSkillInfo; }
     bool IsSkillActivated() const { return m_CurSkillInfo && m_CurSkillInfo->IsSkillActivated; }
+
+    // A record for AddImpact, every field as a new record has it: one kept
+    // on this thread when there is one, else a new one.
+    static std::unique_ptr<ImpactInfo> NewImpact();
+    // The records kept on this thread now, and at most.
+    static std::size_t KeptImpactCount();
+    static constexpr std::size_t c_KeptImpactLimit = 4096;
 
     // Impacts, at most one per id.  Callers walking the list while impacts
     // may be added or removed walk a copy of the pointers.
@@ -85,6 +96,8 @@ public:
 
 private:
     void Retire(std::unique_ptr<ImpactInfo> impact);
+    // The record is let go: kept for NewImpact, or freed.
+    static void Keep(std::unique_ptr<ImpactInfo> impact);
 
     std::vector<std::unique_ptr<SkillInfo>> m_SkillList;
     SkillInfo* m_CurSkillInfo = nullptr;

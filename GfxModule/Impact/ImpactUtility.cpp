@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "Common/Foundation/ClientException.h"
@@ -20,10 +21,16 @@ namespace {
 // Tried in this order at each position; a blank after a comma is an item of its own.
 constexpr std::array<std::string_view, 4> kListSplitString{",", " ", ", ", "|"};
 
-// Every item between separators, empty ones included.
-std::vector<std::string_view> SplitKeepingEmpty(std::string_view text)
+// The items between separators, empty ones included: the first ones into
+// `first`; the number of all of them.
+std::size_t SplitKeepingEmpty(std::string_view text, std::span<std::string_view> first)
 {
-    std::vector<std::string_view> items;
+    std::size_t count = 0;
+    auto add = [&](std::string_view item) {
+        if (count < first.size())
+            first[count] = item;
+        ++count;
+    };
     std::size_t start = 0;
     std::size_t pos = 0;
     while (pos < text.size()) {
@@ -38,12 +45,12 @@ std::vector<std::string_view> SplitKeepingEmpty(std::string_view text)
             ++pos;
             continue;
         }
-        items.push_back(text.substr(start, pos - start));
+        add(text.substr(start, pos - start));
         pos += matched;
         start = pos;
     }
-    items.push_back(text.substr(start));
-    return items;
+    add(text.substr(start));
+    return count;
 }
 
 }
@@ -68,8 +75,8 @@ float ImpactUtility::RadianToDegree(float dir) { return dir * 180.0f / 3.1415927
 Engine::Vector3 ImpactUtility::ConvertVector3D(std::string_view vec)
 {
     try {
-        const std::vector<std::string_view> items = SplitKeepingEmpty(vec);
-        if (items.size() < 3)
+        std::array<std::string_view, 3> items;
+        if (SplitKeepingEmpty(vec, items) < 3)
             throw ArgumentException("a vector needs three numbers, got \"" + std::string(vec) + "\"");
         std::array<float, 3> values{};
         for (std::size_t i = 0; i < 3; ++i)

@@ -210,4 +210,41 @@ TEST_F(LogicLoggerTest, WorkHandedToTheLogThreadRunsThereAndInlineWithoutIt)
     EXPECT_EQ(after, caller) << "after Release the log thread is gone";
 }
 
+// Written lines hand their texts back, and later lines are built in them:
+// each later line reads as its own text, with nothing left of the longer
+// line whose text it took; a text too long to keep is not kept.
+TEST_F(LogicLoggerTest, LaterLinesAreBuiltInTheWrittenLinesTextsAndReadAsTheirOwn)
+{
+    ASSERT_TRUE(m_Logger.Init(m_Dir.string()));  // the banner is line 1
+    const std::string tooLong(LogicLogger::c_KeptLineBytes + 1, 'x');
+    std::vector<std::string> expected;
+    m_Logger.LogText(tooLong);
+    expected.push_back(tooLong);
+    for (int i = 1; i < int(LogicLogger::c_FlushLineCount) - 1; ++i) {
+        expected.push_back("a first line, longer than the later ones: " + std::to_string(i));
+        m_Logger.LogText(expected.back());
+    }
+    // The queue is full: it went to the log thread, which runs this after it.
+    std::promise<void> written;
+    m_Logger.RunOnLogThread(MyAction<>([&written] { written.set_value(); }));
+    std::future<void> done = written.get_future();
+    ASSERT_EQ(done.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_EQ(m_Logger.KeptLineCount(), LogicLogger::c_FlushLineCount - 1);
+
+    for (int i = 0; i < 5; ++i) {
+        expected.push_back("later " + std::to_string(i));
+        m_Logger.Log("later {0}", i);
+    }
+    EXPECT_EQ(m_Logger.KeptLineCount(), LogicLogger::c_FlushLineCount - 6);
+    m_Logger.Release();
+
+    const std::vector<std::string> lines = FileLines();
+    ASSERT_EQ(lines.size(), expected.size() + 1);
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const std::string& line = lines[i + 1];
+        ASSERT_TRUE(line.size() > 13 && line[12] == ':') << line;
+        EXPECT_EQ(line.substr(13), expected[i]);
+    }
+}
+
 }

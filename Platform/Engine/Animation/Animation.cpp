@@ -26,6 +26,9 @@ Animation::Animation(const Animation& other)
     , m_Wrap(other.m_Wrap)
     , m_PlayAutomatically(other.m_PlayAutomatically)
 {
+    // Room for every state to play: a copy that starts its clips does not
+    // grow its list.
+    m_Playing.reserve(other.m_States.size());
     for (const auto& state : other.m_States) {
         auto copy = std::make_unique<AnimationState>(*state);
         Own(*copy);
@@ -47,6 +50,10 @@ void Animation::ListPlaying(AnimationState& state)
     if (state.m_Listed)
         return;
     state.m_Listed = true;
+    // A state is listed once at most: room for all of them lasts until a
+    // clip is added (and the room at least doubles, as clips come one by one).
+    if (m_Playing.size() == m_Playing.capacity())
+        m_Playing.reserve(std::max(m_States.size(), 2 * m_Playing.capacity()));
     auto at = std::upper_bound(m_Playing.begin(), m_Playing.end(), state.m_Order,
                                [](std::uint64_t order, const AnimationState* s) { return order < s->m_Order; });
     m_Playing.insert(at, &state);

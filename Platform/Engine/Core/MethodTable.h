@@ -112,6 +112,13 @@ public:
                           "a message parameter must be default-constructible");
             Put({std::move(name), 1, Detail::DemangledName(typeid(Parameter)),
                  [method](Component& self, const std::any& argument, std::string& error) {
+                     // A method that reads its argument gets the boxed value itself.
+                     if constexpr (std::is_lvalue_reference_v<P> && std::is_const_v<std::remove_reference_t<P>>) {
+                         if (const Parameter* exact = std::any_cast<Parameter>(&argument)) {
+                             (static_cast<T&>(self).*method)(*exact);
+                             return true;
+                         }
+                     }
                      Parameter value{};
                      if (!Detail::UnboxArgument(argument, value)) {
                          error = argument.has_value() ? "an argument of type " + Detail::DemangledName(argument.type())

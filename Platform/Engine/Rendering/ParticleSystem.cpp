@@ -1,6 +1,7 @@
 #include "Platform/Engine/Rendering/ParticleSystem.h"
 
 #include <cmath>
+#include <vector>
 
 #include "Platform/Engine/Core/Console.h"
 #include "Platform/Engine/Core/FieldReader.h"
@@ -16,8 +17,16 @@ void ParticleSystem::ForEach(bool withChildren, F&& action)
         action(*this);
         return;
     }
-    for (ParticleSystem* system : GetGameObject().GetComponentsInChildren<ParticleSystem>(true))
+    // The list's room is kept for the next call (one made meanwhile finds
+    // none and makes its own).
+    thread_local std::vector<ParticleSystem*> t_Kept;
+    std::vector<ParticleSystem*> systems;
+    systems.swap(t_Kept);
+    GetGameObject().GetComponentsInChildren(systems, true);
+    for (ParticleSystem* system : systems)
         action(*system);
+    systems.clear();
+    t_Kept.swap(systems);
 }
 
 void ParticleSystem::SetDuration(float seconds)

@@ -213,6 +213,40 @@ TEST(ObjectPoolTest, NullIsIgnoredAndDroppedObjectsAreFreed)
     EXPECT_TRUE(dropped.expired());
 }
 
+// However the idle objects wrap around the pool's room, and when the room
+// grows while they do, they come back oldest first, each once, and the pool
+// holds none that it has handed out.
+TEST(ObjectPoolTest, IdleObjectsComeBackInOrderAcrossWrapsAndGrowth)
+{
+    ObjectPool<PooledCommand> pool;
+    std::vector<std::shared_ptr<PooledCommand>> made;
+    for (int i = 0; i < 40; ++i)
+        made.push_back(pool.Alloc());
+    std::vector<PooledCommand*> expected;
+    std::size_t next = 0;
+    // Recycled in runs, handed out in shorter runs: the ring wraps, then grows
+    // while wrapped.
+    const std::pair<int, int> rounds[] = {{5, 3}, {6, 2}, {4, 7}, {9, 1}, {16, 27}};
+    for (const auto& [recycled, handedOut] : rounds) {
+        for (int i = 0; i < recycled; ++i) {
+            expected.push_back(made[next].get());
+            pool.Recycle(made[next]);
+            ++next;
+        }
+        for (int i = 0; i < handedOut; ++i) {
+            ASSERT_FALSE(expected.empty());
+            std::shared_ptr<PooledCommand> object = pool.Alloc();
+            EXPECT_EQ(object.get(), expected.front());
+            expected.erase(expected.begin());
+        }
+        EXPECT_EQ(pool.Count(), int(expected.size()));
+    }
+    EXPECT_EQ(pool.Count(), 0);
+    std::weak_ptr<PooledCommand> handed = made.front();
+    made.clear();
+    EXPECT_TRUE(handed.expired());
+}
+
 struct Settings {
     Settings() { ++s_Constructed; }
     std::string m_ServerName;

@@ -88,4 +88,24 @@ TEST(LogLevel, DebugLinesReachEverySetHook)
     }
 }
 
+// A thread writes its lines into texts it keeps: a line written while one is
+// being written (by the hook, or by a value's formatting) comes out whole and
+// leaves the outer line whole; a failed line leaves nothing in the next.
+TEST(LogSystem, LinesWrittenWhileOneIsWrittenOrAfterAFailureComeOutWhole)
+{
+    std::vector<std::string> seen;
+    LogSystem::SetOnOutput(LogSystemOutputDelegation([&seen](Log_Type, const std::string& text) {
+        if (text == "[Info]:outer 1")
+            LogSystem::Warn("inner {0}", std::string(100, 'i'));
+        seen.push_back(text);
+    }));
+    LogSystem::Info("outer {0}", 1);
+    EXPECT_THROW(LogSystem::Info("a long line, then a bad place {0} {1}", std::string(200, 'f')), FormatException);
+    LogSystem::Info("after {0}", 2);
+    LogSystem::SetOnOutput({});
+    const std::vector<std::string> expected{"[Warn]:inner " + std::string(100, 'i'), "[Info]:outer 1",
+                                            "[Info]:after 2"};
+    EXPECT_EQ(seen, expected);
+}
+
 }  // namespace

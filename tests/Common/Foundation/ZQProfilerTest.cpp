@@ -101,4 +101,45 @@ TEST_F(ZQProfilerTest, FailingHookIsLoggedAndSectionStaysStopped)
     EXPECT_EQ(m_Texts.back(), "[Profiler][Warn]:ZQProfiler.Profiler:S not Start.");
 }
 
+// A section timed once before answers every later call as a section never
+// started would.
+TEST_F(ZQProfilerTest, AfterAFinishedRoundASectionIsAsANewOne)
+{
+    struct Case {
+        const char* Name;
+        std::vector<bool> Starts;  // true Start, false Stop
+        std::vector<std::string> Warnings;
+        std::size_t Reports;
+    };
+    const Case cases[] = {
+        {"stopped again", {false}, {"[Profiler][Warn]:ZQProfiler.Profiler:R not Start."}, 0},
+        {"started twice", {true, true}, {"[Profiler][Warn]:ZQProfiler.Profiler:R not Stop."}, 0},
+        {"started twice, then stopped",
+         {true, true, false},
+         {"[Profiler][Warn]:ZQProfiler.Profiler:R not Stop.", "[Profiler][Warn]:ZQProfiler.Profiler:R not Start."},
+         0},
+        {"timed again", {true, false}, {}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ZQProfiler::Reset();
+        ZQProfiler::Start("R");
+        ZQProfiler::Stop("R");
+        m_Texts.clear();
+        m_Finished.clear();
+        for (const bool start : c.Starts) {
+            if (start)
+                ZQProfiler::Start("R");
+            else
+                ZQProfiler::Stop("R");
+        }
+        std::vector<std::string> warnings;
+        for (const std::string& text : m_Texts)
+            if (text.find("[Warn]") != std::string::npos)
+                warnings.push_back(text);
+        EXPECT_EQ(warnings, c.Warnings);
+        EXPECT_EQ(m_Finished.size(), c.Reports);
+    }
+}
+
 }  // namespace

@@ -442,4 +442,137 @@ TEST(SkillStateInfoImpactWalk, ReplacedAndRemovedImpactsLiveUntilTheLastWalkClos
     EXPECT_EQ(ImpactIds(state), std::vector<int>{7});
 }
 
+// The records this thread keeps, taken out and held, so that a test starts
+// with none kept whatever ran before it on the thread.
+std::vector<std::unique_ptr<ImpactInfo>> TakeKeptImpacts()
+{
+    std::vector<std::unique_ptr<ImpactInfo>> held;
+    while (SkillStateInfo::KeptImpactCount() > 0)
+        held.push_back(SkillStateInfo::NewImpact());
+    return held;
+}
+
+// A record with every field away from a new record's.
+std::unique_ptr<ImpactInfo> MakeUsedImpact(int id, const ImpactLogicData* row)
+{
+    auto impact = MakeImpact(id, 2, true, row);
+    impact->m_SkillId = 30;
+    impact->m_StartTime = 1234;
+    impact->m_ImpactDuration = 500;
+    impact->m_BuffDataId = 6;
+    impact->m_ImpactSenderId = 41;
+    impact->m_factor = 2.5f;
+    impact->m_HasEffectApplyed = true;
+    impact->m_IsItemImpact = true;
+    impact->m_IsMarkToRemove = true;
+    impact->m_IsGfxControl = true;
+    impact->m_DynamicAttributes.ADefence = 9;
+    impact->m_ImpactParams = {"a", "b"};
+    impact->LogicDatas.AddData(std::make_shared<int>(5));
+    return impact;
+}
+
+void ExpectAsNew(const ImpactInfo& impact)
+{
+    const ImpactInfo fresh;
+    EXPECT_EQ(impact.m_ImpactId, fresh.m_ImpactId);
+    EXPECT_EQ(impact.m_ImpactType, fresh.m_ImpactType);
+    EXPECT_EQ(impact.m_SkillId, fresh.m_SkillId);
+    EXPECT_EQ(impact.m_StartTime, fresh.m_StartTime);
+    EXPECT_EQ(impact.m_ImpactDuration, fresh.m_ImpactDuration);
+    EXPECT_EQ(impact.m_BuffDataId, fresh.m_BuffDataId);
+    EXPECT_EQ(impact.m_ImpactSenderId, fresh.m_ImpactSenderId);
+    EXPECT_EQ(impact.m_IsActivated, fresh.m_IsActivated);
+    EXPECT_EQ(impact.m_factor, fresh.m_factor);
+    EXPECT_EQ(impact.m_HasEffectApplyed, fresh.m_HasEffectApplyed);
+    EXPECT_EQ(impact.m_IsItemImpact, fresh.m_IsItemImpact);
+    EXPECT_EQ(impact.m_IsMarkToRemove, fresh.m_IsMarkToRemove);
+    EXPECT_EQ(impact.m_IsGfxControl, fresh.m_IsGfxControl);
+    EXPECT_EQ(impact.m_DynamicAttributes.ADefence, fresh.m_DynamicAttributes.ADefence);
+    EXPECT_TRUE(impact.m_ImpactParams.empty());
+    EXPECT_EQ(impact.LogicDatas.Count(), 0);
+    EXPECT_EQ(impact.LogicDatas.GetData<int>(), nullptr);
+    EXPECT_EQ(impact.ConfigData, fresh.ConfigData);
+}
+
+// Every way a record leaves the list, with no walk open: the record is kept,
+// comes back from the next NewImpact as a new record, and only once.
+TEST(SkillStateInfoKeptImpacts, ARecordLetGoComesBackEmptiedAndOnlyOnce)
+{
+    const ImpactLogicData row;
+    struct Case {
+        const char* Name;
+        void (*LetGo)(SkillStateInfo& state, ImpactInfo* impact);
+    };
+    const Case cases[] = {
+        {"removed by id", [](SkillStateInfo& state, ImpactInfo*) { state.RemoveImpact(7); }},
+        {"removed by record", [](SkillStateInfo& state, ImpactInfo* impact) { state.RemoveImpact(impact); }},
+        {"replaced", [](SkillStateInfo& state, ImpactInfo*) { state.AddImpact(MakeImpact(7, 1)); }},
+        {"all removed", [](SkillStateInfo& state, ImpactInfo*) { state.RemoveAllImpact(); }},
+        {"state reset", [](SkillStateInfo& state, ImpactInfo*) { state.Reset(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const auto held = TakeKeptImpacts();
+        SkillStateInfo state;
+        ImpactInfo* used = state.AddImpact(MakeUsedImpact(7, &row));
+        ASSERT_EQ(SkillStateInfo::KeptImpactCount(), 0u);
+        c.LetGo(state, used);
+        ASSERT_EQ(SkillStateInfo::KeptImpactCount(), 1u);
+        std::unique_ptr<ImpactInfo> again = SkillStateInfo::NewImpact();
+        EXPECT_EQ(again.get(), used);
+        ExpectAsNew(*again);
+        std::unique_ptr<ImpactInfo> next = SkillStateInfo::NewImpact();
+        EXPECT_NE(next.get(), used);
+        ExpectAsNew(*next);
+    }
+}
+
+TEST(SkillStateInfoKeptImpacts, ARecordLetGoDuringAWalkIsNotHandedOutUntilTheLastWalkCloses)
+{
+    const auto held = TakeKeptImpacts();
+    SkillStateInfo state;
+    ImpactInfo* first = state.AddImpact(MakeImpact(7, 1, true));
+    ImpactInfo* other = state.AddImpact(MakeImpact(8, 1, true));
+    std::vector<std::unique_ptr<ImpactInfo>> during;
+    {
+        const SkillStateInfo::ImpactWalk outer(state);
+        {
+            const SkillStateInfo::ImpactWalk inner(state);
+            state.AddImpact(MakeImpact(7, 1, true));
+            state.RemoveImpact(other);
+            during.push_back(SkillStateInfo::NewImpact());
+        }
+        during.push_back(SkillStateInfo::NewImpact());
+        EXPECT_EQ(SkillStateInfo::KeptImpactCount(), 0u);
+        // Still as the walk left them.
+        EXPECT_EQ(first->m_ImpactId, 7);
+        EXPECT_EQ(other->m_ImpactId, 8);
+    }
+    for (const auto& impact : during) {
+        EXPECT_NE(impact.get(), first);
+        EXPECT_NE(impact.get(), other);
+    }
+    ASSERT_EQ(SkillStateInfo::KeptImpactCount(), 2u);
+    std::unique_ptr<ImpactInfo> a = SkillStateInfo::NewImpact();
+    std::unique_ptr<ImpactInfo> b = SkillStateInfo::NewImpact();
+    EXPECT_NE(a.get(), b.get());
+    EXPECT_TRUE((a.get() == first && b.get() == other) || (a.get() == other && b.get() == first));
+    EXPECT_EQ(SkillStateInfo::KeptImpactCount(), 0u);
+}
+
+TEST(SkillStateInfoKeptImpacts, AThreadKeepsAtMostItsLimit)
+{
+    const auto held = TakeKeptImpacts();
+    {
+        SkillStateInfo state;
+        for (int id = 0; id < int(SkillStateInfo::c_KeptImpactLimit) + 3; ++id)
+            state.AddImpact(MakeImpact(id, 1));
+        state.RemoveAllImpact();
+    }
+    EXPECT_EQ(SkillStateInfo::KeptImpactCount(), SkillStateInfo::c_KeptImpactLimit);
+    const auto drained = TakeKeptImpacts();
+    EXPECT_EQ(drained.size(), SkillStateInfo::c_KeptImpactLimit);
+}
+
 }
