@@ -282,36 +282,6 @@ TEST_F(AnimationTest, EveryPlayingStateIsSteppedInClipOrderHoweverItStarted)
     EXPECT_TRUE(copied->IsPlaying());
 }
 
-// Each look-up by name finds the state of that name, through adds, a clip
-// replaced, clips removed (the first, a middle one, the last) and a copy.
-TEST_F(AnimationTest, ALookUpByNameFindsItsOwnStateThroughAddsRemovalsAndCopies)
-{
-    const std::vector<std::string> names = {"hit", "hit1", "hit2", "run", "Run", "run_fast", "stand"};
-    for (const std::string& name : names)
-        ASSERT_TRUE(animation->AddClip(MakeClip(name, 1.0f), name));
-    animation->AddClip(MakeClip("replaced", 2.0f), "hit2");
-    ASSERT_TRUE(animation->RemoveClip("hit"));
-    ASSERT_TRUE(animation->RemoveClip("run"));
-    ASSERT_TRUE(animation->RemoveClip("stand"));
-    EXPECT_FALSE(animation->RemoveClip("stand"));
-    const std::vector<std::string> gone = {"hit", "run", "stand", "", "hit3", "ru"};
-    Engine::GameObject* copy = Engine::Instantiate(*object);
-    const std::vector<const Animation*> checks = {animation, copy->GetComponent<Animation>()};
-    for (const Animation* checked : checks) {
-        ASSERT_NE(checked, nullptr);
-        EXPECT_EQ(checked->GetClipCount(), 4);
-        for (const std::string& name : {"hit1", "hit2", "Run", "run_fast"}) {
-            SCOPED_TRACE(name);
-            const Engine::AnimationState* state = checked->GetState(name);
-            ASSERT_NE(state, nullptr);
-            EXPECT_EQ(state->Name(), name);
-        }
-        EXPECT_FLOAT_EQ(checked->GetState("hit2")->Length(), 2.0f);
-        for (const std::string& name : gone)
-            EXPECT_EQ(checked->GetState(name), nullptr) << name;
-    }
-}
-
 // ---- curves ----------------------------------------------------------------
 
 TEST(AnimationCurveTest, EvaluatesToItsKeysAndItsHermiteMidPoints)

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 #include "Platform/Engine/Core/Console.h"
 #include "Platform/Engine/Core/FieldReader.h"
@@ -19,8 +18,6 @@ constexpr int kMaxPassesPerStep = 64;
 // Fades end on the frame their length is reached, despite float steps.
 constexpr float kFadeTolerance = 1e-5f;
 
-std::size_t NameHash(std::string_view name) { return std::hash<std::string_view>{}(name); }
-
 }
 
 Animation::Animation(const Animation& other)
@@ -33,7 +30,6 @@ Animation::Animation(const Animation& other)
         auto copy = std::make_unique<AnimationState>(*state);
         Own(*copy);
         m_States.push_back(std::move(copy));
-        m_NameHashes.push_back(NameHash(m_States.back()->Name()));
         if (m_States.back()->m_Enabled)
             ListPlaying(*m_States.back());
     }
@@ -85,37 +81,25 @@ bool Animation::AddClip(std::shared_ptr<AnimationClip> clip, std::string name)
     }
     Own(*state);
     m_States.push_back(std::move(state));
-    m_NameHashes.push_back(NameHash(m_States.back()->Name()));
     return true;
 }
 
 bool Animation::RemoveClip(std::string_view name)
 {
     std::erase_if(m_Queue, [&](const QueuedStart& q) { return q.Name == name; });
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < m_States.size(); ++i) {
-        if (m_States[i]->Name() == name) {
-            Unlist(*m_States[i]);
-            continue;
-        }
-        if (kept != i) {
-            m_States[kept] = std::move(m_States[i]);
-            m_NameHashes[kept] = m_NameHashes[i];
-        }
-        ++kept;
-    }
-    const bool removed = kept != m_States.size();
-    m_States.resize(kept);
-    m_NameHashes.resize(kept);
-    return removed;
+    return std::erase_if(m_States, [&](const auto& state) {
+               if (state->Name() != name)
+                   return false;
+               Unlist(*state);
+               return true;
+           }) > 0;
 }
 
 AnimationState* Animation::GetState(std::string_view name) const
 {
-    const std::size_t hash = NameHash(name);
-    for (std::size_t i = 0; i < m_NameHashes.size(); ++i)
-        if (m_NameHashes[i] == hash && m_States[i]->Name() == name)
-            return m_States[i].get();
+    for (const auto& state : m_States)
+        if (state->Name() == name)
+            return state.get();
     return nullptr;
 }
 

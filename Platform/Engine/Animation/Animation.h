@@ -115,9 +115,6 @@ private:
     void Unlist(const AnimationState& state);
 
     std::vector<std::unique_ptr<AnimationState>> m_States;
-    // The hash of each state's name, beside m_States, so that a look-up by
-    // name reads one list and compares names only where the hashes meet.
-    std::vector<std::size_t> m_NameHashes;
     // Every playing state, in the order of m_States, so that a frame visits
     // only those: a state that stops stays on the list until the next
     // Advance drops it.
