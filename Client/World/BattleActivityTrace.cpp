@@ -1,6 +1,7 @@
 #include "Client/World/BattleActivityTrace.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "Client/World/WorldSystem.h"
 #include "GameObjects/Characters/CharacterStates.h"
@@ -102,9 +103,11 @@ bool BattleActivityTrace::NotePrimarySkill(Unit& unit, CharacterInfo& character)
 
 bool BattleActivityTrace::NoteEquipSkills(Unit& unit, CharacterInfo& character)
 {
-    const auto* mecha = dynamic_cast<const MechaInfo*>(&character);
-    if (mecha == nullptr)
+    // MechaInfo is final: the type's own id says it, without a cast's walk
+    // of the class tree for every NPC looked at.
+    if (typeid(character) != typeid(MechaInfo))
         return false;
+    const auto* mecha = static_cast<const MechaInfo*>(&character);
     bool started = false;
     for (int i = 0; i < mecha->EquipCount(); ++i) {
         const EquipmentInfo* equip = mecha->GetEquipByIndex(i);

@@ -61,7 +61,7 @@ struct UIDrawCall {
     UIPanel* Panel = nullptr;
 };
 
-class UIPanel : public Engine::Component {
+class UIPanel final : public Engine::Component {
 public:
     enum class Clipping : std::uint8_t { None, SoftClip, ConstrainButDontClip };
     enum class RenderQueue : std::uint8_t { Automatic, StartAt, Explicit };

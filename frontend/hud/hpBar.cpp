@@ -1,5 +1,6 @@
 #include "frontend/hud/hpBar.h"
 
+#include <optional>
 #include <utility>
 
 #include "GfxLogicBridge/GfxTopics.h"
@@ -9,7 +10,22 @@
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Physics/CharacterController.h"
 #include "Platform/Ui/UIProgressBar.h"
+#include "frontend/hud/HpBarFollowPass.h"
 #include "frontend/toolkitui/OverheadPlacement.h"
+
+hpBar::hpBar(const hpBar& other)
+    : HeadBarWidget(other)
+    , height(other.height)
+    , ul(other.ul)
+    , playergo(other.playergo)
+    , SharedInfo(other.SharedInfo)
+    , m_Anchor(other.m_Anchor)
+{
+    if (other.m_PassSlot >= 0)
+        HpBarFollowPass::Instance().Add(*this, m_PassSlot);
+}
+
+hpBar::~hpBar() { HpBarFollowPass::Instance().Remove(m_PassSlot); }
 
 std::span<const WidgetPath> hpBar::WidgetPaths() const
 {
@@ -37,7 +53,9 @@ void hpBar::SetPlayerGameObject(Engine::GameObject* character, std::shared_ptr<S
         else if (SharedInfo->IsPlayer)
             height = capsule->Height() + c_PlayerMargin;
     }
-    Follow();
+    HpBarFollowPass::Instance().Add(*this, m_PassSlot);
+    const std::optional<OverheadPlacement::Placer> placer = OverheadPlacement::Placer::Now();
+    Follow(placer ? &*placer : nullptr);
 }
 
 void hpBar::UnSubscribe()
@@ -49,13 +67,17 @@ void hpBar::UnSubscribe()
     Engine::Destroy(&GetGameObject());
 }
 
-void hpBar::OnFrame() { Follow(); }
+void hpBar::FollowInPass(const OverheadPlacement::Placer* placer)
+{
+    Guarded("OnFrame", [this, placer] { Follow(placer); });
+}
 
-void hpBar::Follow()
+void hpBar::Follow(const OverheadPlacement::Placer* placer)
 {
     if (Engine::GameObject* character = playergo.Get()) {
         m_Anchor = character->GetTransform().Position() + Engine::Vector3(0.0f, height, 0.0f);
-        OverheadPlacement::Place(GetGameObject().GetTransform(), m_Anchor);
+        if (placer)
+            placer->Place(GetGameObject().GetTransform(), m_Anchor);
     }
     if (!SharedInfo)
         return;

@@ -6,8 +6,11 @@
 // A bar without its progress bar still follows and still hides.  The values
 // are the bridge's atomics, read on the main thread.  Main thread.
 //
-// The progress bar is the UIProgressBar on the bar's own object.
+// The progress bar is the UIProgressBar on the bar's own object.  A bound
+// bar follows in the bars' one pass a frame (HpBarFollowPass), while it is
+// active and enabled; binding places it at once.
 
+#include <cstdint>
 #include <memory>
 
 #include "Platform/Engine/Core/Object.h"
@@ -19,6 +22,9 @@
 namespace Engine {
 class GameObject;
 }
+namespace OverheadPlacement {
+class Placer;
+}
 
 class hpBar final : public HeadBarWidget {
 public:
@@ -27,6 +33,10 @@ public:
     static constexpr float c_PlayerMargin = 0.85f;
 
     hpBar() = default;
+    // A copy of a bound bar is listed for the pass too.
+    hpBar(const hpBar& other);
+    hpBar& operator=(const hpBar&) = delete;
+    ~hpBar() override;
 
     std::span<const WidgetPath> WidgetPaths() const override;
 
@@ -42,13 +52,15 @@ public:
     // The world point the bar was last anchored at.
     const Engine::Vector3& Anchor() const { return m_Anchor; }
 
-protected:
-    void OnFrame() override;
+    // The pass's step for this bar, inside its boundary; placer null
+    // without the cameras (the bar then stays where it is).
+    void FollowInPass(const OverheadPlacement::Placer* placer);
 
 private:
-    void Follow();
+    void Follow(const OverheadPlacement::Placer* placer);
 
     Engine::ObjectRef<Engine::GameObject> playergo;
     std::shared_ptr<SharedGameObjectInfo> SharedInfo;
     Engine::Vector3 m_Anchor;
+    std::int32_t m_PassSlot = -1;
 };

@@ -5,13 +5,55 @@
 // widget's world position.  Shared by the plates, bars and bubbles.  Main
 // thread; allocates nothing.
 
+#include <array>
+#include <optional>
+
+#include "Platform/Engine/Math/Quaternion.h"
 #include "Platform/Engine/Math/Vector3.h"
+#include "Platform/Engine/Rendering/Camera.h"
 
 namespace Engine {
 class Transform;
 }
 
 namespace OverheadPlacement {
+
+// The two cameras' conversions as they stand when it is made, for placing
+// many widgets in one pass: each widget goes where Place would put it, as
+// long as neither camera, the screen nor the widgets' parents change during
+// the pass.
+class Placer {
+public:
+    // None without a main camera or a UI camera.
+    static std::optional<Placer> Now();
+    void Place(Engine::Transform& widget, const Engine::Vector3& anchor) const;
+
+private:
+    // The inverse pose of the widgets' parent chain, root first, taken at
+    // the first widget of each parent; a chain deeper than c_MaxDepth takes
+    // the transform's own walk.
+    struct Chain {
+        static constexpr int c_MaxDepth = 16;
+        struct Level {
+            Engine::Quaternion InverseRotation;
+            Engine::Vector3 Position;
+            Engine::Vector3 Scale;
+        };
+        const Engine::Transform* Parent = nullptr;
+        int Depth = -1;
+        std::array<Level, c_MaxDepth> Levels{};
+    };
+
+    Placer(const Engine::Camera& scene, const Engine::Camera& ui)
+        : m_ToScreen(scene)
+        , m_ToUi(ui)
+    { }
+    void SetPosition(Engine::Transform& widget, const Engine::Vector3& position) const;
+
+    Engine::Camera::WorldToScreenMap m_ToScreen;
+    Engine::Camera::ScreenToWorldMap m_ToUi;
+    mutable std::optional<Chain> m_Chain;
+};
 
 // Moves widget to the UI point over anchor; false (the widget stays) without
 // a main camera or a UI camera.

@@ -12,8 +12,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 
 #include "Platform/Engine/Core/Component.h"
+#include "Platform/Engine/Core/ComponentType.h"
 #include "Platform/Engine/Math/Bounds.h"
 #include "Platform/Engine/Math/Ray.h"
 #include "Platform/Engine/Rendering/Mesh.h"
@@ -136,5 +138,18 @@ public:
 private:
     std::shared_ptr<Mesh> m_Mesh;
 };
+
+namespace Detail {
+
+// The collider as one of the final collider kinds, or null: the component's
+// own type record says which kind it is, without a dynamic cast.
+template <class T>
+const T* ColliderAs(const Collider& collider)
+{
+    static_assert(std::is_final_v<T> && std::is_base_of_v<Collider, T>);
+    return &collider.Type() == &ComponentType::Of<T>() ? static_cast<const T*>(&collider) : nullptr;
+}
+
+}
 
 }

@@ -451,7 +451,7 @@ void WalkBox(const Bounds& box, Visit&& visit)
 
 bool HasBody(const Collider& collider)
 {
-    if (dynamic_cast<const CharacterController*>(&collider))
+    if (Detail::ColliderAs<CharacterController>(collider))
         return true;
     return collider.AttachedRigidbody() != nullptr;
 }

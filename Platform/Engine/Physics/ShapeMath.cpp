@@ -184,15 +184,15 @@ void NearestPoints(const CapsuleShape& capsule, const Collider& other, Vector3& 
 
 CapsuleShape CoreShape(const Collider& collider)
 {
-    if (const auto* capsule = dynamic_cast<const CapsuleCollider*>(&collider))
+    if (const auto* capsule = ColliderAs<CapsuleCollider>(collider))
         return capsule->WorldShape();
-    if (const auto* controller = dynamic_cast<const CharacterController*>(&collider))
+    if (const auto* controller = ColliderAs<CharacterController>(collider))
         return controller->WorldShape();
-    if (const auto* sphere = dynamic_cast<const SphereCollider*>(&collider)) {
+    if (const auto* sphere = ColliderAs<SphereCollider>(collider)) {
         Vector3 c = sphere->WorldCenter();
         return {c, c, sphere->WorldRadius()};
     }
-    if (const auto* box = dynamic_cast<const BoxCollider*>(&collider)) {
+    if (const auto* box = ColliderAs<BoxCollider>(collider)) {
         // The longest axis as the core, the smallest half extent as radius.
         Vector3 half = box->WorldHalfExtents();
         Quaternion rotation = box->GetTransform().Rotation();
@@ -246,8 +246,8 @@ bool BoxesOverlap(const BoxCollider& a, const BoxCollider& b)
 
 bool IsRound(const Collider& collider)
 {
-    return dynamic_cast<const SphereCollider*>(&collider) || dynamic_cast<const CapsuleCollider*>(&collider) ||
-           dynamic_cast<const CharacterController*>(&collider);
+    return ColliderAs<SphereCollider>(collider) || ColliderAs<CapsuleCollider>(collider) ||
+           ColliderAs<CharacterController>(collider);
 }
 
 }
@@ -256,8 +256,8 @@ bool Overlaps(const Collider& a, const Collider& b)
 {
     if (!a.WorldBounds().Intersects(b.WorldBounds()))
         return false;
-    const auto* boxA = dynamic_cast<const BoxCollider*>(&a);
-    const auto* boxB = dynamic_cast<const BoxCollider*>(&b);
+    const auto* boxA = ColliderAs<BoxCollider>(a);
+    const auto* boxB = ColliderAs<BoxCollider>(b);
     if (boxA && boxB)
         return BoxesOverlap(*boxA, *boxB);
     const Collider* round = IsRound(a) ? &a : (IsRound(b) ? &b : nullptr);

@@ -199,12 +199,69 @@ Matrix4x4 Camera::DeviceProjectionMatrix(bool renderIntoTexture) const
     return Graphics::DeviceProjection(ProjectionMatrix(), renderIntoTexture);
 }
 
-Vector3 Camera::WorldToViewportPoint(const Vector3& world) const
+namespace {
+
+// The steps of the conversions, shared by the camera's own calls and its
+// maps, so that both give the same values.
+Vector3 ViewToViewport(const Vector3& view, const Matrix4x4& projection)
 {
-    Vector3 view = WorldToCameraMatrix().MultiplyPoint3x4(world);
-    Vector4 clip = ProjectionMatrix() * Vector4(view, 1.0f);
+    Vector4 clip = projection * Vector4(view, 1.0f);
     float w = std::fabs(clip.w) > 1e-12f ? clip.w : 1e-12f;
     return {(clip.x / w + 1.0f) * 0.5f, (clip.y / w + 1.0f) * 0.5f, -view.z};
+}
+
+Vector3 CustomViewportToView(float ndcX, float ndcY, float distance, const Matrix4x4& projection,
+                             const Matrix4x4& inverse)
+{
+    // A custom projection: unproject the point on the plane at `distance`.
+    Vector4 onPlane = projection * Vector4(0.0f, 0.0f, -distance, 1.0f);
+    float w = std::fabs(onPlane.w) > 1e-12f ? onPlane.w : 1e-12f;
+    Vector4 clip(ndcX * w, ndcY * w, onPlane.z, w);
+    Vector4 back = inverse * clip;
+    return {back.x / back.w, back.y / back.w, -distance};
+}
+
+Vector3 OrthographicViewportToView(float ndcX, float ndcY, float distance, float size, float aspect)
+{
+    return {ndcX * size * aspect, ndcY * size, -distance};
+}
+
+Vector3 PerspectiveViewportToView(float ndcX, float ndcY, float distance, float tanHalfFieldOfView, float aspect)
+{
+    float halfHeight = tanHalfFieldOfView * distance;
+    return {ndcX * halfHeight * aspect, ndcY * halfHeight, -distance};
+}
+
+float TanHalf(float fieldOfView) { return std::tan(fieldOfView * Mathf::Deg2Rad * 0.5f); }
+
+Vector3 ScreenToViewport(const Camera::ScreenFrame& frame, const Vector3& screen)
+{
+    return {(screen.x - frame.Rect.x * frame.FullWidth) / frame.PixelWidth,
+            (screen.y - frame.Rect.y * frame.FullHeight) / frame.PixelHeight, screen.z};
+}
+
+Vector3 ViewportToScreen(const Camera::ScreenFrame& frame, const Vector3& viewport)
+{
+    return {viewport.x * frame.PixelWidth + frame.Rect.x * frame.FullWidth,
+            viewport.y * frame.PixelHeight + frame.Rect.y * frame.FullHeight, viewport.z};
+}
+
+}
+
+Camera::ScreenFrame Camera::Frame() const
+{
+    ScreenFrame frame;
+    frame.FullWidth = m_Target ? static_cast<float>(m_Target->Width()) : static_cast<float>(Screen::Width());
+    frame.FullHeight = m_Target ? static_cast<float>(m_Target->Height()) : static_cast<float>(Screen::Height());
+    frame.PixelWidth = PixelWidth();
+    frame.PixelHeight = PixelHeight();
+    frame.Rect = m_Rect;
+    return frame;
+}
+
+Vector3 Camera::WorldToViewportPoint(const Vector3& world) const
+{
+    return ViewToViewport(WorldToCameraMatrix().MultiplyPoint3x4(world), ProjectionMatrix());
 }
 
 Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const
@@ -213,46 +270,72 @@ Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const
     float ndcY = viewport.y * 2.0f - 1.0f;
     float distance = viewport.z;
     Vector3 view;
-    if (m_Projection) {
-        // A custom projection: unproject the point on the plane at `distance`.
-        Matrix4x4 projection = *m_Projection;
-        Vector4 onPlane = projection * Vector4(0.0f, 0.0f, -distance, 1.0f);
-        float w = std::fabs(onPlane.w) > 1e-12f ? onPlane.w : 1e-12f;
-        Vector4 clip(ndcX * w, ndcY * w, onPlane.z, w);
-        Vector4 back = projection.Inverse() * clip;
-        view = {back.x / back.w, back.y / back.w, -distance};
-    } else if (m_Orthographic) {
-        view = {ndcX * m_OrthographicSize * Aspect(), ndcY * m_OrthographicSize, -distance};
-    } else {
-        float halfHeight = std::tan(m_FieldOfView * Mathf::Deg2Rad * 0.5f) * distance;
-        view = {ndcX * halfHeight * Aspect(), ndcY * halfHeight, -distance};
-    }
+    if (m_Projection)
+        view = CustomViewportToView(ndcX, ndcY, distance, *m_Projection, m_Projection->Inverse());
+    else if (m_Orthographic)
+        view = OrthographicViewportToView(ndcX, ndcY, distance, m_OrthographicSize, Aspect());
+    else
+        view = PerspectiveViewportToView(ndcX, ndcY, distance, TanHalf(m_FieldOfView), Aspect());
     return CameraToWorldMatrix().MultiplyPoint3x4(view);
 }
 
-Vector3 Camera::ScreenToViewportPoint(const Vector3& screen) const
+Vector3 Camera::ScreenToViewportPoint(const Vector3& screen) const { return ScreenToViewport(Frame(), screen); }
+
+Vector3 Camera::ViewportToScreenPoint(const Vector3& viewport) const { return ViewportToScreen(Frame(), viewport); }
+
+Vector3 Camera::WorldToScreenPoint(const Vector3& world) const { return WorldToScreenMap(*this)(world); }
+
+Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const { return ScreenToWorldMap(*this)(screen); }
+
+Camera::WorldToScreenMap::WorldToScreenMap(const Camera& camera)
+    : m_WorldToCamera(camera.WorldToCameraMatrix())
+    , m_Projection(camera.ProjectionMatrix())
+    , m_Frame(camera.Frame())
+{ }
+
+Vector3 Camera::WorldToScreenMap::operator()(const Vector3& world) const
 {
-    float fullWidth = m_Target ? static_cast<float>(m_Target->Width()) : static_cast<float>(Screen::Width());
-    float fullHeight = m_Target ? static_cast<float>(m_Target->Height()) : static_cast<float>(Screen::Height());
-    return {(screen.x - m_Rect.x * fullWidth) / PixelWidth(), (screen.y - m_Rect.y * fullHeight) / PixelHeight(),
-            screen.z};
+    return ViewportToScreen(m_Frame, ViewToViewport(m_WorldToCamera.MultiplyPoint3x4(world), m_Projection));
 }
 
-Vector3 Camera::ViewportToScreenPoint(const Vector3& viewport) const
+Camera::ScreenToWorldMap::ScreenToWorldMap(const Camera& camera)
+    : m_CameraToWorld(camera.CameraToWorldMatrix())
+    , m_Frame(camera.Frame())
 {
-    float fullWidth = m_Target ? static_cast<float>(m_Target->Width()) : static_cast<float>(Screen::Width());
-    float fullHeight = m_Target ? static_cast<float>(m_Target->Height()) : static_cast<float>(Screen::Height());
-    return {viewport.x * PixelWidth() + m_Rect.x * fullWidth, viewport.y * PixelHeight() + m_Rect.y * fullHeight,
-            viewport.z};
+    if (camera.m_Projection) {
+        m_Kind = Kind::Custom;
+        m_Projection = *camera.m_Projection;
+        m_InverseProjection = m_Projection.Inverse();
+    } else if (camera.m_Orthographic) {
+        m_Kind = Kind::Orthographic;
+        m_OrthographicSize = camera.m_OrthographicSize;
+        m_Aspect = camera.Aspect();
+    } else {
+        m_Kind = Kind::Perspective;
+        m_TanHalfFieldOfView = TanHalf(camera.m_FieldOfView);
+        m_Aspect = camera.Aspect();
+    }
 }
 
-Vector3 Camera::WorldToScreenPoint(const Vector3& world) const
+Vector3 Camera::ScreenToWorldMap::operator()(const Vector3& screen) const
 {
-    return ViewportToScreenPoint(WorldToViewportPoint(world));
-}
-Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const
-{
-    return ViewportToWorldPoint(ScreenToViewportPoint(screen));
+    const Vector3 viewport = ScreenToViewport(m_Frame, screen);
+    float ndcX = viewport.x * 2.0f - 1.0f;
+    float ndcY = viewport.y * 2.0f - 1.0f;
+    float distance = viewport.z;
+    Vector3 view;
+    switch (m_Kind) {
+    case Kind::Custom:
+        view = CustomViewportToView(ndcX, ndcY, distance, m_Projection, m_InverseProjection);
+        break;
+    case Kind::Orthographic:
+        view = OrthographicViewportToView(ndcX, ndcY, distance, m_OrthographicSize, m_Aspect);
+        break;
+    case Kind::Perspective:
+        view = PerspectiveViewportToView(ndcX, ndcY, distance, m_TanHalfFieldOfView, m_Aspect);
+        break;
+    }
+    return m_CameraToWorld.MultiplyPoint3x4(view);
 }
 
 Ray Camera::ViewportPointToRay(const Vector3& viewport) const

@@ -117,6 +117,47 @@ public:
     Ray ViewportPointToRay(const Vector3& viewport) const;
     Ray ScreenPointToRay(const Vector3& screen) const;
 
+    // The pixel rectangle the screen conversions use, as it stands.
+    struct ScreenFrame {
+        float FullWidth = 1.0f;
+        float FullHeight = 1.0f;
+        float PixelWidth = 1.0f;
+        float PixelHeight = 1.0f;
+        SpriteRect Rect;
+    };
+    // WorldToScreenPoint for many points in a row: the camera's matrices
+    // and rectangle are taken once, when it is made, and each point gives
+    // exactly what the camera's own call gives while the camera, its
+    // transform and the screen stay as they were.
+    class WorldToScreenMap {
+    public:
+        explicit WorldToScreenMap(const Camera& camera);
+        Vector3 operator()(const Vector3& world) const;
+
+    private:
+        Matrix4x4 m_WorldToCamera;
+        Matrix4x4 m_Projection;
+        ScreenFrame m_Frame;
+    };
+    // The same for ScreenToWorldPoint.
+    class ScreenToWorldMap {
+    public:
+        explicit ScreenToWorldMap(const Camera& camera);
+        Vector3 operator()(const Vector3& screen) const;
+
+    private:
+        enum class Kind : std::uint8_t { Custom, Orthographic, Perspective };
+        Kind m_Kind = Kind::Perspective;
+        Matrix4x4 m_CameraToWorld;
+        // A set projection and its inverse.
+        Matrix4x4 m_Projection;
+        Matrix4x4 m_InverseProjection;
+        float m_OrthographicSize = 0.0f;
+        float m_TanHalfFieldOfView = 0.0f;
+        float m_Aspect = 1.0f;
+        ScreenFrame m_Frame;
+    };
+
     // Renders once: the image effects on the object run in component order,
     // and the target texture (or the screen) notes the render; without
     // effects a target texture keeps the camera's record of what it saw.
@@ -129,6 +170,7 @@ public:
 
 private:
     RenderRecord Record() const;
+    ScreenFrame Frame() const;
 
     float m_FieldOfView = 60.0f;
     float m_Near = 0.3f;
