@@ -11,20 +11,33 @@ GfxActionQueue::GfxActionQueue()
     m_Invoker.store(m_Owner.get());
 }
 
+namespace {
+// Counts a post under way for its whole length.
+struct InFlight {
+    std::atomic<int>& count;
+    explicit InFlight(std::atomic<int>& c)
+        : count(c)
+    {
+        count.fetch_add(1);
+    }
+    ~InFlight() { count.fetch_sub(1); }
+    InFlight(const InFlight&) = delete;
+    InFlight& operator=(const InFlight&) = delete;
+};
+}
+
 void GfxActionQueue::Post(std::shared_ptr<const IDelegate> action, ObjectArray args)
 {
     if (!action)
         return;
-    struct InFlight {
-        std::atomic<int>& count;
-        explicit InFlight(std::atomic<int>& c)
-            : count(c)
-        {
-            count.fetch_add(1);
-        }
-        ~InFlight() { count.fetch_sub(1); }
-    } inFlight(m_PostsInFlight);
+    InFlight inFlight(m_PostsInFlight);
     m_Invoker.load()->QueueActionWithDelegation(std::move(action), std::move(args));
+}
+
+void GfxActionQueue::Post(PostedCall& call)
+{
+    InFlight inFlight(m_PostsInFlight);
+    m_Invoker.load()->QueueCall(call);
 }
 
 void GfxActionQueue::RunActions()

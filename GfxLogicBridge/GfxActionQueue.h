@@ -11,6 +11,7 @@
 #include "Common/Foundation/ClientConcurrentActionProcessor.h"
 #include "Common/Foundation/Delegate.h"
 #include "Common/Foundation/ObjectArray.h"
+#include "Common/Foundation/PostedCall.h"
 
 class GfxActionQueue {
 public:
@@ -24,6 +25,8 @@ public:
 
     // Any thread; a null action is dropped.
     void Post(std::shared_ptr<const IDelegate> action, ObjectArray args);
+    // Any thread: a call built on the caller's stack (its values are moved out).
+    void Post(PostedCall& call);
 
     // ---- Main thread ----
     ClientAsyncActionProcessor& Invoker() { return *m_Invoker.load(std::memory_order_relaxed); }

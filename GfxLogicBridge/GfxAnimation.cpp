@@ -20,7 +20,7 @@
 #include "Platform/Engine/Rendering/SkinnedMeshRenderer.h"
 
 namespace {
-using CrossFadeImpl = void (GfxAnimation::*)(int, std::string, float, bool);
+using CrossFadeImpl = void (GfxAnimation::*)(int, const std::string&, float, bool);
 
 const char* const c_BlockedShader = "QOR/Blocked";
 const char* const c_NotBlockedShader = "QOR/NotBlocked";
@@ -106,7 +106,7 @@ void GfxAnimation::SetTimeScale(float scale)
 
 // ---- Main-thread operations ----
 
-void GfxAnimation::StopAnimationImpl(int id, std::string animationName)
+void GfxAnimation::StopAnimationImpl(int id, const std::string& animationName)
 {
     try {
         Engine::GameObject* obj = m_Objects.GetGameObject(id);
@@ -123,7 +123,7 @@ void GfxAnimation::StopAnimationImpl(int id, std::string animationName)
     }
 }
 
-void GfxAnimation::CrossFadeAnimationImpl(int id, std::string animationName, float fadeLength, bool isStopAll)
+void GfxAnimation::CrossFadeAnimationImpl(int id, const std::string& animationName, float fadeLength, bool isStopAll)
 {
     try {
         Engine::GameObject* obj = m_Objects.GetGameObject(id);
@@ -145,8 +145,8 @@ void GfxAnimation::CrossFadeAnimationImpl(int id, std::string animationName, flo
     } catch (...) { }
 }
 
-void GfxAnimation::CrossFadeQueuedAnimationImpl(int id, std::string animationName, float fadeLength, bool isPlayNow,
-                                                bool isStopAll)
+void GfxAnimation::CrossFadeQueuedAnimationImpl(int id, const std::string& animationName, float fadeLength,
+                                                bool isPlayNow, bool isStopAll)
 {
     try {
         Engine::GameObject* obj = m_Objects.GetGameObject(id);
@@ -163,7 +163,7 @@ void GfxAnimation::CrossFadeQueuedAnimationImpl(int id, std::string animationNam
     } catch (...) { }
 }
 
-void GfxAnimation::SetAnimationSpeedImpl(int id, std::string animationName, float speed)
+void GfxAnimation::SetAnimationSpeedImpl(int id, const std::string& animationName, float speed)
 {
     try {
         Engine::GameObject* obj = m_Objects.GetGameObject(id);
@@ -178,7 +178,7 @@ void GfxAnimation::SetAnimationSpeedImpl(int id, std::string animationName, floa
     } catch (...) { }
 }
 
-void GfxAnimation::PlaySoundImpl(int id, std::string name, float pitch)
+void GfxAnimation::PlaySoundImpl(int id, const std::string& name, float pitch)
 {
     Engine::GameObject* obj = m_Objects.GetGameObject(id);
     if (!obj)
@@ -203,7 +203,7 @@ void GfxAnimation::PlaySoundImpl(int id, std::string name, float pitch)
     source->Play();
 }
 
-void GfxAnimation::SetShaderImpl(int id, std::string shaderPath)
+void GfxAnimation::SetShaderImpl(int id, const std::string& shaderPath)
 {
     Engine::GameObject* obj = m_Objects.GetGameObject(id);
     if (!obj)

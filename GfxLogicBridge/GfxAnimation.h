@@ -44,13 +44,13 @@ public:
     void SetTimeScale(float scale);
 
 private:
-    void StopAnimationImpl(int id, std::string animationName);
-    void CrossFadeAnimationImpl(int id, std::string animationName, float fadeLength, bool isStopAll);
-    void CrossFadeQueuedAnimationImpl(int id, std::string animationName, float fadeLength, bool isPlayNow,
+    void StopAnimationImpl(int id, const std::string& animationName);
+    void CrossFadeAnimationImpl(int id, const std::string& animationName, float fadeLength, bool isStopAll);
+    void CrossFadeQueuedAnimationImpl(int id, const std::string& animationName, float fadeLength, bool isPlayNow,
                                       bool isStopAll);
-    void SetAnimationSpeedImpl(int id, std::string animationName, float speed);
-    void PlaySoundImpl(int id, std::string name, float pitch);
-    void SetShaderImpl(int id, std::string shaderPath);
+    void SetAnimationSpeedImpl(int id, const std::string& animationName, float speed);
+    void PlaySoundImpl(int id, const std::string& name, float pitch);
+    void SetShaderImpl(int id, const std::string& shaderPath);
     void SetBlockedShaderImpl(int id, std::uint32_t rimColor, float rimPower, float cutValue);
     void SetTimeScaleImpl(float scale);
 

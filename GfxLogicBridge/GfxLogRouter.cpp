@@ -90,6 +90,6 @@ void GfxLogRouter::ToLogic(bool isError, std::string_view format, ObjectArray ar
 {
     if (!m_LogicLogCallback)
         return;
-    m_Logic.Post(m_LogicLogCallback,
-                 ObjectArray{std::any(isError), std::any(std::string(format)), std::any(std::move(args))});
+    DelegateCall<bool, std::string, ObjectArray> call(m_LogicLogCallback, isError, format, std::move(args));
+    m_Logic.Post(call);
 }

@@ -45,5 +45,5 @@ public:
 private:
     const GfxLogicLink& m_Logic;
     // Shared by every post of a line.
-    std::shared_ptr<const IDelegate> m_LogicLogCallback;
+    std::shared_ptr<const LogicLogCallback> m_LogicLogCallback;
 };

@@ -10,6 +10,7 @@
 #include "Common/Foundation/Delegate.h"
 #include "Common/Foundation/IActionQueue.h"
 #include "Common/Foundation/ObjectArray.h"
+#include "Common/Foundation/PostedCall.h"
 #include "GfxLogicBridge/IGameLogicNotification.h"
 
 class GfxLogicLink {
@@ -34,6 +35,13 @@ public:
         if (!m_Invoker.load())
             return;
         Post(std::make_shared<const Delegate<R, A...>>(action), std::move(args));
+    }
+
+    // Posts a call built on the caller's stack; dropped without a queue.
+    void Post(PostedCall& call) const
+    {
+        if (IActionQueue* invoker = m_Invoker.load())
+            invoker->QueueCall(call);
     }
 
     void Reset()

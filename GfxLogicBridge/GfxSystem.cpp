@@ -115,7 +115,7 @@ void GfxSystem::PublishGfxEvent(const std::string& evt, const std::string& group
     Post<&GfxSystem::PublishGfxEventImpl>("PublishGfxEventImpl", evt, group, std::move(args));
 }
 
-void GfxSystem::PublishGfxEventImpl(std::string evt, std::string group, ObjectArray args)
+void GfxSystem::PublishGfxEventImpl(const std::string& evt, const std::string& group, ObjectArray args)
 {
     m_Channels.ForGfx().Publish(evt, group, args);
 }

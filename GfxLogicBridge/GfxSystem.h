@@ -109,6 +109,16 @@ public:
                                      ObjectArray{std::any(std::move(args))...});
     }
     static void QueueGfxActionWithDelegation(std::shared_ptr<const IDelegate> action, ObjectArray args);
+    // A callable without arguments kept as it is in the queue's record (a
+    // lambda of plain captures posts so without allocating); it runs as
+    // QueueGfxAction(MyAction<>(callable)) would run it.
+    template <class F>
+    requires std::is_invocable_r_v < void, std::remove_cvref_t<F>
+    & > static void QueueGfxCall(F&& callable)
+    {
+        InlineCall<std::remove_cvref_t<F>> call(std::forward<F>(callable));
+        Instance().m_Actions.Post(call);
+    }
     template <class R, class... A>
     static void QueueGfxActionWithDelegation(const Delegate<R, A...>& action, ObjectArray args)
     {
@@ -118,7 +128,9 @@ public:
     template <class... A, class... P>
     static void PublishGfxEvent(const GfxTopic<A...>& topic, P&&... values)
     {
-        PublishGfxEvent(topic.NameText(), topic.GroupText(), topic.Box(std::forward<P>(values)...));
+        // The topic's names go straight into the queue's kept texts.
+        Post<&GfxSystem::PublishGfxEventImpl>("PublishGfxEventImpl", topic.Name(), topic.Group(),
+                                              topic.Box(std::forward<P>(values)...));
     }
     // By name: only for events named at run time (story scripts, the room
     // relay); the system's own topics go through the catalogue.
@@ -158,6 +170,8 @@ public:
     {
         m_Logic.Post(action, std::move(args));
     }
+    // Any thread: a call built on the caller's stack; dropped without a logic invoker.
+    void QueueLogicCall(PostedCall& call) { m_Logic.Post(call); }
     template <class... A, class... P>
     void PublishLogicEvent(const LogicTopic<A...>& topic, P&&... values)
     {
@@ -228,7 +242,7 @@ private:
     void TickImpl();
     void GfxLogImpl(std::string text) { GfxLogRouter::ToConsole(std::move(text)); }
     void GfxErrorLogImpl(std::string text) { GfxLogRouter::ToErrorConsole(std::move(text)); }
-    void PublishGfxEventImpl(std::string evt, std::string group, ObjectArray args);
+    void PublishGfxEventImpl(const std::string& evt, const std::string& group, ObjectArray args);
     void PublishLogicEventImpl(std::string evt, std::string group, ObjectArray args);
 
     // Each part is reset on release; the order of declaration is the order

@@ -29,8 +29,8 @@ void QueueNotification(void (Group::*method)(P...), const char* name, U&&... val
     if (!notification)
         return;
     Group* group = notification;
-    using Action = MyAction<std::remove_cvref_t<P>...>;
-    LogicSystem::QueueLogicAction(Action::Bind(group, method, name), std::forward<U>(values)...);
+    BoundCall call(group, method, name, std::forward<U>(values)...);
+    GfxSystem::Instance().QueueLogicCall(call);
 }
 }
 
@@ -133,8 +133,8 @@ void LogicSystem::NotifyGfxMoveControlStart(Engine::GameObject* obj, int id, boo
         info->IsImpactGfxMoveControl = true;
         info->IsImpactGfxRotateControl = true;
     }
-    QueueNotification(&IHitNotification::OnGfxControlMoveStart, "OnGfxControlMoveStart",
-                      info->m_LogicObjectId.load(), id, isSkill);
+    QueueNotification(&IHitNotification::OnGfxControlMoveStart, "OnGfxControlMoveStart", info->m_LogicObjectId.load(),
+                      id, isSkill);
 }
 
 void LogicSystem::NotifyGfxMoveControlFinish(Engine::GameObject* obj, int, bool isSkill)
@@ -224,9 +224,9 @@ void LogicSystem::NotifyGfxHitTarget(Engine::GameObject* src, int impactId, Engi
     }
     if (!targetInfo->HandleEventCheckHitCanRelease.IsEmpty())
         targetInfo->HandleEventCheckHitCanRelease(src, impactId);
-    QueueNotification(&IHitNotification::OnGfxHitTarget, "OnGfxHitTarget", srcInfo->m_LogicObjectId.load(),
-                      impactId, targetInfo->m_LogicObjectId.load(), hitCount, skillId, duration, srcPosX, srcPosY,
-                      srcPosZ, srcDir, hit_count_id);
+    QueueNotification(&IHitNotification::OnGfxHitTarget, "OnGfxHitTarget", srcInfo->m_LogicObjectId.load(), impactId,
+                      targetInfo->m_LogicObjectId.load(), hitCount, skillId, duration, srcPosX, srcPosY, srcPosZ,
+                      srcDir, hit_count_id);
 }
 
 void LogicSystem::NotifyGfxStopImpact(Engine::GameObject* src, int impactId, Engine::GameObject* target)
@@ -283,8 +283,8 @@ void LogicSystem::NotifyGfxStopSkill(Engine::GameObject* obj, int skillId)
 void LogicSystem::NotifyGfxStartAttack(Engine::GameObject* obj, float x, float y, float z)
 {
     if (auto info = RecordOf(obj))
-        QueueNotification(&ISkillNotification::OnGfxStartAttack, "OnGfxStartAttack", info->m_LogicObjectId.load(),
-                          x, y, z);
+        QueueNotification(&ISkillNotification::OnGfxStartAttack, "OnGfxStartAttack", info->m_LogicObjectId.load(), x, y,
+                          z);
 }
 
 void LogicSystem::NotifyGfxStopAttack(Engine::GameObject* obj)

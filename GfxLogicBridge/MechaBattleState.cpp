@@ -8,5 +8,5 @@ void MechaBattleState::Queue(MechaBattleSnapshot snapshot)
 {
     // The copy travels in the action; the main thread takes it whole.
     auto copy = std::make_shared<const MechaBattleSnapshot>(std::move(snapshot));
-    GfxSystem::QueueGfxAction(MyAction<>([copy] { MechaBattleState::Instance().Take(*copy); }));
+    GfxSystem::QueueGfxCall([copy] { MechaBattleState::Instance().Take(*copy); });
 }

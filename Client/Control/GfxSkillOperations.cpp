@@ -28,9 +28,9 @@ void GfxSkillCommands::QueueStartSkill(std::shared_ptr<IGfxSkillOperations> targ
 {
     if (target == nullptr)
         return;
-    GfxSystem::QueueGfxAction(MyAction<>(
+    GfxSystem::QueueGfxCall(
         [target = std::move(target), info = Snapshot(skillinfo), actorId, targetId, facedir, isNeedReloadSkill,
-         isMoving] { target->StartSkill(actorId, targetId, *info, facedir, isNeedReloadSkill, isMoving); }));
+         isMoving] { target->StartSkill(actorId, targetId, *info, facedir, isNeedReloadSkill, isMoving); });
 }
 
 void GfxSkillCommands::QueueStopSkill(std::shared_ptr<IGfxSkillOperations> target, int actorId, int skillId,
@@ -38,9 +38,9 @@ void GfxSkillCommands::QueueStopSkill(std::shared_ptr<IGfxSkillOperations> targe
 {
     if (target == nullptr)
         return;
-    GfxSystem::QueueGfxAction(MyAction<>([target = std::move(target), actorId, skillId, isinterrupt] {
+    GfxSystem::QueueGfxCall([target = std::move(target), actorId, skillId, isinterrupt] {
         target->StopSkill(actorId, skillId, isinterrupt);
-    }));
+    });
 }
 
 void GfxSkillCommands::QueueSendMessage(std::shared_ptr<IGfxSkillOperations> target, int actorId, int skillId,
@@ -48,6 +48,6 @@ void GfxSkillCommands::QueueSendMessage(std::shared_ptr<IGfxSkillOperations> tar
 {
     if (target == nullptr)
         return;
-    GfxSystem::QueueGfxAction(MyAction<>(
-        [target = std::move(target), actorId, skillId, msgId] { target->SendMessage(actorId, skillId, msgId); }));
+    GfxSystem::QueueGfxCall(
+        [target = std::move(target), actorId, skillId, msgId] { target->SendMessage(actorId, skillId, msgId); });
 }

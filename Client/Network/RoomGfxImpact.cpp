@@ -9,6 +9,5 @@ void QueueStopGfxImpact(int actor, int impactId);
 
 void QueueStopGfxImpact(int actor, int impactId)
 {
-    GfxSystem::QueueGfxAction(
-        MyAction<>([actor, impactId] { GfxImpactSystem::Instance().StopGfxImpact(actor, impactId); }));
+    GfxSystem::QueueGfxCall([actor, impactId] { GfxImpactSystem::Instance().StopGfxImpact(actor, impactId); });
 }

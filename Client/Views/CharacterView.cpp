@@ -88,12 +88,13 @@ void CharacterView::InitAnimationSets()
     }
 }
 
-std::string CharacterView::GetAnimationNameByType(Animation_Type type) const
+const std::string& CharacterView::GetAnimationNameByType(Animation_Type type) const
 {
+    static const std::string s_None;
     if (!m_CurActionConfig)
-        return {};
+        return s_None;
     const Data_ActionInfo* action = m_CurActionConfig->GetRandomActionByType(type);
-    return action ? action->m_AnimName : std::string();
+    return action ? action->m_AnimName : s_None;
 }
 
 void CharacterView::PlayAnimation(Animation_Type type, float speed)
@@ -111,7 +112,7 @@ void CharacterView::PlayAnimationByName(const std::string& name, float speed)
 
 void CharacterView::PlayQueuedAnimation(Animation_Type type, float speed)
 {
-    const std::string name = GetAnimationNameByType(type);
+    const std::string& name = GetAnimationNameByType(type);
     if (name.empty())
         return;
     Gfx().CrossFadeQueuedAnimation(m_Actor, name);
@@ -120,7 +121,7 @@ void CharacterView::PlayQueuedAnimation(Animation_Type type, float speed)
 
 void CharacterView::StopAnimation(Animation_Type type)
 {
-    const std::string name = GetAnimationNameByType(type);
+    const std::string& name = GetAnimationNameByType(type);
     if (!name.empty())
         Gfx().StopAnimation(m_Actor, name);
 }
@@ -223,7 +224,7 @@ void CharacterView::StartMoveAnimation()
         if (m_CurActionConfig)
             speed_factor = move_speed / m_CurActionConfig->m_CombatStdSpeed;
     }
-    const std::string name = GetAnimationNameByType(at);
+    const std::string& name = GetAnimationNameByType(at);
     if (name.empty())
         return;
     const float fadeLength = owner->GetSkillStateInfo().CrossToRunTime();
@@ -234,7 +235,7 @@ void CharacterView::StartMoveAnimation()
 
 void CharacterView::FadeToStand()
 {
-    const std::string name = GetAnimationNameByType(Animation_Type::AT_Stand);
+    const std::string& name = GetAnimationNameByType(Animation_Type::AT_Stand);
     if (!name.empty())
         Gfx().CrossFadeAnimation(m_Actor, name, c_DefaultFade);
 }
@@ -250,7 +251,7 @@ void CharacterView::UpdateDead()
         owner->Vitals().IsDead() && !owner->StateFlags().IsUnderControl() && owner->Vitals().DeadTime() > 0;
     if (due && !m_CharacterAnimationInfo.IsPlayDead) {
         m_CharacterAnimationInfo.IsPlayDead = true;
-        const std::string name = GetAnimationNameByType(Animation_Type::AT_Dead);
+        const std::string& name = GetAnimationNameByType(Animation_Type::AT_Dead);
         if (!name.empty())
             Gfx().CrossFadeAnimation(m_Actor, name, c_DefaultFade);
     } else if (!due && m_CharacterAnimationInfo.IsPlayDead) {
@@ -260,7 +261,7 @@ void CharacterView::UpdateDead()
 
 void CharacterView::PlayIdleAnimation(bool resetFade)
 {
-    const std::string name =
+    const std::string& name =
         GetAnimationNameByType(m_IsCombatState ? Animation_Type::AT_CombatStand : Animation_Type::AT_Stand);
     if (name.empty())
         return;

@@ -47,7 +47,8 @@ public:
 
     void InitAnimationSets();
     // A random animation name of the type; empty without a table or animation.
-    std::string GetAnimationNameByType(Animation_Type type) const;
+    // It is the table row's own text, not a copy: for use at once.
+    const std::string& GetAnimationNameByType(Animation_Type type) const;
     void PlayAnimation(Animation_Type type, float speed = 1.0f);
     // Plays the named animation as `PlayAnimation` does; nothing for an empty name.
     void PlayAnimationByName(const std::string& name, float speed = 1.0f);

@@ -7,19 +7,19 @@
 void ViewGfxCommands::SendImpactToCharacter(int senderActor, int targetActor, int impactId, float x, float y, float z,
                                             float dir, int forceLogicId)
 {
-    GfxSystem::QueueGfxAction(MyAction<>([=] {
+    GfxSystem::QueueGfxCall([=] {
         GfxImpactSystem::Instance().SendImpactToCharacter(senderActor, targetActor, impactId, x, y, z, dir,
                                                           forceLogicId);
-    }));
+    });
 }
 
 void ViewGfxCommands::StopGfxImpact(int targetActor, int impactId)
 {
-    GfxSystem::QueueGfxAction(
-        MyAction<>([targetActor, impactId] { GfxImpactSystem::Instance().StopGfxImpact(targetActor, impactId); }));
+    GfxSystem::QueueGfxCall(
+        [targetActor, impactId] { GfxImpactSystem::Instance().StopGfxImpact(targetActor, impactId); });
 }
 
 void ViewGfxCommands::StopAllGfxImpact(int targetActor)
 {
-    GfxSystem::QueueGfxAction(MyAction<>([targetActor] { GfxImpactSystem::Instance().StopAllGfxImpact(targetActor); }));
+    GfxSystem::QueueGfxCall([targetActor] { GfxImpactSystem::Instance().StopAllGfxImpact(targetActor); });
 }

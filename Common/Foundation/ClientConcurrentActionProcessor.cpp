@@ -56,6 +56,24 @@ void ClientConcurrentActionProcessor::QueueActionWithDelegation(std::shared_ptr<
     m_Actions.Enqueue(PostedAction(MyAction<>([action, args = std::move(args)] { action->DynamicInvoke(args); })));
 }
 
+void ClientConcurrentActionProcessor::QueueCall(PostedCall& call)
+{
+    std::shared_ptr<ClientConcurrentPoolAllocatedAction> record;
+    try {
+        record = RecordPool().Alloc();
+    } catch (const std::bad_alloc&) {
+        record.reset();
+    }
+    if (record) {
+        if (record->Init(call)) {
+            m_Actions.Enqueue(PostedAction(std::move(record)));
+            return;
+        }
+        Release(std::move(record));
+    }
+    QueueActionWithDelegation(call.AsDelegate(), call.BoxedArguments());
+}
+
 void ClientConcurrentActionProcessor::QueueAction(MyAction<> action)
 {
     m_Actions.Enqueue(PostedAction(std::move(action)));

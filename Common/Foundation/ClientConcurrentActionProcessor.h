@@ -14,8 +14,11 @@
 // one is freed when its record is next posted with, mostly by the thread
 // that made it, not by the owner), and the typed QueueActionWithDelegation
 // of IActionQueue copies the delegate into a new shared object each time
-// (callers that post often pass one shared copy).  Slots come in blocks of
-// 256, which the queue allocates as it goes.
+// (callers that post often pass one shared copy).  A call posted through
+// QueueCall is placed in the record itself, its values as they are and its
+// texts in buffers the record keeps, so such a post allocates nothing once
+// the pool and the buffers have grown to the stream's needs.  Slots come in
+// blocks of 256, which the queue allocates as it goes.
 
 #include <atomic>
 #include <cstdint>
@@ -36,6 +39,9 @@ public:
     // Any thread.  A null delegate is refused with an error line: no call of it could ever run.
     void QueueActionWithDelegation(std::shared_ptr<const IDelegate> action, ObjectArray args) override;
     void QueueAction(MyAction<> action) override;
+    // Any thread.  The call goes in a pooled record's own room, its texts in
+    // the record's kept buffers; one too large for the room goes boxed.
+    void QueueCall(PostedCall& call) override;
     // Posted actions not yet taken (a momentary value).
     virtual std::int32_t CurActionNum() const;
 

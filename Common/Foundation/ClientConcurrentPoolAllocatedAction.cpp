@@ -1,5 +1,7 @@
 #include "Common/Foundation/ClientConcurrentPoolAllocatedAction.h"
 
+#include <utility>
+
 #include "Common/Foundation/ClientException.h"
 #include "Common/Foundation/LogSystem.h"
 
@@ -9,8 +11,28 @@ void ClientConcurrentPoolAllocatedAction::Init(std::shared_ptr<const IDelegate> 
     m_Args = std::move(args);
 }
 
+bool ClientConcurrentPoolAllocatedAction::Init(PostedCall& call)
+{
+    m_Call = call.PlaceIn(PostedCallRoom{m_CallRoom, kCallRoom, m_Texts, kKeptTexts});
+    return m_Call != nullptr;
+}
+
+void ClientConcurrentPoolAllocatedAction::EndPlacedCall() noexcept
+{
+    if (!m_Call)
+        return;
+    std::exchange(m_Call, nullptr)->~PostedCall();
+    for (std::string& text : m_Texts) {
+        if (text.capacity() > kKeptTextCapacity)
+            std::string().swap(text);
+        else
+            text.clear();
+    }
+}
+
 namespace {
-void LogRunFailure(const IDelegate& action, const std::string& message, const std::string& stackTrace)
+template <class Action>
+void LogRunFailure(const Action& action, const std::string& message, const std::string& stackTrace)
 {
     if (action.HasTarget()) {
         LogSystem::Error("ClientConcurrentPoolAllocatedAction.Run throw exception {0}[{1}] {2}\n{3}",
@@ -24,6 +46,16 @@ void LogRunFailure(const IDelegate& action, const std::string& message, const st
 
 void ClientConcurrentPoolAllocatedAction::Run() const
 {
+    if (PostedCall* call = m_Call) {
+        try {
+            call->Run();
+        } catch (const std::exception& e) {
+            LogRunFailure(*call, ExceptionMessage(e), ExceptionStackTrace(e));
+        } catch (...) {
+            LogRunFailure(*call, "unknown exception", CurrentStackTrace());
+        }
+        return;
+    }
     const IDelegate* action = m_Action.get();
     if (!action)
         return;
@@ -38,6 +70,12 @@ void ClientConcurrentPoolAllocatedAction::Run() const
 
 void ClientConcurrentPoolAllocatedAction::PrefetchCall() const
 {
+    if (m_Call) {
+        // The placed call's values; its texts mostly fit in their buffers' own room.
+        __builtin_prefetch(m_CallRoom);
+        __builtin_prefetch(m_CallRoom + 64);
+        return;
+    }
     if (!m_Args.empty())
         __builtin_prefetch(m_Args.data());
 }
@@ -52,6 +90,7 @@ void ClientConcurrentPoolAllocatedAction::Release(std::shared_ptr<ClientConcurre
     // that the next Init frees it on the posting thread, the one whose
     // allocator most likely made it; freeing it here would hand every post's
     // buffer to another thread's heap, which costs more than the post.
+    record->EndPlacedCall();
     record->m_Action.reset();
     if (record->m_Args.capacity() <= kKeptArgsCapacity)
         record->m_Args.clear();

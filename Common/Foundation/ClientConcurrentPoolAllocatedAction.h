@@ -1,6 +1,7 @@
 #pragma once
-// One pooled call: a delegate with its argument array, run once on the
-// owning thread and then returned to the pool that made it.  The record's
+// One pooled call: a delegate with its argument array, or a call placed in
+// the record's own room (a PostedCall with its values and texts), run once
+// on the owning thread and then returned to the pool that made it.  The record's
 // runner is the processor that owns that pool and passes it, so the record
 // keeps no link of its own to the pool (locking a weak one on every run
 // would cost two atomic operations).
@@ -11,6 +12,7 @@
 #include "Common/Foundation/ClientConcurrentObjectPool.h"
 #include "Common/Foundation/Delegate.h"
 #include "Common/Foundation/ObjectArray.h"
+#include "Common/Foundation/PostedCall.h"
 
 class ClientConcurrentPoolAllocatedAction final
     : public IClientConcurrentPoolAllocatedObject<ClientConcurrentPoolAllocatedAction>,
@@ -18,7 +20,14 @@ class ClientConcurrentPoolAllocatedAction final
 public:
     using Pool = ClientConcurrentObjectPool<ClientConcurrentPoolAllocatedAction>;
 
+    ClientConcurrentPoolAllocatedAction() = default;
+    ClientConcurrentPoolAllocatedAction(const ClientConcurrentPoolAllocatedAction&) = delete;
+    ClientConcurrentPoolAllocatedAction& operator=(const ClientConcurrentPoolAllocatedAction&) = delete;
+    ~ClientConcurrentPoolAllocatedAction() override { EndPlacedCall(); }
+
     void Init(std::shared_ptr<const IDelegate> action, ObjectArray args);
+    // Places call in the record's room; false (the record left idle) when it does not fit.
+    bool Init(PostedCall& call);
     // Makes the call; a failure is logged here and goes no further.
     void Run() const;
     // Brings what Run reads beyond the record itself (the arguments) into
@@ -36,7 +45,18 @@ public:
 private:
     // The largest argument buffer an idle record keeps (see Release).
     static constexpr std::size_t kKeptArgsCapacity = 8;
+    // The room for a placed call: enough for a method bound with a dozen
+    // numbers, or with three texts and an argument array.
+    static constexpr std::size_t kCallRoom = 160;
+    static constexpr std::size_t kKeptTexts = 3;
+    // The largest text buffer an idle record keeps (a longer one is freed at release).
+    static constexpr std::size_t kKeptTextCapacity = 256;
+
+    void EndPlacedCall() noexcept;
 
     std::shared_ptr<const IDelegate> m_Action;
     ObjectArray m_Args;
+    PostedCall* m_Call = nullptr;
+    std::string m_Texts[kKeptTexts];
+    alignas(std::max_align_t) unsigned char m_CallRoom[kCallRoom];
 };

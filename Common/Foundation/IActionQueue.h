@@ -6,6 +6,7 @@
 
 #include "Common/Foundation/Delegate.h"
 #include "Common/Foundation/ObjectArray.h"
+#include "Common/Foundation/PostedCall.h"
 
 class IActionQueue {
 public:
@@ -16,6 +17,10 @@ public:
     virtual void QueueActionWithDelegation(std::shared_ptr<const IDelegate> action, ObjectArray args) = 0;
     // Posts a ready-made action.
     virtual void QueueAction(MyAction<> action) = 0;
+    // Posts a call built on the caller's stack (the values are moved out of
+    // it).  A queue that keeps calls in records of its own places it there;
+    // by default it goes as the delegate and boxed arguments it stands for.
+    virtual void QueueCall(PostedCall& call) { QueueActionWithDelegation(call.AsDelegate(), call.BoxedArguments()); }
 
     // Posts a call of a copy of a typed delegate.  (Implementations bring it
     // into scope with using IActionQueue::QueueActionWithDelegation.)

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <any>
+#include <array>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -10,6 +12,7 @@
 #include "Common/Foundation/ClientConcurrentObjectPool.h"
 #include "Common/Foundation/ClientConcurrentTypedDataCollection.h"
 #include "Common/Foundation/ClientException.h"
+#include "Common/Foundation/PostedCall.h"
 #include "Common/Support/LogCapture.h"
 
 namespace {
@@ -314,6 +317,160 @@ TEST(ClientConcurrentActionProcessor, QueuedCallsAreReleasedWithTheProcessor)
         EXPECT_FALSE(watch.expired());
     }
     EXPECT_TRUE(watch.expired());
+}
+
+// Calls placed in records: each runs once, in posting order with every
+// other post, with its own values and texts, also when the record it takes
+// last held a longer text, a text too long to keep, or a call that failed.
+class TextRecorder {
+public:
+    void Add(int number, const std::string& text) { m_Seen.push_back(std::to_string(number) + ":" + text); }
+    void AddTwo(std::string first, int number, std::string second)
+    {
+        m_Seen.push_back(first + "/" + std::to_string(number) + "/" + second);
+    }
+    void Fail(int number) { throw InvalidOperationException("failed on " + std::to_string(number)); }
+    std::vector<std::string> m_Seen;
+};
+
+TEST_F(ActionProcessorTest, PlacedCallsRunOnceInOrderWithTheirOwnValuesAndTexts)
+{
+    TextRecorder recorder;
+    const std::string longText(40, 'x');
+    const std::string tooLongToKeep(1000, 'y');
+    struct Case {
+        const char* name;
+        std::vector<std::string> texts;  // one call each, the texts cycling through both shapes
+    };
+    const Case cases[] = {
+        {"short texts", {"a", "bc", ""}},
+        {"a long text, then shorter ones in the same records", {longText, "z", longText + "!", "q"}},
+        {"a text longer than a record keeps", {tooLongToKeep, "after"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        recorder.m_Seen.clear();
+        m_Ran.clear();
+        std::vector<std::string> expected;
+        for (std::size_t i = 0; i < c.texts.size(); ++i) {
+            const int number = int(i);
+            if (i % 2 == 0) {
+                BoundCall call(&recorder, &TextRecorder::Add, "Add", number, c.texts[i]);
+                m_Processor.QueueCall(call);
+                expected.push_back(std::to_string(number) + ":" + c.texts[i]);
+            } else {
+                BoundCall call(&recorder, &TextRecorder::AddTwo, "AddTwo", c.texts[i], number, "lit");
+                m_Processor.QueueCall(call);
+                expected.push_back(c.texts[i] + "/" + std::to_string(number) + "/lit");
+            }
+            m_Processor.QueueAction(Record(number));
+        }
+        m_Processor.HandleActions(1);
+        EXPECT_EQ(recorder.m_Seen.size(), 1u);
+        m_Processor.HandleActions(100);
+        EXPECT_EQ(recorder.m_Seen, expected);
+        EXPECT_EQ(m_Ran.size(), c.texts.size());
+        EXPECT_EQ(m_Processor.CurActionNum(), 0);
+        m_Processor.HandleActions(100);  // nothing runs twice
+        EXPECT_EQ(recorder.m_Seen, expected);
+    }
+    EXPECT_TRUE(m_Log.Lines().empty());
+}
+
+// A call too large for a record's room, or with more texts than a record
+// keeps, goes as a bound delegate with boxed arguments: it runs the same,
+// and a failure is logged in the same words either way.
+TEST_F(ActionProcessorTest, CallsThatDoNotFitARecordGoBoxedAndRunTheSame)
+{
+    struct Wide {
+        void Take(int a, std::string b, std::string c, std::string d, std::string e)
+        {
+            m_Seen = std::to_string(a) + b + c + d + e;
+        }
+        void Big(std::array<char, 400> bytes) { m_Seen = std::string(bytes.data(), 3); }
+        std::string m_Seen;
+    } wide;
+    const std::string longText(30, 'e');
+    BoundCall texts(&wide, &Wide::Take, "Take", 1, "b", "c", "d", longText);
+    m_Processor.QueueCall(texts);
+    m_Processor.HandleActions(1);
+    EXPECT_EQ(wide.m_Seen, "1bcd" + longText);
+    std::array<char, 400> bytes{'a', 'b', 'c'};
+    BoundCall big(&wide, &Wide::Big, "Big", bytes);
+    m_Processor.QueueCall(big);
+    m_Processor.HandleActions(1);
+    EXPECT_EQ(wide.m_Seen, "abc");
+
+    Recorder recorder;
+    const MyAction<int> bound = MyAction<int>::Bind(&recorder, &Recorder::Fail, "Fail");
+    const std::string expected = "[Error]:ClientConcurrentPoolAllocatedAction.Run throw exception " +
+                                 bound.MethodText() + "[" + bound.TargetText() + "] failed on 5\n";
+    BoundCall placed(&recorder, &Recorder::Fail, "Fail", 5);
+    m_Processor.QueueCall(placed);
+    m_Processor.QueueActionWithDelegation(std::make_shared<const MyAction<int>>(bound), MakeArgs(5));
+    m_Processor.QueueAction(Record(1));
+    m_Processor.HandleActions(10);
+    EXPECT_EQ(m_Ran, std::vector<int>{1});
+    auto errors = m_Log.Texts(Log_Type::LT_Error);
+    ASSERT_EQ(errors.size(), 2u);
+    for (const std::string& error : errors)
+        EXPECT_EQ(error.rfind(expected, 0), 0u) << error;
+}
+
+// A placed call's values go when its call ends, or with the processor when
+// it never ran; a record never holds one past that.
+TEST(ClientConcurrentActionProcessor, PlacedCallValuesGoWhenTheCallEndsOrWithTheProcessor)
+{
+    struct Sink {
+        void Keep(std::shared_ptr<int> value) { m_Sum += *value; }
+        int m_Sum = 0;
+    } sink;
+    auto ran = std::make_shared<int>(2);
+    auto waiting = std::make_shared<int>(3);
+    std::weak_ptr<int> ranWatch = ran;
+    std::weak_ptr<int> waitingWatch = waiting;
+    {
+        ClientAsyncActionProcessor processor;
+        BoundCall first(&sink, &Sink::Keep, "Keep", std::move(ran));
+        processor.QueueCall(first);
+        processor.HandleActions(1);
+        EXPECT_EQ(sink.m_Sum, 2);
+        EXPECT_TRUE(ranWatch.expired());
+        BoundCall second(&sink, &Sink::Keep, "Keep", std::move(waiting));
+        processor.QueueCall(second);
+        EXPECT_FALSE(waitingWatch.expired());
+        EXPECT_EQ(PoolLines(processor), std::vector<std::string>{PoolLine(0)});  // the one record is out again
+    }
+    EXPECT_TRUE(waitingWatch.expired());
+    EXPECT_EQ(sink.m_Sum, 2);
+}
+
+// A queue that keeps delegates with boxed arguments gets a posted call as
+// the bound delegate and the arguments boxed as its parameter types.
+TEST(ClientConcurrentActionProcessor, APostedCallGoesBoxedToAQueueOfDelegates)
+{
+    struct Boxes final : IActionQueue {
+        void QueueActionWithDelegation(std::shared_ptr<const IDelegate> action, ObjectArray args) override
+        {
+            m_Action = std::move(action);
+            m_Args = std::move(args);
+        }
+        void QueueAction(MyAction<>) override { }
+        std::shared_ptr<const IDelegate> m_Action;
+        ObjectArray m_Args;
+    } queue;
+    TextRecorder recorder;
+    const std::string text(20, 't');
+    BoundCall call(&recorder, &TextRecorder::Add, "Add", 7, text);
+    static_cast<IActionQueue&>(queue).QueueCall(call);
+    ASSERT_TRUE(queue.m_Action);
+    using Add = MyAction<int, std::string>;
+    EXPECT_EQ(queue.m_Action->MethodText(), Add::Bind(&recorder, &TextRecorder::Add, "Add").MethodText());
+    ASSERT_EQ(queue.m_Args.size(), 2u);
+    EXPECT_EQ(std::any_cast<int>(queue.m_Args[0]), 7);
+    EXPECT_EQ(std::any_cast<std::string>(queue.m_Args[1]), text);
+    queue.m_Action->DynamicInvoke(queue.m_Args);
+    EXPECT_EQ(recorder.m_Seen, std::vector<std::string>{"7:" + text});
 }
 
 struct PooledThing : IClientConcurrentPoolAllocatedObject<PooledThing>, std::enable_shared_from_this<PooledThing> {
