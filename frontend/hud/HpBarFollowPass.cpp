@@ -8,8 +8,10 @@
 
 HpBarFollowPass& HpBarFollowPass::Instance()
 {
-    static HpBarFollowPass s_Pass;
-    return s_Pass;
+    // Never destroyed: bars held by templates in the resource cache go at
+    // the program's exit, after any function-local static would have.
+    static HpBarFollowPass* const s_Pass = new HpBarFollowPass();
+    return *s_Pass;
 }
 
 void HpBarFollowPass::Add(hpBar& bar, std::int32_t& slot)

@@ -25,7 +25,11 @@ hpBar::hpBar(const hpBar& other)
         HpBarFollowPass::Instance().Add(*this, m_PassSlot);
 }
 
-hpBar::~hpBar() { HpBarFollowPass::Instance().Remove(m_PassSlot); }
+hpBar::~hpBar()
+{
+    if (m_PassSlot >= 0)
+        HpBarFollowPass::Instance().Remove(m_PassSlot);
+}
 
 std::span<const WidgetPath> hpBar::WidgetPaths() const
 {
