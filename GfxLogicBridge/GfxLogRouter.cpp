@@ -14,13 +14,16 @@ namespace {
 
 void Show(std::string text, bool isError)
 {
-    if (Engine::GameObject* root = Engine::GameObject::FindActive("GfxGameRoot")) {
-        // The text goes into the message's box, unless the error log still needs it.
-        root->SendMessage("LogToConsole", isError ? std::any(text) : std::any(std::move(text)),
-                          Engine::MessageOptions::DontRequireReceiver);
-    }
-    if (isError)
+    Engine::GameObject* root = Engine::GameObject::FindActive("GfxGameRoot");
+    if (isError) {
+        if (root)
+            root->SendMessage("LogToConsole", std::any(text), Engine::MessageOptions::DontRequireReceiver);
         Engine::Console::LogError(text);
+        return;
+    }
+    // The text goes into the message's box: nothing reads it after.
+    if (root)
+        root->SendMessage("LogToConsole", std::any(std::move(text)), Engine::MessageOptions::DontRequireReceiver);
 }
 
 // Lines whose stacks the symbolising thread resolved, for the main thread

@@ -69,8 +69,10 @@ class PostedArgument {
 public:
     static constexpr std::size_t c_Texts = 0;
 
+    // The constraint keeps moves of an argument on its move constructor.
     template <class U>
-    explicit PostedArgument(U&& value)
+    // NOLINTNEXTLINE(bugprone-forwarding-reference-overload)
+    requires(!std::is_same_v<std::remove_cvref_t<U>, PostedArgument>) explicit PostedArgument(U&& value)
         : m_Value(std::forward<U>(value))
     { }
     PostedArgument(PostedArgument&& other) noexcept(std::is_nothrow_move_constructible_v<D>) = default;

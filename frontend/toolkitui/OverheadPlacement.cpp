@@ -41,7 +41,7 @@ void Placer::SetPosition(Engine::Transform& widget, const Engine::Vector3& posit
         int depth = 0;
         for (const Engine::Transform* node = parent; node; node = node->Parent())
             ++depth;
-        if (depth <= Chain::c_MaxDepth) {
+        if (depth <= PlacerChain::c_MaxDepth) {
             m_Chain->Depth = depth;
             for (const Engine::Transform* node = parent; node; node = node->Parent())
                 m_Chain->Levels[static_cast<std::size_t>(--depth)] = {
@@ -56,7 +56,7 @@ void Placer::SetPosition(Engine::Transform& widget, const Engine::Vector3& posit
     // transforms, root first), with each level's inverse rotation taken once.
     Engine::Vector3 point = position;
     for (int i = 0; i < m_Chain->Depth; ++i) {
-        const Chain::Level& level = m_Chain->Levels[static_cast<std::size_t>(i)];
+        const PlacerChain::Level& level = m_Chain->Levels[static_cast<std::size_t>(i)];
         point = SafeDivide(level.InverseRotation * (point - level.Position), level.Scale);
     }
     widget.SetLocalPosition(point);

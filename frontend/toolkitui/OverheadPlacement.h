@@ -18,6 +18,22 @@ class Transform;
 
 namespace OverheadPlacement {
 
+// The inverse pose of the widgets' parent chain, root first, taken at the
+// first widget of each parent; a chain deeper than c_MaxDepth takes the
+// transform's own walk.  Outside Placer, so that it is a complete type
+// (default member initialisers and all) where Placer's optional names it.
+struct PlacerChain {
+    static constexpr int c_MaxDepth = 16;
+    struct Level {
+        Engine::Quaternion InverseRotation;
+        Engine::Vector3 Position;
+        Engine::Vector3 Scale;
+    };
+    const Engine::Transform* Parent = nullptr;
+    int Depth = -1;
+    std::array<Level, c_MaxDepth> Levels{};
+};
+
 // The two cameras' conversions as they stand when it is made, for placing
 // many widgets in one pass: each widget goes where Place would put it, as
 // long as neither camera, the screen nor the widgets' parents change during
@@ -29,21 +45,6 @@ public:
     void Place(Engine::Transform& widget, const Engine::Vector3& anchor) const;
 
 private:
-    // The inverse pose of the widgets' parent chain, root first, taken at
-    // the first widget of each parent; a chain deeper than c_MaxDepth takes
-    // the transform's own walk.
-    struct Chain {
-        static constexpr int c_MaxDepth = 16;
-        struct Level {
-            Engine::Quaternion InverseRotation;
-            Engine::Vector3 Position;
-            Engine::Vector3 Scale;
-        };
-        const Engine::Transform* Parent = nullptr;
-        int Depth = -1;
-        std::array<Level, c_MaxDepth> Levels{};
-    };
-
     Placer(const Engine::Camera& scene, const Engine::Camera& ui)
         : m_ToScreen(scene)
         , m_ToUi(ui)
@@ -52,7 +53,7 @@ private:
 
     Engine::Camera::WorldToScreenMap m_ToScreen;
     Engine::Camera::ScreenToWorldMap m_ToUi;
-    mutable std::optional<Chain> m_Chain;
+    mutable std::optional<PlacerChain> m_Chain;
 };
 
 // Moves widget to the UI point over anchor; false (the widget stays) without
