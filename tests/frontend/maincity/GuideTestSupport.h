@@ -30,7 +30,7 @@ struct GuideRow {
     int GroupIndex = -1;
     int Trigger = 6;
     // "ResetToGuideId": empty unless set.
-    std::optional<int> ResetTo;
+    std::optional<int> ResetTo{};
     int ChildIndex = -1;
     std::string Path = "";
     bool NeedDialog = false;
