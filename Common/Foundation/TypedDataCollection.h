@@ -6,8 +6,6 @@
 
 #include <memory>
 #include <type_traits>
-#include <typeindex>
-#include <typeinfo>
 #include <utility>
 
 #include "Common/Foundation/MyDictionary.h"
@@ -74,11 +72,19 @@ public:
     int Count() const { return m_AiDatas.Count(); }
 
 private:
+    // One tag object per stored type: its address is the type's key.  The AI
+    // looks its data up several times per character and tick, and a
+    // std::type_index hashes and compares the type's name on every look-up;
+    // an address is one compare.  An inline variable has one address in the
+    // process, whether the libraries are static or shared (default
+    // visibility: the loader binds every use to one definition).
     template <class T>
-    static std::type_index Key()
+    static inline const char s_Tag = 0;
+    template <class T>
+    static const void* Key()
     {
-        return std::type_index(typeid(T));
+        return &s_Tag<std::remove_cv_t<T>>;
     }
 
-    MyDictionary<std::type_index, std::shared_ptr<void>> m_AiDatas;
+    MyDictionary<const void*, std::shared_ptr<void>> m_AiDatas;
 };
