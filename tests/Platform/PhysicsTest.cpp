@@ -322,6 +322,22 @@ TEST_F(PhysicsTest, QueriesBetweenTwoChangesSeeWhatMovedBelowItsRoot)
              s.Other->GetTransform().SetPosition({0.0f, 20.0f, 0.0f});
          },
          Engine::Ray({0.0f, -20.0f, 10.0f}, Vector3::Up()), "Hand", 9.5f},
+        {"the middle goes under another root, a query, then that root moves",
+         [](Scene& s) {
+             s.Arm->GetTransform().SetParent(&s.Other->GetTransform(), true);
+             RaycastHit hit;
+             Physics::Raycast({0.0f, 0.0f, 0.0f}, Vector3::Forward(), hit);
+             s.Other->GetTransform().SetPosition({0.0f, 20.0f, 0.0f});
+         },
+         Engine::Ray({0.0f, -20.0f, 10.0f}, Vector3::Up()), "Hand", 9.5f},
+        {"the middle goes to the roots, a query, then the old root moves",
+         [](Scene& s) {
+             s.Arm->GetTransform().SetParent(nullptr, true);
+             RaycastHit hit;
+             Physics::Raycast({0.0f, 0.0f, 0.0f}, Vector3::Forward(), hit);
+             s.Rig->GetTransform().SetPosition({0.0f, 50.0f, 0.0f});
+         },
+         ahead, "Hand", 9.5f},
         {"disabled", [](Scene& s) { s.Hand->SetEnabled(false); }, ahead, nullptr, 0.0f},
         {"disabled, the root moves, enabled again",
          [](Scene& s) {
@@ -519,6 +535,157 @@ TEST_F(PhysicsTest, TheIndexAgreesWithAScanOfEveryCollider)
     }
 }
 
+// A query passes over colliders by the layers its cells hold for them; each
+// change below comes after the collider was placed, and the next query must
+// see the object's layer of now.
+TEST_F(PhysicsTest, QueriesSeeALayerSetAfterTheColliderWasPlaced)
+{
+    struct Case {
+        const char* Name;
+        std::function<void(Engine::GameObject&)> Change;
+        int Layer;      // the mask the second query asks for
+        int HitsAhead;  // the colliders RaycastAll meets on it
+    };
+    const Case cases[] = {
+        {"nothing changes", [](Engine::GameObject&) {}, 0, 2},
+        {"to layer 3, asked for 3", [](Engine::GameObject& o) { o.SetLayer(3); }, 3, 2},
+        {"to layer 3, asked for 0", [](Engine::GameObject& o) { o.SetLayer(3); }, 0, 0},
+        {"to 3 and back to 0",
+         [](Engine::GameObject& o) {
+             o.SetLayer(3);
+             o.SetLayer(0);
+         },
+         0, 2},
+        {"to 3 between two queries, then to 5",
+         [](Engine::GameObject& o) {
+             o.SetLayer(3);
+             RaycastHit hit;
+             Physics::Raycast({0.0f, 0.0f, 0.0f}, Vector3::Forward(), hit);
+             o.SetLayer(5);
+         },
+         5, 2},
+        {"one collider off, to 3, on again",
+         [](Engine::GameObject& o) {
+             auto* sphere = o.GetComponent<Engine::SphereCollider>();
+             sphere->SetEnabled(false);
+             o.SetLayer(3);
+             sphere->SetEnabled(true);
+         },
+         3, 2},
+        {"to 3 while inactive, active again",
+         [](Engine::GameObject& o) {
+             o.SetActive(false);
+             o.SetLayer(3);
+             o.SetActive(true);
+         },
+         3, 2},
+        {"to 3 and moved",
+         [](Engine::GameObject& o) {
+             o.SetLayer(3);
+             o.GetTransform().SetPosition({0.0f, 0.0f, 12.0f});
+         },
+         3, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Engine::Reset();
+        // Crowds of other colliders on layer 0 in the same cells.
+        for (int i = 0; i < 6; ++i)
+            Place<Engine::SphereCollider>("Crowd", {float(i) * 0.5f + 2.0f, 0.0f, 9.0f})->SetRadius(0.2f);
+        BoxCollider* box = Place("Target", {0.0f, 0.0f, 10.0f});
+        box->GetGameObject().AddComponent<Engine::SphereCollider>()->SetRadius(0.4f);
+        std::vector<RaycastHit> hits;
+        Physics::RaycastAll(Engine::Ray({0.0f, 0.0f, 0.0f}, Vector3::Forward()), hits);
+        ASSERT_EQ(hits.size(), 2u);
+
+        c.Change(box->GetGameObject());
+        Physics::RaycastAll(Engine::Ray({0.0f, 0.0f, 0.0f}, Vector3::Forward()), hits, Physics::Infinity,
+                            LayerMask::Of(c.Layer));
+        EXPECT_EQ(hits.size(), std::size_t(c.HitsAhead));
+        for (const RaycastHit& hit : hits)
+            EXPECT_EQ(hit.HitObject(), &box->GetGameObject());
+        RaycastHit hit;
+        EXPECT_EQ(
+            Physics::Raycast({0.0f, 0.0f, 0.0f}, Vector3::Forward(), hit, Physics::Infinity, LayerMask::Of(c.Layer)),
+            c.HitsAhead > 0);
+    }
+}
+
+// A near query hands a controller's visit the shape the index placed it
+// with; once a visit has moved or reshaped anything, the later visits get
+// none, and any shape handed out is the controller's shape of now.
+TEST_F(PhysicsTest, ANearQueryHandsOutOnlyTheControllerShapesOfNow)
+{
+    struct Case {
+        const char* Name;
+        // What the first visit does to the controllers (the query's order).
+        std::function<void(std::vector<Engine::CharacterController*>&)> Change;
+        int Shapes;  // the visits that get a shape, the first one's included
+    };
+    const Case cases[] = {
+        {"nothing changes", [](std::vector<Engine::CharacterController*>&) {}, 4},
+        {"another moves",
+         [](std::vector<Engine::CharacterController*>& c) {
+             c[2]->GetTransform().SetPosition(c[2]->GetTransform().Position() + Vector3(0.3f, 0.0f, 0.0f));
+         },
+         1},
+        {"another grows", [](std::vector<Engine::CharacterController*>& c) { c[1]->SetRadius(0.8f); }, 1},
+        {"their parent scales",
+         [](std::vector<Engine::CharacterController*>& c) {
+             c[3]->GetTransform().Parent()->SetLocalScale({1.0f, 2.0f, 1.0f});
+         },
+         1},
+        // The others stand where they stood: their shapes still hold.
+        {"another is switched off", [](std::vector<Engine::CharacterController*>& c) { c[2]->SetEnabled(false); }, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Engine::Reset();
+        Engine::GameObject* rig = Engine::CreateGameObject("Rig");
+        rig->GetTransform().SetPosition({0.0f, 0.5f, 0.0f});
+        std::vector<Engine::CharacterController*> controllers;
+        for (int i = 0; i < 4; ++i) {
+            auto* controller =
+                Place<Engine::CharacterController>("C" + std::to_string(i), {float(i) * 0.6f, 1.0f, 0.0f});
+            controller->GetTransform().SetParent(&rig->GetTransform(), true);
+            controllers.push_back(controller);
+        }
+        Place("Wall", {1.0f, 1.0f, 1.0f});
+        int visits = 0;
+        int shapes = 0;
+        std::vector<Engine::CharacterController*> order;
+        Engine::Detail::ForEachColliderNear(
+            Engine::Bounds({1.0f, 1.0f, 0.0f}, {6.0f, 4.0f, 4.0f}),
+            [&](Engine::Collider& collider, const Engine::Detail::IndexedCapsule* indexed) {
+                auto* controller = collider.GetComponent<Engine::CharacterController>();
+                if (controller != &collider)
+                    controller = nullptr;
+                if (!controller) {
+                    EXPECT_EQ(indexed, nullptr);
+                } else if (indexed) {
+                    ++shapes;
+                    Vector3 center;
+                    const Engine::CapsuleShape now = controller->WorldShape(center);
+                    EXPECT_EQ(indexed->Center, center) << collider.Name();
+                    EXPECT_EQ(indexed->Shape.Bottom, now.Bottom) << collider.Name();
+                    EXPECT_EQ(indexed->Shape.Top, now.Top) << collider.Name();
+                    EXPECT_EQ(indexed->Shape.Radius, now.Radius) << collider.Name();
+                }
+                if (visits++ == 0) {
+                    ASSERT_NE(controller, nullptr);
+                    // The others in the order the query visits them.
+                    order = controllers;
+                    std::erase(order, controller);
+                    order.insert(order.begin(), controller);
+                    c.Change(order);
+                }
+            });
+        const int alive = c.Name == std::string("another is switched off") ? 3 : 4;
+        EXPECT_EQ(visits, alive + 1);
+        EXPECT_EQ(shapes, c.Shapes);
+    }
+}
+
 TEST_F(PhysicsTest, TerrainHeightIsSampledFromAMeshBelowThePoint)
 {
     auto mesh = std::make_shared<Engine::Mesh>("Ground");
@@ -583,6 +750,63 @@ TEST_F(PhysicsTest, TriggerPairsNeedABodyOnOneSide)
     Place<Engine::CharacterController>("Walker", {0.0f, 0.0f, 0.5f});
     Engine::RunFrame(0.02f);
     EXPECT_EQ(log->Lines, (std::vector<std::string>{"enter Walker"}));
+}
+
+// The trigger step looks only at the colliders the index lists as trigger
+// volumes; a flag set after a collider was placed must be seen at the next
+// step.
+TEST_F(PhysicsTest, TriggerStepsFollowTheFlagSetAfterAColliderWasPlaced)
+{
+    struct Case {
+        const char* Name;
+        bool TriggerAtFirst;
+        std::function<void(BoxCollider&)> Change;
+        std::vector<std::string> Lines;  // the volume's, over both steps
+    };
+    const Case cases[] = {
+        {"stays solid", false, [](BoxCollider&) {}, {}},
+        {"made a trigger", false, [](BoxCollider& v) { v.SetTrigger(true); }, {"enter Walker"}},
+        {"made solid", true, [](BoxCollider& v) { v.SetTrigger(false); }, {"enter Walker", "exit Walker"}},
+        {"made a trigger while switched off, then on",
+         false,
+         [](BoxCollider& v) {
+             v.SetEnabled(false);
+             v.SetTrigger(true);
+             v.SetEnabled(true);
+         },
+         {"enter Walker"}},
+        {"made a trigger and back",
+         false,
+         [](BoxCollider& v) {
+             v.SetTrigger(true);
+             v.SetTrigger(false);
+         },
+         {}},
+        {"made a trigger, then its object deactivated",
+         false,
+         [](BoxCollider& v) {
+             v.SetTrigger(true);
+             v.GetGameObject().SetActive(false);
+         },
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Engine::Reset();
+        Engine::Time::SetFixedDeltaTime(0.02f);
+        // Solid neighbours first, so that the volume's slot is not the first.
+        for (int i = 0; i < 3; ++i)
+            Place("Post", {6.0f + float(i), 0.0f, 0.0f});
+        auto* volume = Place("Volume", {0.0f, 0.0f, 0.0f});
+        volume->SetSize({2.0f, 2.0f, 2.0f});
+        volume->SetTrigger(c.TriggerAtFirst);
+        auto* log = volume->GetGameObject().AddComponent<TriggerLog>();
+        Place<Engine::CharacterController>("Walker", {0.0f, 0.0f, 0.5f});
+        Engine::RunFrame(0.02f);
+        c.Change(*volume);
+        Engine::RunFrame(0.02f);
+        EXPECT_EQ(log->Lines, c.Lines);
+    }
 }
 
 TEST_F(PhysicsTest, ACharacterControllerStopsAtAWallAndReportsASideCollision)

@@ -16,16 +16,19 @@ namespace Engine {
 
 namespace Detail {
 
-// The count of indexed colliders a transform keeps: a hint for the walk
-// over moved subtrees (a node counted 0 has none listed; one counted more is
-// looked up in the index, which has the last word).
+// The count of indexed colliders a transform keeps, and the sum of those
+// below it: hints for the walk over moved subtrees (a node counted 0 has none
+// listed, a subtree counted 0 none anywhere in it; one counted more is looked
+// up in the index, which has the last word).
 struct TransformColliders {
     static bool Has(const Transform& transform) { return transform.m_IndexedColliders != 0; }
+    static bool HasBelow(const Transform& transform) { return transform.m_IndexedBelow != 0; }
     static void Count(Transform& transform, int change)
     {
         if (change < 0 && transform.m_IndexedColliders == 0)
             return;
         transform.m_IndexedColliders = static_cast<std::uint32_t>(int(transform.m_IndexedColliders) + change);
+        Transform::CountBelow(transform.m_Parent, change);
     }
 };
 
@@ -49,13 +52,37 @@ struct Entry {
     Collider* Owner = nullptr;
     std::uint64_t Serial = 0;
     Bounds Box;
+    // The box's corners and the bit of the object's layer, as the entry's
+    // items in its cells hold them.
+    float BoxLo[3] = {0.0f, 0.0f, 0.0f};
+    float BoxHi[3] = {0.0f, 0.0f, 0.0f};
+    std::uint32_t LayerBit = 0;
+    // A character controller's centre and shape, or a box collider's centre,
+    // rotation and half extents, taken with the box.
+    bool HasCapsule = false;
+    Detail::IndexedCapsule Capsule;
+    bool HasOrientedBox = false;
+    Vector3 BoxCenter;
+    Quaternion BoxRotation;
+    Vector3 BoxHalf;
     int Lo[3] = {0, 0, 0};
     int Hi[3] = {-1, -1, -1};
     bool InGrid = false;
     bool Oversized = false;
+    // A trigger volume when last placed, listed in the world's Triggers.
+    bool Trigger = false;
     std::uint32_t Seen = 0;
     // The sync that last placed it.
     std::uint64_t Placed = 0;
+};
+
+// A collider in a cell, with what a query tests before it looks at the
+// collider: its box and its layer, the same as its entry's.
+struct CellItem {
+    std::uint32_t Slot = 0;
+    std::uint32_t LayerBit = 0;
+    float Lo[3] = {0.0f, 0.0f, 0.0f};
+    float Hi[3] = {0.0f, 0.0f, 0.0f};
 };
 
 struct TriggerPair {
@@ -68,13 +95,15 @@ struct PhysicsWorld {
     std::vector<std::uint32_t> FreeSlots;
     using SlotMap = std::unordered_map<const Collider*, std::uint32_t>;
     SlotMap SlotOf;
-    using CellMap = std::unordered_map<std::int64_t, std::vector<std::uint32_t>>;
+    using CellMap = std::unordered_map<std::int64_t, std::vector<CellItem>>;
     CellMap Cells;
     // Cells emptied by moving shapes, kept with their lists' room for the
     // next cells a shape enters, so that a crowd walking across the grid
     // allocates nothing once it has walked a while.
     std::vector<CellMap::node_type> SpareCells;
     std::vector<std::uint32_t> Oversized;
+    // The slots of the trigger volumes, in slot order.
+    std::vector<std::uint32_t> Triggers;
     // The colliders on each object's transform: a moved transform re-places
     // those on it and below it.
     using OnMap = std::unordered_map<const Transform*, std::vector<std::uint32_t>>;
@@ -89,7 +118,12 @@ struct PhysicsWorld {
     std::vector<Transform*> Moved;
     std::vector<const Transform*> Walk;
     // The colliders a near query found, kept for the next query.
-    std::vector<Collider*> Near;
+    struct NearOne {
+        Collider* Owner;
+        std::uint32_t Slot;
+        std::uint64_t Serial;
+    };
+    std::vector<NearOne> Near;
     // Holds every box on the grid; it only grows between exact recounts,
     // which come once as many boxes were re-placed as there are colliders.
     Bounds GridBounds;
@@ -145,11 +179,11 @@ bool IsFinite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y
 // made or taken has room for as many colliders as the fullest cell has held:
 // a spare taken by a fuller cell than the one it came from would otherwise
 // grow again, and the lists of a crowd walking about would never be done growing.
-std::vector<std::uint32_t>& CellList(PhysicsWorld& world, std::int64_t key)
+std::vector<CellItem>& CellList(PhysicsWorld& world, std::int64_t key)
 {
     if (auto found = world.Cells.find(key); found != world.Cells.end())
         return found->second;
-    std::vector<std::uint32_t>* list;
+    std::vector<CellItem>* list;
     if (world.SpareCells.empty()) {
         list = &world.Cells[key];
     } else {
@@ -175,7 +209,7 @@ void RemoveFromGrid(PhysicsWorld& world, std::uint32_t slot)
                     auto cell = world.Cells.find(CellKey(x, y, z));
                     if (cell == world.Cells.end())
                         continue;
-                    std::erase(cell->second, slot);
+                    std::erase_if(cell->second, [slot](const CellItem& item) { return item.Slot == slot; });
                     if (!cell->second.empty())
                         continue;
                     if (world.SpareCells.size() < kMaxSpareCells)
@@ -188,12 +222,72 @@ void RemoveFromGrid(PhysicsWorld& world, std::uint32_t slot)
     entry.Oversized = false;
 }
 
-void PlaceInGrid(PhysicsWorld& world, std::uint32_t slot)
+CellItem ItemOf(const Entry& entry, std::uint32_t slot)
+{
+    CellItem item;
+    item.Slot = slot;
+    item.LayerBit = entry.LayerBit;
+    std::copy(entry.BoxLo, entry.BoxLo + 3, item.Lo);
+    std::copy(entry.BoxHi, entry.BoxHi + 3, item.Hi);
+    return item;
+}
+
+// The entry's items in the cells it stays in take its new box and layer.
+void RefreshItems(PhysicsWorld& world, std::uint32_t slot)
+{
+    const Entry& entry = world.Slots[slot];
+    for (int x = entry.Lo[0]; x <= entry.Hi[0]; ++x)
+        for (int y = entry.Lo[1]; y <= entry.Hi[1]; ++y)
+            for (int z = entry.Lo[2]; z <= entry.Hi[2]; ++z) {
+                auto cell = world.Cells.find(CellKey(x, y, z));
+                if (cell == world.Cells.end())
+                    continue;
+                for (CellItem& item : cell->second)
+                    if (item.Slot == slot) {
+                        item = ItemOf(entry, slot);
+                        break;
+                    }
+            }
+}
+
+void ListTrigger(PhysicsWorld& world, std::uint32_t slot, bool trigger)
 {
     Entry& entry = world.Slots[slot];
-    Bounds box = entry.Owner->WorldBounds();
+    if (entry.Trigger == trigger)
+        return;
+    entry.Trigger = trigger;
+    auto at = std::lower_bound(world.Triggers.begin(), world.Triggers.end(), slot);
+    if (trigger)
+        world.Triggers.insert(at, slot);
+    else if (at != world.Triggers.end() && *at == slot)
+        world.Triggers.erase(at);
+}
+
+void PlaceInGrid(PhysicsWorld& world, std::uint32_t slot)
+{
+    ListTrigger(world, slot, world.Slots[slot].Owner->IsTrigger());
+    Entry& entry = world.Slots[slot];
+    const auto* controller = Detail::ColliderAs<CharacterController>(*entry.Owner);
+    const auto* boxCollider = Detail::ColliderAs<BoxCollider>(*entry.Owner);
+    entry.HasCapsule = controller != nullptr;
+    entry.HasOrientedBox = boxCollider != nullptr;
+    Bounds box;
+    if (controller) {
+        entry.Capsule.Shape = controller->WorldShape(entry.Capsule.Center);
+        box = Detail::CapsuleBounds(entry.Capsule.Shape);
+    } else {
+        box = entry.Owner->WorldBounds();
+    }
+    if (boxCollider) {
+        entry.BoxCenter = boxCollider->WorldCenter();
+        entry.BoxRotation = boxCollider->GetTransform().Rotation();
+        entry.BoxHalf = boxCollider->WorldHalfExtents();
+    }
     entry.Box = box;
     Vector3 lo = box.Min(), hi = box.Max();
+    entry.BoxLo[0] = lo.x, entry.BoxLo[1] = lo.y, entry.BoxLo[2] = lo.z;
+    entry.BoxHi[0] = hi.x, entry.BoxHi[1] = hi.y, entry.BoxHi[2] = hi.z;
+    entry.LayerBit = LayerMask::Of(entry.Owner->GetGameObject().Layer()).Value;
     int newLo[3], newHi[3];
     bool finite = IsFinite(lo) && IsFinite(hi);
     float values[2][3] = {{lo.x, lo.y, lo.z}, {hi.x, hi.y, hi.z}};
@@ -203,8 +297,11 @@ void PlaceInGrid(PhysicsWorld& world, std::uint32_t slot)
         newHi[axis] = CellOf(values[1][axis], world.CellSize);
         oversized = oversized || newHi[axis] - newLo[axis] >= kMaxCellsPerAxis;
     }
-    if (!oversized && entry.InGrid && std::equal(newLo, newLo + 3, entry.Lo) && std::equal(newHi, newHi + 3, entry.Hi))
+    if (!oversized && entry.InGrid && std::equal(newLo, newLo + 3, entry.Lo) &&
+        std::equal(newHi, newHi + 3, entry.Hi)) {
+        RefreshItems(world, slot);
         return;
+    }
     if (oversized && entry.Oversized)
         return;
     RemoveFromGrid(world, slot);
@@ -219,8 +316,8 @@ void PlaceInGrid(PhysicsWorld& world, std::uint32_t slot)
     for (int x = entry.Lo[0]; x <= entry.Hi[0]; ++x)
         for (int y = entry.Lo[1]; y <= entry.Hi[1]; ++y)
             for (int z = entry.Lo[2]; z <= entry.Hi[2]; ++z) {
-                std::vector<std::uint32_t>& list = CellList(world, CellKey(x, y, z));
-                list.push_back(slot);
+                std::vector<CellItem>& list = CellList(world, CellKey(x, y, z));
+                list.push_back(ItemOf(entry, slot));
                 world.CellRoom = std::max(world.CellRoom, list.capacity());
             }
 }
@@ -289,7 +386,8 @@ void Sync()
                     if (auto found = world.SlotsOn.find(node); found != world.SlotsOn.end())
                         for (std::uint32_t slot : found->second)
                             Replace(world, slot);
-                world.Walk.insert(world.Walk.end(), node->Children().begin(), node->Children().end());
+                if (Detail::TransformColliders::HasBelow(*node))
+                    world.Walk.insert(world.Walk.end(), node->Children().begin(), node->Children().end());
             }
         }
         if (world.PlacedSinceRecount > world.LiveCount)
@@ -297,6 +395,25 @@ void Sync()
     }
     world.Pending.clear();
     world.Moved.clear();
+}
+
+// The collider's own Raycast, from the shape the index placed it with: the
+// same as its transforms give during a ray query, whose visits change nothing.
+bool RaycastEntry(const Entry& entry, const Ray& ray, float maxDistance, RaycastHit& hit)
+{
+    float t = 0.0f;
+    Vector3 normal;
+    if (entry.HasCapsule) {
+        if (!Detail::RayCapsule(ray, entry.Capsule.Shape, maxDistance, t, normal))
+            return false;
+    } else if (entry.HasOrientedBox) {
+        if (!Detail::RayBox(ray, entry.BoxCenter, entry.BoxRotation, entry.BoxHalf, maxDistance, t, normal))
+            return false;
+    } else {
+        return entry.Owner->Raycast(ray, maxDistance, hit);
+    }
+    hit = {entry.Owner, ray.GetPoint(t), normal, t};
+    return true;
 }
 
 bool Accepts(const Collider& collider, LayerMask mask, QueryTriggerInteraction triggers)
@@ -318,10 +435,12 @@ bool ValidRay(const Ray& ray, float maxDistance)
 
 // Calls visit(slot) for every collider that may lie along the ray up to
 // maxDistance, nearest cells first; stops when keepGoing(t) is false for the
-// distance t at which the next cell starts.  The grid is walked in place, so
-// a visit only reads: it must not register, move or reshape a collider.
+// distance t at which the next cell starts.  Colliders on the grid whose
+// layer is not in `layers` are passed over (the visits of those would refuse
+// them).  The grid is walked in place, so a visit only reads: it must not
+// register, move or reshape a collider.
 template <class Visit, class KeepGoing>
-void WalkRay(const Ray& ray, float maxDistance, Visit&& visit, KeepGoing&& keepGoing)
+void WalkRay(const Ray& ray, float maxDistance, LayerMask layers, Visit&& visit, KeepGoing&& keepGoing)
 {
     PhysicsWorld& world = ThePhysics();
     std::uint32_t stamp = ++world.QueryStamp;
@@ -390,8 +509,9 @@ void WalkRay(const Ray& ray, float maxDistance, Visit&& visit, KeepGoing&& keepG
             return;
         auto found = world.Cells.find(CellKey(cell[0], cell[1], cell[2]));
         if (found != world.Cells.end())
-            for (std::uint32_t slot : found->second)
-                visitSlot(slot);
+            for (const CellItem& item : found->second)
+                if ((item.LayerBit & layers.Value) != 0)
+                    visitSlot(item.Slot);
         int axis = tMax[0] < tMax[1] ? (tMax[0] < tMax[2] ? 0 : 2) : (tMax[1] < tMax[2] ? 1 : 2);
         tCell = tMax[axis];
         if (tCell > tExit)
@@ -403,10 +523,16 @@ void WalkRay(const Ray& ray, float maxDistance, Visit&& visit, KeepGoing&& keepG
     }
 }
 
-// Every collider whose cells meet the box (the oversized ones too), walked
-// in place as WalkRay is: a visit only reads.
-template <class Visit>
-void WalkBox(const Bounds& box, Visit&& visit)
+// A test of the box corners and layer bit a cell's item (or an entry) holds.
+struct TakeEvery {
+    bool operator()(const float*, const float*, std::uint32_t) const { return true; }
+};
+
+// Every collider whose cells meet the box (the oversized ones too) and whose
+// box and layer pass `take` (the oversized ones are not tested), walked in
+// place as WalkRay is: a visit only reads.
+template <class Visit, class Take = TakeEvery>
+void WalkBox(const Bounds& box, Visit&& visit, Take&& take = Take())
 {
     PhysicsWorld& world = ThePhysics();
     std::uint32_t stamp = ++world.QueryStamp;
@@ -433,9 +559,11 @@ void WalkBox(const Bounds& box, Visit&& visit)
         cells *= static_cast<long long>(to[axis] - from[axis] + 1);
     if (cells > static_cast<long long>(world.Cells.size())) {
         // A box larger than the occupied cells: look at every collider.
-        for (std::uint32_t slot = 0; slot < world.Slots.size(); ++slot)
-            if (world.Slots[slot].InGrid)
+        for (std::uint32_t slot = 0; slot < world.Slots.size(); ++slot) {
+            const Entry& entry = world.Slots[slot];
+            if (entry.InGrid && take(entry.BoxLo, entry.BoxHi, entry.LayerBit))
                 visitSlot(slot);
+        }
         return;
     }
     for (int x = from[0]; x <= to[0]; ++x)
@@ -444,8 +572,9 @@ void WalkBox(const Bounds& box, Visit&& visit)
                 auto found = world.Cells.find(CellKey(x, y, z));
                 if (found == world.Cells.end())
                     continue;
-                for (std::uint32_t slot : found->second)
-                    visitSlot(slot);
+                for (const CellItem& item : found->second)
+                    if (take(item.Lo, item.Hi, item.LayerBit))
+                        visitSlot(item.Slot);
             }
 }
 
@@ -483,7 +612,7 @@ void StepTriggers()
     const auto sameKey = [](const KeyedPair& a, const KeyedPair& b) { return a.first == b.first; };
     std::vector<KeyedPair>& now = world.NowPairs;
     now.clear();
-    for (std::uint32_t slot = 0; slot < world.Slots.size(); ++slot) {
+    for (std::uint32_t slot : world.Triggers) {
         Collider* trigger = world.Slots[slot].Owner;
         if (!trigger || !trigger->IsTrigger())
             continue;
@@ -560,12 +689,12 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, LayerM
     float best = maxDistance;
     bool found = false;
     WalkRay(
-        ray, maxDistance,
+        ray, maxDistance, mask,
         [&](std::uint32_t slot) {
             Collider* collider = world.Slots[slot].Owner;
             RaycastHit candidate;
-            if (collider && Accepts(*collider, mask, triggers) && collider->Raycast(ray, best, candidate) &&
-                (!found || candidate.Distance < best)) {
+            if (collider && Accepts(*collider, mask, triggers) &&
+                RaycastEntry(world.Slots[slot], ray, best, candidate) && (!found || candidate.Distance < best)) {
                 best = candidate.Distance;
                 hit = candidate;
                 found = true;
@@ -598,11 +727,12 @@ void Physics::RaycastAll(const Ray& ray, std::vector<RaycastHit>& hits, float ma
     Sync();
     PhysicsWorld& world = ThePhysics();
     WalkRay(
-        ray, maxDistance,
+        ray, maxDistance, mask,
         [&](std::uint32_t slot) {
             Collider* collider = world.Slots[slot].Owner;
             RaycastHit candidate;
-            if (collider && Accepts(*collider, mask, triggers) && collider->Raycast(ray, maxDistance, candidate))
+            if (collider && Accepts(*collider, mask, triggers) &&
+                RaycastEntry(world.Slots[slot], ray, maxDistance, candidate))
                 hits.push_back(candidate);
         },
         [](float) { return true; });
@@ -759,6 +889,7 @@ void UnregisterCollider(Collider& collider)
         return;
     std::uint32_t slot = found->second;
     RemoveFromGrid(world, slot);
+    ListTrigger(world, slot, false);
     if (auto on = world.SlotsOn.find(&collider.GetTransform()); on != world.SlotsOn.end()) {
         if (std::erase(on->second, slot) > 0)
             TransformColliders::Count(collider.GetTransform(), -1);
@@ -778,6 +909,16 @@ void UnregisterCollider(Collider& collider)
     --world.LiveCount;
 }
 
+void LayerChanged(const GameObject& object)
+{
+    PhysicsWorld& world = ThePhysics();
+    const Transform& transform = object.GetTransform();
+    if (!TransformColliders::Has(transform))
+        return;
+    if (auto on = world.SlotsOn.find(&transform); on != world.SlotsOn.end())
+        world.Pending.insert(world.Pending.end(), on->second.begin(), on->second.end());
+}
+
 void TouchCollider(const Collider& collider)
 {
     PhysicsWorld& world = ThePhysics();
@@ -785,22 +926,46 @@ void TouchCollider(const Collider& collider)
         world.Pending.push_back(found->second);
 }
 
-void ForEachColliderNear(const Bounds& box, ColliderVisitor visit)
+void ForEachColliderNear(const Bounds& box, VisitorOf<Collider&, const IndexedCapsule*> visit)
 {
     Sync();
     PhysicsWorld& world = ThePhysics();
     // The kept list; a visit that asks again finds it taken and uses a list of its own.
-    std::vector<Collider*> near = std::move(world.Near);
+    std::vector<PhysicsWorld::NearOne> near = std::move(world.Near);
     near.clear();
-    WalkBox(box, [&](std::uint32_t slot) {
-        if (world.Slots[slot].Box.Intersects(box))
-            near.push_back(world.Slots[slot].Owner);
-    });
-    for (Collider* collider : near)
-        if (world.SlotOf.contains(collider))
-            visit(*collider);
+    // The items' corners are the entries' boxes': the same test as Intersects.
+    const Vector3 lo = box.Min(), hi = box.Max();
+    WalkBox(
+        box,
+        [&](std::uint32_t slot) {
+            const Entry& entry = world.Slots[slot];
+            if (entry.Box.Intersects(box))
+                near.push_back({entry.Owner, slot, entry.Serial});
+        },
+        [&](const float* itemLo, const float* itemHi, std::uint32_t) {
+            return itemLo[0] <= hi.x && itemHi[0] >= lo.x && itemLo[1] <= hi.y && itemHi[1] >= lo.y &&
+                   itemLo[2] <= hi.z && itemHi[2] >= lo.z;
+        });
+    // The entries hold the shapes of now until a visit changes a transform
+    // or a collider.
+    const std::uint64_t placedAt = Transform::ChangeStamp();
+    for (const PhysicsWorld::NearOne& one : near) {
+        const Entry& entry = world.Slots[one.Slot];
+        const bool same = entry.Owner == one.Owner && entry.Serial == one.Serial;
+        if (!same && !world.SlotOf.contains(one.Owner))
+            continue;
+        const bool fresh = same && entry.HasCapsule && world.Pending.empty() && Transform::ChangeStamp() == placedAt;
+        // A copy: a visit that registers colliders may move the entries.
+        const IndexedCapsule capsule = entry.Capsule;
+        visit(*one.Owner, fresh ? &capsule : nullptr);
+    }
     near.clear();
     world.Near = std::move(near);
+}
+
+void ForEachColliderNear(const Bounds& box, ColliderVisitor visit)
+{
+    ForEachColliderNear(box, [&](Collider& collider, const IndexedCapsule*) { visit(collider); });
 }
 
 void RegisterRigidbody(Rigidbody& body)

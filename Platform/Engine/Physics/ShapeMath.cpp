@@ -5,6 +5,7 @@
 
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Engine/Physics/CharacterController.h"
+#include "Platform/Engine/Physics/Physics.h"
 
 namespace Engine::Detail {
 
@@ -180,6 +181,26 @@ void NearestPoints(const CapsuleShape& capsule, const Collider& other, Vector3& 
         onCore = next;
         onOther = other.ClosestPoint(onCore);
     }
+}
+
+void NearestPoints(const CapsuleShape& capsule, const IndexedCapsule& other, Vector3& onCore, Vector3& onOther)
+{
+    onCore = ClosestPointOnSegment(capsule.Bottom, capsule.Top, other.Center);
+    onOther = ClosestPointOnCapsule(other.Shape, onCore);
+    for (int i = 0; i < 4; ++i) {
+        Vector3 next = ClosestPointOnSegment(capsule.Bottom, capsule.Top, onOther);
+        if ((next - onCore).SqrMagnitude() < 1e-10f)
+            break;
+        onCore = next;
+        onOther = ClosestPointOnCapsule(other.Shape, onCore);
+    }
+}
+
+Bounds CapsuleBounds(const CapsuleShape& shape)
+{
+    Bounds bounds = Bounds::FromMinMax(shape.Bottom, shape.Top);
+    bounds.Expand(shape.Radius * 2.0f);
+    return bounds;
 }
 
 CapsuleShape CoreShape(const Collider& collider)

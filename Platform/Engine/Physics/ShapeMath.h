@@ -26,6 +26,12 @@ bool RayTriangle(const Ray& ray, const Vector3& a, const Vector3& b, const Vecto
 // nearest to it.  Found by alternating closest points, which is exact for
 // spheres and boxes against a segment to within a few iterations.
 void NearestPoints(const CapsuleShape& capsule, const Collider& other, Vector3& onCore, Vector3& onOther);
+// The same against a character controller's centre and shape as the index
+// holds them: the same points as against the controller itself.
+struct IndexedCapsule;
+void NearestPoints(const CapsuleShape& capsule, const IndexedCapsule& other, Vector3& onCore, Vector3& onOther);
+// The world box around a controller's shape.
+Bounds CapsuleBounds(const CapsuleShape& shape);
 // Whether two colliders overlap (used for trigger volumes).
 bool Overlaps(const Collider& a, const Collider& b);
 // The core segment and radius that stand for a collider in contacts.
