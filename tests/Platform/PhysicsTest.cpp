@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <random>
@@ -10,6 +11,7 @@
 #include "Platform/Engine/Physics/Collider.h"
 #include "Platform/Engine/Physics/Physics.h"
 #include "Platform/Engine/Physics/Rigidbody.h"
+#include "Platform/Engine/Physics/ShapeMath.h"
 #include "Platform/Support/EngineTestSupport.h"
 
 namespace EngineTests {
@@ -806,6 +808,74 @@ TEST_F(PhysicsTest, TriggerStepsFollowTheFlagSetAfterAColliderWasPlaced)
         c.Change(*volume);
         Engine::RunFrame(0.02f);
         EXPECT_EQ(log->Lines, c.Lines);
+    }
+}
+
+// A crowd of controllers among trigger boxes (turned, scaled, some below a
+// moving parent) and trigger controllers: each step reports entered the
+// pairs that Detail::Overlaps finds among all the colliders, with a body on
+// one side.
+TEST_F(PhysicsTest, TriggerStepsEnterThePairsOverlapsFindsAmongEveryCollider)
+{
+    Engine::Time::SetFixedDeltaTime(0.02f);
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> where(-6.0f, 6.0f);
+    std::uniform_real_distribution<float> size(0.5f, 3.0f);
+    Engine::GameObject* rig = Engine::CreateGameObject("Rig");
+    std::vector<Engine::Collider*> colliders;
+    for (int i = 0; i < 12; ++i) {
+        auto* box = Place("Box" + std::to_string(i), {where(random), where(random) * 0.2f, where(random)});
+        box->SetSize({size(random), size(random), size(random)});
+        box->GetTransform().Rotate({0.0f, float(i * 37 % 360), float(i % 3) * 20.0f});
+        box->SetTrigger(i % 4 != 3);
+        box->SetCenter({float(i % 2) * 0.6f, 0.0f, 0.0f});
+        if (i % 3 == 0)
+            box->GetTransform().SetParent(&rig->GetTransform(), true);
+        box->GetGameObject().AddComponent<TriggerLog>();
+        colliders.push_back(box);
+    }
+    for (int i = 0; i < 40; ++i) {
+        auto* walker =
+            Place<Engine::CharacterController>("Walker" + std::to_string(i), {where(random), 1.0f, where(random)});
+        walker->SetRadius(0.3f + float(i % 3) * 0.2f);
+        walker->SetTrigger(i % 10 == 0);
+        walker->GetGameObject().AddComponent<TriggerLog>();
+        colliders.push_back(walker);
+    }
+    auto hasBody = [](const Engine::Collider& c) {
+        return c.GetComponent<Engine::CharacterController>() == &c || c.AttachedRigidbody() != nullptr;
+    };
+    for (int step = 0; step < 6; ++step) {
+        for (Engine::Collider* c : colliders) {
+            c->GetComponent<TriggerLog>()->Lines.clear();
+            if (c->GetComponent<Engine::CharacterController>() == c)
+                c->GetTransform().SetPosition({where(random), 1.0f + where(random) * 0.1f, where(random)});
+        }
+        rig->GetTransform().SetPosition({where(random) * 0.3f, 0.0f, where(random) * 0.3f});
+        // The pairs of now: none overlaps after the previous step's pairs
+        // were let go, so every overlapping pair enters.
+        Engine::RunFrame(0.02f);
+        std::vector<std::string> expected, found;
+        for (Engine::Collider* a : colliders)
+            for (Engine::Collider* b : colliders) {
+                if (a == b || !(a->IsTrigger() || b->IsTrigger()) || !(hasBody(*a) || hasBody(*b)))
+                    continue;
+                if (Engine::Detail::Overlaps(*a, *b) || Engine::Detail::Overlaps(*b, *a))
+                    expected.push_back(a->Name() + " enter " + b->Name());
+            }
+        for (Engine::Collider* a : colliders)
+            for (const std::string& line : a->GetComponent<TriggerLog>()->Lines)
+                if (line.rfind("enter ", 0) == 0)
+                    found.push_back(a->Name() + " " + line);
+        std::sort(expected.begin(), expected.end());
+        std::sort(found.begin(), found.end());
+        EXPECT_FALSE(expected.empty()) << step;
+        EXPECT_EQ(found, expected) << step;
+        // Out of every volume before the next step's places.
+        for (Engine::Collider* c : colliders)
+            if (c->GetComponent<Engine::CharacterController>() == c)
+                c->GetTransform().SetPosition({100.0f + float(c->InstanceId()) * 3.0f, 1.0f, 100.0f});
+        Engine::RunFrame(0.02f);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <unordered_map>
 
@@ -76,13 +77,79 @@ struct Entry {
     std::uint64_t Placed = 0;
 };
 
-// A collider in a cell, with what a query tests before it looks at the
-// collider: its box and its layer, the same as its entry's.
-struct CellItem {
-    std::uint32_t Slot = 0;
-    std::uint32_t LayerBit = 0;
-    float Lo[3] = {0.0f, 0.0f, 0.0f};
-    float Hi[3] = {0.0f, 0.0f, 0.0f};
+// The colliders in a cell, in the order they came in, with what a query
+// tests before it looks at a collider: its box corners (a column per corner
+// axis, so that a box test runs over many at once) and its layer bit, the
+// same as its entry's; and the union of the layer bits, so that a ray that
+// asks for none of them passes the cell over.
+struct Cell {
+    std::vector<std::uint32_t> Slots;
+    std::vector<std::uint32_t> LayerBits;
+    // Low x, y, z, then high x, y, z.
+    std::vector<float> Corners[6];
+    std::uint32_t Layers = 0;
+
+    std::size_t Size() const { return Slots.size(); }
+    bool Empty() const { return Slots.empty(); }
+    std::size_t Capacity() const { return Slots.capacity(); }
+    void Reserve(std::size_t room)
+    {
+        Slots.reserve(room);
+        LayerBits.reserve(room);
+        for (auto& column : Corners)
+            column.reserve(room);
+    }
+    void Clear()
+    {
+        Slots.clear();
+        LayerBits.clear();
+        for (auto& column : Corners)
+            column.clear();
+        Layers = 0;
+    }
+    void Add(std::uint32_t slot, std::uint32_t layerBit, const float* lo, const float* hi)
+    {
+        Slots.push_back(slot);
+        LayerBits.push_back(layerBit);
+        for (int axis = 0; axis < 3; ++axis) {
+            Corners[axis].push_back(lo[axis]);
+            Corners[axis + 3].push_back(hi[axis]);
+        }
+        Layers |= layerBit;
+    }
+    std::size_t Find(std::uint32_t slot) const
+    {
+        return static_cast<std::size_t>(std::find(Slots.begin(), Slots.end(), slot) - Slots.begin());
+    }
+    void Set(std::size_t at, std::uint32_t layerBit, const float* lo, const float* hi)
+    {
+        for (int axis = 0; axis < 3; ++axis) {
+            Corners[axis][at] = lo[axis];
+            Corners[axis + 3][at] = hi[axis];
+        }
+        if (LayerBits[at] != layerBit) {
+            LayerBits[at] = layerBit;
+            RecountLayers();
+        }
+    }
+    void Remove(std::uint32_t slot)
+    {
+        const std::size_t at = Find(slot);
+        if (at == Size())
+            return;
+        const auto offset = static_cast<std::ptrdiff_t>(at);
+        Slots.erase(Slots.begin() + offset);
+        LayerBits.erase(LayerBits.begin() + offset);
+        for (auto& column : Corners)
+            column.erase(column.begin() + offset);
+        RecountLayers();
+    }
+    void RecountLayers()
+    {
+        Layers = 0;
+        for (std::uint32_t bit : LayerBits)
+            Layers |= bit;
+    }
 };
 
 struct TriggerPair {
@@ -95,7 +162,7 @@ struct PhysicsWorld {
     std::vector<std::uint32_t> FreeSlots;
     using SlotMap = std::unordered_map<const Collider*, std::uint32_t>;
     SlotMap SlotOf;
-    using CellMap = std::unordered_map<std::int64_t, std::vector<CellItem>>;
+    using CellMap = std::unordered_map<std::int64_t, Cell>;
     CellMap Cells;
     // Cells emptied by moving shapes, kept with their lists' room for the
     // next cells a shape enters, so that a crowd walking across the grid
@@ -179,21 +246,21 @@ bool IsFinite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y
 // made or taken has room for as many colliders as the fullest cell has held:
 // a spare taken by a fuller cell than the one it came from would otherwise
 // grow again, and the lists of a crowd walking about would never be done growing.
-std::vector<CellItem>& CellList(PhysicsWorld& world, std::int64_t key)
+Cell& CellList(PhysicsWorld& world, std::int64_t key)
 {
     if (auto found = world.Cells.find(key); found != world.Cells.end())
         return found->second;
-    std::vector<CellItem>* list;
+    Cell* list;
     if (world.SpareCells.empty()) {
         list = &world.Cells[key];
     } else {
         PhysicsWorld::CellMap::node_type node = std::move(world.SpareCells.back());
         world.SpareCells.pop_back();
         node.key() = key;
-        node.mapped().clear();
+        node.mapped().Clear();
         list = &world.Cells.insert(std::move(node)).position->second;
     }
-    list->reserve(world.CellRoom);
+    list->Reserve(world.CellRoom);
     return *list;
 }
 
@@ -209,8 +276,8 @@ void RemoveFromGrid(PhysicsWorld& world, std::uint32_t slot)
                     auto cell = world.Cells.find(CellKey(x, y, z));
                     if (cell == world.Cells.end())
                         continue;
-                    std::erase_if(cell->second, [slot](const CellItem& item) { return item.Slot == slot; });
-                    if (!cell->second.empty())
+                    cell->second.Remove(slot);
+                    if (!cell->second.Empty())
                         continue;
                     if (world.SpareCells.size() < kMaxSpareCells)
                         world.SpareCells.push_back(world.Cells.extract(cell));
@@ -220,16 +287,6 @@ void RemoveFromGrid(PhysicsWorld& world, std::uint32_t slot)
     }
     entry.InGrid = false;
     entry.Oversized = false;
-}
-
-CellItem ItemOf(const Entry& entry, std::uint32_t slot)
-{
-    CellItem item;
-    item.Slot = slot;
-    item.LayerBit = entry.LayerBit;
-    std::copy(entry.BoxLo, entry.BoxLo + 3, item.Lo);
-    std::copy(entry.BoxHi, entry.BoxHi + 3, item.Hi);
-    return item;
 }
 
 // The entry's items in the cells it stays in take its new box and layer.
@@ -242,11 +299,8 @@ void RefreshItems(PhysicsWorld& world, std::uint32_t slot)
                 auto cell = world.Cells.find(CellKey(x, y, z));
                 if (cell == world.Cells.end())
                     continue;
-                for (CellItem& item : cell->second)
-                    if (item.Slot == slot) {
-                        item = ItemOf(entry, slot);
-                        break;
-                    }
+                if (const std::size_t at = cell->second.Find(slot); at != cell->second.Size())
+                    cell->second.Set(at, entry.LayerBit, entry.BoxLo, entry.BoxHi);
             }
 }
 
@@ -316,9 +370,9 @@ void PlaceInGrid(PhysicsWorld& world, std::uint32_t slot)
     for (int x = entry.Lo[0]; x <= entry.Hi[0]; ++x)
         for (int y = entry.Lo[1]; y <= entry.Hi[1]; ++y)
             for (int z = entry.Lo[2]; z <= entry.Hi[2]; ++z) {
-                std::vector<CellItem>& list = CellList(world, CellKey(x, y, z));
-                list.push_back(ItemOf(entry, slot));
-                world.CellRoom = std::max(world.CellRoom, list.capacity());
+                Cell& list = CellList(world, CellKey(x, y, z));
+                list.Add(slot, entry.LayerBit, entry.BoxLo, entry.BoxHi);
+                world.CellRoom = std::max(world.CellRoom, list.Capacity());
             }
 }
 
@@ -435,9 +489,8 @@ bool ValidRay(const Ray& ray, float maxDistance)
 
 // Calls visit(slot) for every collider that may lie along the ray up to
 // maxDistance, nearest cells first; stops when keepGoing(t) is false for the
-// distance t at which the next cell starts.  Colliders on the grid whose
-// layer is not in `layers` are passed over (the visits of those would refuse
-// them).  The grid is walked in place, so a visit only reads: it must not
+// distance t at which the next cell starts.  Colliders whose layer is not
+// in `layers` are passed over (the visits of those would refuse them).  The grid is walked in place, so a visit only reads: it must not
 // register, move or reshape a collider.
 template <class Visit, class KeepGoing>
 void WalkRay(const Ray& ray, float maxDistance, LayerMask layers, Visit&& visit, KeepGoing&& keepGoing)
@@ -452,7 +505,8 @@ void WalkRay(const Ray& ray, float maxDistance, LayerMask layers, Visit&& visit,
         visit(slot);
     };
     for (std::uint32_t slot : world.Oversized)
-        visitSlot(slot);
+        if ((world.Slots[slot].LayerBit & layers.Value) != 0)
+            visitSlot(slot);
     if (!world.HasGridBounds)
         return;
 
@@ -508,10 +562,12 @@ void WalkRay(const Ray& ray, float maxDistance, LayerMask layers, Visit&& visit,
         if (!keepGoing(tCell))
             return;
         auto found = world.Cells.find(CellKey(cell[0], cell[1], cell[2]));
-        if (found != world.Cells.end())
-            for (const CellItem& item : found->second)
-                if ((item.LayerBit & layers.Value) != 0)
-                    visitSlot(item.Slot);
+        if (found != world.Cells.end() && (found->second.Layers & layers.Value) != 0) {
+            const Cell& items = found->second;
+            for (std::size_t i = 0; i < items.Size(); ++i)
+                if ((items.LayerBits[i] & layers.Value) != 0)
+                    visitSlot(items.Slots[i]);
+        }
         int axis = tMax[0] < tMax[1] ? (tMax[0] < tMax[2] ? 0 : 2) : (tMax[1] < tMax[2] ? 1 : 2);
         tCell = tMax[axis];
         if (tCell > tExit)
@@ -523,14 +579,79 @@ void WalkRay(const Ray& ray, float maxDistance, LayerMask layers, Visit&& visit,
     }
 }
 
-// A test of the box corners and layer bit a cell's item (or an entry) holds.
+// Every collider of a cell, for a box walk that tests each it visits.
 struct TakeEvery {
-    bool operator()(const float*, const float*, std::uint32_t) const { return true; }
+    template <class Visit>
+    void operator()(const Cell& cell, Visit&& visitSlot) const
+    {
+        for (std::uint32_t slot : cell.Slots)
+            visitSlot(slot);
+    }
+    bool operator()(const Entry&) const { return true; }
 };
 
-// Every collider whose cells meet the box (the oversized ones too) and whose
-// box and layer pass `take` (the oversized ones are not tested), walked in
-// place as WalkRay is: a visit only reads.
+// The colliders of a cell whose boxes meet a box (the test of
+// Bounds::Intersects on the same corners), four at a time where the compiler
+// can.
+struct TakeMeeting {
+    float Lo[3];
+    float Hi[3];
+
+    explicit TakeMeeting(const Bounds& box)
+    {
+        const Vector3 lo = box.Min(), hi = box.Max();
+        Lo[0] = lo.x, Lo[1] = lo.y, Lo[2] = lo.z;
+        Hi[0] = hi.x, Hi[1] = hi.y, Hi[2] = hi.z;
+    }
+    bool Meets(const float* const* c, std::size_t i) const
+    {
+        return c[0][i] <= Hi[0] && c[3][i] >= Lo[0] && c[1][i] <= Hi[1] && c[4][i] >= Lo[1] && c[2][i] <= Hi[2] &&
+               c[5][i] >= Lo[2];
+    }
+    template <class Visit>
+    void operator()(const Cell& cell, Visit&& visitSlot) const
+    {
+        const float* c[6];
+        for (int k = 0; k < 6; ++k)
+            c[k] = cell.Corners[k].data();
+        const std::size_t n = cell.Size();
+        std::size_t i = 0;
+#if defined(__GNUC__)
+        using Floats = float __attribute__((vector_size(16)));
+        using Ints = int __attribute__((vector_size(16)));
+        const Floats hx = {Hi[0], Hi[0], Hi[0], Hi[0]}, lx = {Lo[0], Lo[0], Lo[0], Lo[0]};
+        const Floats hy = {Hi[1], Hi[1], Hi[1], Hi[1]}, ly = {Lo[1], Lo[1], Lo[1], Lo[1]};
+        const Floats hz = {Hi[2], Hi[2], Hi[2], Hi[2]}, lz = {Lo[2], Lo[2], Lo[2], Lo[2]};
+        auto load = [](const float* at) {
+            Floats v;
+            std::memcpy(&v, at, sizeof v);
+            return v;
+        };
+        for (; i + 4 <= n; i += 4) {
+            const Ints meets = (load(c[0] + i) <= hx) & (load(c[3] + i) >= lx) & (load(c[1] + i) <= hy) &
+                               (load(c[4] + i) >= ly) & (load(c[2] + i) <= hz) & (load(c[5] + i) >= lz);
+            if ((meets[0] | meets[1] | meets[2] | meets[3]) == 0)
+                continue;
+            for (int k = 0; k < 4; ++k)
+                if (meets[k] != 0)
+                    visitSlot(cell.Slots[i + std::size_t(k)]);
+        }
+#endif
+        for (; i < n; ++i)
+            if (Meets(c, i))
+                visitSlot(cell.Slots[i]);
+    }
+    bool operator()(const Entry& entry) const
+    {
+        const float* c[6] = {&entry.BoxLo[0], &entry.BoxLo[1], &entry.BoxLo[2],
+                             &entry.BoxHi[0], &entry.BoxHi[1], &entry.BoxHi[2]};
+        return Meets(c, 0);
+    }
+};
+
+// Every collider whose cells meet the box (the oversized ones too) that
+// `take` lets through (all by default), walked in place as WalkRay is: a
+// visit only reads.
 template <class Visit, class Take = TakeEvery>
 void WalkBox(const Bounds& box, Visit&& visit, Take&& take = Take())
 {
@@ -544,7 +665,8 @@ void WalkBox(const Bounds& box, Visit&& visit, Take&& take = Take())
         visit(slot);
     };
     for (std::uint32_t slot : world.Oversized)
-        visitSlot(slot);
+        if (take(world.Slots[slot]))
+            visitSlot(slot);
     if (!world.HasGridBounds || !box.Intersects(world.GridBounds))
         return;
     Vector3 lo = box.Min(), hi = box.Max();
@@ -561,7 +683,7 @@ void WalkBox(const Bounds& box, Visit&& visit, Take&& take = Take())
         // A box larger than the occupied cells: look at every collider.
         for (std::uint32_t slot = 0; slot < world.Slots.size(); ++slot) {
             const Entry& entry = world.Slots[slot];
-            if (entry.InGrid && take(entry.BoxLo, entry.BoxHi, entry.LayerBit))
+            if (entry.InGrid && take(entry))
                 visitSlot(slot);
         }
         return;
@@ -572,9 +694,7 @@ void WalkBox(const Bounds& box, Visit&& visit, Take&& take = Take())
                 auto found = world.Cells.find(CellKey(x, y, z));
                 if (found == world.Cells.end())
                     continue;
-                for (const CellItem& item : found->second)
-                    if (take(item.Lo, item.Hi, item.LayerBit))
-                        visitSlot(item.Slot);
+                take(found->second, visitSlot);
             }
 }
 
@@ -603,6 +723,46 @@ void Deliver(Collider& at, Collider& other, Hook&& hook, const char* name)
     }
 }
 
+bool IsRound(const Collider& collider)
+{
+    return Detail::ColliderAs<SphereCollider>(collider) || Detail::ColliderAs<CapsuleCollider>(collider) ||
+           Detail::ColliderAs<CharacterController>(collider);
+}
+
+// Detail::Overlaps of the two entries' colliders, from the shapes the index
+// placed them with where it holds them (the trigger step's walk changes
+// nothing): a controller against a box or another controller.
+bool OverlapsPlaced(const Entry& a, const Entry& b)
+{
+    if (!a.Box.Intersects(b.Box))
+        return false;
+    const bool roundA = IsRound(*a.Owner);
+    const Entry* round = roundA ? &a : (IsRound(*b.Owner) ? &b : nullptr);
+    const Entry* other = round == &a ? &b : &a;
+    const bool boxes = a.HasOrientedBox && b.HasOrientedBox;
+    if (boxes || !round || !round->HasCapsule || !(other->HasCapsule || other->HasOrientedBox))
+        return Detail::Overlaps(*a.Owner, *b.Owner);
+    const CapsuleShape& shape = round->Capsule.Shape;
+    Vector3 onCore, onOther;
+    if (other->HasCapsule) {
+        Detail::NearestPoints(shape, other->Capsule, onCore, onOther);
+    } else {
+        auto closest = [&](const Vector3& point) {
+            return Detail::ClosestPointOnBox(other->BoxCenter, other->BoxRotation, other->BoxHalf, point);
+        };
+        onCore = Detail::ClosestPointOnSegment(shape.Bottom, shape.Top, other->BoxCenter);
+        onOther = closest(onCore);
+        for (int i = 0; i < 4; ++i) {
+            Vector3 next = Detail::ClosestPointOnSegment(shape.Bottom, shape.Top, onOther);
+            if ((next - onCore).SqrMagnitude() < 1e-10f)
+                break;
+            onCore = next;
+            onOther = closest(onCore);
+        }
+    }
+    return (onCore - onOther).SqrMagnitude() <= shape.Radius * shape.Radius;
+}
+
 void StepTriggers()
 {
     PhysicsWorld& world = ThePhysics();
@@ -617,18 +777,22 @@ void StepTriggers()
         if (!trigger || !trigger->IsTrigger())
             continue;
         bool triggerHasBody = HasBody(*trigger);
-        WalkBox(world.Slots[slot].Box, [&](std::uint32_t otherSlot) {
-            Collider* other = world.Slots[otherSlot].Owner;
-            if (other == trigger || &other->GetGameObject() == &trigger->GetGameObject())
-                return;
-            if (!triggerHasBody && !HasBody(*other))
-                return;
-            if (!Detail::Overlaps(*trigger, *other))
-                return;
-            int a = trigger->InstanceId(), b = other->InstanceId();
-            auto key = a < b ? std::make_pair(a, b) : std::make_pair(b, a);
-            now.emplace_back(key, a < b ? TriggerPair{trigger, other} : TriggerPair{other, trigger});
-        });
+        // Colliders whose boxes miss the trigger's do not overlap it.
+        WalkBox(
+            world.Slots[slot].Box,
+            [&](std::uint32_t otherSlot) {
+                Collider* other = world.Slots[otherSlot].Owner;
+                if (other == trigger || &other->GetGameObject() == &trigger->GetGameObject())
+                    return;
+                if (!triggerHasBody && !HasBody(*other))
+                    return;
+                if (!OverlapsPlaced(world.Slots[slot], world.Slots[otherSlot]))
+                    return;
+                int a = trigger->InstanceId(), b = other->InstanceId();
+                auto key = a < b ? std::make_pair(a, b) : std::make_pair(b, a);
+                now.emplace_back(key, a < b ? TriggerPair{trigger, other} : TriggerPair{other, trigger});
+            },
+            TakeMeeting(world.Slots[slot].Box));
     }
     // A pair met twice (from each of two triggers) is the same pair: its
     // colliders are ordered by their ids either way.
@@ -933,8 +1097,7 @@ void ForEachColliderNear(const Bounds& box, VisitorOf<Collider&, const IndexedCa
     // The kept list; a visit that asks again finds it taken and uses a list of its own.
     std::vector<PhysicsWorld::NearOne> near = std::move(world.Near);
     near.clear();
-    // The items' corners are the entries' boxes': the same test as Intersects.
-    const Vector3 lo = box.Min(), hi = box.Max();
+    // The cells' corners are the entries' boxes': the same test as Intersects.
     WalkBox(
         box,
         [&](std::uint32_t slot) {
@@ -942,10 +1105,7 @@ void ForEachColliderNear(const Bounds& box, VisitorOf<Collider&, const IndexedCa
             if (entry.Box.Intersects(box))
                 near.push_back({entry.Owner, slot, entry.Serial});
         },
-        [&](const float* itemLo, const float* itemHi, std::uint32_t) {
-            return itemLo[0] <= hi.x && itemHi[0] >= lo.x && itemLo[1] <= hi.y && itemHi[1] >= lo.y &&
-                   itemLo[2] <= hi.z && itemHi[2] >= lo.z;
-        });
+        TakeMeeting(box));
     // The entries hold the shapes of now until a visit changes a transform
     // or a collider.
     const std::uint64_t placedAt = Transform::ChangeStamp();
