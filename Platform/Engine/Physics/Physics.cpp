@@ -339,9 +339,16 @@ void PlaceInGrid(PhysicsWorld& world, std::uint32_t slot)
     }
     entry.Box = box;
     Vector3 lo = box.Min(), hi = box.Max();
-    entry.BoxLo[0] = lo.x, entry.BoxLo[1] = lo.y, entry.BoxLo[2] = lo.z;
-    entry.BoxHi[0] = hi.x, entry.BoxHi[1] = hi.y, entry.BoxHi[2] = hi.z;
-    entry.LayerBit = LayerMask::Of(entry.Owner->GetGameObject().Layer()).Value;
+    const float corners[6] = {lo.x, lo.y, lo.z, hi.x, hi.y, hi.z};
+    const std::uint32_t layerBit = LayerMask::Of(entry.Owner->GetGameObject().Layer()).Value;
+    // Placed again where it stood (a move that ends where its step did): its
+    // cells and their items stay as they are.
+    if (entry.InGrid && layerBit == entry.LayerBit && std::memcmp(corners, entry.BoxLo, sizeof entry.BoxLo) == 0 &&
+        std::memcmp(corners + 3, entry.BoxHi, sizeof entry.BoxHi) == 0)
+        return;
+    std::copy(corners, corners + 3, entry.BoxLo);
+    std::copy(corners + 3, corners + 6, entry.BoxHi);
+    entry.LayerBit = layerBit;
     int newLo[3], newHi[3];
     bool finite = IsFinite(lo) && IsFinite(hi);
     float values[2][3] = {{lo.x, lo.y, lo.z}, {hi.x, hi.y, hi.z}};

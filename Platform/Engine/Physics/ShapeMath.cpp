@@ -9,16 +9,6 @@
 
 namespace Engine::Detail {
 
-Vector3 ClosestPointOnSegment(const Vector3& a, const Vector3& b, const Vector3& point)
-{
-    Vector3 ab = b - a;
-    float lengthSq = ab.SqrMagnitude();
-    if (lengthSq <= 1e-12f)
-        return a;
-    float t = std::clamp(Vector3::Dot(point - a, ab) / lengthSq, 0.0f, 1.0f);
-    return a + ab * t;
-}
-
 bool RaySphere(const Ray& ray, const Vector3& center, float radius, float maxDistance, float& t)
 {
     Vector3 m = ray.Origin - center;
@@ -134,16 +124,6 @@ Vector3 ClosestPointOnBox(const Vector3& center, const Quaternion& rotation, con
     local = {std::clamp(local.x, -half.x, half.x), std::clamp(local.y, -half.y, half.y),
              std::clamp(local.z, -half.z, half.z)};
     return center + rotation * local;
-}
-
-Vector3 ClosestPointOnCapsule(const CapsuleShape& capsule, const Vector3& point)
-{
-    Vector3 core = ClosestPointOnSegment(capsule.Bottom, capsule.Top, point);
-    Vector3 out = point - core;
-    float distance = out.Magnitude();
-    if (distance <= capsule.Radius)
-        return point;
-    return core + out * (capsule.Radius / distance);
 }
 
 bool RayTriangle(const Ray& ray, const Vector3& a, const Vector3& b, const Vector3& c, float maxDistance, float& t)
