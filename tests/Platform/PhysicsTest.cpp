@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -686,6 +687,54 @@ TEST_F(PhysicsTest, ANearQueryHandsOutOnlyTheControllerShapesOfNow)
         EXPECT_EQ(visits, alive + 1);
         EXPECT_EQ(shapes, c.Shapes);
     }
+}
+
+// A controller's move passes over another controller when their axes stand
+// too far apart across to touch; that must never pass over one the contact
+// test would have met, near the limit and far from the origin alike.
+TEST_F(PhysicsTest, UprightCapsulesCalledApartAreNeverMetByTheContactTest)
+{
+    std::mt19937 random(3);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    const float origins[] = {0.0f, 30.0f, -250.0f, 4000.0f, 1.0e5f};
+    int apart = 0, near = 0;
+    for (float origin : origins)
+        for (int i = 0; i < 4000; ++i) {
+            const float rA = 0.2f + unit(random), rB = 0.2f + unit(random);
+            const float skin = 0.01f * unit(random);
+            const float reach = rA + skin;
+            // Around the limit: from touching to a little beyond reach.
+            const float across = (rA + rB + skin) * (0.9f + 0.2f * unit(random));
+            const float angle = 6.2831853f * unit(random);
+            const Vector3 a(origin + 5.0f * unit(random), 3.0f * unit(random), origin - 5.0f * unit(random));
+            const Vector3 b =
+                a + Vector3(across * std::cos(angle), 4.0f * unit(random) - 2.0f, across * std::sin(angle));
+            const float halfA = unit(random), halfB = unit(random);
+            const Engine::CapsuleShape core{a - Vector3(0.0f, halfA, 0.0f), a + Vector3(0.0f, halfA, 0.0f), rA};
+            Engine::Detail::IndexedCapsule other{b,
+                                                 {b - Vector3(0.0f, halfB, 0.0f), b + Vector3(0.0f, halfB, 0.0f), rB}};
+            Vector3 onCore, onOther;
+            Engine::Detail::NearestPoints(core, other, onCore, onOther);
+            const float distance = (onCore - onOther).Magnitude();
+            if (Engine::Detail::UprightCapsulesApart(core, other.Shape, reach)) {
+                ++apart;
+                EXPECT_GE(distance, reach) << origin << " " << i;
+            } else if (distance < reach) {
+                ++near;
+            }
+        }
+    // Both sides of the limit were met.
+    EXPECT_GT(apart, 1000);
+    EXPECT_GT(near, 1000);
+    // Not upright, or not finite: never called apart.
+    const Engine::CapsuleShape leaning{{0.0f, 0.0f, 0.0f}, {0.1f, 2.0f, 0.0f}, 0.5f};
+    const Engine::CapsuleShape upright{{9.0f, 0.0f, 0.0f}, {9.0f, 2.0f, 0.0f}, 0.5f};
+    EXPECT_FALSE(Engine::Detail::UprightCapsulesApart(leaning, upright, 0.5f));
+    EXPECT_FALSE(Engine::Detail::UprightCapsulesApart(upright, leaning, 0.5f));
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Engine::CapsuleShape lost{{nan, 0.0f, 0.0f}, {nan, 2.0f, 0.0f}, 0.5f};
+    EXPECT_FALSE(Engine::Detail::UprightCapsulesApart(lost, upright, 0.5f));
+    EXPECT_TRUE(Engine::Detail::UprightCapsulesApart({{0.0f, 0.0f, 0.0f}, {0.0f, 2.0f, 0.0f}, 0.5f}, upright, 0.5f));
 }
 
 TEST_F(PhysicsTest, TerrainHeightIsSampledFromAMeshBelowThePoint)

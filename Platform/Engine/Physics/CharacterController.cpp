@@ -86,6 +86,9 @@ std::uint8_t CharacterController::Move(const Vector3& motion)
             Detail::ForEachColliderNear(reach, [&](Collider& other, const Detail::IndexedCapsule* indexed) {
                 if (other.IsTrigger() || &other.GetGameObject() == self)
                     return;
+                // Too far apart across to touch: the test below would return.
+                if (indexed && Detail::UprightCapsulesApart(shape, indexed->Shape, shape.Radius + m_SkinWidth))
+                    return;
                 Vector3 onCore, onOther;
                 if (indexed)
                     Detail::NearestPoints(shape, *indexed, onCore, onOther);

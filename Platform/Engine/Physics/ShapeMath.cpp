@@ -176,6 +176,24 @@ void NearestPoints(const CapsuleShape& capsule, const IndexedCapsule& other, Vec
     }
 }
 
+bool UprightCapsulesApart(const CapsuleShape& capsule, const CapsuleShape& other, float reach)
+{
+    // Upright: each segment's ends share x and z, so every point the steps
+    // take on the first core has its x and z, and every point on the other
+    // lies within its radius of the other axis.  The steps round a few times
+    // per coordinate; the margin is far above what that can lose.
+    if (capsule.Bottom.x != capsule.Top.x || capsule.Bottom.z != capsule.Top.z || other.Bottom.x != other.Top.x ||
+        other.Bottom.z != other.Top.z)
+        return false;
+    const float dx = capsule.Bottom.x - other.Bottom.x;
+    const float dz = capsule.Bottom.z - other.Bottom.z;
+    const float scale = std::max({std::fabs(capsule.Bottom.x), std::fabs(capsule.Bottom.z), std::fabs(other.Bottom.x),
+                                  std::fabs(other.Bottom.z), std::fabs(capsule.Radius), std::fabs(other.Radius)});
+    const float margin = 1e-3f + 1e-4f * scale;
+    const float across = std::sqrt(dx * dx + dz * dz);
+    return across - std::fabs(other.Radius) - margin >= reach;
+}
+
 Bounds CapsuleBounds(const CapsuleShape& shape)
 {
     Bounds bounds = Bounds::FromMinMax(shape.Bottom, shape.Top);

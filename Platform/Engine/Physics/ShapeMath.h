@@ -49,6 +49,11 @@ void NearestPoints(const CapsuleShape& capsule, const Collider& other, Vector3& 
 // holds them: the same points as against the controller itself.
 struct IndexedCapsule;
 void NearestPoints(const CapsuleShape& capsule, const IndexedCapsule& other, Vector3& onCore, Vector3& onOther);
+// Whether NearestPoints of two upright capsules (a controller's shape, the
+// other's as the index holds it) surely gives points at least `reach` apart:
+// their axes stand so far apart across that the rounding of those steps
+// cannot bring them nearer.  False when unsure (or for anything not finite).
+bool UprightCapsulesApart(const CapsuleShape& capsule, const CapsuleShape& other, float reach);
 // The world box around a controller's shape.
 Bounds CapsuleBounds(const CapsuleShape& shape);
 // Whether two colliders overlap (used for trigger volumes).
