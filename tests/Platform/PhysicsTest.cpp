@@ -737,6 +737,76 @@ TEST_F(PhysicsTest, UprightCapsulesCalledApartAreNeverMetByTheContactTest)
     EXPECT_TRUE(Engine::Detail::UprightCapsulesApart({{0.0f, 0.0f, 0.0f}, {0.0f, 2.0f, 0.0f}, 0.5f}, upright, 0.5f));
 }
 
+// Shapes far larger than a cell are kept off the grid, with the box and
+// layer the queries test them by; each change below comes after such a
+// shape was placed, and the next queries must meet it where and as it is now.
+TEST_F(PhysicsTest, QueriesMeetAShapeKeptOffTheGridAsItIsNow)
+{
+    struct Case {
+        const char* Name;
+        std::function<void(BoxCollider&)> Change;
+        Vector3 Probe;   // a point the shape now covers (or the old one, for none)
+        int Layer;       // the ray's mask
+        bool Meets;      // whether the ray meets it
+        bool NearMeets;  // whether a near query (of any layer) lists it
+    };
+    const Vector3 inside(0.0f, 0.0f, 0.0f), far(200.0f, 0.0f, 0.0f);
+    const Case cases[] = {
+        {"nothing changes", [](BoxCollider&) {}, inside, 0, true, true},
+        {"moved away: not where it was",
+         [](BoxCollider& b) {
+             b.GetTransform().SetPosition({200.0f, 0.0f, 0.0f});
+         },
+         inside, 0, false, false},
+        {"moved away: where it went",
+         [](BoxCollider& b) {
+             b.GetTransform().SetPosition({200.0f, 0.0f, 0.0f});
+         },
+         far, 0, true, true},
+        {"moved by its parent",
+         [](BoxCollider& b) {
+             Engine::GameObject* parent = Engine::CreateGameObject("Parent");
+             b.GetTransform().SetParent(&parent->GetTransform(), true);
+             RaycastHit hit;
+             Physics::Raycast({0.0f, 100.0f, 0.0f}, Vector3::Down(), hit);
+             parent->GetTransform().SetPosition({200.0f, 0.0f, 0.0f});
+         },
+         far, 0, true, true},
+        {"shrunk to a cell",
+         [](BoxCollider& b) {
+             b.SetSize({1.0f, 1.0f, 1.0f});
+         },
+         {10.0f, 0.0f, 10.0f},
+         0,
+         false,
+         false},
+        {"to layer 6, asked for 6", [](BoxCollider& b) { b.GetGameObject().SetLayer(6); }, inside, 6, true, true},
+        {"to layer 6, asked for 0", [](BoxCollider& b) { b.GetGameObject().SetLayer(6); }, inside, 0, false, true},
+        {"switched off", [](BoxCollider& b) { b.SetEnabled(false); }, inside, 0, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Engine::Reset();
+        for (int i = 0; i < 5; ++i)
+            Place<Engine::SphereCollider>("Small", {float(i) * 3.0f - 30.0f, 0.0f, -30.0f})->SetRadius(0.3f);
+        BoxCollider* big = Place("Big", {0.0f, 0.0f, 0.0f});
+        big->SetSize({60.0f, 2.0f, 60.0f});
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast({0.0f, 100.0f, 0.0f}, Vector3::Down(), hit));
+        ASSERT_EQ(hit.HitCollider, big);
+
+        c.Change(*big);
+        const bool rayMeets = Physics::Raycast(c.Probe + Vector3(0.0f, 100.0f, 0.0f), Vector3::Down(), hit,
+                                               Physics::Infinity, LayerMask::Of(c.Layer)) &&
+                              hit.HitCollider == big;
+        EXPECT_EQ(rayMeets, c.Meets);
+        bool nearMeets = false;
+        Engine::Detail::ForEachColliderNear(Engine::Bounds(c.Probe, {0.5f, 0.5f, 0.5f}),
+                                            [&](Engine::Collider& collider) { nearMeets |= &collider == big; });
+        EXPECT_EQ(nearMeets, c.NearMeets);
+    }
+}
+
 TEST_F(PhysicsTest, TerrainHeightIsSampledFromAMeshBelowThePoint)
 {
     auto mesh = std::make_shared<Engine::Mesh>("Ground");

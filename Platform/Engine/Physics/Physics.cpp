@@ -168,7 +168,8 @@ struct PhysicsWorld {
     // next cells a shape enters, so that a crowd walking across the grid
     // allocates nothing once it has walked a while.
     std::vector<CellMap::node_type> SpareCells;
-    std::vector<std::uint32_t> Oversized;
+    // The colliders kept off the grid, as a cell of their own.
+    Cell Oversized;
     // The slots of the trigger volumes, in slot order.
     std::vector<std::uint32_t> Triggers;
     // The colliders on each object's transform: a moved transform re-places
@@ -232,7 +233,8 @@ std::int64_t CellKey(int x, int y, int z)
 
 int CellOf(float value, float size)
 {
-    float cell = std::floor(value / size);
+    const float at = value / size;
+    float cell = std::floor(at);
     if (!(cell > -kCellLimit))
         return -kCellLimit;
     if (!(cell < kCellLimit))
@@ -268,7 +270,7 @@ void RemoveFromGrid(PhysicsWorld& world, std::uint32_t slot)
 {
     Entry& entry = world.Slots[slot];
     if (entry.Oversized)
-        std::erase(world.Oversized, slot);
+        world.Oversized.Remove(slot);
     if (entry.InGrid) {
         for (int x = entry.Lo[0]; x <= entry.Hi[0]; ++x)
             for (int y = entry.Lo[1]; y <= entry.Hi[1]; ++y)
@@ -363,12 +365,15 @@ void PlaceInGrid(PhysicsWorld& world, std::uint32_t slot)
         RefreshItems(world, slot);
         return;
     }
-    if (oversized && entry.Oversized)
+    if (oversized && entry.Oversized) {
+        if (const std::size_t at = world.Oversized.Find(slot); at != world.Oversized.Size())
+            world.Oversized.Set(at, entry.LayerBit, entry.BoxLo, entry.BoxHi);
         return;
+    }
     RemoveFromGrid(world, slot);
     if (oversized) {
         entry.Oversized = true;
-        world.Oversized.push_back(slot);
+        world.Oversized.Add(slot, entry.LayerBit, entry.BoxLo, entry.BoxHi);
         return;
     }
     std::copy(newLo, newLo + 3, entry.Lo);
@@ -511,9 +516,9 @@ void WalkRay(const Ray& ray, float maxDistance, LayerMask layers, Visit&& visit,
         entry.Seen = stamp;
         visit(slot);
     };
-    for (std::uint32_t slot : world.Oversized)
-        if ((world.Slots[slot].LayerBit & layers.Value) != 0)
-            visitSlot(slot);
+    for (std::size_t i = 0; i < world.Oversized.Size(); ++i)
+        if ((world.Oversized.LayerBits[i] & layers.Value) != 0)
+            visitSlot(world.Oversized.Slots[i]);
     if (!world.HasGridBounds)
         return;
 
@@ -671,9 +676,7 @@ void WalkBox(const Bounds& box, Visit&& visit, Take&& take = Take())
         entry.Seen = stamp;
         visit(slot);
     };
-    for (std::uint32_t slot : world.Oversized)
-        if (take(world.Slots[slot]))
-            visitSlot(slot);
+    take(world.Oversized, visitSlot);
     if (!world.HasGridBounds || !box.Intersects(world.GridBounds))
         return;
     Vector3 lo = box.Min(), hi = box.Max();
