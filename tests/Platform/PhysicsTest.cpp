@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "Platform/Engine/Physics/Collider.h"
 #include "Platform/Engine/Physics/Physics.h"
 #include "Platform/Engine/Physics/Rigidbody.h"
+#include "Platform/Engine/Physics/ShapeMath.h"
 #include "Platform/Support/EngineTestSupport.h"
 
 namespace EngineTests {
@@ -322,6 +325,22 @@ TEST_F(PhysicsTest, QueriesBetweenTwoChangesSeeWhatMovedBelowItsRoot)
              s.Other->GetTransform().SetPosition({0.0f, 20.0f, 0.0f});
          },
          Engine::Ray({0.0f, -20.0f, 10.0f}, Vector3::Up()), "Hand", 9.5f},
+        {"the middle goes under another root, a query, then that root moves",
+         [](Scene& s) {
+             s.Arm->GetTransform().SetParent(&s.Other->GetTransform(), true);
+             RaycastHit hit;
+             Physics::Raycast({0.0f, 0.0f, 0.0f}, Vector3::Forward(), hit);
+             s.Other->GetTransform().SetPosition({0.0f, 20.0f, 0.0f});
+         },
+         Engine::Ray({0.0f, -20.0f, 10.0f}, Vector3::Up()), "Hand", 9.5f},
+        {"the middle goes to the roots, a query, then the old root moves",
+         [](Scene& s) {
+             s.Arm->GetTransform().SetParent(nullptr, true);
+             RaycastHit hit;
+             Physics::Raycast({0.0f, 0.0f, 0.0f}, Vector3::Forward(), hit);
+             s.Rig->GetTransform().SetPosition({0.0f, 50.0f, 0.0f});
+         },
+         ahead, "Hand", 9.5f},
         {"disabled", [](Scene& s) { s.Hand->SetEnabled(false); }, ahead, nullptr, 0.0f},
         {"disabled, the root moves, enabled again",
          [](Scene& s) {
@@ -519,6 +538,275 @@ TEST_F(PhysicsTest, TheIndexAgreesWithAScanOfEveryCollider)
     }
 }
 
+// A query passes over colliders by the layers its cells hold for them; each
+// change below comes after the collider was placed, and the next query must
+// see the object's layer of now.
+TEST_F(PhysicsTest, QueriesSeeALayerSetAfterTheColliderWasPlaced)
+{
+    struct Case {
+        const char* Name;
+        std::function<void(Engine::GameObject&)> Change;
+        int Layer;      // the mask the second query asks for
+        int HitsAhead;  // the colliders RaycastAll meets on it
+    };
+    const Case cases[] = {
+        {"nothing changes", [](Engine::GameObject&) {}, 0, 2},
+        {"to layer 3, asked for 3", [](Engine::GameObject& o) { o.SetLayer(3); }, 3, 2},
+        {"to layer 3, asked for 0", [](Engine::GameObject& o) { o.SetLayer(3); }, 0, 0},
+        {"to 3 and back to 0",
+         [](Engine::GameObject& o) {
+             o.SetLayer(3);
+             o.SetLayer(0);
+         },
+         0, 2},
+        {"to 3 between two queries, then to 5",
+         [](Engine::GameObject& o) {
+             o.SetLayer(3);
+             RaycastHit hit;
+             Physics::Raycast({0.0f, 0.0f, 0.0f}, Vector3::Forward(), hit);
+             o.SetLayer(5);
+         },
+         5, 2},
+        {"one collider off, to 3, on again",
+         [](Engine::GameObject& o) {
+             auto* sphere = o.GetComponent<Engine::SphereCollider>();
+             sphere->SetEnabled(false);
+             o.SetLayer(3);
+             sphere->SetEnabled(true);
+         },
+         3, 2},
+        {"to 3 while inactive, active again",
+         [](Engine::GameObject& o) {
+             o.SetActive(false);
+             o.SetLayer(3);
+             o.SetActive(true);
+         },
+         3, 2},
+        {"to 3 and moved",
+         [](Engine::GameObject& o) {
+             o.SetLayer(3);
+             o.GetTransform().SetPosition({0.0f, 0.0f, 12.0f});
+         },
+         3, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Engine::Reset();
+        // Crowds of other colliders on layer 0 in the same cells.
+        for (int i = 0; i < 6; ++i)
+            Place<Engine::SphereCollider>("Crowd", {float(i) * 0.5f + 2.0f, 0.0f, 9.0f})->SetRadius(0.2f);
+        BoxCollider* box = Place("Target", {0.0f, 0.0f, 10.0f});
+        box->GetGameObject().AddComponent<Engine::SphereCollider>()->SetRadius(0.4f);
+        std::vector<RaycastHit> hits;
+        Physics::RaycastAll(Engine::Ray({0.0f, 0.0f, 0.0f}, Vector3::Forward()), hits);
+        ASSERT_EQ(hits.size(), 2u);
+
+        c.Change(box->GetGameObject());
+        Physics::RaycastAll(Engine::Ray({0.0f, 0.0f, 0.0f}, Vector3::Forward()), hits, Physics::Infinity,
+                            LayerMask::Of(c.Layer));
+        EXPECT_EQ(hits.size(), std::size_t(c.HitsAhead));
+        for (const RaycastHit& hit : hits)
+            EXPECT_EQ(hit.HitObject(), &box->GetGameObject());
+        RaycastHit hit;
+        EXPECT_EQ(
+            Physics::Raycast({0.0f, 0.0f, 0.0f}, Vector3::Forward(), hit, Physics::Infinity, LayerMask::Of(c.Layer)),
+            c.HitsAhead > 0);
+    }
+}
+
+// A near query hands a controller's visit the shape the index placed it
+// with; once a visit has moved or reshaped anything, the later visits get
+// none, and any shape handed out is the controller's shape of now.
+TEST_F(PhysicsTest, ANearQueryHandsOutOnlyTheControllerShapesOfNow)
+{
+    struct Case {
+        const char* Name;
+        // What the first visit does to the controllers (the query's order).
+        std::function<void(std::vector<Engine::CharacterController*>&)> Change;
+        int Shapes;  // the visits that get a shape, the first one's included
+    };
+    const Case cases[] = {
+        {"nothing changes", [](std::vector<Engine::CharacterController*>&) {}, 4},
+        {"another moves",
+         [](std::vector<Engine::CharacterController*>& c) {
+             c[2]->GetTransform().SetPosition(c[2]->GetTransform().Position() + Vector3(0.3f, 0.0f, 0.0f));
+         },
+         1},
+        {"another grows", [](std::vector<Engine::CharacterController*>& c) { c[1]->SetRadius(0.8f); }, 1},
+        {"their parent scales",
+         [](std::vector<Engine::CharacterController*>& c) {
+             c[3]->GetTransform().Parent()->SetLocalScale({1.0f, 2.0f, 1.0f});
+         },
+         1},
+        // The others stand where they stood: their shapes still hold.
+        {"another is switched off", [](std::vector<Engine::CharacterController*>& c) { c[2]->SetEnabled(false); }, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Engine::Reset();
+        Engine::GameObject* rig = Engine::CreateGameObject("Rig");
+        rig->GetTransform().SetPosition({0.0f, 0.5f, 0.0f});
+        std::vector<Engine::CharacterController*> controllers;
+        for (int i = 0; i < 4; ++i) {
+            auto* controller =
+                Place<Engine::CharacterController>("C" + std::to_string(i), {float(i) * 0.6f, 1.0f, 0.0f});
+            controller->GetTransform().SetParent(&rig->GetTransform(), true);
+            controllers.push_back(controller);
+        }
+        Place("Wall", {1.0f, 1.0f, 1.0f});
+        int visits = 0;
+        int shapes = 0;
+        std::vector<Engine::CharacterController*> order;
+        Engine::Detail::ForEachColliderNear(
+            Engine::Bounds({1.0f, 1.0f, 0.0f}, {6.0f, 4.0f, 4.0f}),
+            [&](Engine::Collider& collider, const Engine::Detail::IndexedCapsule* indexed) {
+                auto* controller = collider.GetComponent<Engine::CharacterController>();
+                if (controller != &collider)
+                    controller = nullptr;
+                if (!controller) {
+                    EXPECT_EQ(indexed, nullptr);
+                } else if (indexed) {
+                    ++shapes;
+                    Vector3 center;
+                    const Engine::CapsuleShape now = controller->WorldShape(center);
+                    EXPECT_EQ(indexed->Center, center) << collider.Name();
+                    EXPECT_EQ(indexed->Shape.Bottom, now.Bottom) << collider.Name();
+                    EXPECT_EQ(indexed->Shape.Top, now.Top) << collider.Name();
+                    EXPECT_EQ(indexed->Shape.Radius, now.Radius) << collider.Name();
+                }
+                if (visits++ == 0) {
+                    ASSERT_NE(controller, nullptr);
+                    // The others in the order the query visits them.
+                    order = controllers;
+                    std::erase(order, controller);
+                    order.insert(order.begin(), controller);
+                    c.Change(order);
+                }
+            });
+        const int alive = c.Name == std::string("another is switched off") ? 3 : 4;
+        EXPECT_EQ(visits, alive + 1);
+        EXPECT_EQ(shapes, c.Shapes);
+    }
+}
+
+// A controller's move passes over another controller when their axes stand
+// too far apart across to touch; that must never pass over one the contact
+// test would have met, near the limit and far from the origin alike.
+TEST_F(PhysicsTest, UprightCapsulesCalledApartAreNeverMetByTheContactTest)
+{
+    std::mt19937 random(3);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    const float origins[] = {0.0f, 30.0f, -250.0f, 4000.0f, 1.0e5f};
+    int apart = 0, near = 0;
+    for (float origin : origins)
+        for (int i = 0; i < 4000; ++i) {
+            const float rA = 0.2f + unit(random), rB = 0.2f + unit(random);
+            const float skin = 0.01f * unit(random);
+            const float reach = rA + skin;
+            // Around the limit: from touching to a little beyond reach.
+            const float across = (rA + rB + skin) * (0.9f + 0.2f * unit(random));
+            const float angle = 6.2831853f * unit(random);
+            const Vector3 a(origin + 5.0f * unit(random), 3.0f * unit(random), origin - 5.0f * unit(random));
+            const Vector3 b =
+                a + Vector3(across * std::cos(angle), 4.0f * unit(random) - 2.0f, across * std::sin(angle));
+            const float halfA = unit(random), halfB = unit(random);
+            const Engine::CapsuleShape core{a - Vector3(0.0f, halfA, 0.0f), a + Vector3(0.0f, halfA, 0.0f), rA};
+            Engine::Detail::IndexedCapsule other{b,
+                                                 {b - Vector3(0.0f, halfB, 0.0f), b + Vector3(0.0f, halfB, 0.0f), rB}};
+            Vector3 onCore, onOther;
+            Engine::Detail::NearestPoints(core, other, onCore, onOther);
+            const float distance = (onCore - onOther).Magnitude();
+            if (Engine::Detail::UprightCapsulesApart(core, other.Shape, reach)) {
+                ++apart;
+                EXPECT_GE(distance, reach) << origin << " " << i;
+            } else if (distance < reach) {
+                ++near;
+            }
+        }
+    // Both sides of the limit were met.
+    EXPECT_GT(apart, 1000);
+    EXPECT_GT(near, 1000);
+    // Not upright, or not finite: never called apart.
+    const Engine::CapsuleShape leaning{{0.0f, 0.0f, 0.0f}, {0.1f, 2.0f, 0.0f}, 0.5f};
+    const Engine::CapsuleShape upright{{9.0f, 0.0f, 0.0f}, {9.0f, 2.0f, 0.0f}, 0.5f};
+    EXPECT_FALSE(Engine::Detail::UprightCapsulesApart(leaning, upright, 0.5f));
+    EXPECT_FALSE(Engine::Detail::UprightCapsulesApart(upright, leaning, 0.5f));
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Engine::CapsuleShape lost{{nan, 0.0f, 0.0f}, {nan, 2.0f, 0.0f}, 0.5f};
+    EXPECT_FALSE(Engine::Detail::UprightCapsulesApart(lost, upright, 0.5f));
+    EXPECT_TRUE(Engine::Detail::UprightCapsulesApart({{0.0f, 0.0f, 0.0f}, {0.0f, 2.0f, 0.0f}, 0.5f}, upright, 0.5f));
+}
+
+// Shapes far larger than a cell are kept off the grid, with the box and
+// layer the queries test them by; each change below comes after such a
+// shape was placed, and the next queries must meet it where and as it is now.
+TEST_F(PhysicsTest, QueriesMeetAShapeKeptOffTheGridAsItIsNow)
+{
+    struct Case {
+        const char* Name;
+        std::function<void(BoxCollider&)> Change;
+        Vector3 Probe;   // a point the shape now covers (or the old one, for none)
+        int Layer;       // the ray's mask
+        bool Meets;      // whether the ray meets it
+        bool NearMeets;  // whether a near query (of any layer) lists it
+    };
+    const Vector3 inside(0.0f, 0.0f, 0.0f), far(200.0f, 0.0f, 0.0f);
+    const Case cases[] = {
+        {"nothing changes", [](BoxCollider&) {}, inside, 0, true, true},
+        {"moved away: not where it was",
+         [](BoxCollider& b) {
+             b.GetTransform().SetPosition({200.0f, 0.0f, 0.0f});
+         },
+         inside, 0, false, false},
+        {"moved away: where it went",
+         [](BoxCollider& b) {
+             b.GetTransform().SetPosition({200.0f, 0.0f, 0.0f});
+         },
+         far, 0, true, true},
+        {"moved by its parent",
+         [](BoxCollider& b) {
+             Engine::GameObject* parent = Engine::CreateGameObject("Parent");
+             b.GetTransform().SetParent(&parent->GetTransform(), true);
+             RaycastHit hit;
+             Physics::Raycast({0.0f, 100.0f, 0.0f}, Vector3::Down(), hit);
+             parent->GetTransform().SetPosition({200.0f, 0.0f, 0.0f});
+         },
+         far, 0, true, true},
+        {"shrunk to a cell",
+         [](BoxCollider& b) {
+             b.SetSize({1.0f, 1.0f, 1.0f});
+         },
+         {10.0f, 0.0f, 10.0f},
+         0,
+         false,
+         false},
+        {"to layer 6, asked for 6", [](BoxCollider& b) { b.GetGameObject().SetLayer(6); }, inside, 6, true, true},
+        {"to layer 6, asked for 0", [](BoxCollider& b) { b.GetGameObject().SetLayer(6); }, inside, 0, false, true},
+        {"switched off", [](BoxCollider& b) { b.SetEnabled(false); }, inside, 0, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Engine::Reset();
+        for (int i = 0; i < 5; ++i)
+            Place<Engine::SphereCollider>("Small", {float(i) * 3.0f - 30.0f, 0.0f, -30.0f})->SetRadius(0.3f);
+        BoxCollider* big = Place("Big", {0.0f, 0.0f, 0.0f});
+        big->SetSize({60.0f, 2.0f, 60.0f});
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast({0.0f, 100.0f, 0.0f}, Vector3::Down(), hit));
+        ASSERT_EQ(hit.HitCollider, big);
+
+        c.Change(*big);
+        const bool rayMeets = Physics::Raycast(c.Probe + Vector3(0.0f, 100.0f, 0.0f), Vector3::Down(), hit,
+                                               Physics::Infinity, LayerMask::Of(c.Layer)) &&
+                              hit.HitCollider == big;
+        EXPECT_EQ(rayMeets, c.Meets);
+        bool nearMeets = false;
+        Engine::Detail::ForEachColliderNear(Engine::Bounds(c.Probe, {0.5f, 0.5f, 0.5f}),
+                                            [&](Engine::Collider& collider) { nearMeets |= &collider == big; });
+        EXPECT_EQ(nearMeets, c.NearMeets);
+    }
+}
+
 TEST_F(PhysicsTest, TerrainHeightIsSampledFromAMeshBelowThePoint)
 {
     auto mesh = std::make_shared<Engine::Mesh>("Ground");
@@ -583,6 +871,131 @@ TEST_F(PhysicsTest, TriggerPairsNeedABodyOnOneSide)
     Place<Engine::CharacterController>("Walker", {0.0f, 0.0f, 0.5f});
     Engine::RunFrame(0.02f);
     EXPECT_EQ(log->Lines, (std::vector<std::string>{"enter Walker"}));
+}
+
+// The trigger step looks only at the colliders the index lists as trigger
+// volumes; a flag set after a collider was placed must be seen at the next
+// step.
+TEST_F(PhysicsTest, TriggerStepsFollowTheFlagSetAfterAColliderWasPlaced)
+{
+    struct Case {
+        const char* Name;
+        bool TriggerAtFirst;
+        std::function<void(BoxCollider&)> Change;
+        std::vector<std::string> Lines;  // the volume's, over both steps
+    };
+    const Case cases[] = {
+        {"stays solid", false, [](BoxCollider&) {}, {}},
+        {"made a trigger", false, [](BoxCollider& v) { v.SetTrigger(true); }, {"enter Walker"}},
+        {"made solid", true, [](BoxCollider& v) { v.SetTrigger(false); }, {"enter Walker", "exit Walker"}},
+        {"made a trigger while switched off, then on",
+         false,
+         [](BoxCollider& v) {
+             v.SetEnabled(false);
+             v.SetTrigger(true);
+             v.SetEnabled(true);
+         },
+         {"enter Walker"}},
+        {"made a trigger and back",
+         false,
+         [](BoxCollider& v) {
+             v.SetTrigger(true);
+             v.SetTrigger(false);
+         },
+         {}},
+        {"made a trigger, then its object deactivated",
+         false,
+         [](BoxCollider& v) {
+             v.SetTrigger(true);
+             v.GetGameObject().SetActive(false);
+         },
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Engine::Reset();
+        Engine::Time::SetFixedDeltaTime(0.02f);
+        // Solid neighbours first, so that the volume's slot is not the first.
+        for (int i = 0; i < 3; ++i)
+            Place("Post", {6.0f + float(i), 0.0f, 0.0f});
+        auto* volume = Place("Volume", {0.0f, 0.0f, 0.0f});
+        volume->SetSize({2.0f, 2.0f, 2.0f});
+        volume->SetTrigger(c.TriggerAtFirst);
+        auto* log = volume->GetGameObject().AddComponent<TriggerLog>();
+        Place<Engine::CharacterController>("Walker", {0.0f, 0.0f, 0.5f});
+        Engine::RunFrame(0.02f);
+        c.Change(*volume);
+        Engine::RunFrame(0.02f);
+        EXPECT_EQ(log->Lines, c.Lines);
+    }
+}
+
+// A crowd of controllers among trigger boxes (turned, scaled, some below a
+// moving parent) and trigger controllers: each step reports entered the
+// pairs that Detail::Overlaps finds among all the colliders, with a body on
+// one side.
+TEST_F(PhysicsTest, TriggerStepsEnterThePairsOverlapsFindsAmongEveryCollider)
+{
+    Engine::Time::SetFixedDeltaTime(0.02f);
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> where(-6.0f, 6.0f);
+    std::uniform_real_distribution<float> size(0.5f, 3.0f);
+    Engine::GameObject* rig = Engine::CreateGameObject("Rig");
+    std::vector<Engine::Collider*> colliders;
+    for (int i = 0; i < 12; ++i) {
+        auto* box = Place("Box" + std::to_string(i), {where(random), where(random) * 0.2f, where(random)});
+        box->SetSize({size(random), size(random), size(random)});
+        box->GetTransform().Rotate({0.0f, float(i * 37 % 360), float(i % 3) * 20.0f});
+        box->SetTrigger(i % 4 != 3);
+        box->SetCenter({float(i % 2) * 0.6f, 0.0f, 0.0f});
+        if (i % 3 == 0)
+            box->GetTransform().SetParent(&rig->GetTransform(), true);
+        box->GetGameObject().AddComponent<TriggerLog>();
+        colliders.push_back(box);
+    }
+    for (int i = 0; i < 40; ++i) {
+        auto* walker =
+            Place<Engine::CharacterController>("Walker" + std::to_string(i), {where(random), 1.0f, where(random)});
+        walker->SetRadius(0.3f + float(i % 3) * 0.2f);
+        walker->SetTrigger(i % 10 == 0);
+        walker->GetGameObject().AddComponent<TriggerLog>();
+        colliders.push_back(walker);
+    }
+    auto hasBody = [](const Engine::Collider& c) {
+        return c.GetComponent<Engine::CharacterController>() == &c || c.AttachedRigidbody() != nullptr;
+    };
+    for (int step = 0; step < 6; ++step) {
+        for (Engine::Collider* c : colliders) {
+            c->GetComponent<TriggerLog>()->Lines.clear();
+            if (c->GetComponent<Engine::CharacterController>() == c)
+                c->GetTransform().SetPosition({where(random), 1.0f + where(random) * 0.1f, where(random)});
+        }
+        rig->GetTransform().SetPosition({where(random) * 0.3f, 0.0f, where(random) * 0.3f});
+        // The pairs of now: none overlaps after the previous step's pairs
+        // were let go, so every overlapping pair enters.
+        Engine::RunFrame(0.02f);
+        std::vector<std::string> expected, found;
+        for (Engine::Collider* a : colliders)
+            for (Engine::Collider* b : colliders) {
+                if (a == b || !(a->IsTrigger() || b->IsTrigger()) || !(hasBody(*a) || hasBody(*b)))
+                    continue;
+                if (Engine::Detail::Overlaps(*a, *b) || Engine::Detail::Overlaps(*b, *a))
+                    expected.push_back(a->Name() + " enter " + b->Name());
+            }
+        for (Engine::Collider* a : colliders)
+            for (const std::string& line : a->GetComponent<TriggerLog>()->Lines)
+                if (line.rfind("enter ", 0) == 0)
+                    found.push_back(a->Name() + " " + line);
+        std::sort(expected.begin(), expected.end());
+        std::sort(found.begin(), found.end());
+        EXPECT_FALSE(expected.empty()) << step;
+        EXPECT_EQ(found, expected) << step;
+        // Out of every volume before the next step's places.
+        for (Engine::Collider* c : colliders)
+            if (c->GetComponent<Engine::CharacterController>() == c)
+                c->GetTransform().SetPosition({100.0f + float(c->InstanceId()) * 3.0f, 1.0f, 100.0f});
+        Engine::RunFrame(0.02f);
+    }
 }
 
 TEST_F(PhysicsTest, ACharacterControllerStopsAtAWallAndReportsASideCollision)

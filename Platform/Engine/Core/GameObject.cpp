@@ -3,6 +3,7 @@
 #include "Platform/Engine/Core/ComponentRegistry.h"
 #include "Platform/Engine/Core/Console.h"
 #include "Platform/Engine/Core/World.h"
+#include "Platform/Engine/Physics/Physics.h"
 
 namespace Engine {
 
@@ -38,7 +39,10 @@ void GameObject::SetLayer(int layer)
         Console::LogError("SetLayer '" + m_Name + "': a layer is 0 to 31, got " + std::to_string(layer));
         return;
     }
+    if (layer == m_Layer)
+        return;
     m_Layer = layer;
+    Detail::LayerChanged(*this);
 }
 
 void GameObject::SetActive(bool active)

@@ -35,6 +35,14 @@ Transform::~Transform()
         s_Moved[m_MovedAt] = nullptr;
 }
 
+void Transform::CountBelow(Transform* from, std::int64_t change)
+{
+    if (change == 0)
+        return;
+    for (Transform* node = from; node; node = node->m_Parent)
+        node->m_IndexedBelow = static_cast<std::uint32_t>(std::int64_t(node->m_IndexedBelow) + change);
+}
+
 void Transform::TakeMoved(std::vector<Transform*>& moved)
 {
     moved.clear();
@@ -191,11 +199,13 @@ bool Transform::SetParent(Transform* parent, bool keepWorldPose)
     Vector3 scale = LossyScale();
     bool kept = self.IsKeptAcrossSceneLoads();
     auto& world = Detail::World::Instance();
+    LeaveParentsCount();
     if (m_Parent)
         m_Parent->RemoveChild(this);
     else if (self.IsInScene())
         world.RemoveRoot(self);
     m_Parent = parent;
+    JoinParentsCount();
     // A copy being assembled outside the scene changes nothing that hangs in it.
     if (self.IsInScene())
         ++s_ParentStamp;

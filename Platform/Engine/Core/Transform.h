@@ -110,6 +110,13 @@ private:
 
     void SetWorldPose(const Vector3& position, const Quaternion& rotation, const Vector3& lossyScale);
     void RemoveChild(Transform* child);
+    // Adds `change` to the counts below of `from` and of every transform
+    // above it.
+    static void CountBelow(Transform* from, std::int64_t change);
+    // This subtree's colliders leave the counts of its parents (before it is
+    // taken from them) or join them (once it hangs below them).
+    void LeaveParentsCount() { CountBelow(m_Parent, -std::int64_t(m_IndexedColliders) - m_IndexedBelow); }
+    void JoinParentsCount() { CountBelow(m_Parent, std::int64_t(m_IndexedColliders) + m_IndexedBelow); }
     // The local pose or the parent changed.
     void Changed()
     {
@@ -138,6 +145,11 @@ private:
     // The colliders the physics index lists on this transform, so that the
     // walk over a moved subtree looks up only the nodes that have some.
     std::uint32_t m_IndexedColliders = 0;
+    // The sum of m_IndexedColliders over every transform below this one, so
+    // that the walk leaves out the subtrees that hold none.  A change of
+    // parent carries the subtree's whole count from the old parents to the
+    // new ones.
+    std::uint32_t m_IndexedBelow = 0;
 };
 
 }

@@ -128,6 +128,7 @@ GameObject* World::AdoptTree(std::vector<std::unique_ptr<GameObject>> objects, T
     if (parent) {
         root->m_Transform->m_Parent = parent;
         parent->m_Children.push_back(root->m_Transform);
+        root->m_Transform->JoinParentsCount();
     } else {
         AddRoot(*root, false);
     }
@@ -348,6 +349,7 @@ void World::DestroyNow(GameObject& object)
     }
 
     Transform& transform = *object.m_Transform;
+    transform.LeaveParentsCount();
     if (transform.m_Parent)
         transform.m_Parent->RemoveChild(&transform);
     else

@@ -20,23 +20,23 @@ constexpr int kResolvePasses = 4;
 
 }
 
-CapsuleShape CharacterController::WorldShape() const
+CapsuleShape CharacterController::WorldShape(Vector3& center) const
 {
     Vector3 scale = GetTransform().LossyScale();
     float radius = std::fabs(m_Radius) * std::max(std::fabs(scale.x), std::fabs(scale.z));
     float half = std::max(0.0f, std::fabs(m_Height * scale.y) * 0.5f - radius);
-    Vector3 c = WorldCenter();
+    center = WorldCenter();
     // A controller stays upright whatever its object's rotation.
-    return {c - Vector3(0.0f, half, 0.0f), c + Vector3(0.0f, half, 0.0f), radius};
+    return {center - Vector3(0.0f, half, 0.0f), center + Vector3(0.0f, half, 0.0f), radius};
 }
 
-Bounds CharacterController::WorldBounds() const
+CapsuleShape CharacterController::WorldShape() const
 {
-    CapsuleShape shape = WorldShape();
-    Bounds bounds = Bounds::FromMinMax(shape.Bottom, shape.Top);
-    bounds.Expand(shape.Radius * 2.0f);
-    return bounds;
+    Vector3 center;
+    return WorldShape(center);
 }
+
+Bounds CharacterController::WorldBounds() const { return Detail::CapsuleBounds(WorldShape()); }
 
 Vector3 CharacterController::ClosestPoint(const Vector3& point) const
 {
@@ -78,14 +78,22 @@ std::uint8_t CharacterController::Move(const Vector3& motion)
         transform.SetPosition(position);
         for (int pass = 0; pass < kResolvePasses; ++pass) {
             shape = WorldShape();
-            Bounds reach = WorldBounds();
+            Bounds reach = Detail::CapsuleBounds(shape);
             reach.Expand(m_SkinWidth * 2.0f);
             bool pushed = false;
-            Detail::ForEachColliderNear(reach, [&](Collider& other) {
+            // Another controller's shape comes from the index, which placed it
+            // where it stands: nothing moves between the query and the visits.
+            Detail::ForEachColliderNear(reach, [&](Collider& other, const Detail::IndexedCapsule* indexed) {
                 if (other.IsTrigger() || &other.GetGameObject() == self)
                     return;
+                // Too far apart across to touch: the test below would return.
+                if (indexed && Detail::UprightCapsulesApart(shape, indexed->Shape, shape.Radius + m_SkinWidth))
+                    return;
                 Vector3 onCore, onOther;
-                Detail::NearestPoints(shape, other, onCore, onOther);
+                if (indexed)
+                    Detail::NearestPoints(shape, *indexed, onCore, onOther);
+                else
+                    Detail::NearestPoints(shape, other, onCore, onOther);
                 Vector3 apart = onCore - onOther;
                 float distance = apart.Magnitude();
                 if (distance >= shape.Radius + m_SkinWidth)

@@ -42,6 +42,8 @@ public:
     Vector3 Velocity() const { return m_Velocity; }
 
     CapsuleShape WorldShape() const;
+    // The same, with the world centre it stands around.
+    CapsuleShape WorldShape(Vector3& center) const;
     Bounds WorldBounds() const override;
     Vector3 ClosestPoint(const Vector3& point) const override;
     bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const override;

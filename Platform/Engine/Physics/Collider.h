@@ -31,7 +31,7 @@ public:
     Vector3 Center() const { return m_Center; }
     void SetCenter(const Vector3& center) { m_Center = center, Touch(); }
     bool IsTrigger() const { return m_IsTrigger; }
-    void SetTrigger(bool trigger) { m_IsTrigger = trigger; }
+    void SetTrigger(bool trigger) { m_IsTrigger = trigger, Touch(); }
 
     // The world-space box around the shape.
     virtual Bounds WorldBounds() const = 0;

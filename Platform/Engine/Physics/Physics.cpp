@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <unordered_map>
 
@@ -16,16 +17,19 @@ namespace Engine {
 
 namespace Detail {
 
-// The count of indexed colliders a transform keeps: a hint for the walk
-// over moved subtrees (a node counted 0 has none listed; one counted more is
-// looked up in the index, which has the last word).
+// The count of indexed colliders a transform keeps, and the sum of those
+// below it: hints for the walk over moved subtrees (a node counted 0 has none
+// listed, a subtree counted 0 none anywhere in it; one counted more is looked
+// up in the index, which has the last word).
 struct TransformColliders {
     static bool Has(const Transform& transform) { return transform.m_IndexedColliders != 0; }
+    static bool HasBelow(const Transform& transform) { return transform.m_IndexedBelow != 0; }
     static void Count(Transform& transform, int change)
     {
         if (change < 0 && transform.m_IndexedColliders == 0)
             return;
         transform.m_IndexedColliders = static_cast<std::uint32_t>(int(transform.m_IndexedColliders) + change);
+        Transform::CountBelow(transform.m_Parent, change);
     }
 };
 
@@ -49,13 +53,103 @@ struct Entry {
     Collider* Owner = nullptr;
     std::uint64_t Serial = 0;
     Bounds Box;
+    // The box's corners and the bit of the object's layer, as the entry's
+    // items in its cells hold them.
+    float BoxLo[3] = {0.0f, 0.0f, 0.0f};
+    float BoxHi[3] = {0.0f, 0.0f, 0.0f};
+    std::uint32_t LayerBit = 0;
+    // A character controller's centre and shape, or a box collider's centre,
+    // rotation and half extents, taken with the box.
+    bool HasCapsule = false;
+    Detail::IndexedCapsule Capsule;
+    bool HasOrientedBox = false;
+    Vector3 BoxCenter;
+    Quaternion BoxRotation;
+    Vector3 BoxHalf;
     int Lo[3] = {0, 0, 0};
     int Hi[3] = {-1, -1, -1};
     bool InGrid = false;
     bool Oversized = false;
+    // A trigger volume when last placed, listed in the world's Triggers.
+    bool Trigger = false;
     std::uint32_t Seen = 0;
     // The sync that last placed it.
     std::uint64_t Placed = 0;
+};
+
+// The colliders in a cell, in the order they came in, with what a query
+// tests before it looks at a collider: its box corners (a column per corner
+// axis, so that a box test runs over many at once) and its layer bit, the
+// same as its entry's; and the union of the layer bits, so that a ray that
+// asks for none of them passes the cell over.
+struct Cell {
+    std::vector<std::uint32_t> Slots;
+    std::vector<std::uint32_t> LayerBits;
+    // Low x, y, z, then high x, y, z.
+    std::vector<float> Corners[6];
+    std::uint32_t Layers = 0;
+
+    std::size_t Size() const { return Slots.size(); }
+    bool Empty() const { return Slots.empty(); }
+    std::size_t Capacity() const { return Slots.capacity(); }
+    void Reserve(std::size_t room)
+    {
+        Slots.reserve(room);
+        LayerBits.reserve(room);
+        for (auto& column : Corners)
+            column.reserve(room);
+    }
+    void Clear()
+    {
+        Slots.clear();
+        LayerBits.clear();
+        for (auto& column : Corners)
+            column.clear();
+        Layers = 0;
+    }
+    void Add(std::uint32_t slot, std::uint32_t layerBit, const float* lo, const float* hi)
+    {
+        Slots.push_back(slot);
+        LayerBits.push_back(layerBit);
+        for (int axis = 0; axis < 3; ++axis) {
+            Corners[axis].push_back(lo[axis]);
+            Corners[axis + 3].push_back(hi[axis]);
+        }
+        Layers |= layerBit;
+    }
+    std::size_t Find(std::uint32_t slot) const
+    {
+        return static_cast<std::size_t>(std::find(Slots.begin(), Slots.end(), slot) - Slots.begin());
+    }
+    void Set(std::size_t at, std::uint32_t layerBit, const float* lo, const float* hi)
+    {
+        for (int axis = 0; axis < 3; ++axis) {
+            Corners[axis][at] = lo[axis];
+            Corners[axis + 3][at] = hi[axis];
+        }
+        if (LayerBits[at] != layerBit) {
+            LayerBits[at] = layerBit;
+            RecountLayers();
+        }
+    }
+    void Remove(std::uint32_t slot)
+    {
+        const std::size_t at = Find(slot);
+        if (at == Size())
+            return;
+        const auto offset = static_cast<std::ptrdiff_t>(at);
+        Slots.erase(Slots.begin() + offset);
+        LayerBits.erase(LayerBits.begin() + offset);
+        for (auto& column : Corners)
+            column.erase(column.begin() + offset);
+        RecountLayers();
+    }
+    void RecountLayers()
+    {
+        Layers = 0;
+        for (std::uint32_t bit : LayerBits)
+            Layers |= bit;
+    }
 };
 
 struct TriggerPair {
@@ -68,13 +162,16 @@ struct PhysicsWorld {
     std::vector<std::uint32_t> FreeSlots;
     using SlotMap = std::unordered_map<const Collider*, std::uint32_t>;
     SlotMap SlotOf;
-    using CellMap = std::unordered_map<std::int64_t, std::vector<std::uint32_t>>;
+    using CellMap = std::unordered_map<std::int64_t, Cell>;
     CellMap Cells;
     // Cells emptied by moving shapes, kept with their lists' room for the
     // next cells a shape enters, so that a crowd walking across the grid
     // allocates nothing once it has walked a while.
     std::vector<CellMap::node_type> SpareCells;
-    std::vector<std::uint32_t> Oversized;
+    // The colliders kept off the grid, as a cell of their own.
+    Cell Oversized;
+    // The slots of the trigger volumes, in slot order.
+    std::vector<std::uint32_t> Triggers;
     // The colliders on each object's transform: a moved transform re-places
     // those on it and below it.
     using OnMap = std::unordered_map<const Transform*, std::vector<std::uint32_t>>;
@@ -89,7 +186,12 @@ struct PhysicsWorld {
     std::vector<Transform*> Moved;
     std::vector<const Transform*> Walk;
     // The colliders a near query found, kept for the next query.
-    std::vector<Collider*> Near;
+    struct NearOne {
+        Collider* Owner;
+        std::uint32_t Slot;
+        std::uint64_t Serial;
+    };
+    std::vector<NearOne> Near;
     // Holds every box on the grid; it only grows between exact recounts,
     // which come once as many boxes were re-placed as there are colliders.
     Bounds GridBounds;
@@ -131,7 +233,8 @@ std::int64_t CellKey(int x, int y, int z)
 
 int CellOf(float value, float size)
 {
-    float cell = std::floor(value / size);
+    const float at = value / size;
+    float cell = std::floor(at);
     if (!(cell > -kCellLimit))
         return -kCellLimit;
     if (!(cell < kCellLimit))
@@ -145,21 +248,21 @@ bool IsFinite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y
 // made or taken has room for as many colliders as the fullest cell has held:
 // a spare taken by a fuller cell than the one it came from would otherwise
 // grow again, and the lists of a crowd walking about would never be done growing.
-std::vector<std::uint32_t>& CellList(PhysicsWorld& world, std::int64_t key)
+Cell& CellList(PhysicsWorld& world, std::int64_t key)
 {
     if (auto found = world.Cells.find(key); found != world.Cells.end())
         return found->second;
-    std::vector<std::uint32_t>* list;
+    Cell* list;
     if (world.SpareCells.empty()) {
         list = &world.Cells[key];
     } else {
         PhysicsWorld::CellMap::node_type node = std::move(world.SpareCells.back());
         world.SpareCells.pop_back();
         node.key() = key;
-        node.mapped().clear();
+        node.mapped().Clear();
         list = &world.Cells.insert(std::move(node)).position->second;
     }
-    list->reserve(world.CellRoom);
+    list->Reserve(world.CellRoom);
     return *list;
 }
 
@@ -167,7 +270,7 @@ void RemoveFromGrid(PhysicsWorld& world, std::uint32_t slot)
 {
     Entry& entry = world.Slots[slot];
     if (entry.Oversized)
-        std::erase(world.Oversized, slot);
+        world.Oversized.Remove(slot);
     if (entry.InGrid) {
         for (int x = entry.Lo[0]; x <= entry.Hi[0]; ++x)
             for (int y = entry.Lo[1]; y <= entry.Hi[1]; ++y)
@@ -175,8 +278,8 @@ void RemoveFromGrid(PhysicsWorld& world, std::uint32_t slot)
                     auto cell = world.Cells.find(CellKey(x, y, z));
                     if (cell == world.Cells.end())
                         continue;
-                    std::erase(cell->second, slot);
-                    if (!cell->second.empty())
+                    cell->second.Remove(slot);
+                    if (!cell->second.Empty())
                         continue;
                     if (world.SpareCells.size() < kMaxSpareCells)
                         world.SpareCells.push_back(world.Cells.extract(cell));
@@ -188,12 +291,66 @@ void RemoveFromGrid(PhysicsWorld& world, std::uint32_t slot)
     entry.Oversized = false;
 }
 
-void PlaceInGrid(PhysicsWorld& world, std::uint32_t slot)
+// The entry's items in the cells it stays in take its new box and layer.
+void RefreshItems(PhysicsWorld& world, std::uint32_t slot)
+{
+    const Entry& entry = world.Slots[slot];
+    for (int x = entry.Lo[0]; x <= entry.Hi[0]; ++x)
+        for (int y = entry.Lo[1]; y <= entry.Hi[1]; ++y)
+            for (int z = entry.Lo[2]; z <= entry.Hi[2]; ++z) {
+                auto cell = world.Cells.find(CellKey(x, y, z));
+                if (cell == world.Cells.end())
+                    continue;
+                if (const std::size_t at = cell->second.Find(slot); at != cell->second.Size())
+                    cell->second.Set(at, entry.LayerBit, entry.BoxLo, entry.BoxHi);
+            }
+}
+
+void ListTrigger(PhysicsWorld& world, std::uint32_t slot, bool trigger)
 {
     Entry& entry = world.Slots[slot];
-    Bounds box = entry.Owner->WorldBounds();
+    if (entry.Trigger == trigger)
+        return;
+    entry.Trigger = trigger;
+    auto at = std::lower_bound(world.Triggers.begin(), world.Triggers.end(), slot);
+    if (trigger)
+        world.Triggers.insert(at, slot);
+    else if (at != world.Triggers.end() && *at == slot)
+        world.Triggers.erase(at);
+}
+
+void PlaceInGrid(PhysicsWorld& world, std::uint32_t slot)
+{
+    ListTrigger(world, slot, world.Slots[slot].Owner->IsTrigger());
+    Entry& entry = world.Slots[slot];
+    const auto* controller = Detail::ColliderAs<CharacterController>(*entry.Owner);
+    const auto* boxCollider = Detail::ColliderAs<BoxCollider>(*entry.Owner);
+    entry.HasCapsule = controller != nullptr;
+    entry.HasOrientedBox = boxCollider != nullptr;
+    Bounds box;
+    if (controller) {
+        entry.Capsule.Shape = controller->WorldShape(entry.Capsule.Center);
+        box = Detail::CapsuleBounds(entry.Capsule.Shape);
+    } else {
+        box = entry.Owner->WorldBounds();
+    }
+    if (boxCollider) {
+        entry.BoxCenter = boxCollider->WorldCenter();
+        entry.BoxRotation = boxCollider->GetTransform().Rotation();
+        entry.BoxHalf = boxCollider->WorldHalfExtents();
+    }
     entry.Box = box;
     Vector3 lo = box.Min(), hi = box.Max();
+    const float corners[6] = {lo.x, lo.y, lo.z, hi.x, hi.y, hi.z};
+    const std::uint32_t layerBit = LayerMask::Of(entry.Owner->GetGameObject().Layer()).Value;
+    // Placed again where it stood (a move that ends where its step did): its
+    // cells and their items stay as they are.
+    if (entry.InGrid && layerBit == entry.LayerBit && std::memcmp(corners, entry.BoxLo, sizeof entry.BoxLo) == 0 &&
+        std::memcmp(corners + 3, entry.BoxHi, sizeof entry.BoxHi) == 0)
+        return;
+    std::copy(corners, corners + 3, entry.BoxLo);
+    std::copy(corners + 3, corners + 6, entry.BoxHi);
+    entry.LayerBit = layerBit;
     int newLo[3], newHi[3];
     bool finite = IsFinite(lo) && IsFinite(hi);
     float values[2][3] = {{lo.x, lo.y, lo.z}, {hi.x, hi.y, hi.z}};
@@ -203,14 +360,20 @@ void PlaceInGrid(PhysicsWorld& world, std::uint32_t slot)
         newHi[axis] = CellOf(values[1][axis], world.CellSize);
         oversized = oversized || newHi[axis] - newLo[axis] >= kMaxCellsPerAxis;
     }
-    if (!oversized && entry.InGrid && std::equal(newLo, newLo + 3, entry.Lo) && std::equal(newHi, newHi + 3, entry.Hi))
+    if (!oversized && entry.InGrid && std::equal(newLo, newLo + 3, entry.Lo) &&
+        std::equal(newHi, newHi + 3, entry.Hi)) {
+        RefreshItems(world, slot);
         return;
-    if (oversized && entry.Oversized)
+    }
+    if (oversized && entry.Oversized) {
+        if (const std::size_t at = world.Oversized.Find(slot); at != world.Oversized.Size())
+            world.Oversized.Set(at, entry.LayerBit, entry.BoxLo, entry.BoxHi);
         return;
+    }
     RemoveFromGrid(world, slot);
     if (oversized) {
         entry.Oversized = true;
-        world.Oversized.push_back(slot);
+        world.Oversized.Add(slot, entry.LayerBit, entry.BoxLo, entry.BoxHi);
         return;
     }
     std::copy(newLo, newLo + 3, entry.Lo);
@@ -219,9 +382,9 @@ void PlaceInGrid(PhysicsWorld& world, std::uint32_t slot)
     for (int x = entry.Lo[0]; x <= entry.Hi[0]; ++x)
         for (int y = entry.Lo[1]; y <= entry.Hi[1]; ++y)
             for (int z = entry.Lo[2]; z <= entry.Hi[2]; ++z) {
-                std::vector<std::uint32_t>& list = CellList(world, CellKey(x, y, z));
-                list.push_back(slot);
-                world.CellRoom = std::max(world.CellRoom, list.capacity());
+                Cell& list = CellList(world, CellKey(x, y, z));
+                list.Add(slot, entry.LayerBit, entry.BoxLo, entry.BoxHi);
+                world.CellRoom = std::max(world.CellRoom, list.Capacity());
             }
 }
 
@@ -289,7 +452,8 @@ void Sync()
                     if (auto found = world.SlotsOn.find(node); found != world.SlotsOn.end())
                         for (std::uint32_t slot : found->second)
                             Replace(world, slot);
-                world.Walk.insert(world.Walk.end(), node->Children().begin(), node->Children().end());
+                if (Detail::TransformColliders::HasBelow(*node))
+                    world.Walk.insert(world.Walk.end(), node->Children().begin(), node->Children().end());
             }
         }
         if (world.PlacedSinceRecount > world.LiveCount)
@@ -297,6 +461,25 @@ void Sync()
     }
     world.Pending.clear();
     world.Moved.clear();
+}
+
+// The collider's own Raycast, from the shape the index placed it with: the
+// same as its transforms give during a ray query, whose visits change nothing.
+bool RaycastEntry(const Entry& entry, const Ray& ray, float maxDistance, RaycastHit& hit)
+{
+    float t = 0.0f;
+    Vector3 normal;
+    if (entry.HasCapsule) {
+        if (!Detail::RayCapsule(ray, entry.Capsule.Shape, maxDistance, t, normal))
+            return false;
+    } else if (entry.HasOrientedBox) {
+        if (!Detail::RayBox(ray, entry.BoxCenter, entry.BoxRotation, entry.BoxHalf, maxDistance, t, normal))
+            return false;
+    } else {
+        return entry.Owner->Raycast(ray, maxDistance, hit);
+    }
+    hit = {entry.Owner, ray.GetPoint(t), normal, t};
+    return true;
 }
 
 bool Accepts(const Collider& collider, LayerMask mask, QueryTriggerInteraction triggers)
@@ -318,10 +501,11 @@ bool ValidRay(const Ray& ray, float maxDistance)
 
 // Calls visit(slot) for every collider that may lie along the ray up to
 // maxDistance, nearest cells first; stops when keepGoing(t) is false for the
-// distance t at which the next cell starts.  The grid is walked in place, so
-// a visit only reads: it must not register, move or reshape a collider.
+// distance t at which the next cell starts.  Colliders whose layer is not
+// in `layers` are passed over (the visits of those would refuse them).  The grid is walked in place, so a visit only reads: it must not
+// register, move or reshape a collider.
 template <class Visit, class KeepGoing>
-void WalkRay(const Ray& ray, float maxDistance, Visit&& visit, KeepGoing&& keepGoing)
+void WalkRay(const Ray& ray, float maxDistance, LayerMask layers, Visit&& visit, KeepGoing&& keepGoing)
 {
     PhysicsWorld& world = ThePhysics();
     std::uint32_t stamp = ++world.QueryStamp;
@@ -332,8 +516,9 @@ void WalkRay(const Ray& ray, float maxDistance, Visit&& visit, KeepGoing&& keepG
         entry.Seen = stamp;
         visit(slot);
     };
-    for (std::uint32_t slot : world.Oversized)
-        visitSlot(slot);
+    for (std::size_t i = 0; i < world.Oversized.Size(); ++i)
+        if ((world.Oversized.LayerBits[i] & layers.Value) != 0)
+            visitSlot(world.Oversized.Slots[i]);
     if (!world.HasGridBounds)
         return;
 
@@ -389,9 +574,12 @@ void WalkRay(const Ray& ray, float maxDistance, Visit&& visit, KeepGoing&& keepG
         if (!keepGoing(tCell))
             return;
         auto found = world.Cells.find(CellKey(cell[0], cell[1], cell[2]));
-        if (found != world.Cells.end())
-            for (std::uint32_t slot : found->second)
-                visitSlot(slot);
+        if (found != world.Cells.end() && (found->second.Layers & layers.Value) != 0) {
+            const Cell& items = found->second;
+            for (std::size_t i = 0; i < items.Size(); ++i)
+                if ((items.LayerBits[i] & layers.Value) != 0)
+                    visitSlot(items.Slots[i]);
+        }
         int axis = tMax[0] < tMax[1] ? (tMax[0] < tMax[2] ? 0 : 2) : (tMax[1] < tMax[2] ? 1 : 2);
         tCell = tMax[axis];
         if (tCell > tExit)
@@ -403,10 +591,81 @@ void WalkRay(const Ray& ray, float maxDistance, Visit&& visit, KeepGoing&& keepG
     }
 }
 
-// Every collider whose cells meet the box (the oversized ones too), walked
-// in place as WalkRay is: a visit only reads.
-template <class Visit>
-void WalkBox(const Bounds& box, Visit&& visit)
+// Every collider of a cell, for a box walk that tests each it visits.
+struct TakeEvery {
+    template <class Visit>
+    void operator()(const Cell& cell, Visit&& visitSlot) const
+    {
+        for (std::uint32_t slot : cell.Slots)
+            visitSlot(slot);
+    }
+    bool operator()(const Entry&) const { return true; }
+};
+
+// The colliders of a cell whose boxes meet a box (the test of
+// Bounds::Intersects on the same corners), four at a time where the compiler
+// can.
+struct TakeMeeting {
+    float Lo[3];
+    float Hi[3];
+
+    explicit TakeMeeting(const Bounds& box)
+    {
+        const Vector3 lo = box.Min(), hi = box.Max();
+        Lo[0] = lo.x, Lo[1] = lo.y, Lo[2] = lo.z;
+        Hi[0] = hi.x, Hi[1] = hi.y, Hi[2] = hi.z;
+    }
+    bool Meets(const float* const* c, std::size_t i) const
+    {
+        return c[0][i] <= Hi[0] && c[3][i] >= Lo[0] && c[1][i] <= Hi[1] && c[4][i] >= Lo[1] && c[2][i] <= Hi[2] &&
+               c[5][i] >= Lo[2];
+    }
+    template <class Visit>
+    void operator()(const Cell& cell, Visit&& visitSlot) const
+    {
+        const float* c[6];
+        for (int k = 0; k < 6; ++k)
+            c[k] = cell.Corners[k].data();
+        const std::size_t n = cell.Size();
+        std::size_t i = 0;
+#if defined(__GNUC__)
+        using Floats = float __attribute__((vector_size(16)));
+        using Ints = int __attribute__((vector_size(16)));
+        const Floats hx = {Hi[0], Hi[0], Hi[0], Hi[0]}, lx = {Lo[0], Lo[0], Lo[0], Lo[0]};
+        const Floats hy = {Hi[1], Hi[1], Hi[1], Hi[1]}, ly = {Lo[1], Lo[1], Lo[1], Lo[1]};
+        const Floats hz = {Hi[2], Hi[2], Hi[2], Hi[2]}, lz = {Lo[2], Lo[2], Lo[2], Lo[2]};
+        auto load = [](const float* at) {
+            Floats v;
+            std::memcpy(&v, at, sizeof v);
+            return v;
+        };
+        for (; i + 4 <= n; i += 4) {
+            const Ints meets = (load(c[0] + i) <= hx) & (load(c[3] + i) >= lx) & (load(c[1] + i) <= hy) &
+                               (load(c[4] + i) >= ly) & (load(c[2] + i) <= hz) & (load(c[5] + i) >= lz);
+            if ((meets[0] | meets[1] | meets[2] | meets[3]) == 0)
+                continue;
+            for (int k = 0; k < 4; ++k)
+                if (meets[k] != 0)
+                    visitSlot(cell.Slots[i + std::size_t(k)]);
+        }
+#endif
+        for (; i < n; ++i)
+            if (Meets(c, i))
+                visitSlot(cell.Slots[i]);
+    }
+    bool operator()(const Entry& entry) const
+    {
+        const float* c[6] = {&entry.BoxLo[0], &entry.BoxLo[1], &entry.BoxLo[2],
+                             &entry.BoxHi[0], &entry.BoxHi[1], &entry.BoxHi[2]};
+        return Meets(c, 0);
+    }
+};
+
+// Every collider whose cells meet the box (the oversized ones too) that
+// `take` lets through (all by default), walked in place as WalkRay is: a
+// visit only reads.
+template <class Visit, class Take = TakeEvery>
+void WalkBox(const Bounds& box, Visit&& visit, Take&& take = Take())
 {
     PhysicsWorld& world = ThePhysics();
     std::uint32_t stamp = ++world.QueryStamp;
@@ -417,8 +676,7 @@ void WalkBox(const Bounds& box, Visit&& visit)
         entry.Seen = stamp;
         visit(slot);
     };
-    for (std::uint32_t slot : world.Oversized)
-        visitSlot(slot);
+    take(world.Oversized, visitSlot);
     if (!world.HasGridBounds || !box.Intersects(world.GridBounds))
         return;
     Vector3 lo = box.Min(), hi = box.Max();
@@ -433,9 +691,11 @@ void WalkBox(const Bounds& box, Visit&& visit)
         cells *= static_cast<long long>(to[axis] - from[axis] + 1);
     if (cells > static_cast<long long>(world.Cells.size())) {
         // A box larger than the occupied cells: look at every collider.
-        for (std::uint32_t slot = 0; slot < world.Slots.size(); ++slot)
-            if (world.Slots[slot].InGrid)
+        for (std::uint32_t slot = 0; slot < world.Slots.size(); ++slot) {
+            const Entry& entry = world.Slots[slot];
+            if (entry.InGrid && take(entry))
                 visitSlot(slot);
+        }
         return;
     }
     for (int x = from[0]; x <= to[0]; ++x)
@@ -444,8 +704,7 @@ void WalkBox(const Bounds& box, Visit&& visit)
                 auto found = world.Cells.find(CellKey(x, y, z));
                 if (found == world.Cells.end())
                     continue;
-                for (std::uint32_t slot : found->second)
-                    visitSlot(slot);
+                take(found->second, visitSlot);
             }
 }
 
@@ -474,6 +733,46 @@ void Deliver(Collider& at, Collider& other, Hook&& hook, const char* name)
     }
 }
 
+bool IsRound(const Collider& collider)
+{
+    return Detail::ColliderAs<SphereCollider>(collider) || Detail::ColliderAs<CapsuleCollider>(collider) ||
+           Detail::ColliderAs<CharacterController>(collider);
+}
+
+// Detail::Overlaps of the two entries' colliders, from the shapes the index
+// placed them with where it holds them (the trigger step's walk changes
+// nothing): a controller against a box or another controller.
+bool OverlapsPlaced(const Entry& a, const Entry& b)
+{
+    if (!a.Box.Intersects(b.Box))
+        return false;
+    const bool roundA = IsRound(*a.Owner);
+    const Entry* round = roundA ? &a : (IsRound(*b.Owner) ? &b : nullptr);
+    const Entry* other = round == &a ? &b : &a;
+    const bool boxes = a.HasOrientedBox && b.HasOrientedBox;
+    if (boxes || !round || !round->HasCapsule || !(other->HasCapsule || other->HasOrientedBox))
+        return Detail::Overlaps(*a.Owner, *b.Owner);
+    const CapsuleShape& shape = round->Capsule.Shape;
+    Vector3 onCore, onOther;
+    if (other->HasCapsule) {
+        Detail::NearestPoints(shape, other->Capsule, onCore, onOther);
+    } else {
+        auto closest = [&](const Vector3& point) {
+            return Detail::ClosestPointOnBox(other->BoxCenter, other->BoxRotation, other->BoxHalf, point);
+        };
+        onCore = Detail::ClosestPointOnSegment(shape.Bottom, shape.Top, other->BoxCenter);
+        onOther = closest(onCore);
+        for (int i = 0; i < 4; ++i) {
+            Vector3 next = Detail::ClosestPointOnSegment(shape.Bottom, shape.Top, onOther);
+            if ((next - onCore).SqrMagnitude() < 1e-10f)
+                break;
+            onCore = next;
+            onOther = closest(onCore);
+        }
+    }
+    return (onCore - onOther).SqrMagnitude() <= shape.Radius * shape.Radius;
+}
+
 void StepTriggers()
 {
     PhysicsWorld& world = ThePhysics();
@@ -483,23 +782,27 @@ void StepTriggers()
     const auto sameKey = [](const KeyedPair& a, const KeyedPair& b) { return a.first == b.first; };
     std::vector<KeyedPair>& now = world.NowPairs;
     now.clear();
-    for (std::uint32_t slot = 0; slot < world.Slots.size(); ++slot) {
+    for (std::uint32_t slot : world.Triggers) {
         Collider* trigger = world.Slots[slot].Owner;
         if (!trigger || !trigger->IsTrigger())
             continue;
         bool triggerHasBody = HasBody(*trigger);
-        WalkBox(world.Slots[slot].Box, [&](std::uint32_t otherSlot) {
-            Collider* other = world.Slots[otherSlot].Owner;
-            if (other == trigger || &other->GetGameObject() == &trigger->GetGameObject())
-                return;
-            if (!triggerHasBody && !HasBody(*other))
-                return;
-            if (!Detail::Overlaps(*trigger, *other))
-                return;
-            int a = trigger->InstanceId(), b = other->InstanceId();
-            auto key = a < b ? std::make_pair(a, b) : std::make_pair(b, a);
-            now.emplace_back(key, a < b ? TriggerPair{trigger, other} : TriggerPair{other, trigger});
-        });
+        // Colliders whose boxes miss the trigger's do not overlap it.
+        WalkBox(
+            world.Slots[slot].Box,
+            [&](std::uint32_t otherSlot) {
+                Collider* other = world.Slots[otherSlot].Owner;
+                if (other == trigger || &other->GetGameObject() == &trigger->GetGameObject())
+                    return;
+                if (!triggerHasBody && !HasBody(*other))
+                    return;
+                if (!OverlapsPlaced(world.Slots[slot], world.Slots[otherSlot]))
+                    return;
+                int a = trigger->InstanceId(), b = other->InstanceId();
+                auto key = a < b ? std::make_pair(a, b) : std::make_pair(b, a);
+                now.emplace_back(key, a < b ? TriggerPair{trigger, other} : TriggerPair{other, trigger});
+            },
+            TakeMeeting(world.Slots[slot].Box));
     }
     // A pair met twice (from each of two triggers) is the same pair: its
     // colliders are ordered by their ids either way.
@@ -560,12 +863,12 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, LayerM
     float best = maxDistance;
     bool found = false;
     WalkRay(
-        ray, maxDistance,
+        ray, maxDistance, mask,
         [&](std::uint32_t slot) {
             Collider* collider = world.Slots[slot].Owner;
             RaycastHit candidate;
-            if (collider && Accepts(*collider, mask, triggers) && collider->Raycast(ray, best, candidate) &&
-                (!found || candidate.Distance < best)) {
+            if (collider && Accepts(*collider, mask, triggers) &&
+                RaycastEntry(world.Slots[slot], ray, best, candidate) && (!found || candidate.Distance < best)) {
                 best = candidate.Distance;
                 hit = candidate;
                 found = true;
@@ -598,11 +901,12 @@ void Physics::RaycastAll(const Ray& ray, std::vector<RaycastHit>& hits, float ma
     Sync();
     PhysicsWorld& world = ThePhysics();
     WalkRay(
-        ray, maxDistance,
+        ray, maxDistance, mask,
         [&](std::uint32_t slot) {
             Collider* collider = world.Slots[slot].Owner;
             RaycastHit candidate;
-            if (collider && Accepts(*collider, mask, triggers) && collider->Raycast(ray, maxDistance, candidate))
+            if (collider && Accepts(*collider, mask, triggers) &&
+                RaycastEntry(world.Slots[slot], ray, maxDistance, candidate))
                 hits.push_back(candidate);
         },
         [](float) { return true; });
@@ -759,6 +1063,7 @@ void UnregisterCollider(Collider& collider)
         return;
     std::uint32_t slot = found->second;
     RemoveFromGrid(world, slot);
+    ListTrigger(world, slot, false);
     if (auto on = world.SlotsOn.find(&collider.GetTransform()); on != world.SlotsOn.end()) {
         if (std::erase(on->second, slot) > 0)
             TransformColliders::Count(collider.GetTransform(), -1);
@@ -778,6 +1083,16 @@ void UnregisterCollider(Collider& collider)
     --world.LiveCount;
 }
 
+void LayerChanged(const GameObject& object)
+{
+    PhysicsWorld& world = ThePhysics();
+    const Transform& transform = object.GetTransform();
+    if (!TransformColliders::Has(transform))
+        return;
+    if (auto on = world.SlotsOn.find(&transform); on != world.SlotsOn.end())
+        world.Pending.insert(world.Pending.end(), on->second.begin(), on->second.end());
+}
+
 void TouchCollider(const Collider& collider)
 {
     PhysicsWorld& world = ThePhysics();
@@ -785,22 +1100,42 @@ void TouchCollider(const Collider& collider)
         world.Pending.push_back(found->second);
 }
 
-void ForEachColliderNear(const Bounds& box, ColliderVisitor visit)
+void ForEachColliderNear(const Bounds& box, VisitorOf<Collider&, const IndexedCapsule*> visit)
 {
     Sync();
     PhysicsWorld& world = ThePhysics();
     // The kept list; a visit that asks again finds it taken and uses a list of its own.
-    std::vector<Collider*> near = std::move(world.Near);
+    std::vector<PhysicsWorld::NearOne> near = std::move(world.Near);
     near.clear();
-    WalkBox(box, [&](std::uint32_t slot) {
-        if (world.Slots[slot].Box.Intersects(box))
-            near.push_back(world.Slots[slot].Owner);
-    });
-    for (Collider* collider : near)
-        if (world.SlotOf.contains(collider))
-            visit(*collider);
+    // The cells' corners are the entries' boxes': the same test as Intersects.
+    WalkBox(
+        box,
+        [&](std::uint32_t slot) {
+            const Entry& entry = world.Slots[slot];
+            if (entry.Box.Intersects(box))
+                near.push_back({entry.Owner, slot, entry.Serial});
+        },
+        TakeMeeting(box));
+    // The entries hold the shapes of now until a visit changes a transform
+    // or a collider.
+    const std::uint64_t placedAt = Transform::ChangeStamp();
+    for (const PhysicsWorld::NearOne& one : near) {
+        const Entry& entry = world.Slots[one.Slot];
+        const bool same = entry.Owner == one.Owner && entry.Serial == one.Serial;
+        if (!same && !world.SlotOf.contains(one.Owner))
+            continue;
+        const bool fresh = same && entry.HasCapsule && world.Pending.empty() && Transform::ChangeStamp() == placedAt;
+        // A copy: a visit that registers colliders may move the entries.
+        const IndexedCapsule capsule = entry.Capsule;
+        visit(*one.Owner, fresh ? &capsule : nullptr);
+    }
     near.clear();
     world.Near = std::move(near);
+}
+
+void ForEachColliderNear(const Bounds& box, ColliderVisitor visit)
+{
+    ForEachColliderNear(box, [&](Collider& collider, const IndexedCapsule*) { visit(collider); });
 }
 
 void RegisterRigidbody(Rigidbody& body)

@@ -24,6 +24,7 @@
 #include <limits>
 #include <memory>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "Platform/Engine/Core/LayerMask.h"
@@ -101,27 +102,43 @@ namespace Detail {
 void RegisterCollider(Collider& collider);
 void UnregisterCollider(Collider& collider);
 void TouchCollider(const Collider& collider);
+// The object's layer changed: its colliders are placed again at the next query.
+void LayerChanged(const GameObject& object);
 // A call of a visitor the caller holds for the length of the call it is
 // given to: neither copied nor stored, so passing a lambda allocates nothing.
-class ColliderVisitor {
+template <class... Args>
+class VisitorOf {
 public:
     // The constraint keeps copies and moves of a visitor on the implicit
     // constructors.
     template <class F>
-    requires(!std::is_same_v<std::remove_cvref_t<F>, ColliderVisitor> && std::is_invocable_v<F&, Collider&>)
-        ColliderVisitor(F&& visit)  // NOLINT(bugprone-forwarding-reference-overload)
+    requires(!std::is_same_v<std::remove_cvref_t<F>, VisitorOf> && std::is_invocable_v<F&, Args...>)
+        VisitorOf(F&& visit)  // NOLINT(bugprone-forwarding-reference-overload)
         : m_Visit(const_cast<void*>(static_cast<const void*>(std::addressof(visit))))
-        , m_Call(
-              [](void* target, Collider& collider) { (*static_cast<std::remove_reference_t<F>*>(target))(collider); })
+        , m_Call([](void* target, Args... args) {
+            (*static_cast<std::remove_reference_t<F>*>(target))(std::forward<Args>(args)...);
+        })
     { }
-    void operator()(Collider& collider) const { m_Call(m_Visit, collider); }
+    void operator()(Args... args) const { m_Call(m_Visit, std::forward<Args>(args)...); }
 
 private:
     void* m_Visit;
-    void (*m_Call)(void*, Collider&);
+    void (*m_Call)(void*, Args...);
+};
+using ColliderVisitor = VisitorOf<Collider&>;
+// A character controller's world centre and shape as the index took them
+// when it last placed it: what its WorldCenter() and WorldShape() give while
+// no transform changes.
+struct IndexedCapsule {
+    Vector3 Center;
+    CapsuleShape Shape;
 };
 // Every enabled collider whose world bounds meet the box, as of now.
 void ForEachColliderNear(const Bounds& box, ColliderVisitor visit);
+// The same, handing a character controller's visit what the index holds of
+// its shape while that is still where the controller stands (null for other
+// colliders, and once a visit has changed any transform or collider).
+void ForEachColliderNear(const Bounds& box, VisitorOf<Collider&, const IndexedCapsule*> visit);
 void RegisterRigidbody(Rigidbody& body);
 void UnregisterRigidbody(Rigidbody& body);
 // Moves rigid bodies and reports trigger volumes; the frame loop calls it

@@ -5,18 +5,9 @@
 
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Engine/Physics/CharacterController.h"
+#include "Platform/Engine/Physics/Physics.h"
 
 namespace Engine::Detail {
-
-Vector3 ClosestPointOnSegment(const Vector3& a, const Vector3& b, const Vector3& point)
-{
-    Vector3 ab = b - a;
-    float lengthSq = ab.SqrMagnitude();
-    if (lengthSq <= 1e-12f)
-        return a;
-    float t = std::clamp(Vector3::Dot(point - a, ab) / lengthSq, 0.0f, 1.0f);
-    return a + ab * t;
-}
 
 bool RaySphere(const Ray& ray, const Vector3& center, float radius, float maxDistance, float& t)
 {
@@ -135,16 +126,6 @@ Vector3 ClosestPointOnBox(const Vector3& center, const Quaternion& rotation, con
     return center + rotation * local;
 }
 
-Vector3 ClosestPointOnCapsule(const CapsuleShape& capsule, const Vector3& point)
-{
-    Vector3 core = ClosestPointOnSegment(capsule.Bottom, capsule.Top, point);
-    Vector3 out = point - core;
-    float distance = out.Magnitude();
-    if (distance <= capsule.Radius)
-        return point;
-    return core + out * (capsule.Radius / distance);
-}
-
 bool RayTriangle(const Ray& ray, const Vector3& a, const Vector3& b, const Vector3& c, float maxDistance, float& t)
 {
     Vector3 e1 = b - a;
@@ -180,6 +161,44 @@ void NearestPoints(const CapsuleShape& capsule, const Collider& other, Vector3& 
         onCore = next;
         onOther = other.ClosestPoint(onCore);
     }
+}
+
+void NearestPoints(const CapsuleShape& capsule, const IndexedCapsule& other, Vector3& onCore, Vector3& onOther)
+{
+    onCore = ClosestPointOnSegment(capsule.Bottom, capsule.Top, other.Center);
+    onOther = ClosestPointOnCapsule(other.Shape, onCore);
+    for (int i = 0; i < 4; ++i) {
+        Vector3 next = ClosestPointOnSegment(capsule.Bottom, capsule.Top, onOther);
+        if ((next - onCore).SqrMagnitude() < 1e-10f)
+            break;
+        onCore = next;
+        onOther = ClosestPointOnCapsule(other.Shape, onCore);
+    }
+}
+
+bool UprightCapsulesApart(const CapsuleShape& capsule, const CapsuleShape& other, float reach)
+{
+    // Upright: each segment's ends share x and z, so every point the steps
+    // take on the first core has its x and z, and every point on the other
+    // lies within its radius of the other axis.  The steps round a few times
+    // per coordinate; the margin is far above what that can lose.
+    if (capsule.Bottom.x != capsule.Top.x || capsule.Bottom.z != capsule.Top.z || other.Bottom.x != other.Top.x ||
+        other.Bottom.z != other.Top.z)
+        return false;
+    const float dx = capsule.Bottom.x - other.Bottom.x;
+    const float dz = capsule.Bottom.z - other.Bottom.z;
+    const float scale = std::max({std::fabs(capsule.Bottom.x), std::fabs(capsule.Bottom.z), std::fabs(other.Bottom.x),
+                                  std::fabs(other.Bottom.z), std::fabs(capsule.Radius), std::fabs(other.Radius)});
+    const float margin = 1e-3f + 1e-4f * scale;
+    const float across = std::sqrt(dx * dx + dz * dz);
+    return across - std::fabs(other.Radius) - margin >= reach;
+}
+
+Bounds CapsuleBounds(const CapsuleShape& shape)
+{
+    Bounds bounds = Bounds::FromMinMax(shape.Bottom, shape.Top);
+    bounds.Expand(shape.Radius * 2.0f);
+    return bounds;
 }
 
 CapsuleShape CoreShape(const Collider& collider)
