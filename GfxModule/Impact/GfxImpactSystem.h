@@ -86,9 +86,19 @@ private:
     GfxImpactSystem() = default;
     int LogicIdOf(const ImpactLogicData& row, int forceLogicId) const;
     void Release(std::size_t index);
+    // Takes the record at `index` off the list (and its target id).
+    void Erase(std::size_t index);
+    static constexpr std::size_t c_NoIndex = static_cast<std::size_t>(-1);
+    // The last index below `end` listed with that target id; c_NoIndex for none.
+    std::size_t PreviousOfTarget(int targetId, std::size_t end) const;
 
     MyDictionary<int, std::shared_ptr<ImpactCacheData>> impactLogicDataCacheCont;
     ObjectPool<ImpactLogicInfo> m_ImpactLogicPool;
     ObjectPool<EffectInfo> m_EffectInfoPool;
     std::vector<std::shared_ptr<ImpactLogicInfo>> m_ImpactLogicInfos;
+    // The target instance id of each listed record, in the list's order (0
+    // for a null record): the look-ups by target scan these ids instead of
+    // every record.  A record's target is set before it is listed and never
+    // changes while it is.
+    std::vector<int> m_TargetIds;
 };
