@@ -286,23 +286,26 @@ void AbstarctGfxImpactLogic::CrossFadeAnimation(Engine::GameObject* obj, Animati
     }
 }
 
-void AbstarctGfxImpactLogic::SetAnimationSpeed(Engine::GameObject* obj, Animation_Type anim, float speed)
+Engine::AnimationState* AbstarctGfxImpactLogic::SetAnimationSpeed(Engine::GameObject* obj, Animation_Type anim,
+                                                                  float speed)
 {
     if (!obj) {
         Engine::Console::LogError("null obj");
-        return;
+        return nullptr;
     }
     if (!obj->GetComponent<Engine::Animation>()) {
         Engine::Console::LogError("obj " + obj->Name() + " does not have animation");
-        return;
+        return nullptr;
     }
     const std::string& name = GetAnimationNameByType(obj, anim);
     if (name.empty())
-        return;
-    if (Engine::AnimationState* state = ResourceSystem::PrepareAnimation(obj, name))
+        return nullptr;
+    Engine::AnimationState* state = ResourceSystem::PrepareAnimation(obj, name);
+    if (state)
         state->SetSpeed(speed);
     else
         Engine::Console::LogError("obj" + obj->Name() + " can't find animation clip" + name);
+    return state;
 }
 
 void AbstarctGfxImpactLogic::StopAnimation(Engine::GameObject* obj, Animation_Type anim)
@@ -342,11 +345,16 @@ float AbstarctGfxImpactLogic::GetAnimationLenthByType(Engine::GameObject* obj, A
                                       " is null");
             return 0.0f;
         }
-        const float length = state->Length();
-        return std::isfinite(length) ? length : 0.0f;
+        return LengthOfState(*state);
     } catch (const std::exception&) {
         return 0.0f;
     }
+}
+
+float AbstarctGfxImpactLogic::LengthOfState(const Engine::AnimationState& state)
+{
+    const float length = state.Length();
+    return std::isfinite(length) ? length : 0.0f;
 }
 
 float AbstarctGfxImpactLogic::GetAnimationSpeedByTime(const ImpactLogicInfo& info, float time)

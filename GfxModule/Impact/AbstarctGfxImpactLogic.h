@@ -57,11 +57,14 @@ public:
     static void PlayAnimation(Engine::GameObject* obj, Animation_Type anim, float speed,
                               Engine::AnimationBlendMode blendMode = Engine::AnimationBlendMode::Blend);
     static void CrossFadeAnimation(Engine::GameObject* obj, Animation_Type anim, float time, float speed);
-    static void SetAnimationSpeed(Engine::GameObject* obj, Animation_Type anim, float speed);
+    // The state whose speed was set; null when none was (with its error line).
+    static Engine::AnimationState* SetAnimationSpeed(Engine::GameObject* obj, Animation_Type anim, float speed);
     static void StopAnimation(Engine::GameObject* obj, Animation_Type anim);
     static bool IsAnimationPlaying(Engine::GameObject* obj, Animation_Type anim);
     // Seconds at speed 1; 0 when anything is missing.
     static float GetAnimationLenthByType(Engine::GameObject* obj, Animation_Type type);
+    // What GetAnimationLenthByType reads from the state it finds.
+    static float LengthOfState(const Engine::AnimationState& state);
     static float GetAnimationSpeedByTime(const ImpactLogicInfo& info, float time);
     static float GetLockFrameRate(const ImpactLogicInfo& info, float time);
 

@@ -37,11 +37,15 @@ void GfxImpactLogic_Stiffness::Tick(ImpactLogicInfo& logicInfo)
     const float speed = GetAnimationSpeedByTime(logicInfo, t);
     const float frameTime = FrameTime();
     UpdateMovement(logicInfo, frameTime);
-    SetAnimationSpeed(target, action, speed);
+    const Engine::AnimationState* state = SetAnimationSpeed(target, action, speed);
     UpdateEffect(logicInfo);
     logicInfo.ElapsedTime += speed * frameTime;
     logicInfo.ElapsedTimeForEffect += frameTime * GetLockFrameRate(logicInfo, t);
-    if (logicInfo.ElapsedTime > GetAnimationLenthByType(target, action))
+    // The length look-up would find the state the speed was just set on (the
+    // effects spawned in between change neither the character's clips nor its
+    // action row); without one it goes its own way, with its own error lines.
+    const float length = state ? LengthOfState(*state) : GetAnimationLenthByType(target, action);
+    if (logicInfo.ElapsedTime > length)
         StopImpact(logicInfo);
 }
 
