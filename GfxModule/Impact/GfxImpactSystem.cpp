@@ -119,10 +119,21 @@ int GfxImpactSystem::LogicIdOf(const ImpactLogicData& row, int forceLogicId) con
     return forceLogicId != -1 ? forceLogicId : row.ImpactGfxLogicId;
 }
 
-void GfxImpactSystem::Erase(std::size_t index)
+void GfxImpactSystem::CloseHoles()
 {
-    m_ImpactLogicInfos.erase(m_ImpactLogicInfos.begin() + static_cast<std::ptrdiff_t>(index));
-    m_TargetIds.erase(m_TargetIds.begin() + static_cast<std::ptrdiff_t>(index));
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < m_ImpactLogicInfos.size(); ++i) {
+        if (!m_ImpactLogicInfos[i])
+            continue;
+        if (kept != i) {
+            m_ImpactLogicInfos[kept] = std::move(m_ImpactLogicInfos[i]);
+            m_TargetIds[kept] = m_TargetIds[i];
+        }
+        ++kept;
+    }
+    m_ImpactLogicInfos.resize(kept);
+    m_TargetIds.resize(kept);
+    m_HasHoles = false;
 }
 
 std::size_t GfxImpactSystem::PreviousOfTarget(int targetId, std::size_t end) const
@@ -148,15 +159,22 @@ std::size_t GfxImpactSystem::PreviousOfTarget(int targetId, std::size_t end) con
 void GfxImpactSystem::Release(std::size_t index)
 {
     std::shared_ptr<ImpactLogicInfo> record = std::move(m_ImpactLogicInfos[index]);
-    Erase(index);
+    // Its place stays as a hole until the tick closes the holes in one pass:
+    // a record taken out of the middle of a long list moved every record
+    // after it.  Every walk of the list passes over holes.
+    m_TargetIds[index] = 0;
+    m_HasHoles = true;
     if (record)
         record->Recycle();
 }
 
 void GfxImpactSystem::Clear()
 {
-    while (!m_ImpactLogicInfos.empty())
-        Release(m_ImpactLogicInfos.size() - 1);
+    for (std::size_t i = m_ImpactLogicInfos.size(); i-- > 0;)
+        Release(i);
+    m_ImpactLogicInfos.clear();
+    m_TargetIds.clear();
+    m_HasHoles = false;
     impactLogicDataCacheCont.Clear();
 }
 
@@ -168,10 +186,8 @@ void GfxImpactSystem::Tick()
         if (i >= m_ImpactLogicInfos.size())
             continue;
         ImpactLogicInfo* record = m_ImpactLogicInfos[i].get();
-        if (!record) {
-            Erase(i);
+        if (!record)
             continue;
-        }
         if (!record->IsActive) {
             Release(i);
             continue;
@@ -190,6 +206,8 @@ void GfxImpactSystem::Tick()
         }
         logic->Tick(*record);
     }
+    if (m_HasHoles)
+        CloseHoles();
     GfxImpactSoundManager::Instacne().UpdateSoundInfos();
 }
 

@@ -320,6 +320,30 @@ TEST_F(ImpactAdmissionTest, EachCharactersReactionIsFoundAfterOthersLeftTheList)
             if (record && record->IsActive && record->ImpactId == 202)
                 listed.push_back(record->TargetInstanceId());
         EXPECT_EQ(listed, reactions);
+
+        // The tick closes the holes the replaced reactions left, in order,
+        // and every character's reaction is still the one it meets.
+        Step();
+        bool holes = false;
+        std::vector<int> closed;
+        for (const auto& record : Impacts().ImpactLogicInfos()) {
+            holes = holes || !record;
+            if (record && record->IsActive && record->ImpactId == 202)
+                closed.push_back(record->TargetInstanceId());
+        }
+        EXPECT_FALSE(holes);
+        EXPECT_EQ(closed, listed);
+        StopReports();
+        m_Notification.Calls.clear();
+        expected.clear();
+        for (std::size_t k = 0; k < characters.size(); ++k) {
+            const int id = characters[(k * 11) % characters.size()];
+            if (id == c.leaving)
+                continue;
+            Impacts().SendImpactToCharacter(kSender, id, 201, 0, 0, -2, 0, -1);
+            expected.push_back(std::to_string(id + 1000) + " 202");
+        }
+        EXPECT_EQ(StopReports(), expected);
         m_Notification.Calls.clear();
     }
 }
