@@ -193,6 +193,9 @@ void AbstarctGfxImpactLogic::OnInterrupted(ImpactLogicInfo& logicInfo)
 
 void AbstarctGfxImpactLogic::UpdateEffect(ImpactLogicInfo& logicInfo)
 {
+    // Most reactions have no timed effects: nothing to look up for them.
+    if (logicInfo.EffectList.empty())
+        return;
     Engine::GameObject* target = logicInfo.Target();
     if (!target)
         return;

@@ -69,6 +69,9 @@ bool GfxImpactLogic_Stiffness::OnOtherImpact(int logicId, ImpactLogicInfo& logic
 
 void GfxImpactLogic_Stiffness::UpdateEffect(ImpactLogicInfo& logicInfo)
 {
+    // Most reactions have no timed effects: nothing to look up for them.
+    if (logicInfo.EffectList.empty())
+        return;
     Engine::GameObject* target = logicInfo.Target();
     if (!target)
         return;

@@ -332,6 +332,9 @@ void Animation::Advance(float seconds)
 {
     if (!(seconds > 0.0f) || !std::isfinite(seconds))
         return;
+    // Nothing playing and nothing waiting: the steps below would do nothing.
+    if (m_Playing.empty() && m_Queue.empty())
+        return;
     std::vector<PendingEvent> events;
     // A step only ever stops the state it steps: the list stays as it is
     // through the loop.
@@ -359,7 +362,8 @@ void Animation::Advance(float seconds)
         state->m_Listed = false;
         return true;
     });
-    StartQueued();
+    if (!m_Queue.empty())
+        StartQueued();
 
     ObjectRef<Animation> self(this);
     for (const PendingEvent& event : events) {
