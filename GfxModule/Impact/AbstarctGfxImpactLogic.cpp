@@ -1,6 +1,8 @@
 #include "GfxModule/Impact/AbstarctGfxImpactLogic.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "Common/DataTable/Action/ActionConfigProvider.h"
 #include "Common/DataTable/Skill/ImpactLogicData.h"
@@ -422,14 +424,24 @@ Engine::Vector3 AbstarctGfxImpactLogic::DesiredPosition(const ImpactLogicInfo& i
     return GfxImpactSystem::Instance().GetAdjustPoint(info.NormalPos - info.OrignalPos, info) + info.OrignalPos;
 }
 
-void AbstarctGfxImpactLogic::ReportPosition(Engine::GameObject* target)
+void AbstarctGfxImpactLogic::ReportPosition(ImpactLogicInfo& info, Engine::GameObject* target)
 {
     if (!target)
         return;
     const Engine::Transform& transform = target->GetTransform();
     const Engine::Vector3 pos = transform.Position();
-    const float yaw = transform.Rotation().EulerAngles().y * kPi / 180.0f;
-    LogicSystem::NotifyGfxUpdatePosition(target, pos.x, pos.y, pos.z, 0.0f, yaw, 0.0f);
+    const Engine::Quaternion rotation = transform.Rotation();
+    const auto same = [](float a, float b) {
+        return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+    };
+    const Engine::Quaternion& last = info.ReportedRotation;
+    if (!info.HasReportedFacing || !same(rotation.x, last.x) || !same(rotation.y, last.y) ||
+        !same(rotation.z, last.z) || !same(rotation.w, last.w)) {
+        info.ReportedRotation = rotation;
+        info.ReportedFacing = rotation.EulerAngles().y * kPi / 180.0f;
+        info.HasReportedFacing = true;
+    }
+    LogicSystem::NotifyGfxUpdatePosition(target, pos.x, pos.y, pos.z, 0.0f, info.ReportedFacing, 0.0f);
 }
 
 float AbstarctGfxImpactLogic::Now() { return Engine::Time::GameTime(); }

@@ -82,8 +82,9 @@ protected:
     static Engine::Vector3 CurveVelocity(const ImpactLogicInfo& info, float curveTime, float gravity);
     // Where the bent path puts the character now.
     static Engine::Vector3 DesiredPosition(const ImpactLogicInfo& info);
-    // Tells the logic the target's position and facing after a movement step.
-    static void ReportPosition(Engine::GameObject* target);
+    // Tells the logic the target's position and facing after a movement step
+    // of the record's reaction (a rotation it reported last gives its facing again).
+    static void ReportPosition(ImpactLogicInfo& info, Engine::GameObject* target);
     static std::shared_ptr<SharedGameObjectInfo> RecordOf(Engine::GameObject* obj);
     // Gives the reaction's tied effects back to the resource pool, except those
     // the pool already took back after their play time (they may be in use again).

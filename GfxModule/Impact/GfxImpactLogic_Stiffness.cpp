@@ -111,5 +111,5 @@ void GfxImpactLogic_Stiffness::UpdateMovement(ImpactLogicInfo& info, float delta
     info.NormalPos += v * (deltaTime * GetLockFrameRate(info, Now() - info.StartTime));
     const Engine::Vector3 desired = DesiredPosition(info);
     MoveTo(target, {desired.x, GetTerrainHeight(desired), desired.z});
-    ReportPosition(target);
+    ReportPosition(info, target);
 }

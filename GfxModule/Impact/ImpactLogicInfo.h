@@ -127,6 +127,12 @@ public:
     std::vector<SpawnedEffect> EffectsDelWithImpact;
     // Curves of a row that had no cache entry.
     std::shared_ptr<ImpactCacheData> OwnCacheData;
+    // The target's rotation that a movement report last turned into a
+    // facing, and that facing (radians): the same rotation, to the bit, has
+    // the same facing, so a character that did not turn is not converted again.
+    Engine::Quaternion ReportedRotation;
+    float ReportedFacing = 0.0f;
+    bool HasReportedFacing = false;
 
 private:
     ObjectPool<ImpactLogicInfo>* m_Pool = nullptr;
