@@ -313,6 +313,41 @@ Engine::AnimationState* AbstarctGfxImpactLogic::SetAnimationSpeed(Engine::GameOb
     return state;
 }
 
+Engine::AnimationState* AbstarctGfxImpactLogic::SetAnimationSpeed(ImpactLogicInfo& info, Engine::GameObject* obj,
+                                                                  Animation_Type anim, float speed)
+{
+    if (!obj) {
+        Engine::Console::LogError("null obj");
+        return nullptr;
+    }
+    Engine::Animation* animation = obj->GetComponent<Engine::Animation>();
+    if (!animation) {
+        Engine::Console::LogError("obj " + obj->Name() + " does not have animation");
+        return nullptr;
+    }
+    const std::string& name = GetAnimationNameByType(obj, anim);
+    if (name.empty())
+        return nullptr;
+    Engine::AnimationState* state = info.SpeedState;
+    // The kept state is the component's state of that name while the
+    // component lives and no state was removed or replaced since (names are
+    // distinct among a component's states).
+    const bool kept = state && info.SpeedAnimation.Get() == animation &&
+                      animation->StatesVersion() == info.SpeedStatesVersion && !obj->IsDestroyed() &&
+                      state->Name() == name;
+    if (!kept) {
+        state = ResourceSystem::PrepareAnimation(obj, name);
+        info.SpeedAnimation = state ? animation : nullptr;
+        info.SpeedStatesVersion = animation->StatesVersion();
+        info.SpeedState = state;
+    }
+    if (state)
+        state->SetSpeed(speed);
+    else
+        Engine::Console::LogError("obj" + obj->Name() + " can't find animation clip" + name);
+    return state;
+}
+
 void AbstarctGfxImpactLogic::StopAnimation(Engine::GameObject* obj, Animation_Type anim)
 {
     Engine::Animation* animation = AnimationOf(obj);

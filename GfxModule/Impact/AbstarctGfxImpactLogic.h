@@ -59,6 +59,10 @@ public:
     static void CrossFadeAnimation(Engine::GameObject* obj, Animation_Type anim, float time, float speed);
     // The state whose speed was set; null when none was (with its error line).
     static Engine::AnimationState* SetAnimationSpeed(Engine::GameObject* obj, Animation_Type anim, float speed);
+    // The same for the record's own reaction: the state it set last is taken
+    // again while it is still the one the look-up would find.
+    static Engine::AnimationState* SetAnimationSpeed(ImpactLogicInfo& info, Engine::GameObject* obj,
+                                                     Animation_Type anim, float speed);
     static void StopAnimation(Engine::GameObject* obj, Animation_Type anim);
     static bool IsAnimationPlaying(Engine::GameObject* obj, Animation_Type anim);
     // Seconds at speed 1; 0 when anything is missing.

@@ -37,7 +37,7 @@ void GfxImpactLogic_Stiffness::Tick(ImpactLogicInfo& logicInfo)
     const float speed = GetAnimationSpeedByTime(logicInfo, t);
     const float frameTime = FrameTime();
     UpdateMovement(logicInfo, frameTime);
-    const Engine::AnimationState* state = SetAnimationSpeed(target, action, speed);
+    const Engine::AnimationState* state = SetAnimationSpeed(logicInfo, target, action, speed);
     UpdateEffect(logicInfo);
     logicInfo.ElapsedTime += speed * frameTime;
     logicInfo.ElapsedTimeForEffect += frameTime * GetLockFrameRate(logicInfo, t);

@@ -83,6 +83,7 @@ bool Animation::AddClip(std::shared_ptr<AnimationClip> clip, std::string name)
             state->m_Owner = this;
             state->m_Order = existing->m_Order;
             existing = std::move(state);
+            ++m_StatesVersion;
             return true;
         }
     }
@@ -94,6 +95,7 @@ bool Animation::AddClip(std::shared_ptr<AnimationClip> clip, std::string name)
 bool Animation::RemoveClip(std::string_view name)
 {
     std::erase_if(m_Queue, [&](const QueuedStart& q) { return q.Name == name; });
+    ++m_StatesVersion;
     return std::erase_if(m_States, [&](const auto& state) {
                if (state->Name() != name)
                    return false;
