@@ -409,9 +409,16 @@ void GfxSceneObjects::SyncEntries(float dt)
 
 void GfxSceneObjects::SyncEntry(GameObjectInfo& entry, float dt)
 {
-    Engine::GameObject* obj = entry.Object();
     SharedGameObjectInfo* info = entry.ObjectInfo.get();
-    if (!obj || !info)
+    if (!info)
+        return;
+    // Most entries have nothing to sync this frame (the same tests as below,
+    // before the object's look-up, which only the syncs need).
+    if (!info->IsEquip && !info->DataChangedByLogic &&
+        (info->IsSkillGfxMoveControl || info->IsImpactGfxMoveControl || !info->IsLogicMoving))
+        return;
+    Engine::GameObject* obj = entry.Object();
+    if (!obj)
         return;
     if (info->IsEquip) {
         m_Equipment.UpdateEquipInfo(entry);

@@ -1,6 +1,8 @@
 #include "GfxModule/Impact/AbstarctGfxImpactLogic.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "Common/DataTable/Action/ActionConfigProvider.h"
 #include "Common/DataTable/Skill/ImpactLogicData.h"
@@ -193,6 +195,9 @@ void AbstarctGfxImpactLogic::OnInterrupted(ImpactLogicInfo& logicInfo)
 
 void AbstarctGfxImpactLogic::UpdateEffect(ImpactLogicInfo& logicInfo)
 {
+    // Most reactions have no timed effects: nothing to look up for them.
+    if (logicInfo.EffectList.empty())
+        return;
     Engine::GameObject* target = logicInfo.Target();
     if (!target)
         return;
@@ -286,23 +291,61 @@ void AbstarctGfxImpactLogic::CrossFadeAnimation(Engine::GameObject* obj, Animati
     }
 }
 
-void AbstarctGfxImpactLogic::SetAnimationSpeed(Engine::GameObject* obj, Animation_Type anim, float speed)
+Engine::AnimationState* AbstarctGfxImpactLogic::SetAnimationSpeed(Engine::GameObject* obj, Animation_Type anim,
+                                                                  float speed)
 {
     if (!obj) {
         Engine::Console::LogError("null obj");
-        return;
+        return nullptr;
     }
     if (!obj->GetComponent<Engine::Animation>()) {
         Engine::Console::LogError("obj " + obj->Name() + " does not have animation");
-        return;
+        return nullptr;
     }
     const std::string& name = GetAnimationNameByType(obj, anim);
     if (name.empty())
-        return;
-    if (Engine::AnimationState* state = ResourceSystem::PrepareAnimation(obj, name))
+        return nullptr;
+    Engine::AnimationState* state = ResourceSystem::PrepareAnimation(obj, name);
+    if (state)
         state->SetSpeed(speed);
     else
         Engine::Console::LogError("obj" + obj->Name() + " can't find animation clip" + name);
+    return state;
+}
+
+Engine::AnimationState* AbstarctGfxImpactLogic::SetAnimationSpeed(ImpactLogicInfo& info, Engine::GameObject* obj,
+                                                                  Animation_Type anim, float speed)
+{
+    if (!obj) {
+        Engine::Console::LogError("null obj");
+        return nullptr;
+    }
+    Engine::Animation* animation = obj->GetComponent<Engine::Animation>();
+    if (!animation) {
+        Engine::Console::LogError("obj " + obj->Name() + " does not have animation");
+        return nullptr;
+    }
+    const std::string& name = GetAnimationNameByType(obj, anim);
+    if (name.empty())
+        return nullptr;
+    Engine::AnimationState* state = info.SpeedState;
+    // The kept state is the component's state of that name while the
+    // component lives and no state was removed or replaced since (names are
+    // distinct among a component's states).
+    const bool kept = state && info.SpeedAnimation.Get() == animation &&
+                      animation->StatesVersion() == info.SpeedStatesVersion && !obj->IsDestroyed() &&
+                      state->Name() == name;
+    if (!kept) {
+        state = ResourceSystem::PrepareAnimation(obj, name);
+        info.SpeedAnimation = state ? animation : nullptr;
+        info.SpeedStatesVersion = animation->StatesVersion();
+        info.SpeedState = state;
+    }
+    if (state)
+        state->SetSpeed(speed);
+    else
+        Engine::Console::LogError("obj" + obj->Name() + " can't find animation clip" + name);
+    return state;
 }
 
 void AbstarctGfxImpactLogic::StopAnimation(Engine::GameObject* obj, Animation_Type anim)
@@ -342,11 +385,16 @@ float AbstarctGfxImpactLogic::GetAnimationLenthByType(Engine::GameObject* obj, A
                                       " is null");
             return 0.0f;
         }
-        const float length = state->Length();
-        return std::isfinite(length) ? length : 0.0f;
+        return LengthOfState(*state);
     } catch (const std::exception&) {
         return 0.0f;
     }
+}
+
+float AbstarctGfxImpactLogic::LengthOfState(const Engine::AnimationState& state)
+{
+    const float length = state.Length();
+    return std::isfinite(length) ? length : 0.0f;
 }
 
 float AbstarctGfxImpactLogic::GetAnimationSpeedByTime(const ImpactLogicInfo& info, float time)
@@ -411,14 +459,24 @@ Engine::Vector3 AbstarctGfxImpactLogic::DesiredPosition(const ImpactLogicInfo& i
     return GfxImpactSystem::Instance().GetAdjustPoint(info.NormalPos - info.OrignalPos, info) + info.OrignalPos;
 }
 
-void AbstarctGfxImpactLogic::ReportPosition(Engine::GameObject* target)
+void AbstarctGfxImpactLogic::ReportPosition(ImpactLogicInfo& info, Engine::GameObject* target)
 {
     if (!target)
         return;
     const Engine::Transform& transform = target->GetTransform();
     const Engine::Vector3 pos = transform.Position();
-    const float yaw = transform.Rotation().EulerAngles().y * kPi / 180.0f;
-    LogicSystem::NotifyGfxUpdatePosition(target, pos.x, pos.y, pos.z, 0.0f, yaw, 0.0f);
+    const Engine::Quaternion rotation = transform.Rotation();
+    const auto same = [](float a, float b) {
+        return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+    };
+    const Engine::Quaternion& last = info.ReportedRotation;
+    if (!info.HasReportedFacing || !same(rotation.x, last.x) || !same(rotation.y, last.y) ||
+        !same(rotation.z, last.z) || !same(rotation.w, last.w)) {
+        info.ReportedRotation = rotation;
+        info.ReportedFacing = rotation.EulerAngles().y * kPi / 180.0f;
+        info.HasReportedFacing = true;
+    }
+    LogicSystem::NotifyGfxUpdatePosition(target, pos.x, pos.y, pos.z, 0.0f, info.ReportedFacing, 0.0f);
 }
 
 float AbstarctGfxImpactLogic::Now() { return Engine::Time::GameTime(); }

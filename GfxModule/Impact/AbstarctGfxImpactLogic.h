@@ -57,11 +57,18 @@ public:
     static void PlayAnimation(Engine::GameObject* obj, Animation_Type anim, float speed,
                               Engine::AnimationBlendMode blendMode = Engine::AnimationBlendMode::Blend);
     static void CrossFadeAnimation(Engine::GameObject* obj, Animation_Type anim, float time, float speed);
-    static void SetAnimationSpeed(Engine::GameObject* obj, Animation_Type anim, float speed);
+    // The state whose speed was set; null when none was (with its error line).
+    static Engine::AnimationState* SetAnimationSpeed(Engine::GameObject* obj, Animation_Type anim, float speed);
+    // The same for the record's own reaction: the state it set last is taken
+    // again while it is still the one the look-up would find.
+    static Engine::AnimationState* SetAnimationSpeed(ImpactLogicInfo& info, Engine::GameObject* obj,
+                                                     Animation_Type anim, float speed);
     static void StopAnimation(Engine::GameObject* obj, Animation_Type anim);
     static bool IsAnimationPlaying(Engine::GameObject* obj, Animation_Type anim);
     // Seconds at speed 1; 0 when anything is missing.
     static float GetAnimationLenthByType(Engine::GameObject* obj, Animation_Type type);
+    // What GetAnimationLenthByType reads from the state it finds.
+    static float LengthOfState(const Engine::AnimationState& state);
     static float GetAnimationSpeedByTime(const ImpactLogicInfo& info, float time);
     static float GetLockFrameRate(const ImpactLogicInfo& info, float time);
 
@@ -79,8 +86,9 @@ protected:
     static Engine::Vector3 CurveVelocity(const ImpactLogicInfo& info, float curveTime, float gravity);
     // Where the bent path puts the character now.
     static Engine::Vector3 DesiredPosition(const ImpactLogicInfo& info);
-    // Tells the logic the target's position and facing after a movement step.
-    static void ReportPosition(Engine::GameObject* target);
+    // Tells the logic the target's position and facing after a movement step
+    // of the record's reaction (a rotation it reported last gives its facing again).
+    static void ReportPosition(ImpactLogicInfo& info, Engine::GameObject* target);
     static std::shared_ptr<SharedGameObjectInfo> RecordOf(Engine::GameObject* obj);
     // Gives the reaction's tied effects back to the resource pool, except those
     // the pool already took back after their play time (they may be in use again).

@@ -182,5 +182,5 @@ void GfxImpactLogic_HitFly::UpdateMovement(ImpactLogicInfo& info, float deltaTim
             transform.SetPosition(pos);
         }
     }
-    ReportPosition(target);
+    ReportPosition(info, target);
 }

@@ -103,5 +103,5 @@ void GfxImpactLogic_KnockDown::UpdateMovement(ImpactLogicInfo& info, float delta
     info.NormalPos += info.Velocity * deltaTime;
     const Engine::Vector3 desired = DesiredPosition(info);
     MoveTo(target, {desired.x, GetTerrainHeight(desired), desired.z});
-    ReportPosition(target);
+    ReportPosition(info, target);
 }

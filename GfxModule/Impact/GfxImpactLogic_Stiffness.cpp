@@ -37,11 +37,15 @@ void GfxImpactLogic_Stiffness::Tick(ImpactLogicInfo& logicInfo)
     const float speed = GetAnimationSpeedByTime(logicInfo, t);
     const float frameTime = FrameTime();
     UpdateMovement(logicInfo, frameTime);
-    SetAnimationSpeed(target, action, speed);
+    const Engine::AnimationState* state = SetAnimationSpeed(logicInfo, target, action, speed);
     UpdateEffect(logicInfo);
     logicInfo.ElapsedTime += speed * frameTime;
     logicInfo.ElapsedTimeForEffect += frameTime * GetLockFrameRate(logicInfo, t);
-    if (logicInfo.ElapsedTime > GetAnimationLenthByType(target, action))
+    // The length look-up would find the state the speed was just set on (the
+    // effects spawned in between change neither the character's clips nor its
+    // action row); without one it goes its own way, with its own error lines.
+    const float length = state ? LengthOfState(*state) : GetAnimationLenthByType(target, action);
+    if (logicInfo.ElapsedTime > length)
         StopImpact(logicInfo);
 }
 
@@ -65,6 +69,9 @@ bool GfxImpactLogic_Stiffness::OnOtherImpact(int logicId, ImpactLogicInfo& logic
 
 void GfxImpactLogic_Stiffness::UpdateEffect(ImpactLogicInfo& logicInfo)
 {
+    // Most reactions have no timed effects: nothing to look up for them.
+    if (logicInfo.EffectList.empty())
+        return;
     Engine::GameObject* target = logicInfo.Target();
     if (!target)
         return;
@@ -104,5 +111,5 @@ void GfxImpactLogic_Stiffness::UpdateMovement(ImpactLogicInfo& info, float delta
     info.NormalPos += v * (deltaTime * GetLockFrameRate(info, Now() - info.StartTime));
     const Engine::Vector3 desired = DesiredPosition(info);
     MoveTo(target, {desired.x, GetTerrainHeight(desired), desired.z});
-    ReportPosition(target);
+    ReportPosition(info, target);
 }

@@ -119,18 +119,62 @@ int GfxImpactSystem::LogicIdOf(const ImpactLogicData& row, int forceLogicId) con
     return forceLogicId != -1 ? forceLogicId : row.ImpactGfxLogicId;
 }
 
+void GfxImpactSystem::CloseHoles()
+{
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < m_ImpactLogicInfos.size(); ++i) {
+        if (!m_ImpactLogicInfos[i])
+            continue;
+        if (kept != i) {
+            m_ImpactLogicInfos[kept] = std::move(m_ImpactLogicInfos[i]);
+            m_TargetIds[kept] = m_TargetIds[i];
+        }
+        ++kept;
+    }
+    m_ImpactLogicInfos.resize(kept);
+    m_TargetIds.resize(kept);
+    m_HasHoles = false;
+}
+
+std::size_t GfxImpactSystem::PreviousOfTarget(int targetId, std::size_t end) const
+{
+    const int* ids = m_TargetIds.data();
+    // Whole blocks first, each tested at once for the id.
+    constexpr std::size_t c_Block = 16;
+    while (end >= c_Block) {
+        const int* block = ids + (end - c_Block);
+        bool any = false;
+        for (std::size_t k = 0; k < c_Block; ++k)
+            any |= block[k] == targetId;
+        if (any)
+            break;
+        end -= c_Block;
+    }
+    while (end-- > 0)
+        if (ids[end] == targetId)
+            return end;
+    return c_NoIndex;
+}
+
 void GfxImpactSystem::Release(std::size_t index)
 {
     std::shared_ptr<ImpactLogicInfo> record = std::move(m_ImpactLogicInfos[index]);
-    m_ImpactLogicInfos.erase(m_ImpactLogicInfos.begin() + static_cast<std::ptrdiff_t>(index));
+    // Its place stays as a hole until the tick closes the holes in one pass:
+    // a record taken out of the middle of a long list moved every record
+    // after it.  Every walk of the list passes over holes.
+    m_TargetIds[index] = 0;
+    m_HasHoles = true;
     if (record)
         record->Recycle();
 }
 
 void GfxImpactSystem::Clear()
 {
-    while (!m_ImpactLogicInfos.empty())
-        Release(m_ImpactLogicInfos.size() - 1);
+    for (std::size_t i = m_ImpactLogicInfos.size(); i-- > 0;)
+        Release(i);
+    m_ImpactLogicInfos.clear();
+    m_TargetIds.clear();
+    m_HasHoles = false;
     impactLogicDataCacheCont.Clear();
 }
 
@@ -142,10 +186,8 @@ void GfxImpactSystem::Tick()
         if (i >= m_ImpactLogicInfos.size())
             continue;
         ImpactLogicInfo* record = m_ImpactLogicInfos[i].get();
-        if (!record) {
-            m_ImpactLogicInfos.erase(m_ImpactLogicInfos.begin() + static_cast<std::ptrdiff_t>(i));
+        if (!record)
             continue;
-        }
         if (!record->IsActive) {
             Release(i);
             continue;
@@ -164,6 +206,8 @@ void GfxImpactSystem::Tick()
         }
         logic->Tick(*record);
     }
+    if (m_HasHoles)
+        CloseHoles();
     GfxImpactSoundManager::Instacne().UpdateSoundInfos();
 }
 
@@ -187,7 +231,10 @@ void GfxImpactSystem::SendImpactToCharacter(int sender, int target, int impactId
 
     const GfxImpactLogicManager& logics = GfxImpactLogicManager::Instance();
     bool start = true;
-    for (std::size_t i = m_ImpactLogicInfos.size(); i-- > 0;) {
+    // Only the records listed with the target's id can be its own.
+    const int targetId = targetObj ? targetObj->InstanceId() : 0;
+    const std::size_t first = targetObj ? PreviousOfTarget(targetId, m_ImpactLogicInfos.size()) : c_NoIndex;
+    for (std::size_t i = first; i != c_NoIndex; i = PreviousOfTarget(targetId, i)) {
         ImpactLogicInfo* record = m_ImpactLogicInfos[i].get();
         if (!record || !record->IsActive || !Targets(*record, targetObj))
             continue;
@@ -273,7 +320,9 @@ void GfxImpactSystem::AddImpactInfo(const std::shared_ptr<ImpactLogicInfo>& addI
     if (!addInfo)
         return;
     Engine::GameObject* target = addInfo->Target();
-    for (std::size_t i = m_ImpactLogicInfos.size(); i-- > 0;) {
+    const int targetId = target ? target->InstanceId() : 0;
+    const std::size_t first = target ? PreviousOfTarget(targetId, m_ImpactLogicInfos.size()) : c_NoIndex;
+    for (std::size_t i = first; i != c_NoIndex; i = PreviousOfTarget(targetId, i)) {
         ImpactLogicInfo* record = m_ImpactLogicInfos[i].get();
         if (!record || !Targets(*record, target))
             continue;
@@ -281,6 +330,7 @@ void GfxImpactSystem::AddImpactInfo(const std::shared_ptr<ImpactLogicInfo>& addI
             Release(i);
     }
     m_ImpactLogicInfos.push_back(addInfo);
+    m_TargetIds.push_back(addInfo->TargetInstanceId());
 }
 
 void GfxImpactSystem::StopGfxImpact(int objId, int impactId)
@@ -333,7 +383,12 @@ void GfxImpactSystem::GetPreImpactMoveInfo(Engine::GameObject* targetObj, float&
                                            float& dir) const
 {
     x = y = z = dir = 0.0f;
-    for (const auto& record : m_ImpactLogicInfos) {
+    const int targetId = targetObj ? targetObj->InstanceId() : 0;
+    for (std::size_t i = 0; i < m_ImpactLogicInfos.size(); ++i) {
+        // A live target is only a listed record's with its id.
+        if (targetObj && m_TargetIds[i] != targetId)
+            continue;
+        const auto& record = m_ImpactLogicInfos[i];
         if (!record || !record->IsActive || record->LogicId == 0 || record->Target() != targetObj)
             continue;
         x = record->ImpactSrcPos.x;

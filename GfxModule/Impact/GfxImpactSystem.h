@@ -74,7 +74,8 @@ public:
                                    float y, float z, float dir, int forceLogicId);
     void AddImpactInfo(const std::shared_ptr<ImpactLogicInfo>& addInfo);
 
-    // Read-back for tools and tests.
+    // Read-back for tools and tests.  A record released since the last tick
+    // leaves a null in its place until the tick.
     const std::vector<std::shared_ptr<ImpactLogicInfo>>& ImpactLogicInfos() const { return m_ImpactLogicInfos; }
     int FreeImpactLogicCount() const { return m_ImpactLogicPool.Count(); }
     int FreeEffectInfoCount() const { return m_EffectInfoPool.Count(); }
@@ -86,9 +87,21 @@ private:
     GfxImpactSystem() = default;
     int LogicIdOf(const ImpactLogicData& row, int forceLogicId) const;
     void Release(std::size_t index);
+    // Takes the holes the released records left out of the list, keeping the
+    // order of the others.
+    void CloseHoles();
+    static constexpr std::size_t c_NoIndex = static_cast<std::size_t>(-1);
+    // The last index below `end` listed with that target id; c_NoIndex for none.
+    std::size_t PreviousOfTarget(int targetId, std::size_t end) const;
 
     MyDictionary<int, std::shared_ptr<ImpactCacheData>> impactLogicDataCacheCont;
     ObjectPool<ImpactLogicInfo> m_ImpactLogicPool;
     ObjectPool<EffectInfo> m_EffectInfoPool;
     std::vector<std::shared_ptr<ImpactLogicInfo>> m_ImpactLogicInfos;
+    // The target instance id of each listed record, in the list's order (0
+    // for a null record): the look-ups by target scan these ids instead of
+    // every record.  A record's target is set before it is listed and never
+    // changes while it is.
+    std::vector<int> m_TargetIds;
+    bool m_HasHoles = false;
 };

@@ -55,6 +55,10 @@ void ImpactLogicInfo::Reset()
     LockFrameInfo = nullptr;
     MovementInfo = nullptr;
     MoveDir = Engine::Quaternion::Identity();
+    HasReportedFacing = false;
+    SpeedAnimation = {};
+    SpeedStatesVersion = 0;
+    SpeedState = nullptr;
     // Moved out first: a recycled effect record may be handed out again at
     // once.  The list's room comes back for the record's next impact, unless
     // the recycling filled the list again.

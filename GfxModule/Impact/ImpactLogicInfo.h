@@ -3,6 +3,7 @@
 // timed effects (pooled) and the parsed impact row they share.  The state
 // bits the reactions write (GfxCharacterState_Type) are the object model's.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,11 @@
 #include "Platform/Engine/Math/Vector3.h"
 
 class ImpactLogicData;
+
+namespace Engine {
+class Animation;
+class AnimationState;
+}
 
 // The impact row's MoveMode: which way the movement curve points.
 enum class ImpactMovementType : int {
@@ -127,6 +133,18 @@ public:
     std::vector<SpawnedEffect> EffectsDelWithImpact;
     // Curves of a row that had no cache entry.
     std::shared_ptr<ImpactCacheData> OwnCacheData;
+    // The target's rotation that a movement report last turned into a
+    // facing, and that facing (radians): the same rotation, to the bit, has
+    // the same facing, so a character that did not turn is not converted again.
+    Engine::Quaternion ReportedRotation;
+    float ReportedFacing = 0.0f;
+    bool HasReportedFacing = false;
+    // The clip state the reaction's speed was last set on, with the
+    // component's states' version then: while the component lives and the
+    // version holds, the state is still the one of its name.
+    Engine::ObjectRef<Engine::Animation> SpeedAnimation;
+    std::uint64_t SpeedStatesVersion = 0;
+    Engine::AnimationState* SpeedState = nullptr;
 
 private:
     ObjectPool<ImpactLogicInfo>* m_Pool = nullptr;

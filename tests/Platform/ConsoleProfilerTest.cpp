@@ -105,6 +105,39 @@ TEST_F(ConsoleProfilerTest, SectionsClosedEarlierLeaveNothingBehindForTheNextOne
     EXPECT_FALSE(Profiler::Find("Hud.Barsame.Impacts.Stiffness").has_value());
 }
 
+TEST_F(ConsoleProfilerTest, EachCloseCountsUnderTheNameItHadWhereverTheNameWas)
+{
+    // The same text buffer names one section, then another.
+    std::string name = "Alpha";
+    const char* place = name.data();
+    for (int i = 0; i < 3; ++i) {
+        Profiler::BeginSection(name);
+        Profiler::EndSection(name);
+    }
+    name = "Gamma";
+    ASSERT_EQ(name.data(), place);
+    Profiler::BeginSection(name);
+    Profiler::EndSection(name);
+    ASSERT_TRUE(Profiler::Find("Alpha").has_value());
+    ASSERT_TRUE(Profiler::Find("Gamma").has_value());
+    EXPECT_EQ(Profiler::Find("Alpha")->Count, 3u);
+    EXPECT_EQ(Profiler::Find("Gamma")->Count, 1u);
+
+    // After a reset the counts start again, a name at the same place too.
+    for (int i = 0; i < 2; ++i)
+        Engine::ProfilerSection section("Literal");
+    Profiler::Reset();
+    Profiler::BeginSection(name);
+    Profiler::EndSection(name);
+    for (int i = 0; i < 2; ++i)
+        Engine::ProfilerSection section("Literal");
+    ASSERT_TRUE(Profiler::Find("Gamma").has_value());
+    EXPECT_EQ(Profiler::Find("Gamma")->Count, 1u);
+    EXPECT_FALSE(Profiler::Find("Alpha").has_value());
+    ASSERT_TRUE(Profiler::Find("Literal").has_value());
+    EXPECT_EQ(Profiler::Find("Literal")->Count, 2u);
+}
+
 TEST_F(ConsoleProfilerTest, ASectionIsClosedWhenItsScopeThrows)
 {
     try {

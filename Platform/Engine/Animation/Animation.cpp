@@ -83,6 +83,7 @@ bool Animation::AddClip(std::shared_ptr<AnimationClip> clip, std::string name)
             state->m_Owner = this;
             state->m_Order = existing->m_Order;
             existing = std::move(state);
+            ++m_StatesVersion;
             return true;
         }
     }
@@ -94,6 +95,7 @@ bool Animation::AddClip(std::shared_ptr<AnimationClip> clip, std::string name)
 bool Animation::RemoveClip(std::string_view name)
 {
     std::erase_if(m_Queue, [&](const QueuedStart& q) { return q.Name == name; });
+    ++m_StatesVersion;
     return std::erase_if(m_States, [&](const auto& state) {
                if (state->Name() != name)
                    return false;
@@ -332,6 +334,9 @@ void Animation::Advance(float seconds)
 {
     if (!(seconds > 0.0f) || !std::isfinite(seconds))
         return;
+    // Nothing playing and nothing waiting: the steps below would do nothing.
+    if (m_Playing.empty() && m_Queue.empty())
+        return;
     std::vector<PendingEvent> events;
     // A step only ever stops the state it steps: the list stays as it is
     // through the loop.
@@ -359,7 +364,8 @@ void Animation::Advance(float seconds)
         state->m_Listed = false;
         return true;
     });
-    StartQueued();
+    if (!m_Queue.empty())
+        StartQueued();
 
     ObjectRef<Animation> self(this);
     for (const PendingEvent& event : events) {

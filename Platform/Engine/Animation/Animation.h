@@ -43,6 +43,10 @@ public:
     // Null for a name the component has no clip for.
     AnimationState* GetState(std::string_view name) const;
     std::vector<AnimationState*> States() const;
+    // Moves on whenever a state is removed or replaced: a state taken while
+    // the version had a value is still this component's state of its name
+    // while the version has that value (and the component lives).
+    std::uint64_t StatesVersion() const { return m_StatesVersion; }
 
     // The default clip, played by Play() and automatically when enabled.
     const std::shared_ptr<AnimationClip>& Clip() const { return m_DefaultClip; }
@@ -120,6 +124,7 @@ private:
     // Advance drops it.
     std::vector<AnimationState*> m_Playing;
     std::uint64_t m_NextOrder = 0;
+    std::uint64_t m_StatesVersion = 0;
     std::shared_ptr<AnimationClip> m_DefaultClip;
     std::deque<QueuedStart> m_Queue;
     WrapMode m_Wrap = WrapMode::Default;

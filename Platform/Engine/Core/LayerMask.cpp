@@ -18,6 +18,11 @@ std::array<std::string, LayerMask::LayerCount>& Names()
     return s_Names;
 }
 
+// The layer this thread found last: most look-ups ask for the same name again
+// (the ground's layer, every step of a moving character).  Named layers have
+// distinct names, so a layer whose name matches is the one the walk finds.
+thread_local int t_LastFound = -1;
+
 }
 
 int LayerMask::NameToLayer(std::string_view name)
@@ -25,9 +30,11 @@ int LayerMask::NameToLayer(std::string_view name)
     if (name.empty())
         return -1;
     const auto& names = Names();
+    if (t_LastFound >= 0 && names[static_cast<std::size_t>(t_LastFound)] == name)
+        return t_LastFound;
     for (int i = 0; i < LayerCount; ++i)
         if (names[static_cast<std::size_t>(i)] == name)
-            return i;
+            return t_LastFound = i;
     return -1;
 }
 

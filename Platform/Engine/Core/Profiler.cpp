@@ -1,6 +1,7 @@
 #include "Platform/Engine/Core/Profiler.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <map>
 #include <mutex>
@@ -15,12 +16,16 @@ using Clock = std::chrono::steady_clock;
 
 struct OpenSection {
     std::string Name;
+    // Where the caller's name was: the key of the thread's cache of entries.
+    const char* Key = nullptr;
     Clock::time_point Started;
 };
 
 struct ProfilerState {
     std::mutex m_Mutex;
     std::map<std::string, ProfilerStats, std::less<>> m_Stats;
+    // Counts the Resets: an entry found before the last one is gone.
+    std::uint64_t m_Generation = 0;
 };
 
 ProfilerState& State()
@@ -35,15 +40,45 @@ ProfilerState& State()
 thread_local std::vector<OpenSection> t_Open;
 thread_local std::size_t t_Depth = 0;
 
+// The entries this thread closed sections into lately, by where the callers'
+// names were (most name it by a literal, so the same place comes back every
+// frame): a close finds its entry with one comparison of the name instead of
+// a walk of the map.  A slot holds the last key that fell on it; the name
+// comparison makes a reused place or a changed text find its own entry.
+struct CachedEntry {
+    const char* Key = nullptr;
+    ProfilerStats* Stats = nullptr;
+    std::uint64_t Generation = 0;
+};
+constexpr std::size_t c_CacheSlots = 256;
+thread_local std::array<CachedEntry, c_CacheSlots> t_Cache{};
+
+std::size_t SlotOf(const char* key)
+{
+    const auto bits = reinterpret_cast<std::uintptr_t>(key);
+    return static_cast<std::size_t>((bits ^ (bits >> 8) ^ (bits >> 16)) & (c_CacheSlots - 1));
+}
+
+// Under the state's lock.
+ProfilerStats& EntryOf(ProfilerState& state, const OpenSection& section)
+{
+    CachedEntry& cached = t_Cache[SlotOf(section.Key)];
+    if (cached.Key == section.Key && cached.Stats && cached.Generation == state.m_Generation &&
+        cached.Stats->Name == section.Name)
+        return *cached.Stats;
+    auto it = state.m_Stats.find(section.Name);
+    if (it == state.m_Stats.end())
+        it = state.m_Stats.emplace(section.Name, ProfilerStats{section.Name}).first;
+    cached = {section.Key, &it->second, state.m_Generation};
+    return it->second;
+}
+
 void Record(const OpenSection& section, int depth)
 {
     double seconds = std::chrono::duration<double>(Clock::now() - section.Started).count();
     ProfilerState& state = State();
     std::lock_guard lock(state.m_Mutex);
-    auto it = state.m_Stats.find(section.Name);
-    if (it == state.m_Stats.end())
-        it = state.m_Stats.emplace(section.Name, ProfilerStats{section.Name}).first;
-    ProfilerStats& stats = it->second;
+    ProfilerStats& stats = EntryOf(state, section);
     ++stats.Count;
     stats.TotalSeconds += seconds;
     stats.MaxSeconds = std::max(stats.MaxSeconds, seconds);
@@ -71,6 +106,7 @@ void Profiler::BeginSection(std::string_view name)
         t_Open.emplace_back();
     OpenSection& section = t_Open[t_Depth++];
     section.Name.assign(name);
+    section.Key = name.data();
     section.Started = Clock::now();
 }
 
@@ -124,6 +160,7 @@ void Profiler::Reset()
     ProfilerState& state = State();
     std::lock_guard lock(state.m_Mutex);
     state.m_Stats.clear();
+    ++state.m_Generation;
 }
 
 void Profiler::CloseLeftOpen(std::string_view where)

@@ -241,3 +241,109 @@ TEST_F(ImpactAdmissionTest, AnEffectWithoutARowGivesItsRecordBack)
 }
 
 }
+
+// The reactions of other characters leave the list from the front, the
+// middle or the back, each in one of the ways a record goes; every remaining
+// character's reaction is still the one a new impact on it meets.
+TEST_F(ImpactAdmissionTest, EachCharactersReactionIsFoundAfterOthersLeftTheList)
+{
+    enum class Leaves { Replaced, Stopped, Refused };
+    struct Case {
+        const char* what;
+        int leaving;  // the character whose reaction goes
+        Leaves how;
+    };
+    // 40 characters, so that the list is longer than the blocks its ids are
+    // scanned in (the 17th is the first past a block).
+    const std::vector<Case> cases = {
+        {"the front one replaced by a hit-fly", 2, Leaves::Replaced},
+        {"one in the middle replaced by a hit-fly", 20, Leaves::Replaced},
+        {"the back one replaced by a hit-fly", 41, Leaves::Replaced},
+        {"the front one stopped and released by the tick", 2, Leaves::Stopped},
+        {"the last of a block stopped and released by the tick", 17, Leaves::Stopped},
+        {"the first past a block stopped and released by the tick", 18, Leaves::Stopped},
+        {"the back one stopped and released by the tick", 41, Leaves::Stopped},
+        {"one in the middle replaced after a refused impact", 25, Leaves::Refused},
+    };
+    std::vector<int> characters;
+    for (int id = 2; id <= 41; ++id) {
+        if (id != kTarget)
+            AddCharacter(id, {static_cast<float>(id), 0, 0});
+        characters.push_back(id);
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Impacts().Clear();
+        Impacts().Init();
+        for (int id : characters)
+            Impacts().SendImpactToCharacter(kSender, id, 201, 0, 0, -2, 0, -1);
+        switch (c.how) {
+        case Leaves::Replaced:
+            Impacts().SendImpactToCharacter(kSender, c.leaving, 301, 0, 0, -2, 0, -1);
+            break;
+        case Leaves::Stopped:
+            Impacts().StopGfxImpact(c.leaving, 201);
+            Step();
+            break;
+        case Leaves::Refused:
+            Impacts().SendImpactToCharacter(kSender, c.leaving, 501, 0, 0, -2, 0, -1);
+            Impacts().SendImpactToCharacter(kSender, c.leaving, 301, 0, 0, -2, 0, -1);
+            break;
+        }
+        StopReports();
+        m_Notification.Calls.clear();
+        // Another stiffness on each character that still has its first
+        // stops that one; the same stiffness again takes over silently.
+        // In an order that finds the first reactions all over the list.
+        std::vector<std::string> expected;
+        for (std::size_t k = 0; k < characters.size(); ++k) {
+            const int id = characters[(k * 7) % characters.size()];
+            if (id == c.leaving)
+                continue;
+            Impacts().SendImpactToCharacter(kSender, id, 202, 0, 0, -2, 0, -1);
+            Impacts().SendImpactToCharacter(kSender, id, 202, 0, 0, -2, 0, -1);
+            expected.push_back(std::to_string(id + 1000) + " 201");
+        }
+        EXPECT_EQ(StopReports(), expected);
+        std::vector<int> reactions;
+        for (std::size_t k = 0; k < characters.size(); ++k) {
+            const int id = characters[(k * 7) % characters.size()];
+            if (id == c.leaving)
+                continue;
+            const ImpactLogicInfo* record = Impacts().GetImpactInfoById(id, 202);
+            ASSERT_NE(record, nullptr);
+            EXPECT_EQ(Impacts().GetImpactInfoById(id, 201), nullptr);
+            reactions.push_back(record->TargetInstanceId());
+        }
+        std::vector<int> listed;
+        for (const auto& record : Impacts().ImpactLogicInfos())
+            if (record && record->IsActive && record->ImpactId == 202)
+                listed.push_back(record->TargetInstanceId());
+        EXPECT_EQ(listed, reactions);
+
+        // The tick closes the holes the replaced reactions left, in order,
+        // and every character's reaction is still the one it meets.
+        Step();
+        bool holes = false;
+        std::vector<int> closed;
+        for (const auto& record : Impacts().ImpactLogicInfos()) {
+            holes = holes || !record;
+            if (record && record->IsActive && record->ImpactId == 202)
+                closed.push_back(record->TargetInstanceId());
+        }
+        EXPECT_FALSE(holes);
+        EXPECT_EQ(closed, listed);
+        StopReports();
+        m_Notification.Calls.clear();
+        expected.clear();
+        for (std::size_t k = 0; k < characters.size(); ++k) {
+            const int id = characters[(k * 11) % characters.size()];
+            if (id == c.leaving)
+                continue;
+            Impacts().SendImpactToCharacter(kSender, id, 201, 0, 0, -2, 0, -1);
+            expected.push_back(std::to_string(id + 1000) + " 202");
+        }
+        EXPECT_EQ(StopReports(), expected);
+        m_Notification.Calls.clear();
+    }
+}

@@ -213,3 +213,28 @@ TEST_F(ImpactMovementTest, TheGroundIsTheTerrainsLayerWithinReachOfTheRay)
 }
 
 }
+
+// Each step reports the character's facing as its rotation now gives it,
+// whether the character turned between the steps or not.
+TEST_F(ImpactMovementTest, EachStepReportsTheFacingOfTheRotationTheCharacterHasNow)
+{
+    LoadImpacts({{{"Id", "1"}, {"GfxLogicId", "1"}, {"CurveMove", "0 0.5 0 0 1 0 0 0"}}});
+    AddCharacter(kSender);
+    Engine::GameObject* target = AddCharacter(kTarget, {1, 0, 1});
+    Impacts().SendImpactToCharacter(kSender, kTarget, 1, 0, 0, 0, 0, -1);
+    const std::vector<Engine::Quaternion> rotations = {
+        Engine::Quaternion::Euler(0, 30, 0),   Engine::Quaternion::Euler(0, 30, 0),
+        Engine::Quaternion::Euler(0, -120, 0), Engine::Quaternion::Euler(0, 180, 0),
+        Engine::Quaternion(0, 0, 0, 1),        Engine::Quaternion(0, -0.0f, 0, 1),
+        Engine::Quaternion::Euler(0, 30, 0),   Engine::Quaternion::Euler(0, -30, 0),
+        Engine::Quaternion::Euler(10, 75, 5),
+    };
+    for (std::size_t i = 0; i < rotations.size(); ++i) {
+        SCOPED_TRACE(i);
+        target->GetTransform().SetRotation(rotations[i]);
+        Step();
+        ASSERT_NE(Impacts().GetImpactInfoById(kTarget, 1), nullptr);
+        const float facing = target->GetTransform().Rotation().EulerAngles().y * 3.1415927f / 180.0f;
+        EXPECT_EQ(Info(kTarget)->FaceDir.load(), facing);
+    }
+}

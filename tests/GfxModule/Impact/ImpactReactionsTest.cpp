@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "GfxModule/Impact/GfxImpactLogic_HitFly.h"
 #include "GfxModule/Impact/GfxImpactLogic_KnockDown.h"
+#include "Platform/Engine/Core/World.h"
 #include "Support/ImpactFixture.h"
 
 using namespace ImpactTests;
@@ -101,6 +103,81 @@ TEST_F(ImpactReactionsTest, AStiffnessFlinchesUntilItsHurtClipHasPlayedThrough)
         Gfx().Objects().GetGameObject(kTarget)->GetComponent<Engine::Animation>()->GetState("Hurt0")->Speed(), 0.25f);
     const std::vector<Phase> locked = RunPhases(202, 0.04f);
     EXPECT_NEAR(locked[0].seconds + 0.04f, 17 * 0.04f, 1e-4f);  // with the step taken above
+}
+
+// Between two ticks of a flinch its clip is replaced, removed and added
+// again, or the character's animation component itself goes and comes back:
+// each tick sets the speed on the clip state the character has then, and the
+// flinch lasts as long as that clip.
+TEST_F(ImpactReactionsTest, AStiffnessSetsItsSpeedOnTheHurtClipTheCharacterHasNow)
+{
+    enum class Change { None, Replaced, RemovedAndAdded, ComponentReplaced };
+    struct Case {
+        const char* what;
+        Change change;
+        float newLength;  // of the clip after the change
+    };
+    const std::vector<Case> cases = {
+        {"nothing changes", Change::None, 0.5f},
+        {"the clip is replaced by a longer one", Change::Replaced, 2.0f},
+        {"the clip is replaced by a shorter one", Change::Replaced, 0.1f},
+        {"the clip is removed and added again", Change::RemovedAndAdded, 1.0f},
+        {"the animation component is replaced", Change::ComponentReplaced, 1.5f},
+    };
+    // A lock frame plays the clip at a quarter of its speed for 0.21 s.
+    LoadImpacts({{{"Id", "202"}, {"GfxLogicId", "1"}, {"LockFrameInfo", "0 0.21 0.25"}}});
+    AddCharacter(kSender);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Impacts().Clear();
+        Impacts().Init();
+        Engine::GameObject* target = AddCharacter(kTarget);
+        Step();
+        Send(202);
+        Step(0.04f);
+        auto clip = std::make_shared<Engine::AnimationClip>("Hurt0");
+        clip->SetLength(c.newLength);
+        auto* animation = target->GetComponent<Engine::Animation>();
+        switch (c.change) {
+        case Change::None:
+            break;
+        case Change::Replaced:
+            animation->AddClip(clip, "Hurt0");
+            break;
+        case Change::RemovedAndAdded:
+            animation->RemoveClip("Hurt0");
+            animation->AddClip(clip, "Hurt0");
+            break;
+        case Change::ComponentReplaced:
+            Engine::Detail::World::Instance().DestroyNow(*animation);
+            animation = target->AddComponent<Engine::Animation>();
+            animation->AddClip(clip, "Hurt0");
+            break;
+        }
+        Step(0.04f);
+        Engine::AnimationState* state = target->GetComponent<Engine::Animation>()->GetState("Hurt0");
+        ASSERT_NE(state, nullptr);
+        EXPECT_FLOAT_EQ(state->Speed(), 0.25f);
+        // 0.01 s of clip a step for about 0.21 s, then 0.04 s a step.
+        int steps = 2;
+        while (Running(202) && steps < 200) {
+            Step(0.04f);
+            ++steps;
+        }
+        const ImpactLogicInfo* left = Impacts().GetImpactInfoById(kTarget, 202);
+        EXPECT_EQ(left, nullptr);
+        float elapsed = 0.0f;
+        int expected = 0;
+        while (!(elapsed > c.newLength)) {
+            elapsed += (expected < 5 ? 0.25f : 1.0f) * 0.04f;
+            ++expected;
+        }
+        EXPECT_NEAR(steps, expected, 1);
+        Engine::Destroy(target);
+        Step();
+        StopReports();
+        m_Notification.Calls.clear();
+    }
 }
 
 TEST_F(ImpactReactionsTest, AStiffnessOfACharacterWithoutTheHurtClipEndsOnItsFirstTick)
