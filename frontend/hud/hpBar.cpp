@@ -18,6 +18,7 @@ hpBar::hpBar(const hpBar& other)
     , height(other.height)
     , ul(other.ul)
     , playergo(other.playergo)
+    , m_CharacterTransform(other.m_CharacterTransform)
     , SharedInfo(other.SharedInfo)
     , m_Anchor(other.m_Anchor)
 {
@@ -48,6 +49,7 @@ void hpBar::StartForShow()
 void hpBar::SetPlayerGameObject(Engine::GameObject* character, std::shared_ptr<SharedGameObjectInfo> info)
 {
     playergo = character;
+    m_CharacterTransform = character ? &character->GetTransform() : nullptr;
     SharedInfo = std::move(info);
     // The height first, so that the bar stands right in the frame it is bound.
     const auto* capsule = character ? character->GetComponent<Engine::CharacterController>() : nullptr;
@@ -76,10 +78,36 @@ void hpBar::FollowInPass(const OverheadPlacement::Placer* placer)
     Guarded("OnFrame", [this, placer] { Follow(placer); });
 }
 
+void hpBar::PrefetchForPass(int stage) const
+{
+    switch (stage) {
+    case 0:
+        __builtin_prefetch(this);
+        __builtin_prefetch(&playergo);
+        __builtin_prefetch(&SharedInfo);
+        __builtin_prefetch(&m_Anchor);
+        break;
+    case 1:
+        if (const SharedGameObjectInfo* info = SharedInfo.get()) {
+            __builtin_prefetch(&info->Blood);
+            __builtin_prefetch(&info->IsDead);
+        }
+        if (m_CharacterTransform)
+            __builtin_prefetch(m_CharacterTransform);
+        if (m_ShownBar)
+            __builtin_prefetch(m_ShownBar);
+        __builtin_prefetch(&GetGameObject());
+        break;
+    default:
+        __builtin_prefetch(&GetGameObject().GetTransform());
+        break;
+    }
+}
+
 void hpBar::Follow(const OverheadPlacement::Placer* placer)
 {
-    if (Engine::GameObject* character = playergo.Get()) {
-        m_Anchor = character->GetTransform().Position() + Engine::Vector3(0.0f, height, 0.0f);
+    if (playergo.Get()) {
+        m_Anchor = m_CharacterTransform->Position() + Engine::Vector3(0.0f, height, 0.0f);
         if (placer)
             placer->Place(GetGameObject().GetTransform(), m_Anchor);
     }
@@ -90,6 +118,7 @@ void hpBar::Follow(const OverheadPlacement::Placer* placer)
     // 0 of 0 is an empty bar, not NaN; more than full is full.
     const float ratio = maxBlood > 0.0f ? blood / maxBlood : (maxBlood < 0.0f ? -1.0f : 0.0f);
     Ui::UIProgressBar* bar = ul.Resolve(*this);
+    m_ShownBar = bar;
     if (ratio >= 0.0f && bar)
         bar->SetValue(ratio > 1.0f ? 1.0f : ratio);
     if (ratio < 0.0f || SharedInfo->IsDead) {

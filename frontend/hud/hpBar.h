@@ -21,6 +21,7 @@
 
 namespace Engine {
 class GameObject;
+class Transform;
 }
 namespace OverheadPlacement {
 class Placer;
@@ -55,11 +56,23 @@ public:
     // The pass's step for this bar, inside its boundary; placer null
     // without the cameras (the bar then stays where it is).
     void FollowInPass(const OverheadPlacement::Placer* placer);
+    // Asks the memory, some bars ahead of the pass, for what the step will
+    // read (c_PrefetchStages stages, each reading only what the one before
+    // fetched): the bar's own fields; then its record, its character's
+    // transform, its progress bar and its object; then its transform.
+    // A hint only: it changes nothing and follows no pointer it may not.
+    static constexpr int c_PrefetchStages = 3;
+    void PrefetchForPass(int stage) const;
 
 private:
     void Follow(const OverheadPlacement::Placer* placer);
 
     Engine::ObjectRef<Engine::GameObject> playergo;
+    // The character's transform, which a scene object keeps for its life:
+    // read only while playergo finds the character.
+    Engine::Transform* m_CharacterTransform = nullptr;
+    // The progress bar the last step resolved; only ever prefetched.
+    const Ui::UIProgressBar* m_ShownBar = nullptr;
     std::shared_ptr<SharedGameObjectInfo> SharedInfo;
     Engine::Vector3 m_Anchor;
     std::int32_t m_PassSlot = -1;

@@ -25,27 +25,13 @@
 namespace FrontendTests {
 namespace {
 
-// The UI camera orthographic, as a game's is, so that a screen point at
-// depth 0 has a place of its own on the UI's plane.
 class OverheadPlacerTest : public OverheadWidgetsFixture {
 protected:
     void SetUp() override
     {
         OverheadWidgetsFixture::SetUp();
-        Engine::Camera* ui = Ui::UICamera::MainCamera();
-        ASSERT_NE(ui, nullptr);
-        m_WasOrthographic = ui->Orthographic();
-        ui->SetOrthographic(true);
+        UseOrthographicUiCamera();
     }
-    void TearDown() override
-    {
-        if (Engine::Camera* ui = Ui::UICamera::MainCamera())
-            ui->SetOrthographic(m_WasOrthographic);
-        OverheadWidgetsFixture::TearDown();
-    }
-
-private:
-    bool m_WasOrthographic = false;
 };
 
 // How the chain above the widgets is made.
