@@ -78,38 +78,49 @@ void hpBar::FollowInPass(const OverheadPlacement::Placer* placer)
     Guarded("OnFrame", [this, placer] { Follow(placer); });
 }
 
+namespace {
+
+// The cache lines of an object's first 128 bytes, whatever its alignment.
+void PrefetchHead(const void* object)
+{
+    const char* bytes = static_cast<const char*>(object);
+    __builtin_prefetch(bytes);
+    __builtin_prefetch(bytes + 64);
+    __builtin_prefetch(bytes + 127);
+}
+
+}
+
 void hpBar::PrefetchForPass(int stage) const
 {
-    switch (stage) {
-    case 0:
+    if (stage == 0) {
         __builtin_prefetch(this);
         __builtin_prefetch(&playergo);
         __builtin_prefetch(&SharedInfo);
         __builtin_prefetch(&m_Anchor);
-        break;
-    case 1:
-        if (const SharedGameObjectInfo* info = SharedInfo.get()) {
-            __builtin_prefetch(&info->Blood);
-            __builtin_prefetch(&info->IsDead);
-        }
-        if (m_CharacterTransform)
-            __builtin_prefetch(m_CharacterTransform);
-        if (m_ShownBar)
-            __builtin_prefetch(m_ShownBar);
-        __builtin_prefetch(&GetGameObject());
-        break;
-    default:
-        __builtin_prefetch(&GetGameObject().GetTransform());
-        break;
+        return;
     }
+    if (const SharedGameObjectInfo* info = SharedInfo.get()) {
+        __builtin_prefetch(&info->Blood);
+        __builtin_prefetch(&info->IsDead);
+    }
+    if (m_CharacterTransform)
+        PrefetchHead(m_CharacterTransform);
+    if (m_OwnTransform)
+        PrefetchHead(m_OwnTransform);
+    if (m_ShownBar)
+        PrefetchHead(m_ShownBar);
 }
 
 void hpBar::Follow(const OverheadPlacement::Placer* placer)
 {
+    // A component stays on its object, and the object keeps its transform.
+    if (!m_OwnTransform)
+        m_OwnTransform = &GetGameObject().GetTransform();
     if (playergo.Get()) {
         m_Anchor = m_CharacterTransform->Position() + Engine::Vector3(0.0f, height, 0.0f);
         if (placer)
-            placer->Place(GetGameObject().GetTransform(), m_Anchor);
+            placer->Place(*m_OwnTransform, m_Anchor);
     }
     if (!SharedInfo)
         return;
