@@ -80,7 +80,9 @@ void hpBar::FollowInPass(const OverheadPlacement::Placer* placer)
 
 namespace {
 
-// The cache lines of an object's first 128 bytes, whatever its alignment.
+// The cache lines of an object's first 128 bytes, whatever its alignment;
+// for the objects it is given, which are at least that long.
+static_assert(sizeof(Engine::Transform) >= 128 && sizeof(Ui::UIProgressBar) >= 128);
 void PrefetchHead(const void* object)
 {
     const char* bytes = static_cast<const char*>(object);
