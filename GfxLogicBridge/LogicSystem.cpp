@@ -1,5 +1,6 @@
 #include "GfxLogicBridge/LogicSystem.h"
 
+#include <atomic>
 #include <numbers>
 #include <type_traits>
 
@@ -13,6 +14,18 @@ namespace {
 std::string NameOf(const Engine::GameObject* obj) { return obj ? obj->Name() : std::string(); }
 
 bool IsPresent(const Engine::GameObject* obj) { return obj && !obj->IsDestroyed(); }
+
+// The values a change flag announces are stored plainly and the flag is
+// stored with release, so that the logic, which reads the flag first, reads
+// them as they were when it was raised.  Each store in the order of the
+// whole program would wait for the record's cache line at every field, for
+// every character an impact moves each frame.
+void StorePosition(SharedGameObjectInfo& info, float x, float y, float z)
+{
+    info.X.store(x, std::memory_order_relaxed);
+    info.Y.store(y, std::memory_order_relaxed);
+    info.Z.store(z, std::memory_order_relaxed);
+}
 
 std::shared_ptr<SharedGameObjectInfo> RecordOf(const Engine::GameObject* obj)
 {
@@ -160,10 +173,8 @@ void LogicSystem::NotifyGfxUpdatePosition(Engine::GameObject* obj, float x, floa
         GfxLog("NotifyGfxUpdatePosition:{0} {1} {2} {3}, can't find object !", NameOf(obj), x, y, z);
         return;
     }
-    info->X = x;
-    info->Y = y;
-    info->Z = z;
-    info->DataChangedByGfx = true;
+    StorePosition(*info, x, y, z);
+    info->DataChangedByGfx.store(true, std::memory_order_release);
 }
 
 void LogicSystem::NotifyGfxUpdatePosition(Engine::GameObject* obj, float x, float y, float z, float rx, float ry,
@@ -175,11 +186,9 @@ void LogicSystem::NotifyGfxUpdatePosition(Engine::GameObject* obj, float x, floa
                rz);
         return;
     }
-    info->FaceDir = ry;
-    info->X = x;
-    info->Y = y;
-    info->Z = z;
-    info->DataChangedByGfx = true;
+    info->FaceDir.store(ry, std::memory_order_relaxed);
+    StorePosition(*info, x, y, z);
+    info->DataChangedByGfx.store(true, std::memory_order_release);
 }
 
 void LogicSystem::NotifyGfxChangedWantDir(Engine::GameObject* obj, float ry)
@@ -202,13 +211,11 @@ void LogicSystem::NotifyGfxUpdatePositionAndDir(Engine::GameObject* obj, float x
                rx, ry, rz);
         return;
     }
-    info->X = x;
-    info->Y = y;
-    info->Z = z;
-    info->FaceDir = ry;
-    info->DataChangedByGfx = true;
-    info->WantFaceDir = ry;
-    info->WantDirChangedByGfx = true;
+    StorePosition(*info, x, y, z);
+    info->FaceDir.store(ry, std::memory_order_relaxed);
+    info->DataChangedByGfx.store(true, std::memory_order_release);
+    info->WantFaceDir.store(ry, std::memory_order_relaxed);
+    info->WantDirChangedByGfx.store(true, std::memory_order_release);
 }
 
 void LogicSystem::NotifyGfxHitTarget(Engine::GameObject* src, int impactId, Engine::GameObject* target, int hitCount,

@@ -1,6 +1,10 @@
 #include "Client/Views/NpcView.h"
 
 #include <algorithm>
+#include <atomic>
+#include <bit>
+#include <cstdint>
+#include <type_traits>
 
 #include "Client/Views/EntityManager.h"
 #include "Client/Views/ViewGfxCommands.h"
@@ -14,6 +18,22 @@ namespace {
 constexpr int c_IdleAiState = 1;
 constexpr std::int64_t c_MinIdleInterval = 3000;
 constexpr std::int64_t c_MaxIdleInterval = 7000;
+
+// A value the record already holds, to the bit, is not stored again: a
+// store ordered with every other thread's waits for the record's cache line,
+// and most of an NPC's values stay the same from tick to tick.
+template <class T>
+void StoreChanged(std::atomic<T>& field, T value)
+{
+    const T held = field.load(std::memory_order_relaxed);
+    if constexpr (std::is_floating_point_v<T>) {
+        if (std::bit_cast<std::uint32_t>(held) == std::bit_cast<std::uint32_t>(value))
+            return;
+    } else if (held == value) {
+        return;
+    }
+    field.store(value);
+}
 
 ViewGfxCommands& Gfx() { return ViewGfxCommands::Current(); }
 ViewServices& Services() { return ViewServices::Current(); }
@@ -87,14 +107,14 @@ void NpcView::UpdateAttr()
         return;
     SharedGameObjectInfo& info = *m_ObjectInfo;
     const CharacterProperty& property = m_Npc->Attributes().GetActualProperty();
-    info.Blood = static_cast<float>(m_Npc->Vitals().Hp());
-    info.MaxBlood = static_cast<float>(property.HpMax());
-    info.Energy = static_cast<float>(m_Npc->Vitals().Energy());
-    info.MaxEnergy = static_cast<float>(property.EnergyMax());
-    info.FightingScore = m_Npc->FightingScore();
-    info.CanHitMove = m_Npc->CanHitMove();
-    info.AcceptStiffEffect = m_Npc->Vitals().AcceptStiffEffect();
-    info.IsSuperArmor = m_Npc->Vitals().SuperArmor() || m_Npc->Vitals().UltraArmor();
+    StoreChanged(info.Blood, static_cast<float>(m_Npc->Vitals().Hp()));
+    StoreChanged(info.MaxBlood, static_cast<float>(property.HpMax()));
+    StoreChanged(info.Energy, static_cast<float>(m_Npc->Vitals().Energy()));
+    StoreChanged(info.MaxEnergy, static_cast<float>(property.EnergyMax()));
+    StoreChanged(info.FightingScore, m_Npc->FightingScore());
+    StoreChanged(info.CanHitMove, m_Npc->CanHitMove());
+    StoreChanged(info.AcceptStiffEffect, m_Npc->Vitals().AcceptStiffEffect());
+    StoreChanged(info.IsSuperArmor, m_Npc->Vitals().SuperArmor() || m_Npc->Vitals().UltraArmor());
     m_Npc->StateFlags().SetGfxStateFlag(info.GfxStateFlag);
 }
 

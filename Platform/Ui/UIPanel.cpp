@@ -1,6 +1,7 @@
 #include "Platform/Ui/UIPanel.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -322,8 +323,36 @@ void UIPanel::UpdateMembership()
     if (registry.SeenParentStamp == Engine::ParentStamp())
         return;
     registry.SeenParentStamp = Engine::ParentStamp();
-    for (UIWidget* widget : registry.Widgets)
-        widget->MoveToPanel(Find(widget->GetTransform()));
+    // Widgets listed one after another mostly hang under the same few
+    // parents (a bar's widgets under its root, the bars under one panel):
+    // the panel found over each of the last few parents serves the next
+    // widgets under them.  Nothing here changes a parent or a panel's
+    // listing, so what is kept holds for the whole update.
+    struct Kept {
+        const Engine::Transform* Parent = nullptr;
+        UIPanel* Panel = nullptr;
+    };
+    std::array<Kept, 4> kept{};
+    std::size_t next = 0;
+    for (UIWidget* widget : registry.Widgets) {
+        const Engine::Transform& transform = widget->GetTransform();
+        UIPanel* panel = transform.GetGameObject().GetComponent<UIPanel>();
+        if (panel && !*panel->m_Listed)
+            panel = nullptr;
+        const Engine::Transform* parent = transform.Parent();
+        if (!panel && parent) {
+            const auto hit =
+                std::find_if(kept.begin(), kept.end(), [parent](const Kept& entry) { return entry.Parent == parent; });
+            if (hit != kept.end()) {
+                panel = hit->Panel;
+            } else {
+                panel = Find(*parent);
+                kept[next] = {parent, panel};
+                next = (next + 1) % kept.size();
+            }
+        }
+        widget->MoveToPanel(panel);
+    }
 }
 
 void UIPanel::UpdateDrawCalls()

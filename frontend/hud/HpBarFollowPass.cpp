@@ -48,6 +48,7 @@ void HpBarFollowPass::OnAfterUpdate()
     // Bars added while this runs wait for the next frame.
     const std::size_t count = m_Items.size();
     for (std::size_t i = 0; i < count; ++i) {
+        Prefetch(i, count);
         hpBar* bar = m_Items[i].Bar;
         if (!bar)
             continue;
@@ -66,6 +67,19 @@ void HpBarFollowPass::OnAfterUpdate()
     }
     m_Running = false;
     Compact();
+}
+
+void HpBarFollowPass::Prefetch(std::size_t at, std::size_t count) const
+{
+    // Each bar's step reads a few scattered cache lines through chains of
+    // pointers; asked for stage by stage, bars ahead, they arrive while the
+    // bars before them are placed instead of one after another.
+    for (int stage = 0; stage < hpBar::c_PrefetchStages; ++stage) {
+        const std::size_t ahead = at + c_PrefetchDistance * static_cast<std::size_t>(hpBar::c_PrefetchStages - stage);
+        if (ahead < count)
+            if (const hpBar* bar = m_Items[ahead].Bar)
+                bar->PrefetchForPass(stage);
+    }
 }
 
 void HpBarFollowPass::Compact()

@@ -41,6 +41,9 @@ private:
         std::int32_t* Slot = nullptr;
     };
     void Compact();
+    // The bars' steps ahead of the one at `at` asked for their memory.
+    void Prefetch(std::size_t at, std::size_t count) const;
+    static constexpr std::size_t c_PrefetchDistance = 4;
 
     std::vector<Item> m_Items;
     std::size_t m_Holes = 0;

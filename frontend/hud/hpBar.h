@@ -21,6 +21,7 @@
 
 namespace Engine {
 class GameObject;
+class Transform;
 }
 namespace OverheadPlacement {
 class Placer;
@@ -55,11 +56,27 @@ public:
     // The pass's step for this bar, inside its boundary; placer null
     // without the cameras (the bar then stays where it is).
     void FollowInPass(const OverheadPlacement::Placer* placer);
+    // Asks the memory, some bars ahead of the pass, for what the step will
+    // read, in c_PrefetchStages stages, each reading only what the one before
+    // fetched: the bar's own fields; then its record, its character's and its
+    // own transforms and its progress bar.  A hint only: it changes nothing
+    // and reads no pointer it may not (the character's and the progress bar's
+    // may be gone: they are only handed to the prefetch, never read through).
+    static constexpr int c_PrefetchStages = 2;
+    void PrefetchForPass(int stage) const;
 
 private:
     void Follow(const OverheadPlacement::Placer* placer);
 
     Engine::ObjectRef<Engine::GameObject> playergo;
+    // The character's transform, which a scene object keeps for its life:
+    // read only while playergo finds the character.
+    Engine::Transform* m_CharacterTransform = nullptr;
+    // The progress bar the last step resolved; only ever prefetched.
+    const Ui::UIProgressBar* m_ShownBar = nullptr;
+    // This bar's own transform, taken at its first step (a copy is on
+    // another object and takes its own).
+    Engine::Transform* m_OwnTransform = nullptr;
     std::shared_ptr<SharedGameObjectInfo> SharedInfo;
     Engine::Vector3 m_Anchor;
     std::int32_t m_PassSlot = -1;

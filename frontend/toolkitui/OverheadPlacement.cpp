@@ -1,5 +1,9 @@
 #include "frontend/toolkitui/OverheadPlacement.h"
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Ui/UICamera.h"
 
@@ -13,6 +17,26 @@ float SafeDivide(float value, float by) { return by == 0.0f ? 0.0f : value / by;
 Engine::Vector3 SafeDivide(const Engine::Vector3& value, const Engine::Vector3& by)
 {
     return {SafeDivide(value.x, by.x), SafeDivide(value.y, by.y), SafeDivide(value.z, by.z)};
+}
+
+bool IsFiniteAndNonZero(float value) { return value != 0.0f && std::isfinite(value); }
+
+bool IsFiniteAndNonZero(const Engine::Vector3& value)
+{
+    return IsFiniteAndNonZero(value.x) && IsFiniteAndNonZero(value.y) && IsFiniteAndNonZero(value.z);
+}
+
+bool IsTranslationOnly(const PlacerChain::Level& level)
+{
+    const Engine::Quaternion& q = level.InverseRotation;
+    return q.x == 0.0f && q.y == 0.0f && q.z == 0.0f && q.w == 1.0f && level.Scale == Engine::Vector3::One();
+}
+
+bool SameBits(const Engine::Vector3& a, const Engine::Vector3& b)
+{
+    return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
+           std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y) &&
+           std::bit_cast<std::uint32_t>(a.z) == std::bit_cast<std::uint32_t>(b.z);
 }
 
 }
@@ -43,9 +67,11 @@ void Placer::SetPosition(Engine::Transform& widget, const Engine::Vector3& posit
             ++depth;
         if (depth <= PlacerChain::c_MaxDepth) {
             m_Chain->Depth = depth;
-            for (const Engine::Transform* node = parent; node; node = node->Parent())
-                m_Chain->Levels[static_cast<std::size_t>(--depth)] = {
-                    Engine::Quaternion::Inverse(node->LocalRotation()), node->LocalPosition(), node->LocalScale()};
+            for (const Engine::Transform* node = parent; node; node = node->Parent()) {
+                PlacerChain::Level& level = m_Chain->Levels[static_cast<std::size_t>(--depth)];
+                level = {Engine::Quaternion::Inverse(node->LocalRotation()), node->LocalPosition(), node->LocalScale()};
+                level.TranslationOnly = IsTranslationOnly(level);
+            }
         }
     }
     if (m_Chain->Depth < 0) {
@@ -57,8 +83,21 @@ void Placer::SetPosition(Engine::Transform& widget, const Engine::Vector3& posit
     Engine::Vector3 point = position;
     for (int i = 0; i < m_Chain->Depth; ++i) {
         const PlacerChain::Level& level = m_Chain->Levels[static_cast<std::size_t>(i)];
-        point = SafeDivide(level.InverseRotation * (point - level.Position), level.Scale);
+        const Engine::Vector3 moved = point - level.Position;
+        // Rotating by no rotation adds signed zeros and dividing by 1 keeps
+        // the value, so for finite non-zero components the step's result is
+        // the difference itself, to the bit; zeros (whose sign the additions
+        // may flip), infinities and NaNs take the whole step.
+        if (level.TranslationOnly && IsFiniteAndNonZero(moved)) {
+            point = moved;
+            continue;
+        }
+        point = SafeDivide(level.InverseRotation * moved, level.Scale);
     }
+    // A widget already there is not marked as moved: the physics step then
+    // does not walk its subtree.
+    if (SameBits(widget.LocalPosition(), point))
+        return;
     widget.SetLocalPosition(point);
 }
 

@@ -28,6 +28,8 @@ struct PlacerChain {
         Engine::Quaternion InverseRotation;
         Engine::Vector3 Position;
         Engine::Vector3 Scale;
+        // No rotation and a scale of exactly 1: the level only moves the point.
+        bool TranslationOnly = false;
     };
     const Engine::Transform* Parent = nullptr;
     int Depth = -1;

@@ -1,3 +1,5 @@
+#include <bit>
+#include <cstdint>
 #include <set>
 
 #include "Client/Views/ViewTestSupport.h"
@@ -303,6 +305,57 @@ TEST_F(NpcViewTest, AMovingNpcHandsTheGraphicsSideItsWalkingDirection)
         EXPECT_FLOAT_EQ(info.MoveSpeed, 4.0f);
         EXPECT_NEAR(info.MoveSin, c.Sin, 1e-5f);
         EXPECT_NEAR(info.MoveCos, c.Cos, 1e-5f);
+    }
+}
+
+// What the shared record held before the tick.
+struct AttributeRecordCase {
+    const char* Name;
+    float Blood;
+    float MaxBlood;
+    float Energy;
+    float MaxEnergy;
+    float FightingScore;
+    bool Flags;
+};
+
+TEST_F(NpcViewTest, EachTickTheRecordHoldsTheNpcsAttributesToTheBitWhateverItHeldBefore)
+{
+    const AttributeRecordCase cases[] = {
+        {"other values", 7.0f, 9.0f, 3.0f, 5.0f, 2.0f, false},
+        {"the same values", 40.0f, 100.0f, 0.0f, 0.0f, 0.0f, true},
+        {"negative zeros where the values are zero", 40.0f, 100.0f, -0.0f, -0.0f, -0.0f, true},
+    };
+    NpcView* view = MakeNpcView(41, 500);
+    ASSERT_NE(view, nullptr);
+    NpcInfo& npc = *view->Npc();
+    npc.Vitals().SetHp(Operate_Type::OT_Absolute, 40);
+    npc.Attributes().GetActualProperty().SetHpMax(Operate_Type::OT_Absolute, 100);
+    npc.Vitals().SetEnergy(Operate_Type::OT_Absolute, 0);
+    npc.Attributes().GetActualProperty().SetEnergyMax(Operate_Type::OT_Absolute, 0);
+    npc.Vitals().SetSuperArmor(true);
+    ASSERT_EQ(npc.FightingScore(), 0.0f);
+    const auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
+    for (const AttributeRecordCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SharedGameObjectInfo& info = *view->ObjectInfo();
+        info.Blood = c.Blood;
+        info.MaxBlood = c.MaxBlood;
+        info.Energy = c.Energy;
+        info.MaxEnergy = c.MaxEnergy;
+        info.FightingScore = c.FightingScore;
+        info.CanHitMove = c.Flags == npc.CanHitMove();
+        info.AcceptStiffEffect = c.Flags == npc.Vitals().AcceptStiffEffect();
+        info.IsSuperArmor = c.Flags;
+        TickAfter(40);
+        EXPECT_EQ(bits(info.Blood), bits(40.0f));
+        EXPECT_EQ(bits(info.MaxBlood), bits(100.0f));
+        EXPECT_EQ(bits(info.Energy), bits(0.0f));
+        EXPECT_EQ(bits(info.MaxEnergy), bits(0.0f));
+        EXPECT_EQ(bits(info.FightingScore), bits(0.0f));
+        EXPECT_EQ(info.CanHitMove, npc.CanHitMove());
+        EXPECT_EQ(info.AcceptStiffEffect, npc.Vitals().AcceptStiffEffect());
+        EXPECT_TRUE(info.IsSuperArmor);
     }
 }
 

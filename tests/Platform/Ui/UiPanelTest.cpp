@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -163,6 +164,55 @@ TEST_F(UiPanelTest, AWidgetGoesWithTheParentItsAncestorTakes)
     cell->GetTransform().SetLocalPosition(Engine::Vector3(5.0f, 5.0f, 0.0f));
     EXPECT_EQ(icon->Panel(), left);
     EXPECT_TRUE(right->Widgets().empty());
+}
+
+// Where each widget of a crowd listed across many parents belongs once a
+// group has taken another parent.
+struct MembershipCase {
+    const char* Widget;
+    const char* Group;
+    const char* Panel;
+};
+
+// The update that finds every widget's panel again serves widgets listed
+// one after another under the same parents from what it found for the
+// first of them; whatever the listing order, each still ends in the
+// nearest listed panel over it, its own first.
+TEST_F(UiPanelTest, AfterAParentChangesEveryWidgetOfACrowdIsInTheNearestListedPanelOverIt)
+{
+    Ui::UIPanel* left = MakePanel("Left", 0);
+    Ui::UIPanel* right = MakePanel("Right", 1);
+    std::map<std::string, Engine::GameObject*> groups;
+    for (const char* name : {"A", "B", "F"})
+        groups[name] = Ui::UITools::AddChild(left->GetGameObject(), name);
+    for (const char* name : {"C", "D", "E", "G"})
+        groups[name] = Ui::UITools::AddChild(right->GetGameObject(), name);
+    // A panel switched off is no one's.
+    auto* off = groups["G"]->AddComponent<Ui::UIPanel>();
+    off->SetEnabled(false);
+    groups["H"] = Ui::UITools::AddChild(*groups["A"], "H");
+    // In listing order: the same group again after more groups than the
+    // update keeps, and a widget that is a panel of its own under a group.
+    const MembershipCase cases[] = {
+        {"a1", "A", "Left"},  {"b1", "B", "Right"}, {"c1", "C", "Right"}, {"a2", "A", "Left"},
+        {"d1", "D", "Right"}, {"e1", "E", "Right"}, {"f1", "F", "Left"},  {"b2", "B", "Right"},
+        {"a3", "A", "Left"},  {"own", "A", "own"},  {"a4", "A", "Left"},  {"g1", "G", "Right"},
+        {"h1", "H", "Left"},  {"b3", "B", "Right"}, {"h2", "H", "Left"},  {"a5", "A", "Left"},
+    };
+    std::map<std::string, Ui::UIPanel*> panels = {{"Left", left}, {"Right", right}};
+    std::vector<Ui::UISprite*> widgets;
+    for (const MembershipCase& c : cases) {
+        Ui::UISprite* widget = MakeSprite(c.Widget, *groups[c.Group], 0, 0, 0, 10, 10, false);
+        if (std::string(c.Widget) == "own")
+            panels["own"] = widget->GetGameObject().AddComponent<Ui::UIPanel>();
+        widgets.push_back(widget);
+    }
+    groups["B"]->GetTransform().SetParent(&right->GetTransform(), false);
+    for (std::size_t i = 0; i < widgets.size(); ++i) {
+        SCOPED_TRACE(cases[i].Widget);
+        EXPECT_EQ(widgets[i]->Panel(), panels[cases[i].Panel]);
+        EXPECT_EQ(widgets[i]->Panel(), Ui::UIPanel::Find(widgets[i]->GetTransform()));
+    }
 }
 
 TEST_F(UiPanelTest, AlphaMultipliesDownTheTreeOfPanels)

@@ -21,7 +21,14 @@
 namespace FrontendTests {
 namespace {
 
-class OverheadHudWidgetsTest : public OverheadWidgetsFixture { };
+class OverheadHudWidgetsTest : public OverheadWidgetsFixture {
+protected:
+    void SetUp() override
+    {
+        OverheadWidgetsFixture::SetUp();
+        UseOrthographicUiCamera();
+    }
+};
 
 struct OverheadBarCase {
     const char* Name;
@@ -65,7 +72,7 @@ TEST_F(OverheadHudWidgetsTest, ABarSitsAboveTheCapsuleAndHidesOnlyForTheDead)
 }
 
 // What happens to the middle one of three bars before the frame's pass.
-enum class MiddleBar { Hidden, DestroyedDuringThePass, Copied, BoundAgain };
+enum class MiddleBar { Hidden, DestroyedDuringThePass, Copied, BoundAgain, BoundToAnother, CharacterGone };
 
 struct FollowPassCase {
     const char* Name;
@@ -81,6 +88,8 @@ TEST_F(OverheadHudWidgetsTest, TheBarsPassFollowsEveryShownBarWhateverBecomesOfA
         {"destroyed during the pass", MiddleBar::DestroyedDuringThePass, 0},
         {"copied", MiddleBar::Copied, 1},
         {"bound again", MiddleBar::BoundAgain, 0},
+        {"bound to another character", MiddleBar::BoundToAnother, 0},
+        {"its character gone", MiddleBar::CharacterGone, 0},
     };
     int actor = 400;
     for (const FollowPassCase& c : cases) {
@@ -120,6 +129,15 @@ TEST_F(OverheadHudWidgetsTest, TheBarsPassFollowsEveryShownBarWhateverBecomesOfA
         case MiddleBar::BoundAgain:
             middle->GetComponent<hpBar>()->SetPlayerGameObject(characters[1], Record(actor - 1));
             break;
+        case MiddleBar::BoundToAnother:
+            // The middle bar now follows the first character.
+            middle->GetComponent<hpBar>()->SetPlayerGameObject(characters[0], Record(actor - 2));
+            characters[1] = characters[0];
+            break;
+        case MiddleBar::CharacterGone:
+            Engine::DestroyNow(characters[1]);
+            characters.erase(characters.begin() + 1);
+            break;
         }
         const std::size_t listed = HpBarFollowPass::Instance().Count();
         for (Engine::GameObject* character : characters)
@@ -142,8 +160,8 @@ TEST_F(OverheadHudWidgetsTest, TheBarsPassFollowsEveryShownBarWhateverBecomesOfA
             EXPECT_EQ(barObject->GetTransform().Position(), probe->GetTransform().Position());
         };
         expectOver(bars[0], characters[0]);
-        expectOver(bars[2], characters[2]);
-        if (c.What == MiddleBar::Hidden) {
+        expectOver(bars[2], characters.back());
+        if (c.What == MiddleBar::Hidden || c.What == MiddleBar::CharacterGone) {
             EXPECT_EQ(middle->GetTransform().Position(), middleWas);
         } else if (c.What != MiddleBar::DestroyedDuringThePass) {
             expectOver(middle, characters[1]);

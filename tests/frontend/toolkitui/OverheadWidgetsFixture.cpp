@@ -15,6 +15,7 @@
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Physics/CharacterController.h"
 #include "Platform/Engine/Rendering/Camera.h"
+#include "Platform/Ui/UICamera.h"
 #include "frontend/Interfaces/IToolkitHudHandlers.h"
 #include "frontend/maincity/MainCityComponents.h"
 #include "frontend/toolkitui/OverheadWidgets.h"
@@ -107,8 +108,20 @@ void OverheadWidgetsFixture::SetUp()
     ASSERT_NE(m_Root, nullptr);
 }
 
+void OverheadWidgetsFixture::UseOrthographicUiCamera()
+{
+    Engine::Camera* ui = Ui::UICamera::MainCamera();
+    ASSERT_NE(ui, nullptr);
+    if (!m_UiCameraWasOrthographic)
+        m_UiCameraWasOrthographic = ui->Orthographic();
+    ui->SetOrthographic(true);
+}
+
 void OverheadWidgetsFixture::TearDown()
 {
+    if (Engine::Camera* ui = Ui::UICamera::MainCamera(); ui && m_UiCameraWasOrthographic)
+        ui->SetOrthographic(*m_UiCameraWasOrthographic);
+    m_UiCameraWasOrthographic.reset();
     Environment::Instance().UnwireAll();
     LobbyClient::Instance().Reset();
     OverheadWidgets::Instance().Reset();

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,8 +48,14 @@ protected:
     // window-table name), active ones only.
     std::vector<Engine::GameObject*> Widgets(const std::string& windowName) const;
     GfxEventChannel& Channel() { return GfxSystem::Instance().EventChannelForGfx(); }
+    // The UI camera orthographic, as a game's is, until the test ends: a
+    // screen point at depth 0 then has a place of its own on the UI's plane
+    // (through the fixture's perspective one, every such point is the
+    // camera's own position).
+    void UseOrthographicUiCamera();
 
 private:
+    std::optional<bool> m_UiCameraWasOrthographic;
     QORUiRoot* m_Root = nullptr;
     std::unique_ptr<StrDictionaryProvider> m_SavedTexts;
 };
