@@ -26,9 +26,12 @@ Animation::Animation(const Animation& other)
     , m_Wrap(other.m_Wrap)
     , m_PlayAutomatically(other.m_PlayAutomatically)
 {
-    // Room for every state to play: a copy that starts its clips does not
-    // grow its list.
-    m_Playing.reserve(other.m_States.size());
+    // Room for every state to play, and for the clips a copy adds as it
+    // first plays them (a character's copy adds a few): neither list grows
+    // on those first plays.
+    const std::size_t room = std::max(other.m_States.size(), c_CopyRoom);
+    m_States.reserve(room);
+    m_Playing.reserve(room);
     for (const auto& state : other.m_States) {
         auto copy = std::make_unique<AnimationState>(*state);
         Own(*copy);
@@ -74,11 +77,13 @@ bool Animation::AddClip(std::shared_ptr<AnimationClip> clip, std::string name)
     }
     if (name.empty())
         name = clip->Name();
-    auto state = std::make_unique<AnimationState>(name, clip);
+    // The state takes the name's text; the name is read from the state after.
+    auto state = std::make_unique<AnimationState>(std::move(name), clip);
     state->m_Wrap = clip->Wrap();
+    const std::string& added = state->Name();
     for (auto& existing : m_States) {
-        if (existing->Name() == name) {
-            std::erase_if(m_Queue, [&](const QueuedStart& q) { return q.Name == name; });
+        if (existing->Name() == added) {
+            std::erase_if(m_Queue, [&](const QueuedStart& q) { return q.Name == added; });
             Unlist(*existing);
             state->m_Owner = this;
             state->m_Order = existing->m_Order;
@@ -256,6 +261,16 @@ bool Animation::Blend(std::string_view name, float targetWeight, float fadeLengt
     return true;
 }
 
+std::vector<std::string>& Animation::SpareNames()
+{
+    thread_local std::vector<std::string> t_Spares = [] {
+        std::vector<std::string> spares;
+        spares.reserve(c_SpareNames);
+        return spares;
+    }();
+    return t_Spares;
+}
+
 AnimationState* Animation::CrossFadeQueued(std::string_view name, float fadeLength, QueueMode queue,
                                            AnimationPlayMode mode)
 {
@@ -266,7 +281,15 @@ AnimationState* Animation::CrossFadeQueued(std::string_view name, float fadeLeng
         CrossFade(name, fadeLength, mode);
         return state;
     }
-    m_Queue.push_back({std::string(name), fadeLength, mode});
+    // The name goes into a text an earlier queued start let go, if any.
+    std::vector<std::string>& spares = SpareNames();
+    std::string kept;
+    if (!spares.empty()) {
+        kept = std::move(spares.back());
+        spares.pop_back();
+    }
+    kept.assign(name);
+    m_Queue.push_back({std::move(kept), fadeLength, mode});
     StartQueued();
     return state;
 }
@@ -282,6 +305,9 @@ void Animation::StartQueued()
         QueuedStart next = std::move(m_Queue.front());
         m_Queue.pop_front();
         CrossFade(next.Name, next.FadeLength, next.Mode);
+        std::vector<std::string>& spares = SpareNames();
+        if (spares.size() < c_SpareNames)
+            spares.push_back(std::move(next.Name));
     }
 }
 

@@ -122,6 +122,11 @@ private:
     std::uint64_t m_NextOrder = 0;
     std::shared_ptr<AnimationClip> m_DefaultClip;
     std::deque<QueuedStart> m_Queue;
+    // The texts of queued starts that have started, kept by their thread (at
+    // most c_SpareNames) for the next queued starts' names, of any animation.
+    static constexpr std::size_t c_SpareNames = 256;
+    static constexpr std::size_t c_CopyRoom = 16;
+    static std::vector<std::string>& SpareNames();
     WrapMode m_Wrap = WrapMode::Default;
     bool m_PlayAutomatically = true;
 };

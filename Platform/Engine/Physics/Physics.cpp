@@ -629,11 +629,22 @@ std::vector<Collider*> Physics::OverlapSphere(const Vector3& center, float radiu
                                               QueryTriggerInteraction triggers)
 {
     std::vector<Collider*> found;
+    OverlapSphere(found, center, radius, mask, triggers);
+    return found;
+}
+
+void Physics::OverlapSphere(std::vector<Collider*>& found, const Vector3& center, float radius, LayerMask mask,
+                            QueryTriggerInteraction triggers)
+{
+    found.clear();
     if (!IsFinite(center) || !(radius >= 0.0f) || !std::isfinite(radius))
-        return found;
+        return;
     Sync();
     PhysicsWorld& world = ThePhysics();
-    std::vector<std::pair<std::uint64_t, Collider*>> ordered;
+    // Kept from one query to the next (nothing below runs another query).
+    thread_local std::vector<std::pair<std::uint64_t, Collider*>> t_Ordered;
+    std::vector<std::pair<std::uint64_t, Collider*>>& ordered = t_Ordered;
+    ordered.clear();
     float radiusSq = radius * radius;
     WalkBox(Bounds(center, Vector3(radius, radius, radius) * 2.0f), [&](std::uint32_t slot) {
         const Entry& entry = world.Slots[slot];
@@ -647,7 +658,6 @@ std::vector<Collider*> Physics::OverlapSphere(const Vector3& center, float radiu
     found.reserve(ordered.size());
     for (const auto& [serial, collider] : ordered)
         found.push_back(collider);
-    return found;
 }
 
 bool Physics::SampleHeight(float x, float z, LayerMask mask, float& height, float fromHeight)
