@@ -110,6 +110,54 @@ TEST_F(AnimationTest, AQueuedClipStartsInTheFrameTheCurrentOneEnds)
     EXPECT_EQ(animation->QueuedCount(), 0u);
 }
 
+// A queued start's name goes into a text some earlier queued start let go
+// (dropped by name, by a stop of all, or started), of this animation or
+// another: each start still plays its own clip, the others keep their order.
+TEST_F(AnimationTest, QueuedStartsPlayTheirOwnClipsInOrderWhateverTextsTheyReuse)
+{
+    const std::string longName = "a_recovery_clip_with_a_rather_long_name";
+    Animation* other = Engine::CreateGameObject("Grunt")->AddComponent<Animation>();
+    for (Animation* a : {animation, other}) {
+        a->AddClip(MakeClip("attack", 0.5f, WrapMode::Once));
+        a->AddClip(MakeClip(longName, 0.5f, WrapMode::Once));
+        a->AddClip(MakeClip("hit", 0.5f, WrapMode::Once));
+        a->AddClip(MakeClip("stand", 1.0f, WrapMode::Loop));
+    }
+    animation->Play("attack");
+    animation->CrossFadeQueued(longName, 0.0f);
+    animation->CrossFadeQueued("hit", 0.0f);
+    animation->CrossFadeQueued(longName, 0.0f);
+    animation->Stop(longName);
+    EXPECT_EQ(animation->QueuedCount(), 1u);
+    animation->Stop();
+    EXPECT_EQ(animation->QueuedCount(), 0u);
+
+    // Short names in texts that held long ones; one dropped from the middle.
+    other->Play("attack");
+    other->CrossFadeQueued("hit", 0.0f);
+    other->CrossFadeQueued(longName, 0.0f);
+    other->CrossFadeQueued("stand", 0.0f);
+    other->Stop(longName);
+    EXPECT_EQ(other->QueuedCount(), 2u);
+    RunFrames(5);
+    EXPECT_TRUE(other->IsPlaying("hit"));
+    EXPECT_FALSE(other->IsPlaying("attack"));
+    EXPECT_EQ(other->QueuedCount(), 1u);
+    RunFrames(5);
+    EXPECT_TRUE(other->IsPlaying("stand"));
+    EXPECT_FALSE(other->IsPlaying("hit"));
+    EXPECT_EQ(other->QueuedCount(), 0u);
+
+    // A long name again, in a text that a short one held last.
+    other->CrossFadeQueued(longName, 0.0f);
+    EXPECT_EQ(other->QueuedCount(), 1u);
+    other->Stop("stand");
+    RunFrames(1);
+    EXPECT_TRUE(other->IsPlaying(longName));
+    EXPECT_EQ(other->QueuedCount(), 0u);
+    EXPECT_FALSE(animation->IsPlaying());
+}
+
 TEST_F(AnimationTest, AQueuedClipToPlayNowStartsAtOnce)
 {
     animation->AddClip(MakeClip("attack", 0.5f, WrapMode::Once));

@@ -83,7 +83,7 @@ bool Animation::AddClip(std::shared_ptr<AnimationClip> clip, std::string name)
     const std::string& added = state->Name();
     for (auto& existing : m_States) {
         if (existing->Name() == added) {
-            std::erase_if(m_Queue, [&](const QueuedStart& q) { return q.Name == added; });
+            DropQueued(added);
             Unlist(*existing);
             state->m_Owner = this;
             state->m_Order = existing->m_Order;
@@ -98,7 +98,7 @@ bool Animation::AddClip(std::shared_ptr<AnimationClip> clip, std::string name)
 
 bool Animation::RemoveClip(std::string_view name)
 {
-    std::erase_if(m_Queue, [&](const QueuedStart& q) { return q.Name == name; });
+    DropQueued(name);
     return std::erase_if(m_States, [&](const auto& state) {
                if (state->Name() != name)
                    return false;
@@ -200,6 +200,8 @@ bool Animation::Play()
 
 void Animation::Stop()
 {
+    for (QueuedStart& queued : m_Queue)
+        KeepName(std::move(queued.Name));
     m_Queue.clear();
     for (auto& state : m_States)
         StopState(*state);
@@ -207,7 +209,7 @@ void Animation::Stop()
 
 void Animation::Stop(std::string_view name)
 {
-    std::erase_if(m_Queue, [&](const QueuedStart& q) { return q.Name == name; });
+    DropQueued(name);
     if (AnimationState* state = GetState(name))
         StopState(*state);
 }
@@ -271,6 +273,29 @@ std::vector<std::string>& Animation::SpareNames()
     return t_Spares;
 }
 
+void Animation::KeepName(std::string&& name)
+{
+    std::vector<std::string>& spares = SpareNames();
+    if (spares.size() < c_SpareNames)
+        spares.push_back(std::move(name));
+}
+
+void Animation::DropQueued(std::string_view name)
+{
+    // The others keep their order; the names taken out are kept for reuse.
+    auto kept = m_Queue.begin();
+    for (auto it = m_Queue.begin(); it != m_Queue.end(); ++it) {
+        if (it->Name == name) {
+            KeepName(std::move(it->Name));
+            continue;
+        }
+        if (kept != it)
+            *kept = std::move(*it);
+        ++kept;
+    }
+    m_Queue.erase(kept, m_Queue.end());
+}
+
 AnimationState* Animation::CrossFadeQueued(std::string_view name, float fadeLength, QueueMode queue,
                                            AnimationPlayMode mode)
 {
@@ -305,9 +330,7 @@ void Animation::StartQueued()
         QueuedStart next = std::move(m_Queue.front());
         m_Queue.pop_front();
         CrossFade(next.Name, next.FadeLength, next.Mode);
-        std::vector<std::string>& spares = SpareNames();
-        if (spares.size() < c_SpareNames)
-            spares.push_back(std::move(next.Name));
+        KeepName(std::move(next.Name));
     }
 }
 

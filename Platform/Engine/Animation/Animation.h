@@ -127,6 +127,9 @@ private:
     static constexpr std::size_t c_SpareNames = 256;
     static constexpr std::size_t c_CopyRoom = 16;
     static std::vector<std::string>& SpareNames();
+    static void KeepName(std::string&& name);
+    // Takes the queued starts of the name out of the queue.
+    void DropQueued(std::string_view name);
     WrapMode m_Wrap = WrapMode::Default;
     bool m_PlayAutomatically = true;
 };

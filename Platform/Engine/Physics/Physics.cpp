@@ -502,8 +502,10 @@ void StepTriggers()
         });
     }
     // A pair met twice (from each of two triggers) is the same pair: its
-    // colliders are ordered by their ids either way.
-    std::stable_sort(now.begin(), now.end(), byKey);
+    // colliders are ordered by their ids either way, so entries of one key
+    // are alike and a plain sort (no buffer of its own, as a stable one
+    // takes each step) leaves the same list.
+    std::sort(now.begin(), now.end(), byKey);
     now.erase(std::unique(now.begin(), now.end(), sameKey), now.end());
     // Taken for the deliveries, whose hooks run other code.
     std::vector<TriggerPair> entered = std::move(world.Entered);
