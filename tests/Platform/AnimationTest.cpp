@@ -110,10 +110,11 @@ TEST_F(AnimationTest, AQueuedClipStartsInTheFrameTheCurrentOneEnds)
     EXPECT_EQ(animation->QueuedCount(), 0u);
 }
 
-// A queued start's name goes into a text some earlier queued start let go
-// (dropped by name, by a stop of all, or started), of this animation or
-// another: each start still plays its own clip, the others keep their order.
-TEST_F(AnimationTest, QueuedStartsPlayTheirOwnClipsInOrderWhateverTextsTheyReuse)
+// A queued start holds its state: each start plays its own clip after
+// others were dropped (by name, by a stop of all) or started, the others keep
+// their order, and a clip removed or replaced takes its queued starts with it
+// (none is left to start a state that has gone).
+TEST_F(AnimationTest, QueuedStartsPlayTheirOwnClipsInOrderAndGoWithTheirClips)
 {
     const std::string longName = "a_recovery_clip_with_a_rather_long_name";
     Animation* other = Engine::CreateGameObject("Grunt")->AddComponent<Animation>();
@@ -132,7 +133,7 @@ TEST_F(AnimationTest, QueuedStartsPlayTheirOwnClipsInOrderWhateverTextsTheyReuse
     animation->Stop();
     EXPECT_EQ(animation->QueuedCount(), 0u);
 
-    // Short names in texts that held long ones; one dropped from the middle.
+    // One dropped from the middle of the queue.
     other->Play("attack");
     other->CrossFadeQueued("hit", 0.0f);
     other->CrossFadeQueued(longName, 0.0f);
@@ -148,7 +149,6 @@ TEST_F(AnimationTest, QueuedStartsPlayTheirOwnClipsInOrderWhateverTextsTheyReuse
     EXPECT_FALSE(other->IsPlaying("hit"));
     EXPECT_EQ(other->QueuedCount(), 0u);
 
-    // A long name again, in a text that a short one held last.
     other->CrossFadeQueued(longName, 0.0f);
     EXPECT_EQ(other->QueuedCount(), 1u);
     other->Stop("stand");
@@ -156,6 +156,22 @@ TEST_F(AnimationTest, QueuedStartsPlayTheirOwnClipsInOrderWhateverTextsTheyReuse
     EXPECT_TRUE(other->IsPlaying(longName));
     EXPECT_EQ(other->QueuedCount(), 0u);
     EXPECT_FALSE(animation->IsPlaying());
+
+    // Behind a looping clip: a replaced clip and a removed one leave the
+    // queue; the start queued after them still plays.
+    other->Play("stand");
+    other->CrossFadeQueued("hit", 0.0f);
+    other->CrossFadeQueued(longName, 0.0f);
+    other->CrossFadeQueued("attack", 0.0f);
+    EXPECT_EQ(other->QueuedCount(), 3u);
+    other->AddClip(MakeClip("hit2", 0.5f, WrapMode::Once), "hit");
+    EXPECT_TRUE(other->RemoveClip(longName));
+    EXPECT_EQ(other->QueuedCount(), 1u);
+    other->Stop("stand");
+    RunFrames(1);
+    EXPECT_TRUE(other->IsPlaying("attack"));
+    EXPECT_FALSE(other->IsPlaying("hit"));
+    EXPECT_EQ(other->QueuedCount(), 0u);
 }
 
 TEST_F(AnimationTest, AQueuedClipToPlayNowStartsAtOnce)

@@ -200,8 +200,6 @@ bool Animation::Play()
 
 void Animation::Stop()
 {
-    for (QueuedStart& queued : m_Queue)
-        KeepName(std::move(queued.Name));
     m_Queue.clear();
     for (auto& state : m_States)
         StopState(*state);
@@ -263,37 +261,9 @@ bool Animation::Blend(std::string_view name, float targetWeight, float fadeLengt
     return true;
 }
 
-std::vector<std::string>& Animation::SpareNames()
-{
-    thread_local std::vector<std::string> t_Spares = [] {
-        std::vector<std::string> spares;
-        spares.reserve(c_SpareNames);
-        return spares;
-    }();
-    return t_Spares;
-}
-
-void Animation::KeepName(std::string&& name)
-{
-    std::vector<std::string>& spares = SpareNames();
-    if (spares.size() < c_SpareNames)
-        spares.push_back(std::move(name));
-}
-
 void Animation::DropQueued(std::string_view name)
 {
-    // The others keep their order; the names taken out are kept for reuse.
-    auto kept = m_Queue.begin();
-    for (auto it = m_Queue.begin(); it != m_Queue.end(); ++it) {
-        if (it->Name == name) {
-            KeepName(std::move(it->Name));
-            continue;
-        }
-        if (kept != it)
-            *kept = std::move(*it);
-        ++kept;
-    }
-    m_Queue.erase(kept, m_Queue.end());
+    std::erase_if(m_Queue, [&](const QueuedStart& q) { return q.State->Name() == name; });
 }
 
 AnimationState* Animation::CrossFadeQueued(std::string_view name, float fadeLength, QueueMode queue,
@@ -306,15 +276,7 @@ AnimationState* Animation::CrossFadeQueued(std::string_view name, float fadeLeng
         CrossFade(name, fadeLength, mode);
         return state;
     }
-    // The name goes into a text an earlier queued start let go, if any.
-    std::vector<std::string>& spares = SpareNames();
-    std::string kept;
-    if (!spares.empty()) {
-        kept = std::move(spares.back());
-        spares.pop_back();
-    }
-    kept.assign(name);
-    m_Queue.push_back({std::move(kept), fadeLength, mode});
+    m_Queue.push_back({state, fadeLength, mode});
     StartQueued();
     return state;
 }
@@ -327,10 +289,9 @@ AnimationState* Animation::PlayQueued(std::string_view name, QueueMode queue, An
 void Animation::StartQueued()
 {
     while (!m_Queue.empty() && !IsPlaying()) {
-        QueuedStart next = std::move(m_Queue.front());
+        const QueuedStart next = m_Queue.front();
         m_Queue.pop_front();
-        CrossFade(next.Name, next.FadeLength, next.Mode);
-        KeepName(std::move(next.Name));
+        CrossFade(next.State->Name(), next.FadeLength, next.Mode);
     }
 }
 

@@ -90,8 +90,12 @@ public:
 private:
     friend class AnimationState;
 
+    // A queued start holds its state, not a copy of its name: a state whose
+    // clip is removed or replaced takes its queued starts out of the queue
+    // first (DropQueued), so every state in the queue is one of this
+    // animation's.
     struct QueuedStart {
-        std::string Name;
+        AnimationState* State = nullptr;
         float FadeLength = 0.0f;
         AnimationPlayMode Mode = AnimationPlayMode::StopSameLayer;
     };
@@ -122,14 +126,10 @@ private:
     std::uint64_t m_NextOrder = 0;
     std::shared_ptr<AnimationClip> m_DefaultClip;
     std::deque<QueuedStart> m_Queue;
-    // The texts of queued starts that have started, kept by their thread (at
-    // most c_SpareNames) for the next queued starts' names, of any animation.
-    static constexpr std::size_t c_SpareNames = 256;
-    static constexpr std::size_t c_CopyRoom = 16;
-    static std::vector<std::string>& SpareNames();
-    static void KeepName(std::string&& name);
     // Takes the queued starts of the name out of the queue.
     void DropQueued(std::string_view name);
+    // Room a copied animation makes for the states its character adds.
+    static constexpr std::size_t c_CopyRoom = 16;
     WrapMode m_Wrap = WrapMode::Default;
     bool m_PlayAutomatically = true;
 };
