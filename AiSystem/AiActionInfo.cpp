@@ -52,6 +52,20 @@ std::vector<int> AiSkillActionInfo::GetSkillCombo() const
     return combo ? combo->SkillList : std::vector<int>();
 }
 
+void AiSkillActionInfo::ChooseSkillCombo()
+{
+    const int entry = RandomGetSkill();
+    if (entry >= 0) {
+        m_CurSkillCombo.assign(1, entry);
+        return;
+    }
+    const AiSkillComboList* combo = AiSkillComboListProvider::Instance().GetDataById(-entry);
+    if (combo)
+        m_CurSkillCombo.assign(combo->SkillList.begin(), combo->SkillList.end());
+    else
+        m_CurSkillCombo.clear();
+}
+
 namespace {
 
 bool IsSkillReady(CharacterInfo& entity, int skillId, float now)

@@ -62,6 +62,9 @@ public:
     int RandomGetSkill() const;
     // The skills of a random entry: a combo's list, or the one skill id.
     std::vector<int> GetSkillCombo() const;
+    // The same draw, made the current combo in the combo's own list (its
+    // room kept from one action to the next).
+    void ChooseSkillCombo();
     // Every listed skill (and every skill of each listed combo) is the
     // character's and out of cool-down.
     bool IsSatifyUser(CharacterInfo& entity) const override;

@@ -132,7 +132,8 @@ bool AiLogic_Npc_ActionDrive::IsAiActionSatifyWithOutProbability(NpcInfo& npc, C
 {
     const float dis = Vector3::Distance(PosOf(npc), PosOf(target));
     return action.IsSatifyCD(Now()) && action.IsSatifyDis(dis) &&
-           action.IsSatisfySelfHp(static_cast<float>(npc.Vitals().Hp()), static_cast<float>(npc.Attributes().GetActualProperty().HpMax())) &&
+           action.IsSatisfySelfHp(static_cast<float>(npc.Vitals().Hp()),
+                                  static_cast<float>(npc.Attributes().GetActualProperty().HpMax())) &&
            action.IsSatisfyTargetHp(static_cast<float>(target.Vitals().Hp()),
                                     static_cast<float>(target.Attributes().GetActualProperty().HpMax())) &&
            action.IsSatifyUser(npc);
@@ -183,7 +184,8 @@ bool AiLogic_Npc_ActionDrive::GetEscapeTargetPos(NpcInfo& npc, const CharacterIn
                                                  Vector3& escapePos)
 {
     ISpatialSystem* spatial = npc.SpatialSystem();
-    const std::shared_ptr<ICellMapView> view = spatial ? spatial->GetCellMapView(npc.Behaviour().AvoidanceRadius()) : nullptr;
+    const std::shared_ptr<ICellMapView> view =
+        spatial ? spatial->GetCellMapView(npc.Behaviour().AvoidanceRadius()) : nullptr;
     if (!view)
         return false;
     const Vector3& p = PosOf(npc);
@@ -246,7 +248,7 @@ void AiLogic_Npc_ActionDrive::SkillActionStartHandler(NpcInfo& npc, CharacterInf
         return;
     if (auto* skill = dynamic_cast<AiSkillActionInfo*>(data.ActiveAction)) {
         skill->SetCurSkillIndex(0);
-        skill->SetCurSkillCombo(skill->GetSkillCombo());
+        skill->ChooseSkillCombo();
     }
     data.ActiveAction->SetStartTime(Now());
 }

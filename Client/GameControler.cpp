@@ -177,6 +177,6 @@ GameLogicThread& GameControler::LogicThread() { return *State().Thread; }
 
 bool GameControler::IsLogicRunning() { return State().IsLogicRunning; }
 
-void GameControler::GfxLog(const std::string& text) { GfxSystem::GfxLog("{0}", text); }
+void GameControler::GfxLog(const std::string& text) { GfxSystem::GfxLogLine(text); }
 
-void GameControler::GfxErrorLog(const std::string& text) { GfxSystem::GfxErrorLog("{0}", text); }
+void GameControler::GfxErrorLog(const std::string& text) { GfxSystem::GfxErrorLogLine(text); }

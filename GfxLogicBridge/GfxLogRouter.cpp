@@ -12,18 +12,40 @@
 
 namespace {
 
-void Show(std::string text, bool isError)
+// The line goes to the console in a box this thread keeps: once the box's
+// text has held a line as long, a line allocates nothing.  A line sent while
+// one is being sent (a receiver that shows another at once) gets a box of
+// its own; a text past 4 KiB is let go after its line.
+void SendToConsole(Engine::GameObject& root, const std::string& text)
 {
-    Engine::GameObject* root = Engine::GameObject::FindActive("GfxGameRoot");
-    if (isError) {
-        if (root)
-            root->SendMessage("LogToConsole", std::any(text), Engine::MessageOptions::DontRequireReceiver);
-        Engine::Console::LogError(text);
+    thread_local std::any t_Box(std::in_place_type<std::string>);
+    thread_local bool t_InUse = false;
+    if (t_InUse) {
+        root.SendMessage("LogToConsole", std::any(text), Engine::MessageOptions::DontRequireReceiver);
         return;
     }
-    // The text goes into the message's box: nothing reads it after.
+    std::string& kept = *std::any_cast<std::string>(&t_Box);
+    kept.assign(text);
+    struct Release {
+        std::string& Kept;
+        ~Release()
+        {
+            if (Kept.capacity() > 4096)
+                std::string().swap(Kept);
+            t_InUse = false;
+        }
+    } release{kept};
+    t_InUse = true;
+    root.SendMessage("LogToConsole", t_Box, Engine::MessageOptions::DontRequireReceiver);
+}
+
+void Show(const std::string& text, bool isError)
+{
+    Engine::GameObject* root = Engine::GameObject::FindActive("GfxGameRoot");
     if (root)
-        root->SendMessage("LogToConsole", std::any(std::move(text)), Engine::MessageOptions::DontRequireReceiver);
+        SendToConsole(*root, text);
+    if (isError)
+        Engine::Console::LogError(text);
 }
 
 // Lines whose stacks the symbolising thread resolved, for the main thread
@@ -41,17 +63,17 @@ struct ResolvedLines {
     }
 };
 
-void Route(std::string text, bool isError)
+void Route(const std::string& text, bool isError)
 {
     ResolvedLines& resolved = ResolvedLines::Instance();
     if (resolved.m_OnTheirWay.load() == 0 && !DeferredStackTraces::Holds(text)) {
-        Show(std::move(text), isError);
+        Show(text, isError);
         return;
     }
     // A line from a thread that defers its stacks is resolved elsewhere: the
     // main thread does not wait for the debug information.
     ++resolved.m_OnTheirWay;
-    DeferredStackTraces::WriteResolved(std::move(text), [isError](std::string line) {
+    DeferredStackTraces::WriteResolved(std::string(text), [isError](std::string line) {
         ResolvedLines& lines = ResolvedLines::Instance();
         std::lock_guard lock(lines.m_Mutex);
         lines.m_Lines.emplace_back(std::move(line), isError);
@@ -60,9 +82,9 @@ void Route(std::string text, bool isError)
 
 }  // namespace
 
-void GfxLogRouter::ToConsole(std::string text) { Route(std::move(text), false); }
+void GfxLogRouter::ToConsole(const std::string& text) { Route(text, false); }
 
-void GfxLogRouter::ToErrorConsole(std::string text) { Route(std::move(text), true); }
+void GfxLogRouter::ToErrorConsole(const std::string& text) { Route(text, true); }
 
 void GfxLogRouter::ShowResolved()
 {
@@ -73,7 +95,7 @@ void GfxLogRouter::ShowResolved()
         lines.swap(resolved.m_Lines);
     }
     for (auto& [text, isError] : lines) {
-        Show(std::move(text), isError);
+        Show(text, isError);
         --resolved.m_OnTheirWay;
     }
 }

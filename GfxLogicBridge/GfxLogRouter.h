@@ -26,9 +26,9 @@ public:
     // drops it.  A line holding a stack still to symbolise (see
     // DeferredStackTraces) is symbolised on another thread and shown by a
     // later ShowResolved; the lines after it wait behind it, in order.
-    static void ToConsole(std::string text);
+    static void ToConsole(const std::string& text);
     // Main thread: the console, then the engine's error log.
-    static void ToErrorConsole(std::string text);
+    static void ToErrorConsole(const std::string& text);
     // Main thread, each tick: shows the lines whose stacks are resolved.
     static void ShowResolved();
     // Main thread: waits for the lines on their way, then shows them.

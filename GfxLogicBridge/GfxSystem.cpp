@@ -147,6 +147,10 @@ void GfxSystem::GfxErrorLog(std::string_view format, const ObjectArray& args)
     PostLogLine(StringFormat(format, args), true);
 }
 
+void GfxSystem::GfxLogLine(std::string_view line) { Post<&GfxSystem::GfxLogImpl>("GfxLogImpl", line); }
+
+void GfxSystem::GfxErrorLogLine(std::string_view line) { Post<&GfxSystem::GfxErrorLogImpl>("GfxErrorLogImpl", line); }
+
 void GfxSystem::PostLogLine(std::string text, bool isError)
 {
     if (isError)

@@ -128,9 +128,16 @@ public:
     template <class... A, class... P>
     static void PublishGfxEvent(const GfxTopic<A...>& topic, P&&... values)
     {
-        // The topic's names go straight into the queue's kept texts.
-        Post<&GfxSystem::PublishGfxEventImpl>("PublishGfxEventImpl", topic.Name(), topic.Group(),
-                                              topic.Box(std::forward<P>(values)...));
+        if constexpr (sizeof...(P) != sizeof...(A)) {
+            static_assert(sizeof...(P) == sizeof...(A), "the number of values differs from the topic's");
+        } else {
+            static_assert((topic_detail::IsArgumentFor<P, A> && ...), "a value's type differs from the topic's");
+            // The topic's names go straight into the queue's kept texts and
+            // the values travel as the topic's types in the queue's record;
+            // the main thread boxes them into a publication slot it keeps.
+            Post<&GfxSystem::PublishGfxEventValues<A...>>("PublishGfxEventImpl", topic.Name(), topic.Group(),
+                                                          PostedValue<A>(std::forward<P>(values))...);
+        }
     }
     // By name: only for events named at run time (story scripts, the room
     // relay); the system's own topics go through the catalogue.
@@ -141,6 +148,10 @@ public:
     // main thread's console when the posted line runs.
     static void GfxLog(std::string_view format, const ObjectArray& args = {});
     static void GfxErrorLog(std::string_view format, const ObjectArray& args = {});
+    // A finished line, as GfxLog("{0}", line) posts it: copied straight into
+    // the queue's kept text (the line needs to live only until this returns).
+    static void GfxLogLine(std::string_view line);
+    static void GfxErrorLogLine(std::string_view line);
     template <class... A>
     requires(sizeof...(A) > 0 && !(std::is_same_v<std::remove_cvref_t<A>, ObjectArray> ||
                                    ...)) static void GfxLog(std::string_view format, const A&... args)
@@ -240,9 +251,39 @@ private:
     static void PostLogLine(std::string text, bool isError);
     void ReleaseImpl();
     void TickImpl();
-    void GfxLogImpl(std::string text) { GfxLogRouter::ToConsole(std::move(text)); }
-    void GfxErrorLogImpl(std::string text) { GfxLogRouter::ToErrorConsole(std::move(text)); }
+    void GfxLogImpl(const std::string& text) { GfxLogRouter::ToConsole(text); }
+    void GfxErrorLogImpl(const std::string& text) { GfxLogRouter::ToErrorConsole(text); }
     void PublishGfxEventImpl(const std::string& evt, const std::string& group, ObjectArray args);
+    // A value as it travels for a slot of type A: a slot the topic leaves
+    // boxed (std::any) gets its box here, as the topic's Box makes it; any
+    // other value goes as it is, stored as A by the posted call.
+    template <class A, class P>
+    static decltype(auto) PostedValue(P&& value)
+    {
+        if constexpr (std::is_same_v<A, std::any>)
+            return topic_detail::BoxAs<A>(std::forward<P>(value));
+        else
+            return std::forward<P>(value);
+    }
+    // The main thread's side of PublishGfxEvent: the arguments boxed as the
+    // topic's Box boxes them, published from this thread's kept slot.
+    template <class... A>
+    void PublishGfxEventValues(const std::string& evt, const std::string& group, const A&... values)
+    {
+        PublicationSlot slot(evt, group);
+        ObjectArray& args = slot.Values();
+        args.reserve(sizeof...(A));
+        (args.push_back(BoxPosted<A>(values)), ...);
+        m_Channels.ForGfx().Publish(slot.Name(), slot.Group(), args);
+    }
+    template <class A>
+    static std::any BoxPosted(const A& value)
+    {
+        if constexpr (std::is_same_v<A, std::any>)
+            return value;
+        else
+            return std::any(std::in_place_type<A>, value);
+    }
     void PublishLogicEventImpl(std::string evt, std::string group, ObjectArray args);
 
     // Each part is reset on release; the order of declaration is the order

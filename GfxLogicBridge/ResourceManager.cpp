@@ -268,7 +268,13 @@ Engine::AnimationState* ResourceManager::PrepareAnimation(Engine::GameObject* ob
         return nullptr;
     if (Engine::AnimationState* state = animation->GetState(animName))
         return state;
-    auto clip = std::dynamic_pointer_cast<Engine::AnimationClip>(GetSharedResource("Animations/" + animName, true));
+    // The resource's path is built in a text this thread keeps (a look-up
+    // made meanwhile, while a clip loads, finds none kept and makes its own).
+    thread_local std::string t_Path;
+    std::string path = std::move(t_Path);
+    path.assign("Animations/").append(animName);
+    auto clip = std::dynamic_pointer_cast<Engine::AnimationClip>(GetSharedResource(path, true));
+    t_Path = std::move(path);
     if (!clip || !animation->AddClip(clip, animName))
         return nullptr;
     return animation->GetState(animName);

@@ -354,8 +354,15 @@ SkillNode* SkillController::FindSkillNodeInChildren(SkillNode* head, int target_
 {
     if (head == nullptr)
         return nullptr;
+    // The list of nodes met is kept by this thread from one search to the next.
+    thread_local std::vector<const SkillNode*> t_Seen;
     std::vector<const SkillNode*> seen;
-    return FindInTree(head, target_id, seen);
+    seen.swap(t_Seen);
+    seen.clear();
+    SkillNode* found = FindInTree(head, target_id, seen);
+    seen.clear();
+    t_Seen.swap(seen);
+    return found;
 }
 
 namespace {

@@ -27,8 +27,10 @@ public:
     virtual void ResetStories() = 0;
     // Empties the pool of idle story instances; running stories go on.
     virtual void ClearStoryInstancePool() = 0;
-    // The ids of the running stories, one per running instance.
-    virtual std::vector<int> RunningStoryIds() const = 0;
+    // The ids of the running stories, one per running instance, into ids
+    // (emptied first; its room is kept, so a caller that keeps the list
+    // allocates nothing once it has held that many).
+    virtual void RunningStoryIds(std::vector<int>& ids) const = 0;
     // The GM story runner: reset, load a file or a text, start a story.
     virtual void GmReset() = 0;
     virtual void GmLoadStory(const std::string& file) = 0;
@@ -48,7 +50,7 @@ public:
     void SendStoryMessage(const std::string&, const ObjectArray&) override { }
     void ResetStories() override { }
     void ClearStoryInstancePool() override { }
-    std::vector<int> RunningStoryIds() const override { return {}; }
+    void RunningStoryIds(std::vector<int>& ids) const override { ids.clear(); }
     void GmReset() override { }
     void GmLoadStory(const std::string&) override { }
     void GmLoadStoryText(const std::string&) override { }

@@ -33,12 +33,11 @@ void ClientStoryCommands::ResetStories()
     ClientStorySystem::Instance().ClearStoryInstancePool();
 }
 void ClientStoryCommands::ClearStoryInstancePool() { ClientStorySystem::Instance().ClearStoryInstancePool(); }
-std::vector<int> ClientStoryCommands::RunningStoryIds() const
+void ClientStoryCommands::RunningStoryIds(std::vector<int>& ids) const
 {
-    std::vector<int> ids;
-    for (const StoryInstance* instance : ClientStorySystem::Instance().RunningInstances())
-        ids.push_back(instance->GetStoryId());
-    return ids;
+    ids.clear();
+    ClientStorySystem::Instance().ForEachRunning(
+        [&ids](const StoryInstance& instance) { ids.push_back(instance.GetStoryId()); });
 }
 void ClientStoryCommands::GmReset() { ClientGmStorySystem::Instance().Reset(); }
 void ClientStoryCommands::GmLoadStory(const std::string& file) { ClientGmStorySystem::Instance().LoadStory(file); }

@@ -16,7 +16,7 @@ public:
     void SendStoryMessage(const std::string& msgId, const ObjectArray& args) override;
     void ResetStories() override;
     void ClearStoryInstancePool() override;
-    std::vector<int> RunningStoryIds() const override;
+    void RunningStoryIds(std::vector<int>& ids) const override;
     void GmReset() override;
     void GmLoadStory(const std::string& file) override;
     void GmLoadStoryText(const std::string& text) override;

@@ -43,6 +43,13 @@ public:
     StoryVariables& GlobalVariables() { return m_GlobalVariables; }
     // The running instances, in the order they started (tests, values).
     std::vector<StoryInstance*> RunningInstances() const;
+    // The same, visited in that order without a list being made.
+    template <class F>
+    void ForEachRunning(F&& visit) const
+    {
+        for (const auto& info : m_StoryLogicInfos)
+            visit(*info->m_StoryInstance);
+    }
     // Whether the instance is one of this runner's running stories.
     bool IsRunning(const StoryInstance& instance) const;
 

@@ -1,5 +1,6 @@
 #include "Client/World/SceneStoryTrace.h"
 
+#include <algorithm>
 #include <map>
 
 #include "Client/Interfaces/IClientStoryCommands.h"
@@ -16,12 +17,11 @@ SceneLogicSendStoryMessageDelegation HandlerOf(SceneStoryTrace* trace)
                                                       "SceneStoryTrace.OnSceneLogicSendStoryMessage");
 }
 
-std::multiset<int> RunningStoryIds()
+// The running stories' ids, sorted, into ids (its room kept from one look to the next).
+void RunningStoryIds(std::vector<int>& ids)
 {
-    std::multiset<int> ids;
-    for (int id : Environment::Instance().StoryCommands->RunningStoryIds())
-        ids.insert(id);
-    return ids;
+    Environment::Instance().StoryCommands->RunningStoryIds(ids);
+    std::sort(ids.begin(), ids.end());
 }
 
 // NPCs that a story makes: a unit of the scene's table, not a drop or a partner.
@@ -46,7 +46,7 @@ void SceneStoryTrace::Start()
         if (npc)
             m_KnownNpcs.insert(npc->GetId());
     });
-    m_RunningStories = RunningStoryIds();
+    RunningStoryIds(m_RunningStories);
     AbstractSceneLogic::OnSceneLogicSendStoryMessage += HandlerOf(this);
     m_Listening = true;
 }
@@ -63,15 +63,19 @@ void SceneStoryTrace::Observe()
 {
     if (!m_Listening)
         return;
-    const std::multiset<int> running = RunningStoryIds();
+    std::vector<int>& running = m_RunningNow;
+    RunningStoryIds(running);
     // More instances of an id than at the last look: that many started.
-    for (auto it = running.begin(); it != running.end(); it = running.upper_bound(*it)) {
-        for (std::size_t n = m_RunningStories.count(*it); n < running.count(*it); ++n) {
+    for (auto it = running.begin(); it != running.end();) {
+        const auto now = std::equal_range(it, running.end(), *it);
+        const auto before = std::equal_range(m_RunningStories.begin(), m_RunningStories.end(), *it);
+        for (auto n = before.second - before.first; n < now.second - now.first; ++n) {
             ++m_StoriesStarted;
             m_Events.push_back(StringFormat("story {0} started", *it));
         }
+        it = now.second;
     }
-    m_RunningStories = running;
+    m_RunningStories.swap(running);
 
     std::map<int, int> unitCounts;  // unit id -> NPCs of this wave
     int created = 0;

@@ -47,10 +47,12 @@ public:
     void OnSceneLogicSendStoryMessage(SceneLogicInfo* info, std::string msgId, ObjectArray args);
 
 private:
-
     bool m_Listening = false;
     std::unordered_set<int> m_KnownNpcs;
-    std::multiset<int> m_RunningStories;
+    // The running stories' ids at the last look, sorted, and the list the
+    // next look fills (the two swap, so neither is made again).
+    std::vector<int> m_RunningStories;
+    std::vector<int> m_RunningNow;
     int m_StoriesStarted = 0;
     int m_Waves = 0;
     int m_NpcsCreated = 0;

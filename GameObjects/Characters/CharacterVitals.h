@@ -16,7 +16,11 @@ class CharacterVitals {
 public:
     explicit CharacterVitals(const CharacterProperty& actual)
         : m_Actual(actual)
-    { }
+    {
+        // Room for the attackers a character meets in a crowded fight, made
+        // with the character rather than on its first hits.
+        m_HateList.reserve(c_HateListRoom);
+    }
     CharacterVitals(const CharacterVitals&) = delete;
     CharacterVitals& operator=(const CharacterVitals&) = delete;
 
@@ -101,5 +105,6 @@ private:
     int m_MeetEnemyImpact = 0;
     int m_MakeDamage = 0;
     int m_KillerId = 0;
+    static constexpr std::size_t c_HateListRoom = 32;
     std::vector<CharacterInfo*> m_HateList;
 };

@@ -23,6 +23,15 @@ public:
     static constexpr int c_BuffImpactType = 1;
     static constexpr int c_UncountedImpactType = 3;
 
+    // Room for the impacts a character holds at once in a fight (and for
+    // those let go during a walk), made with the character rather than on
+    // its first hits.
+    SkillStateInfo()
+    {
+        m_ImpactList.reserve(c_ImpactRoom);
+        m_RetiredImpacts.reserve(c_RetiredRoom);
+    }
+
     // Empties the lists, drops the current skill and clears the buff flag.
     void Reset();
 
@@ -103,6 +112,8 @@ private:
     SkillInfo* m_CurSkillInfo = nullptr;
     // The current skill's record after the list let it go.
     std::unique_ptr<SkillInfo> m_RemovedCurSkill;
+    static constexpr std::size_t c_ImpactRoom = 4;
+    static constexpr std::size_t c_RetiredRoom = 2;
     std::vector<std::unique_ptr<ImpactInfo>> m_ImpactList;
     std::uint64_t m_ImpactListVersion = 0;
     int m_ImpactWalkDepth = 0;

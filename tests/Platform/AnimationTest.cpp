@@ -110,6 +110,70 @@ TEST_F(AnimationTest, AQueuedClipStartsInTheFrameTheCurrentOneEnds)
     EXPECT_EQ(animation->QueuedCount(), 0u);
 }
 
+// A queued start holds its state: each start plays its own clip after
+// others were dropped (by name, by a stop of all) or started, the others keep
+// their order, and a clip removed or replaced takes its queued starts with it
+// (none is left to start a state that has gone).
+TEST_F(AnimationTest, QueuedStartsPlayTheirOwnClipsInOrderAndGoWithTheirClips)
+{
+    const std::string longName = "a_recovery_clip_with_a_rather_long_name";
+    Animation* other = Engine::CreateGameObject("Grunt")->AddComponent<Animation>();
+    for (Animation* a : {animation, other}) {
+        a->AddClip(MakeClip("attack", 0.5f, WrapMode::Once));
+        a->AddClip(MakeClip(longName, 0.5f, WrapMode::Once));
+        a->AddClip(MakeClip("hit", 0.5f, WrapMode::Once));
+        a->AddClip(MakeClip("stand", 1.0f, WrapMode::Loop));
+    }
+    animation->Play("attack");
+    animation->CrossFadeQueued(longName, 0.0f);
+    animation->CrossFadeQueued("hit", 0.0f);
+    animation->CrossFadeQueued(longName, 0.0f);
+    animation->Stop(longName);
+    EXPECT_EQ(animation->QueuedCount(), 1u);
+    animation->Stop();
+    EXPECT_EQ(animation->QueuedCount(), 0u);
+
+    // One dropped from the middle of the queue.
+    other->Play("attack");
+    other->CrossFadeQueued("hit", 0.0f);
+    other->CrossFadeQueued(longName, 0.0f);
+    other->CrossFadeQueued("stand", 0.0f);
+    other->Stop(longName);
+    EXPECT_EQ(other->QueuedCount(), 2u);
+    RunFrames(5);
+    EXPECT_TRUE(other->IsPlaying("hit"));
+    EXPECT_FALSE(other->IsPlaying("attack"));
+    EXPECT_EQ(other->QueuedCount(), 1u);
+    RunFrames(5);
+    EXPECT_TRUE(other->IsPlaying("stand"));
+    EXPECT_FALSE(other->IsPlaying("hit"));
+    EXPECT_EQ(other->QueuedCount(), 0u);
+
+    other->CrossFadeQueued(longName, 0.0f);
+    EXPECT_EQ(other->QueuedCount(), 1u);
+    other->Stop("stand");
+    RunFrames(1);
+    EXPECT_TRUE(other->IsPlaying(longName));
+    EXPECT_EQ(other->QueuedCount(), 0u);
+    EXPECT_FALSE(animation->IsPlaying());
+
+    // Behind a looping clip: a replaced clip and a removed one leave the
+    // queue; the start queued after them still plays.
+    other->Play("stand");
+    other->CrossFadeQueued("hit", 0.0f);
+    other->CrossFadeQueued(longName, 0.0f);
+    other->CrossFadeQueued("attack", 0.0f);
+    EXPECT_EQ(other->QueuedCount(), 3u);
+    other->AddClip(MakeClip("hit2", 0.5f, WrapMode::Once), "hit");
+    EXPECT_TRUE(other->RemoveClip(longName));
+    EXPECT_EQ(other->QueuedCount(), 1u);
+    other->Stop("stand");
+    RunFrames(1);
+    EXPECT_TRUE(other->IsPlaying("attack"));
+    EXPECT_FALSE(other->IsPlaying("hit"));
+    EXPECT_EQ(other->QueuedCount(), 0u);
+}
+
 TEST_F(AnimationTest, AQueuedClipToPlayNowStartsAtOnce)
 {
     animation->AddClip(MakeClip("attack", 0.5f, WrapMode::Once));

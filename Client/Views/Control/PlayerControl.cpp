@@ -4,6 +4,7 @@
 #include "ClientProtoBuf/RoomMessages.h"
 #include "Common/Foundation/Delegate.h"
 #include "Common/Foundation/LogSystem.h"
+#include "Common/Foundation/PostedCall.h"
 #include "Common/Foundation/TimeUtility.h"
 #include "Common/Shapes/Geometry.h"
 #include "GameObjects/Characters/MechaInfo.h"
@@ -66,10 +67,11 @@ void PlayerControl::onInputTick(const ScriptRuntime::Vector2& _move, const Scrip
         return;
     }
     m_ReportsDropped = false;
-    gfx.QueueLogicActionWithDelegation(
-        MyAction<ScriptRuntime::Vector2, ScriptRuntime::Vector3, float, float, int, bool>::Bind(
-            this, &PlayerControl::ApplyInputReport, "ApplyInputReport"),
-        MakeArgs(_move, _pos, _face, _nowface, targetId, _stopSyncMove));
+    // Built on this stack and placed in the queue's record: a report a frame
+    // boxes nothing.
+    BoundCall report(this, &PlayerControl::ApplyInputReport, "ApplyInputReport", _move, _pos, _face, _nowface, targetId,
+                     _stopSyncMove);
+    gfx.QueueLogicCall(report);
 }
 
 void PlayerControl::ApplyInputReport(ScriptRuntime::Vector2 _move, ScriptRuntime::Vector3 _pos, float _face,

@@ -91,8 +91,21 @@ bool AreaDamageTriger::Execute(Engine::GameObject* sender, SkillInstance& instan
     if (!instance.IsDamageEnable())
         return false;
     const Engine::Vector3 center = sender->GetTransform().TransformPoint(m_RelativeCenter);
-    const std::vector<Engine::Collider*> hits = Engine::Physics::OverlapSphere(
-        center, m_Range, Engine::LayerMask{static_cast<std::uint32_t>(TriggerUtil::CHARACTER_LAYER())});
+    // The list this thread kept from its last query (a query made while this
+    // one's hits are walked finds none kept and makes its own).
+    thread_local std::vector<Engine::Collider*> t_Kept;
+    std::vector<Engine::Collider*> hits;
+    hits.swap(t_Kept);
+    Engine::Physics::OverlapSphere(hits, center, m_Range,
+                                   Engine::LayerMask{static_cast<std::uint32_t>(TriggerUtil::CHARACTER_LAYER())});
+    struct KeepList {
+        std::vector<Engine::Collider*>& List;
+        ~KeepList()
+        {
+            List.clear();
+            t_Kept.swap(List);
+        }
+    } keep{hits};
     SkillDamageManager& pool = PoolOf(instance, sender);
     const std::int64_t hitCountId = TriggerUtil::NextHitCountId();
     const StateImpactTable& table = m_BlockMeaning && m_BreakSuperArmor ? m_BreakSuperArmorImpacts : m_StateImpacts;

@@ -26,9 +26,12 @@ Animation::Animation(const Animation& other)
     , m_Wrap(other.m_Wrap)
     , m_PlayAutomatically(other.m_PlayAutomatically)
 {
-    // Room for every state to play: a copy that starts its clips does not
-    // grow its list.
-    m_Playing.reserve(other.m_States.size());
+    // Room for every state to play, and for the clips a copy adds as it
+    // first plays them (a character's copy adds a few): neither list grows
+    // on those first plays.
+    const std::size_t room = std::max(other.m_States.size(), c_CopyRoom);
+    m_States.reserve(room);
+    m_Playing.reserve(room);
     for (const auto& state : other.m_States) {
         auto copy = std::make_unique<AnimationState>(*state);
         Own(*copy);
@@ -74,11 +77,13 @@ bool Animation::AddClip(std::shared_ptr<AnimationClip> clip, std::string name)
     }
     if (name.empty())
         name = clip->Name();
-    auto state = std::make_unique<AnimationState>(name, clip);
+    // The state takes the name's text; the name is read from the state after.
+    auto state = std::make_unique<AnimationState>(std::move(name), clip);
     state->m_Wrap = clip->Wrap();
+    const std::string& added = state->Name();
     for (auto& existing : m_States) {
-        if (existing->Name() == name) {
-            std::erase_if(m_Queue, [&](const QueuedStart& q) { return q.Name == name; });
+        if (existing->Name() == added) {
+            DropQueued(added);
             Unlist(*existing);
             state->m_Owner = this;
             state->m_Order = existing->m_Order;
@@ -94,7 +99,7 @@ bool Animation::AddClip(std::shared_ptr<AnimationClip> clip, std::string name)
 
 bool Animation::RemoveClip(std::string_view name)
 {
-    std::erase_if(m_Queue, [&](const QueuedStart& q) { return q.Name == name; });
+    DropQueued(name);
     ++m_StatesVersion;
     return std::erase_if(m_States, [&](const auto& state) {
                if (state->Name() != name)
@@ -204,7 +209,7 @@ void Animation::Stop()
 
 void Animation::Stop(std::string_view name)
 {
-    std::erase_if(m_Queue, [&](const QueuedStart& q) { return q.Name == name; });
+    DropQueued(name);
     if (AnimationState* state = GetState(name))
         StopState(*state);
 }
@@ -258,6 +263,11 @@ bool Animation::Blend(std::string_view name, float targetWeight, float fadeLengt
     return true;
 }
 
+void Animation::DropQueued(std::string_view name)
+{
+    std::erase_if(m_Queue, [&](const QueuedStart& q) { return q.State->Name() == name; });
+}
+
 AnimationState* Animation::CrossFadeQueued(std::string_view name, float fadeLength, QueueMode queue,
                                            AnimationPlayMode mode)
 {
@@ -268,7 +278,7 @@ AnimationState* Animation::CrossFadeQueued(std::string_view name, float fadeLeng
         CrossFade(name, fadeLength, mode);
         return state;
     }
-    m_Queue.push_back({std::string(name), fadeLength, mode});
+    m_Queue.push_back({state, fadeLength, mode});
     StartQueued();
     return state;
 }
@@ -281,9 +291,9 @@ AnimationState* Animation::PlayQueued(std::string_view name, QueueMode queue, An
 void Animation::StartQueued()
 {
     while (!m_Queue.empty() && !IsPlaying()) {
-        QueuedStart next = std::move(m_Queue.front());
+        const QueuedStart next = m_Queue.front();
         m_Queue.pop_front();
-        CrossFade(next.Name, next.FadeLength, next.Mode);
+        CrossFade(next.State->Name(), next.FadeLength, next.Mode);
     }
 }
 

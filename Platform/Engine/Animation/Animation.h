@@ -94,8 +94,12 @@ public:
 private:
     friend class AnimationState;
 
+    // A queued start holds its state, not a copy of its name: a state whose
+    // clip is removed or replaced takes its queued starts out of the queue
+    // first (DropQueued), so every state in the queue is one of this
+    // animation's.
     struct QueuedStart {
-        std::string Name;
+        AnimationState* State = nullptr;
         float FadeLength = 0.0f;
         AnimationPlayMode Mode = AnimationPlayMode::StopSameLayer;
     };
@@ -127,6 +131,10 @@ private:
     std::uint64_t m_StatesVersion = 0;
     std::shared_ptr<AnimationClip> m_DefaultClip;
     std::deque<QueuedStart> m_Queue;
+    // Takes the queued starts of the name out of the queue.
+    void DropQueued(std::string_view name);
+    // Room a copied animation makes for the states its character adds.
+    static constexpr std::size_t c_CopyRoom = 16;
     WrapMode m_Wrap = WrapMode::Default;
     bool m_PlayAutomatically = true;
 };

@@ -805,8 +805,10 @@ void StepTriggers()
             TakeMeeting(world.Slots[slot].Box));
     }
     // A pair met twice (from each of two triggers) is the same pair: its
-    // colliders are ordered by their ids either way.
-    std::stable_sort(now.begin(), now.end(), byKey);
+    // colliders are ordered by their ids either way, so entries of one key
+    // are alike and a plain sort (no buffer of its own, as a stable one
+    // takes each step) leaves the same list.
+    std::sort(now.begin(), now.end(), byKey);
     now.erase(std::unique(now.begin(), now.end(), sameKey), now.end());
     // Taken for the deliveries, whose hooks run other code.
     std::vector<TriggerPair> entered = std::move(world.Entered);
@@ -933,11 +935,22 @@ std::vector<Collider*> Physics::OverlapSphere(const Vector3& center, float radiu
                                               QueryTriggerInteraction triggers)
 {
     std::vector<Collider*> found;
+    OverlapSphere(found, center, radius, mask, triggers);
+    return found;
+}
+
+void Physics::OverlapSphere(std::vector<Collider*>& found, const Vector3& center, float radius, LayerMask mask,
+                            QueryTriggerInteraction triggers)
+{
+    found.clear();
     if (!IsFinite(center) || !(radius >= 0.0f) || !std::isfinite(radius))
-        return found;
+        return;
     Sync();
     PhysicsWorld& world = ThePhysics();
-    std::vector<std::pair<std::uint64_t, Collider*>> ordered;
+    // Kept from one query to the next (nothing below runs another query).
+    thread_local std::vector<std::pair<std::uint64_t, Collider*>> t_Ordered;
+    std::vector<std::pair<std::uint64_t, Collider*>>& ordered = t_Ordered;
+    ordered.clear();
     float radiusSq = radius * radius;
     WalkBox(Bounds(center, Vector3(radius, radius, radius) * 2.0f), [&](std::uint32_t slot) {
         const Entry& entry = world.Slots[slot];
@@ -951,7 +964,6 @@ std::vector<Collider*> Physics::OverlapSphere(const Vector3& center, float radiu
     found.reserve(ordered.size());
     for (const auto& [serial, collider] : ordered)
         found.push_back(collider);
-    return found;
 }
 
 bool Physics::SampleHeight(float x, float z, LayerMask mask, float& height, float fromHeight)

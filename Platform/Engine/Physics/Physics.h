@@ -73,6 +73,10 @@ public:
     // enabled.
     static std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, LayerMask mask = AllLayers,
                                                 QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    // The same colliders into found (emptied first, its room kept).
+    static void OverlapSphere(std::vector<Collider*>& found, const Vector3& center, float radius,
+                              LayerMask mask = AllLayers,
+                              QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
     // The height of the highest collider under (x, z) on the mask, cast
     // straight down from `fromHeight`; false when nothing is under it.

@@ -134,6 +134,27 @@ void VirtualJoystick::Finger(int id, bool began, bool ended, const Engine::Vecto
         Claim(id, position);
 }
 
+namespace {
+// Releases each item held by a finger that is gone from the screen.  A
+// release may change the list, so the walk goes over a copy of it, made only
+// when some item is to be released.
+template <class T>
+void ReleaseLifted(const std::vector<T*>& items, const std::vector<Engine::Touch>& touches)
+{
+    auto lifted = [&touches](const T* item) {
+        const int finger = item->Finger();
+        return item->IsHeld() && finger != c_MouseFinger &&
+               std::none_of(touches.begin(), touches.end(),
+                            [finger](const Engine::Touch& t) { return t.FingerId == finger; });
+    };
+    if (std::none_of(items.begin(), items.end(), lifted))
+        return;
+    for (T* item : std::vector<T*>(items))
+        if (lifted(item))
+            item->Release();
+}
+}  // namespace
+
 void VirtualJoystick::OnUpdate()
 {
     if (!s_On)
@@ -142,20 +163,8 @@ void VirtualJoystick::OnUpdate()
         pad->BeginFrame();
     const std::vector<Engine::Touch>& touches = Engine::Input::Touches();
     // A finger held here that is gone from the screen was lifted unseen.
-    for (JoystickStick* stick : std::vector<JoystickStick*>(m_Sticks)) {
-        const int finger = stick->Finger();
-        if (stick->IsHeld() && finger != c_MouseFinger &&
-            std::none_of(touches.begin(), touches.end(),
-                         [finger](const Engine::Touch& t) { return t.FingerId == finger; }))
-            stick->Release();
-    }
-    for (TouchPad* pad : std::vector<TouchPad*>(m_Pads)) {
-        const int finger = pad->Finger();
-        if (pad->IsHeld() && finger != c_MouseFinger &&
-            std::none_of(touches.begin(), touches.end(),
-                         [finger](const Engine::Touch& t) { return t.FingerId == finger; }))
-            pad->Release();
-    }
+    ReleaseLifted(m_Sticks, touches);
+    ReleaseLifted(m_Pads, touches);
     for (const Engine::Touch& touch : touches)
         Finger(touch.FingerId, touch.Phase == Engine::TouchPhase::Began,
                touch.Phase == Engine::TouchPhase::Ended || touch.Phase == Engine::TouchPhase::Canceled, touch.Position);
