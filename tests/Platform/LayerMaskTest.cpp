@@ -41,8 +41,9 @@ TEST_F(LayerMaskTest, ANameIsFoundWhereItIsNowWhateverWasLookedUpBefore)
         LayerMask::NameToLayer("Ground");
         if (step.reset)
             LayerMask::ResetLayers();
-        if (step.layer > 0)
+        if (step.layer > 0) {
             EXPECT_TRUE(LayerMask::DefineLayer(step.layer, step.name));
+        }
         EXPECT_EQ(LayerMask::NameToLayer("Ground"), step.expectedGround);
         EXPECT_EQ(LayerMask::NameToLayer("Ground"), step.expectedGround);
         EXPECT_EQ(LayerMask::NameToLayer("Default"), 0);
