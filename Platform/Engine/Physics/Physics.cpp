@@ -266,26 +266,34 @@ Cell& CellList(PhysicsWorld& world, std::int64_t key)
     return *list;
 }
 
+// Visits the key of every cell the entry spans, x outermost, then y, then z.
+template <class Visit>
+void ForEachCellOf(const Entry& entry, Visit&& visit)
+{
+    for (int x = entry.Lo[0]; x <= entry.Hi[0]; ++x)
+        for (int y = entry.Lo[1]; y <= entry.Hi[1]; ++y)
+            for (int z = entry.Lo[2]; z <= entry.Hi[2]; ++z)
+                visit(CellKey(x, y, z));
+}
+
 void RemoveFromGrid(PhysicsWorld& world, std::uint32_t slot)
 {
     Entry& entry = world.Slots[slot];
     if (entry.Oversized)
         world.Oversized.Remove(slot);
     if (entry.InGrid) {
-        for (int x = entry.Lo[0]; x <= entry.Hi[0]; ++x)
-            for (int y = entry.Lo[1]; y <= entry.Hi[1]; ++y)
-                for (int z = entry.Lo[2]; z <= entry.Hi[2]; ++z) {
-                    auto cell = world.Cells.find(CellKey(x, y, z));
-                    if (cell == world.Cells.end())
-                        continue;
-                    cell->second.Remove(slot);
-                    if (!cell->second.Empty())
-                        continue;
-                    if (world.SpareCells.size() < kMaxSpareCells)
-                        world.SpareCells.push_back(world.Cells.extract(cell));
-                    else
-                        world.Cells.erase(cell);
-                }
+        ForEachCellOf(entry, [&](std::int64_t key) {
+            auto cell = world.Cells.find(key);
+            if (cell == world.Cells.end())
+                return;
+            cell->second.Remove(slot);
+            if (!cell->second.Empty())
+                return;
+            if (world.SpareCells.size() < kMaxSpareCells)
+                world.SpareCells.push_back(world.Cells.extract(cell));
+            else
+                world.Cells.erase(cell);
+        });
     }
     entry.InGrid = false;
     entry.Oversized = false;
@@ -295,15 +303,13 @@ void RemoveFromGrid(PhysicsWorld& world, std::uint32_t slot)
 void RefreshItems(PhysicsWorld& world, std::uint32_t slot)
 {
     const Entry& entry = world.Slots[slot];
-    for (int x = entry.Lo[0]; x <= entry.Hi[0]; ++x)
-        for (int y = entry.Lo[1]; y <= entry.Hi[1]; ++y)
-            for (int z = entry.Lo[2]; z <= entry.Hi[2]; ++z) {
-                auto cell = world.Cells.find(CellKey(x, y, z));
-                if (cell == world.Cells.end())
-                    continue;
-                if (const std::size_t at = cell->second.Find(slot); at != cell->second.Size())
-                    cell->second.Set(at, entry.LayerBit, entry.BoxLo, entry.BoxHi);
-            }
+    ForEachCellOf(entry, [&](std::int64_t key) {
+        auto cell = world.Cells.find(key);
+        if (cell == world.Cells.end())
+            return;
+        if (const std::size_t at = cell->second.Find(slot); at != cell->second.Size())
+            cell->second.Set(at, entry.LayerBit, entry.BoxLo, entry.BoxHi);
+    });
 }
 
 void ListTrigger(PhysicsWorld& world, std::uint32_t slot, bool trigger)
@@ -379,13 +385,11 @@ void PlaceInGrid(PhysicsWorld& world, std::uint32_t slot)
     std::copy(newLo, newLo + 3, entry.Lo);
     std::copy(newHi, newHi + 3, entry.Hi);
     entry.InGrid = true;
-    for (int x = entry.Lo[0]; x <= entry.Hi[0]; ++x)
-        for (int y = entry.Lo[1]; y <= entry.Hi[1]; ++y)
-            for (int z = entry.Lo[2]; z <= entry.Hi[2]; ++z) {
-                Cell& list = CellList(world, CellKey(x, y, z));
-                list.Add(slot, entry.LayerBit, entry.BoxLo, entry.BoxHi);
-                world.CellRoom = std::max(world.CellRoom, list.Capacity());
-            }
+    ForEachCellOf(entry, [&](std::int64_t key) {
+        Cell& list = CellList(world, key);
+        list.Add(slot, entry.LayerBit, entry.BoxLo, entry.BoxHi);
+        world.CellRoom = std::max(world.CellRoom, list.Capacity());
+    });
 }
 
 void RecountGridBounds(PhysicsWorld& world)
