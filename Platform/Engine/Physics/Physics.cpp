@@ -1,7 +1,9 @@
 #include "Platform/Engine/Physics/Physics.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <unordered_map>
@@ -266,6 +268,16 @@ Cell& CellList(PhysicsWorld& world, std::int64_t key)
     return *list;
 }
 
+// Three floats the same to the bit (a negative zero is not a zero here: the
+// cells' items must hold exactly the box the entry was placed with).
+bool SameBits(const float* a, const float* b)
+{
+    for (int i = 0; i < 3; ++i)
+        if (std::bit_cast<std::uint32_t>(a[i]) != std::bit_cast<std::uint32_t>(b[i]))
+            return false;
+    return true;
+}
+
 // Visits the key of every cell the entry spans, x outermost, then y, then z.
 template <class Visit>
 void ForEachCellOf(const Entry& entry, Visit&& visit)
@@ -351,8 +363,8 @@ void PlaceInGrid(PhysicsWorld& world, std::uint32_t slot)
     const std::uint32_t layerBit = LayerMask::Of(entry.Owner->GetGameObject().Layer()).Value;
     // Placed again where it stood (a move that ends where its step did): its
     // cells and their items stay as they are.
-    if (entry.InGrid && layerBit == entry.LayerBit && std::memcmp(corners, entry.BoxLo, sizeof entry.BoxLo) == 0 &&
-        std::memcmp(corners + 3, entry.BoxHi, sizeof entry.BoxHi) == 0)
+    if (entry.InGrid && layerBit == entry.LayerBit && SameBits(corners, entry.BoxLo) &&
+        SameBits(corners + 3, entry.BoxHi))
         return;
     std::copy(corners, corners + 3, entry.BoxLo);
     std::copy(corners + 3, corners + 6, entry.BoxHi);
