@@ -74,7 +74,7 @@ void GfxSystem::TickImpl()
 {
     GfxLogRouter::ShowResolved();
     m_Actions.Report(TimeUtility::GetLocalMilliseconds(),
-                     MyAction<std::string>([this](std::string line) { GfxLogImpl(std::move(line)); }));
+                     MyAction<std::string>([this](const std::string& line) { GfxLogImpl(line); }));
     {
         Engine::ProfilerSection section("GfxSystem.HandleSync");
         HandleSync();
