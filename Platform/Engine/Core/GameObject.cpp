@@ -2,12 +2,18 @@
 
 #include "Platform/Engine/Core/ComponentRegistry.h"
 #include "Platform/Engine/Core/Console.h"
+#include "Platform/Engine/Core/LayerChange.h"
 #include "Platform/Engine/Core/World.h"
-#include "Platform/Engine/Physics/Physics.h"
 
 namespace Engine {
 
 namespace Detail {
+
+namespace {
+LayerChangeListener g_LayerChangeListener = nullptr;
+}
+
+void SetLayerChangeListener(LayerChangeListener listener) { g_LayerChangeListener = listener; }
 
 Component* AddComponentToObject(GameObject& object, std::unique_ptr<Component> component)
 {
@@ -42,7 +48,8 @@ void GameObject::SetLayer(int layer)
     if (layer == m_Layer)
         return;
     m_Layer = layer;
-    Detail::LayerChanged(*this);
+    if (Detail::g_LayerChangeListener)
+        Detail::g_LayerChangeListener(*this);
 }
 
 void GameObject::SetActive(bool active)

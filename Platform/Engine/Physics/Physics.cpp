@@ -10,6 +10,7 @@
 
 #include "Platform/Engine/Core/Console.h"
 #include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Core/LayerChange.h"
 #include "Platform/Engine/Core/Time.h"
 #include "Platform/Engine/Physics/CharacterController.h"
 #include "Platform/Engine/Physics/Rigidbody.h"
@@ -223,7 +224,12 @@ struct PhysicsWorld {
 
 PhysicsWorld& ThePhysics()
 {
-    static PhysicsWorld s_World;
+    // From its start the index hears of layer changes: the cells keep each
+    // collider's layer bit.
+    static PhysicsWorld s_World = [] {
+        Detail::SetLayerChangeListener(&Detail::LayerChanged);
+        return PhysicsWorld{};
+    }();
     return s_World;
 }
 
