@@ -22,51 +22,35 @@ void HpBarFollowPass::Add(hpBar& bar, std::int32_t& slot)
         Engine::AddSubsystem(*this);
         m_Added = true;
     }
-    slot = static_cast<std::int32_t>(m_Items.size());
-    m_Items.push_back({&bar, &slot});
+    m_Bars.Add(bar, slot);
 }
 
-void HpBarFollowPass::Remove(std::int32_t& slot)
-{
-    if (slot < 0 || static_cast<std::size_t>(slot) >= m_Items.size() || m_Items[slot].Slot != &slot) {
-        slot = -1;
-        return;
-    }
-    m_Items[slot] = {};
-    ++m_Holes;
-    slot = -1;
-    if (!m_Running)
-        Compact();
-}
+void HpBarFollowPass::Remove(std::int32_t& slot) { m_Bars.Remove(slot); }
 
 void HpBarFollowPass::OnAfterUpdate()
 {
-    m_Running = true;
     // Taken at the first bar that follows: no camera moves during the pass.
     std::optional<OverheadPlacement::Placer> placer;
     bool placerTaken = false;
     // Bars added while this runs wait for the next frame.
-    const std::size_t count = m_Items.size();
-    for (std::size_t i = 0; i < count; ++i) {
+    m_Bars.Walk([&](std::size_t i, std::size_t count) {
         Prefetch(i, count);
-        hpBar* bar = m_Items[i].Bar;
+        hpBar* bar = m_Bars.At(i);
         if (!bar)
-            continue;
+            return;
         // A destroyed bar waits for its storage to go; it leaves the list now.
         if (bar->IsDestroyed()) {
-            Remove(*m_Items[i].Slot);
-            continue;
+            m_Bars.RemoveAt(i);
+            return;
         }
         if (!bar->IsActiveAndEnabled())
-            continue;
+            return;
         if (!placerTaken) {
             placer = OverheadPlacement::Placer::Now();
             placerTaken = true;
         }
         bar->FollowInPass(placer ? &*placer : nullptr);
-    }
-    m_Running = false;
-    Compact();
+    });
 }
 
 void HpBarFollowPass::Prefetch(std::size_t at, std::size_t count) const
@@ -77,32 +61,13 @@ void HpBarFollowPass::Prefetch(std::size_t at, std::size_t count) const
     for (int stage = 0; stage < hpBar::c_PrefetchStages; ++stage) {
         const std::size_t ahead = at + c_PrefetchDistance * static_cast<std::size_t>(hpBar::c_PrefetchStages - stage);
         if (ahead < count)
-            if (const hpBar* bar = m_Items[ahead].Bar)
+            if (const hpBar* bar = m_Bars.At(ahead))
                 bar->PrefetchForPass(stage);
     }
 }
 
-void HpBarFollowPass::Compact()
-{
-    if (m_Holes == 0)
-        return;
-    std::size_t kept = 0;
-    for (Item& item : m_Items) {
-        if (!item.Bar)
-            continue;
-        *item.Slot = static_cast<std::int32_t>(kept);
-        m_Items[kept++] = item;
-    }
-    m_Items.resize(kept);
-    m_Holes = 0;
-}
-
 void HpBarFollowPass::OnReset()
 {
-    for (Item& item : m_Items)
-        if (item.Slot)
-            *item.Slot = -1;
-    m_Items.clear();
-    m_Holes = 0;
+    m_Bars.Reset();
     m_Added = false;
 }

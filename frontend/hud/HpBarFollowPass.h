@@ -11,9 +11,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 #include "Platform/Engine/Core/EngineSubsystem.h"
+#include "frontend/windows/SlottedList.h"
 
 class hpBar;
 
@@ -28,7 +28,7 @@ public:
     // Lists the bar (nothing when slot already holds a place).
     void Add(hpBar& bar, std::int32_t& slot);
     void Remove(std::int32_t& slot);
-    std::size_t Count() const { return m_Items.size() - m_Holes; }
+    std::size_t Count() const { return m_Bars.Count(); }
 
     void OnAfterUpdate() override;
     // The engine forgets its subsystems: the listed bars forget their
@@ -36,17 +36,10 @@ public:
     void OnReset() override;
 
 private:
-    struct Item {
-        hpBar* Bar = nullptr;
-        std::int32_t* Slot = nullptr;
-    };
-    void Compact();
     // The bars' steps ahead of the one at `at` asked for their memory.
     void Prefetch(std::size_t at, std::size_t count) const;
     static constexpr std::size_t c_PrefetchDistance = 4;
 
-    std::vector<Item> m_Items;
-    std::size_t m_Holes = 0;
-    bool m_Running = false;
+    SlottedList<hpBar> m_Bars;
     bool m_Added = false;
 };

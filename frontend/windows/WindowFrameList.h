@@ -11,9 +11,9 @@
 #include <cstdint>
 #include <typeindex>
 #include <unordered_set>
-#include <vector>
 
 #include "Platform/Engine/Core/EngineSubsystem.h"
+#include "frontend/windows/SlottedList.h"
 
 class WindowBase;
 
@@ -32,21 +32,13 @@ public:
     // The base's empty hook ran: the window leaves, its class stays out.
     void MarkWithoutFrame(WindowBase& window, std::int32_t& slot);
     bool JoinsFrames(const WindowBase& window) const;
-    std::size_t Count() const { return m_Items.size() - m_Holes; }
+    std::size_t Count() const { return m_Windows.Count(); }
 
     void OnAfterUpdate() override;
     void OnReset() override;
 
 private:
-    struct Item {
-        WindowBase* Window = nullptr;
-        std::int32_t* Slot = nullptr;
-    };
-    void Compact();
-
-    std::vector<Item> m_Items;
-    std::size_t m_Holes = 0;
-    bool m_Running = false;
+    SlottedList<WindowBase> m_Windows;
     bool m_Added = false;
     std::unordered_set<std::type_index> m_WithoutFrame;
 };
