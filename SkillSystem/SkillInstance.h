@@ -51,6 +51,11 @@ public:
     void ResetTarget();
     // Ready to be started again.
     void Reset();
+    // A copy that ran and was reset, made as a new copy of its template
+    // starts (what Clone gives): the run's scales, clocks and flags, the
+    // handlers' pending triggers, and each trigger renewed in the order
+    // Clone copies them.  `prototype` is the template it was copied from.
+    void Renew(const SkillInstance& prototype);
 
     int SkillId() const { return m_SkillId; }
     bool IsEquipSkill() const { return m_IsEquipSkill; }

@@ -29,6 +29,12 @@ void SkillMessageHandler::Tick(Engine::GameObject* sender, SkillInstance& instan
         Reset();
 }
 
+void SkillMessageHandler::Renew()
+{
+    m_IsTriggered = false;
+    RenewTrigers();
+}
+
 void SkillMessageHandler::Reset()
 {
     m_IsTriggered = false;

@@ -66,6 +66,12 @@ void SkillSection::Tick(Engine::GameObject* sender, SkillInstance& instance, std
         m_IsFinished = true;
 }
 
+void SkillSection::Renew()
+{
+    RenewTrigers();
+    m_IsFinished = true;
+}
+
 void SkillSection::Reset()
 {
     ResetTrigers();

@@ -46,6 +46,10 @@ protected:
     void ExecuteTrigers(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta);
     // Resets the pending triggers and empties the list, time 0.
     void ResetTrigers();
+    // As a copy starts: no pending triggers (dropped without a Reset, as a
+    // copy never ran them), time 0, and each loaded trigger renewed in
+    // script order.
+    void RenewTrigers();
 
     std::int64_t m_CurTime = 0;
 
