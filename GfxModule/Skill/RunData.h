@@ -55,7 +55,8 @@ private:
     struct Node {
         Node* Next;
     };
-    static_assert(sizeof(T) >= sizeof(Node) && alignof(T) >= alignof(Node), "a block too small for the free list");
+    static_assert(sizeof(T) >= sizeof(Node), "a block too small for the free list");
+    static_assert(alignof(T) >= alignof(Node), "a block aligned less than the free list");
 
     // Reached from here until the process ends (the blocks are not freed).
     static inline std::mutex s_Lock;
