@@ -235,8 +235,13 @@ void SkillInstance::Renew(const SkillInstance& prototype)
     m_MoveScale = 1.0f;
     for (SkillSection& section : m_Sections)
         section.Renew();
-    for (SkillMessageHandler& handler : m_MessageHandlers)
+    // A message handler still running (a run cut short by a failure) stops;
+    // the end handlers' pending triggers are reset at their next prepare,
+    // as a copy the pool hands out again has them.
+    for (SkillMessageHandler& handler : m_MessageHandlers) {
+        handler.Reset();
         handler.Renew();
+    }
     if (m_StopSection)
         m_StopSection->Renew();
     if (m_InterruptSection)

@@ -29,11 +29,7 @@ void SkillMessageHandler::Tick(Engine::GameObject* sender, SkillInstance& instan
         Reset();
 }
 
-void SkillMessageHandler::Renew()
-{
-    m_IsTriggered = false;
-    RenewTrigers();
-}
+void SkillMessageHandler::Renew() { RenewTrigers(); }
 
 void SkillMessageHandler::Reset()
 {

@@ -20,7 +20,7 @@ public:
     void Prepare();
     void Tick(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta);
     void Reset();
-    // As a copy of the handler starts (SkillTrigerTimeline::RenewTrigers).
+    // Renews its triggers (SkillTrigerTimeline::RenewTrigers).
     void Renew();
 
     const std::string& MsgId() const { return m_MsgId; }

@@ -66,11 +66,7 @@ void SkillSection::Tick(Engine::GameObject* sender, SkillInstance& instance, std
         m_IsFinished = true;
 }
 
-void SkillSection::Renew()
-{
-    RenewTrigers();
-    m_IsFinished = true;
-}
+void SkillSection::Renew() { RenewTrigers(); }
 
 void SkillSection::Reset()
 {

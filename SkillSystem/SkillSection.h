@@ -20,7 +20,7 @@ public:
     void Prepare();
     void Tick(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta);
     void Reset();
-    // As a copy of the section starts (SkillTrigerTimeline::RenewTrigers).
+    // Renews its triggers (SkillTrigerTimeline::RenewTrigers).
     void Renew();
 
     std::int64_t Duration() const { return m_Duration; }

@@ -64,8 +64,6 @@ void SkillTrigerTimeline::ExecuteTrigers(Engine::GameObject* sender, SkillInstan
 
 void SkillTrigerTimeline::RenewTrigers()
 {
-    m_Trigers.clear();
-    m_CurTime = 0;
     for (const auto& triger : m_LoadedTrigers)
         triger->Renew();
 }

@@ -46,9 +46,9 @@ protected:
     void ExecuteTrigers(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta);
     // Resets the pending triggers and empties the list, time 0.
     void ResetTrigers();
-    // As a copy starts: no pending triggers (dropped without a Reset, as a
-    // copy never ran them), time 0, and each loaded trigger renewed in
-    // script order.
+    // Renews each loaded trigger, in script order.  The pending list is left
+    // to the next prepare or reset, which resets what is still pending (a
+    // trigger that ran keeps its run state until its Reset).
     void RenewTrigers();
 
     std::int64_t m_CurTime = 0;
