@@ -29,6 +29,11 @@ public:
     virtual void Init(const ScriptableData::ISyntaxComponent* node) = 0;
     // Clears run state, never loaded parameters.
     virtual void Reset() = 0;
+    // Called on a trigger that ran and was reset when its instance is
+    // handed out in place of a new copy: gives back what a new copy starts
+    // with and Reset does not (such as a generator a copy seeds afresh).
+    // Nothing by default.
+    virtual void Renew() { }
     // One tick: delta is the scaled tick time in microseconds,
     // curSectionTime the time in the section or handler in milliseconds.
     // True to stay pending, false when done.

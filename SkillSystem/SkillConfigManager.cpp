@@ -99,8 +99,15 @@ std::shared_ptr<const SkillInstance> SkillConfigManager::GetSkillInstanceResourc
 
 std::unique_ptr<SkillInstance> SkillConfigManager::NewSkillInstance(int id) const
 {
-    auto resource = GetSkillInstanceResource(id);
-    return resource ? resource->Clone() : nullptr;
+    std::shared_ptr<const SkillInstance> prototype;
+    return NewSkillInstance(id, prototype);
+}
+
+std::unique_ptr<SkillInstance>
+SkillConfigManager::NewSkillInstance(int id, std::shared_ptr<const SkillInstance>& prototype) const
+{
+    prototype = GetSkillInstanceResource(id);
+    return prototype ? prototype->Clone() : nullptr;
 }
 
 int SkillConfigManager::SkillCount() const

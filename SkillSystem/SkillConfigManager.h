@@ -45,6 +45,9 @@ public:
     std::shared_ptr<const SkillInstance> GetSkillInstanceResource(int id) const;
     // An independent copy of the template, or null when there is none.
     std::unique_ptr<SkillInstance> NewSkillInstance(int id) const;
+    // The same, with the template it was copied from in `prototype` (null
+    // with it when there is none).
+    std::unique_ptr<SkillInstance> NewSkillInstance(int id, std::shared_ptr<const SkillInstance>& prototype) const;
     int SkillCount() const;
     void Clear();
 

@@ -221,6 +221,33 @@ void SkillInstance::EndRun(SkillMessageHandler* handler, Engine::GameObject* sen
     m_IsFinished = true;
 }
 
+void SkillInstance::Renew(const SkillInstance& prototype)
+{
+    Reset();
+    m_IsEquipSkill = prototype.m_IsEquipSkill;
+    m_IsControlMove = false;
+    m_IsMoving = false;
+    m_IsEnding = false;
+    m_CurSection = 0;
+    m_CurTime = 0;
+    m_OrigDelta = 0;
+    m_EffectScale = 1.0f;
+    m_MoveScale = 1.0f;
+    for (SkillSection& section : m_Sections)
+        section.Renew();
+    // A message handler still running (a run cut short by a failure) stops;
+    // the end handlers' pending triggers are reset at their next prepare,
+    // as a copy the pool hands out again has them.
+    for (SkillMessageHandler& handler : m_MessageHandlers) {
+        handler.Reset();
+        handler.Renew();
+    }
+    if (m_StopSection)
+        m_StopSection->Renew();
+    if (m_InterruptSection)
+        m_InterruptSection->Renew();
+}
+
 void SkillInstance::ResetTarget()
 {
     m_Context = Engine::ObjectRef<Engine::GameObject>();

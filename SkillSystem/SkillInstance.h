@@ -51,6 +51,11 @@ public:
     void ResetTarget();
     // Ready to be started again.
     void Reset();
+    // A copy that ran and was reset, made to start as a new copy of its
+    // template does (what Clone gives): the run's scales, clocks and flags,
+    // no message handler running, and each trigger renewed in the order
+    // Clone copies them.  `prototype` is the template it was copied from.
+    void Renew(const SkillInstance& prototype);
 
     int SkillId() const { return m_SkillId; }
     bool IsEquipSkill() const { return m_IsEquipSkill; }

@@ -29,6 +29,8 @@ void SkillMessageHandler::Tick(Engine::GameObject* sender, SkillInstance& instan
         Reset();
 }
 
+void SkillMessageHandler::Renew() { RenewTrigers(); }
+
 void SkillMessageHandler::Reset()
 {
     m_IsTriggered = false;

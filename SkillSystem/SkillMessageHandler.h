@@ -20,6 +20,8 @@ public:
     void Prepare();
     void Tick(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta);
     void Reset();
+    // Renews its triggers (SkillTrigerTimeline::RenewTrigers).
+    void Renew();
 
     const std::string& MsgId() const { return m_MsgId; }
     bool IsTriggered() const { return m_IsTriggered; }

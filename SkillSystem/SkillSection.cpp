@@ -66,6 +66,8 @@ void SkillSection::Tick(Engine::GameObject* sender, SkillInstance& instance, std
         m_IsFinished = true;
 }
 
+void SkillSection::Renew() { RenewTrigers(); }
+
 void SkillSection::Reset()
 {
     ResetTrigers();

@@ -20,6 +20,8 @@ public:
     void Prepare();
     void Tick(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta);
     void Reset();
+    // Renews its triggers (SkillTrigerTimeline::RenewTrigers).
+    void Renew();
 
     std::int64_t Duration() const { return m_Duration; }
     bool IsFinished() const { return m_IsFinished; }

@@ -62,6 +62,12 @@ void SkillTrigerTimeline::ExecuteTrigers(Engine::GameObject* sender, SkillInstan
     }
 }
 
+void SkillTrigerTimeline::RenewTrigers()
+{
+    for (const auto& triger : m_LoadedTrigers)
+        triger->Renew();
+}
+
 void SkillTrigerTimeline::ResetTrigers()
 {
     for (ISkillTriger* triger : m_Trigers)

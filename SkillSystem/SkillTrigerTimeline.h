@@ -46,6 +46,10 @@ protected:
     void ExecuteTrigers(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta);
     // Resets the pending triggers and empties the list, time 0.
     void ResetTrigers();
+    // Renews each loaded trigger, in script order.  The pending list is left
+    // to the next prepare or reset, which resets what is still pending (a
+    // trigger that ran keeps its run state until its Reset).
+    void RenewTrigers();
 
     std::int64_t m_CurTime = 0;
 

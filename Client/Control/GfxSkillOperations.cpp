@@ -6,21 +6,46 @@
 #include "GfxLogicBridge/GfxSystem.h"
 
 namespace {
-// The main thread's own copy of a skill record: the logic side goes on
+// The values of a skill record that a start carries: the logic side goes on
 // changing (or freeing) the original while the start waits in the queue.
-std::shared_ptr<const SkillInfo> Snapshot(const SkillInfo& info)
-{
-    auto copy = std::make_shared<SkillInfo>(info.SkillId, info.SkillLevel);
-    copy->Category = info.Category;
-    copy->StartTime = info.StartTime;
-    copy->CastTime = info.CastTime;
-    copy->IsSkillActivated = info.IsSkillActivated;
-    copy->attackType = info.attackType;
-    copy->inLoopSkill = info.inLoopSkill;
-    copy->loopIndex = info.loopIndex;
-    copy->curLoopTime = info.curLoopTime;
-    return copy;
-}
+// The main thread makes its own record from them when the start runs, on
+// its stack, so a queued start holds no record of its own.
+struct SkillInfoValues {
+    explicit SkillInfoValues(const SkillInfo& info)
+        : SkillId(info.SkillId)
+        , SkillLevel(info.SkillLevel)
+        , Category(info.Category)
+        , StartTime(info.StartTime)
+        , CastTime(info.CastTime)
+        , IsSkillActivated(info.IsSkillActivated)
+        , AttackType(info.attackType)
+        , InLoopSkill(info.inLoopSkill)
+        , LoopIndex(info.loopIndex)
+        , CurLoopTime(info.curLoopTime)
+    { }
+    void CopyTo(SkillInfo& copy) const
+    {
+        copy.Category = Category;
+        copy.StartTime = StartTime;
+        copy.CastTime = CastTime;
+        copy.IsSkillActivated = IsSkillActivated;
+        copy.attackType = AttackType;
+        copy.inLoopSkill = InLoopSkill;
+        copy.loopIndex = LoopIndex;
+        copy.curLoopTime = CurLoopTime;
+    }
+
+    int SkillId;
+    int SkillLevel;
+    SkillCategory Category;
+    float StartTime;
+    float CastTime;
+    bool IsSkillActivated;
+    int AttackType;
+    bool InLoopSkill;
+    int LoopIndex;
+    int CurLoopTime;
+};
 }
 
 void GfxSkillCommands::QueueStartSkill(std::shared_ptr<IGfxSkillOperations> target, int actorId, int targetId,
@@ -28,9 +53,12 @@ void GfxSkillCommands::QueueStartSkill(std::shared_ptr<IGfxSkillOperations> targ
 {
     if (target == nullptr)
         return;
-    GfxSystem::QueueGfxCall(
-        [target = std::move(target), info = Snapshot(skillinfo), actorId, targetId, facedir, isNeedReloadSkill,
-         isMoving] { target->StartSkill(actorId, targetId, *info, facedir, isNeedReloadSkill, isMoving); });
+    GfxSystem::QueueGfxCall([target = std::move(target), values = SkillInfoValues(skillinfo), actorId, targetId,
+                             facedir, isNeedReloadSkill, isMoving] {
+        SkillInfo info(values.SkillId, values.SkillLevel);
+        values.CopyTo(info);
+        target->StartSkill(actorId, targetId, info, facedir, isNeedReloadSkill, isMoving);
+    });
 }
 
 void GfxSkillCommands::QueueStopSkill(std::shared_ptr<IGfxSkillOperations> target, int actorId, int skillId,

@@ -2,8 +2,9 @@
 // The graphic skill operations that the skill controllers have run on the
 // main thread.  The controllers never call them directly: each call is
 // queued through the bridge's graphic action queue with values only (a
-// private copy of the skill record travels with a start), so nothing of the
-// logic side is read on the main thread.
+// start carries the values of its skill record, of which the main thread
+// makes a record of its own), so nothing of the logic side is read on the
+// main thread.
 
 #include <memory>
 #include <string>

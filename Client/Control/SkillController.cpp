@@ -258,16 +258,21 @@ void SkillController::OnSkillStart(SkillNode* node)
             GfxSystem::PublishGfxEvent(GfxTopics::GeSkillChangeIcon, node->Category, node->SkillId,
                                        node->NextSkillNode->SkillId);
     }
-    std::vector<SkillNode*> older;
+    // The presses that waited behind the started node, in a list kept with
+    // the waiting one (swapped, so both keep their room).
+    std::vector<SkillNode*>& older = m_OlderWaiteSkills;
+    older.clear();
     if (!m_WaiteSkillBuffer.empty()) {
         m_WaiteSkillBuffer.pop_back();
-        older = std::move(m_WaiteSkillBuffer);
+        older.swap(m_WaiteSkillBuffer);
     }
     m_WaiteSkillBuffer.clear();
     // A press of the same category that waited behind the started node goes
     // on to the next step of the chain.
-    if (node->NextSkillNode != nullptr && !older.empty() && older.back() != nullptr &&
-        older.back()->Category == node->Category)
+    const bool pressedAgain = node->NextSkillNode != nullptr && !older.empty() && older.back() != nullptr &&
+                              older.back()->Category == node->Category;
+    older.clear();
+    if (pressedAgain)
         PushSkill(node->Category, ScriptRuntime::Vector3(0, 0, 0));
     if (m_SkillStartHandler)
         m_SkillStartHandler();

@@ -163,6 +163,8 @@ protected:
     std::vector<std::pair<SkillCategory, SkillNode*>> m_SkillCategoryDict;
     bool m_IsAttacking = false;
     std::vector<SkillNode*> m_WaiteSkillBuffer;
+    // OnSkillStart's list of the presses that waited, empty between starts.
+    std::vector<SkillNode*> m_OlderWaiteSkills;
     SkillNodeQueue m_LastSkillNode;
     SkillNode* m_CurSkillNode = nullptr;
     SkillStartHandler m_SkillStartHandler;

@@ -35,4 +35,7 @@ protected:
     { }
     FreshOnCopy& operator=(const FreshOnCopy&) = delete;
     ~FreshOnCopy() = default;
+
+    // The State a new owner has, in place of the one held.
+    void RenewState() { static_cast<State&>(*this) = State(); }
 };

@@ -53,16 +53,26 @@ bool HomePath::IsPathRooted(const std::string& path)
 
 std::string HomePath::GetAbsolutePath(const std::string& path)
 {
-    const std::shared_ptr<const std::string> root = DataRoot::Get();
-    if (root->empty() || IsPathRooted(path))
-        return path;
-    if (path.empty())
-        return *root;
     std::string result;
+    GetAbsolutePath(path, result);
+    return result;
+}
+
+void HomePath::GetAbsolutePath(const std::string& path, std::string& result)
+{
+    const std::shared_ptr<const std::string> root = DataRoot::Get();
+    if (root->empty() || IsPathRooted(path)) {
+        result.assign(path);
+        return;
+    }
+    if (path.empty()) {
+        result.assign(*root);
+        return;
+    }
+    result.clear();
     result.reserve(root->size() + 1 + path.size());
     result.append(*root);
     if (!IsSeparator(root->back()))
         result.push_back('/');
     result.append(path);
-    return result;
 }

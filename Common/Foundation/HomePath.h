@@ -13,6 +13,9 @@ public:
     // root is empty, the root alone when path is empty, otherwise root, one
     // "/" unless the root already ends with a separator, and path.
     static std::string GetAbsolutePath(const std::string& path);
+    // The same path written into result (a kept text keeps its room); path
+    // and result are two different texts.
+    static void GetAbsolutePath(const std::string& path, std::string& result);
 
     // An absolute path: "/..." or "\..." or a drive such as "C:".
     static bool IsPathRooted(const std::string& path);

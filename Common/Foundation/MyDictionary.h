@@ -433,20 +433,31 @@ public:
             ++m_Generation;
             return;
         }
-        // Keys and values that own resources are swapped out and die once the
-        // dictionary is empty, so that their destructors may use it.
+        // Keys and values that own resources are moved out and die once the
+        // dictionary is empty, so that their destructors may use it.  They
+        // go into the room the last clear kept; a clear made by one of those
+        // destructors finds none kept and makes its own.
         std::vector<Slot> oldSlots;
         if constexpr (std::is_trivially_destructible_v<Slot>) {
             std::fill_n(m_Slots.begin(), m_TouchedSlots, Slot());
         } else {
-            oldSlots.resize(static_cast<std::size_t>(m_TableSize));
-            oldSlots.swap(m_Slots);
+            oldSlots.swap(m_ClearedSlots);
+            oldSlots.reserve(static_cast<std::size_t>(m_TouchedSlots));
+            for (std::int32_t i = 0; i < m_TouchedSlots; ++i) {
+                oldSlots.push_back(std::move(m_Slots[i]));
+                m_Slots[i] = Slot();
+            }
         }
         std::fill(m_Table.begin(), m_Table.end(), 0);
         m_Count = 0;
         m_EmptySlot = NO_SLOT;
         m_TouchedSlots = 0;
         ++m_Generation;
+        if constexpr (!std::is_trivially_destructible_v<Slot>) {
+            oldSlots.clear();
+            if (m_ClearedSlots.capacity() == 0)
+                m_ClearedSlots.swap(oldSlots);
+        }
     }
 
     iterator begin() { return iterator(this, NextUsedSlot(0), m_Generation); }
@@ -649,6 +660,8 @@ private:
     // The slots: link, key and value side by side, so that a look-up that
     // hits touches one record after the bucket.
     std::vector<Slot> m_Slots;
+    // Empty, with the room the last Clear used for the entries it let go.
+    std::vector<Slot> m_ClearedSlots;
     // Slots at or beyond this were never used since the last Clear.
     std::int32_t m_TouchedSlots = 0;
     // Head of the chain of freed slots.

@@ -1,4 +1,7 @@
 #include "GfxModule/Skill/GfxSkillSystem.h"
+
+#include <algorithm>
+
 #include "Common/Foundation/ExceptionBoundary.h"
 
 #include "Common/DataTable/Skill/SkillConfigProvider.h"
@@ -25,14 +28,16 @@ namespace {
 
 constexpr float c_Pi = 3.1415927f;
 
-// "Public/SkillDsl/" and the row's file name; the skill table names some
-// files with that folder already, which is not doubled.
-std::string SkillScriptPath(const std::string& dataFile)
+// "Public/SkillDsl/" and the row's file name, written into path; the skill
+// table names some files with that folder already, which is not doubled.
+void SkillScriptPath(const std::string& dataFile, std::string& path)
 {
-    const std::string folder = std::string(c_SkillScriptFolder) + "/";
-    if (dataFile.compare(0, folder.size(), folder) == 0)
-        return dataFile;
-    return folder + dataFile;
+    path.assign(c_SkillScriptFolder);
+    path.push_back('/');
+    if (dataFile.compare(0, path.size(), path) == 0)
+        path.assign(dataFile);
+    else
+        path.append(dataFile);
 }
 
 void ReportFacing(Engine::GameObject* obj, float direction, bool alsoWanted)
@@ -95,7 +100,7 @@ void GfxSkillSystem::StartSkill(int actorId, int targetId, const SkillInfo& skil
     instance.SetTarget(target);
     instance.SetTargetID(targetId);
     const int skillId = info->m_SkillId;
-    m_SkillLogicInfos.emplace(GetLogicInfoKey(obj->InstanceId(), skillId), SkillLogicInfo(obj, info));
+    AddRunning(GetLogicInfoKey(obj->InstanceId(), skillId), obj, info);
     if (!m_SkillLogicInfos.contains(GetLogicInfoKey(obj->InstanceId(), skillId)))
         return;
     if (OnGfxShillStart)
@@ -117,19 +122,89 @@ std::shared_ptr<GfxSkillSystem::SkillInstanceInfo> GfxSkillSystem::NewSkillInsta
         LogSystem::Error("Can't find skill config, skill:{0} !", skillId);
         return nullptr;
     }
-    const std::string path = HomePath::GetAbsolutePath(SkillScriptPath(row->SkillDataFile));
-    SkillConfigManager::Instance().LoadSkillIfNotExist(skillId, path);
-    std::unique_ptr<SkillInstance> instance = SkillConfigManager::Instance().NewSkillInstance(skillId);
-    if (!instance) {
-        LogSystem::Error("Can't load skill config, skill:{0} !", skillId);
-        return nullptr;
+    SkillScriptPath(row->SkillDataFile, m_ScriptFile);
+    HomePath::GetAbsolutePath(m_ScriptFile, m_ScriptPath);
+    SkillConfigManager::Instance().LoadSkillIfNotExist(skillId, m_ScriptPath);
+    // A spare is a copy of the loaded template that ran and was reset,
+    // renewed as a new copy starts: it stands for the clone.
+    std::shared_ptr<SkillInstanceInfo> info = TakeSpare(skillId);
+    if (!info) {
+        std::shared_ptr<const SkillInstance> prototype;
+        std::unique_ptr<SkillInstance> instance = SkillConfigManager::Instance().NewSkillInstance(skillId, prototype);
+        if (!instance) {
+            LogSystem::Error("Can't load skill config, skill:{0} !", skillId);
+            return nullptr;
+        }
+        info = std::make_shared<SkillInstanceInfo>();
+        info->m_SkillId = skillId;
+        info->m_SkillInstance = std::move(instance);
+        info->m_Prototype = prototype;
+        info->m_PoolClears = m_PoolClears;
     }
-    auto info = std::make_shared<SkillInstanceInfo>();
-    info->m_SkillId = skillId;
-    info->m_SkillInstance = std::move(instance);
     info->m_IsUsed = true;
     AddSkillInstanceInfoToPool(skillId, info);
     return info;
+}
+
+void GfxSkillSystem::KeepSpare(const std::shared_ptr<SkillInstanceInfo>& info)
+{
+    if (!info || info->m_IsSpare || info->m_IsUsed || info->m_PoolClears != m_PoolClears || info->m_Prototype.expired())
+        return;
+    auto pool = m_SkillInstancePool.find(info->m_SkillId);
+    if (pool != m_SkillInstancePool.end() &&
+        std::find(pool->second.begin(), pool->second.end(), info) != pool->second.end())
+        return;  // the pool hands it out itself
+    info->m_IsSpare = true;
+    m_SpareInstances[info->m_SkillId].push_back(info);
+}
+
+std::shared_ptr<GfxSkillSystem::SkillInstanceInfo> GfxSkillSystem::TakeSpare(int skillId)
+{
+    auto it = m_SpareInstances.find(skillId);
+    if (it == m_SpareInstances.end() || it->second.empty())
+        return nullptr;
+    const std::shared_ptr<const SkillInstance> current =
+        SkillConfigManager::Instance().GetSkillInstanceResource(skillId);
+    std::vector<std::shared_ptr<SkillInstanceInfo>>& spares = it->second;
+    std::erase_if(spares, [&current](const std::shared_ptr<SkillInstanceInfo>& spare) {
+        if (current != nullptr && spare->m_Prototype.lock() == current)
+            return false;
+        spare->m_IsSpare = false;
+        return true;
+    });
+    if (spares.empty())
+        return nullptr;
+    std::shared_ptr<SkillInstanceInfo> spare = std::move(spares.back());
+    spares.pop_back();
+    spare->m_IsSpare = false;
+    spare->m_SkillInstance->Renew(*current);
+    return spare;
+}
+
+void GfxSkillSystem::AddRunning(const RunningSkillKey& key, Engine::GameObject* obj,
+                                std::shared_ptr<SkillInstanceInfo> info)
+{
+    if (m_FreeRunningNodes.empty()) {
+        m_SkillLogicInfos.emplace(key, SkillLogicInfo(obj, std::move(info)));
+        return;
+    }
+    auto node = std::move(m_FreeRunningNodes.back());
+    m_FreeRunningNodes.pop_back();
+    node.key() = key;
+    node.mapped() = SkillLogicInfo(obj, std::move(info));
+    auto result = m_SkillLogicInfos.insert(std::move(node));
+    if (!result.inserted) {
+        result.node.mapped() = SkillLogicInfo(nullptr, nullptr);
+        m_FreeRunningNodes.push_back(std::move(result.node));
+    }
+}
+
+void GfxSkillSystem::RemoveRunning(std::map<RunningSkillKey, SkillLogicInfo>::iterator it)
+{
+    auto node = m_SkillLogicInfos.extract(it);
+    // The run's copy goes now, as it would with the node.
+    node.mapped() = SkillLogicInfo(nullptr, nullptr);
+    m_FreeRunningNodes.push_back(std::move(node));
 }
 
 std::shared_ptr<GfxSkillSystem::SkillInstanceInfo> GfxSkillSystem::GetUnusedSkillInstanceInfoFromPool(int skillId)
@@ -176,7 +251,7 @@ void GfxSkillSystem::StopSkill(int actorId, int skillId, bool isinterrupt)
         m_TickRemoveObj.push_back(it->first);
         return;
     }
-    m_SkillLogicInfos.erase(it);
+    RemoveRunning(it);
 }
 
 void GfxSkillSystem::StopSkillInstance(SkillLogicInfo& info, bool isinterrupt)
@@ -196,6 +271,7 @@ void GfxSkillSystem::StopSkillInstance(SkillLogicInfo& info, bool isinterrupt)
         instance.SetIsControlMove(false);
     }
     RecycleSkillInstance(info.Info());
+    KeepSpare(info.SharedInfo());
 }
 
 void GfxSkillSystem::SendMessage(int actorId, int skillId, const std::string& msgId)
@@ -237,11 +313,20 @@ void GfxSkillSystem::Tick()
     }
     m_IsTicking = false;
     for (const RunningSkillKey& key : m_TickRemoveObj)
-        m_SkillLogicInfos.erase(key);
+        if (auto it = m_SkillLogicInfos.find(key); it != m_SkillLogicInfos.end())
+            RemoveRunning(it);
     m_TickRemoveObj.clear();
 }
 
-void GfxSkillSystem::ClearSkillInstancePool() { m_SkillInstancePool.clear(); }
+void GfxSkillSystem::ClearSkillInstancePool()
+{
+    m_SkillInstancePool.clear();
+    for (auto& [skillId, spares] : m_SpareInstances)
+        for (const auto& spare : spares)
+            spare->m_IsSpare = false;
+    m_SpareInstances.clear();
+    ++m_PoolClears;
+}
 
 void GfxSkillSystem::AddSkillProduct(std::shared_ptr<ISkillProduct>) { }
 
@@ -325,10 +410,17 @@ int GfxSkillSystem::PooledInstanceCount(int skillId) const
     return it == m_SkillInstancePool.end() ? 0 : static_cast<int>(it->second.size());
 }
 
+int GfxSkillSystem::SpareInstanceCount(int skillId) const
+{
+    auto it = m_SpareInstances.find(skillId);
+    return it == m_SpareInstances.end() ? 0 : static_cast<int>(it->second.size());
+}
+
 void GfxSkillSystem::ResetForTest()
 {
     m_SkillLogicInfos.clear();
-    m_SkillInstancePool.clear();
+    m_FreeRunningNodes.clear();
+    ClearSkillInstancePool();
     m_TickRemoveObj.clear();
     OnGfxShillStart = {};
 }

@@ -35,6 +35,17 @@ public:
 };
 
 // Start-up (the logic facade, the root object) calls it directly.
+//
+// Spares: the pool keeps only the copy made last of a skill, so a copy that
+// the pool let go while it ran would die at the end of its run, and the next
+// cast that finds no free copy in the pool would clone the template again.
+// Such a copy is kept instead, reset, as a spare of its skill, and a cast
+// that would clone the template takes a spare and renews it as a new copy
+// starts (SkillInstance::Renew), while the template it was copied from is
+// still the loaded one; a spare of a replaced template is dropped when the
+// next cast finds it.  A skill holds at most as many spares as it had copies
+// running at once.  ClearSkillInstancePool drops the spares too, and a copy
+// made before it is not kept after its run.
 class GfxSkillSystem final {
 public:
     // One pooled script copy.
@@ -44,6 +55,11 @@ public:
         std::unique_ptr<SkillInstance> m_SkillInstance;
         bool m_IsUsed = false;
         bool isEquipSkill = false;
+        // The template the copy was made from, and the pool's clear count
+        // at that time: what a spare must still match.
+        std::weak_ptr<const SkillInstance> m_Prototype;
+        std::uint64_t m_PoolClears = 0;
+        bool m_IsSpare = false;
     };
 
     // One running skill.
@@ -55,6 +71,7 @@ public:
         int SkillId() const { return m_SkillInfo->m_SkillId; }
         SkillInstance& SkillInst() const { return *m_SkillInfo->m_SkillInstance; }
         SkillInstanceInfo& Info() const { return *m_SkillInfo; }
+        const std::shared_ptr<SkillInstanceInfo>& SharedInfo() const { return m_SkillInfo; }
         bool IsEquipSkill() const { return m_SkillInfo->isEquipSkill; }
         // Stopped from inside a tick, waiting to leave the map after it.
         bool IsStopped() const { return m_IsStopped; }
@@ -115,6 +132,8 @@ public:
     SkillInstance* FindRunningInstance(int actorId, int skillId) const;
     // The copies the pool holds for the skill.
     int PooledInstanceCount(int skillId) const;
+    // The reset copies kept as spares of the skill.
+    int SpareInstanceCount(int skillId) const;
     // Stops every running skill without reports and empties the pool (tests).
     void ResetForTest();
 
@@ -124,11 +143,25 @@ private:
     std::shared_ptr<SkillInstanceInfo> GetUnusedSkillInstanceInfoFromPool(int skillId);
     void AddSkillInstanceInfoToPool(int skillId, std::shared_ptr<SkillInstanceInfo> info);
     static void RecycleSkillInstance(SkillInstanceInfo& info);
+    // A recycled copy that the pool no longer holds becomes a spare.
+    void KeepSpare(const std::shared_ptr<SkillInstanceInfo>& info);
+    // A spare of the skill renewed for a new run, or null; drops the spares
+    // of a template that is no longer the loaded one.
+    std::shared_ptr<SkillInstanceInfo> TakeSpare(int skillId);
+    void AddRunning(const RunningSkillKey& key, Engine::GameObject* obj, std::shared_ptr<SkillInstanceInfo> info);
+    void RemoveRunning(std::map<RunningSkillKey, SkillLogicInfo>::iterator it);
     void StopSkillInstance(SkillLogicInfo& info, bool isinterrupt);
     void StopSkillInstance(SkillLogicInfo& info) { StopSkillInstance(info, false); }
 
     std::map<RunningSkillKey, SkillLogicInfo> m_SkillLogicInfos;
+    // Nodes of ended runs, emptied, for the next runs to enter the map in.
+    std::vector<std::map<RunningSkillKey, SkillLogicInfo>::node_type> m_FreeRunningNodes;
     std::map<int, std::vector<std::shared_ptr<SkillInstanceInfo>>> m_SkillInstancePool;
+    std::map<int, std::vector<std::shared_ptr<SkillInstanceInfo>>> m_SpareInstances;
+    std::uint64_t m_PoolClears = 0;
+    // The script path of the last miss and its relative part.
+    std::string m_ScriptFile;
+    std::string m_ScriptPath;
     std::vector<std::shared_ptr<ISkillProduct>> m_SkillProducts;
     std::vector<RunningSkillKey> m_TickRemoveObj;
     // Inside Tick: a stop then leaves the map only after the traversal.

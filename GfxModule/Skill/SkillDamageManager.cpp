@@ -5,6 +5,7 @@
 
 #include "GameObjects/Characters/CharacterInfo.h"
 #include "GfxLogicBridge/LogicSystem.h"
+#include "GfxModule/Skill/RunData.h"
 #include "GfxModule/Skill/TriggerUtil.h"
 #include "SkillSystem/SkillInstance.h"
 
@@ -33,7 +34,7 @@ SkillDamageManager& SkillDamageManager::FindOrCreate(SkillInstance& instance, En
 {
     if (SkillDamageManager* pool = Find(instance))
         return *pool;
-    return *instance.CustomDatas().AddData(std::make_shared<SkillDamageManager>(owner));
+    return *instance.CustomDatas().AddData(RunData::Make<SkillDamageManager>(owner));
 }
 
 bool SkillDamageManager::IsContainObject(const Engine::GameObject* obj) const

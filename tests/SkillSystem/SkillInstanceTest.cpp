@@ -436,6 +436,66 @@ TEST_F(SkillInstanceTest, ResetPreparesACopyForAnotherRunThatPlaysTheSame)
     EXPECT_EQ(Names(*skill), (std::vector<std::string>{"a", "b", "stop"}));
 }
 
+TEST_F(SkillInstanceTest, ARenewedCopyIsWhatANewCopyOfItsTemplateIsAndPlaysTheSame)
+{
+    auto skill = Load(R"(skill(1) {
+        section(20) { record(0, "a"); record(10, "b", 100); scaletime(0, 2); };
+        section(20) { record(0, "c"); };
+        onmessage("m") { record(0, "m", 1000); };
+        onstop { record(0, "stop", 1000); };
+        oninterrupt { record(0, "interrupt", 1000); };
+    };)");
+    ASSERT_TRUE(skill);
+    skill->SetIsEquipSkill(true);
+    skill->SetIsControlMove(true);
+    skill->SetIsMoving(true);
+    skill->SetEffectScale(3.0f);
+    skill->SetMoveScale(2.0f);
+    skill->SendMessage("m");
+    skill->Tick(nullptr, 5000);
+    skill->SendMessage("later");
+    // The stop handler's trigger stays pending after its single tick.
+    skill->OnSkillStop(nullptr, 1000);
+    ASSERT_EQ(skill->StopSection()->PendingTrigerCount(), 1);
+    skill->Reset();
+
+    const std::shared_ptr<const SkillInstance> prototype = m_Store.GetSkillInstanceResource(1);
+    ASSERT_TRUE(prototype);
+    skill->Renew(*prototype);
+    const std::unique_ptr<SkillInstance> copy = prototype->Clone();
+    EXPECT_EQ(skill->IsEquipSkill(), copy->IsEquipSkill());
+    EXPECT_EQ(skill->IsControlMove(), copy->IsControlMove());
+    EXPECT_EQ(skill->IsMoving(), copy->IsMoving());
+    EXPECT_EQ(skill->IsFinished(), copy->IsFinished());
+    EXPECT_EQ(skill->IsInterrupted(), copy->IsInterrupted());
+    EXPECT_EQ(skill->EffectScale(), copy->EffectScale());
+    EXPECT_EQ(skill->MoveScale(), copy->MoveScale());
+    EXPECT_EQ(skill->TimeScale(), copy->TimeScale());
+    EXPECT_EQ(skill->CurSection(), copy->CurSection());
+    EXPECT_EQ(skill->CurTime(), copy->CurTime());
+    EXPECT_EQ(skill->OrigDelta(), copy->OrigDelta());
+    EXPECT_EQ(skill->TargetID(), copy->TargetID());
+    EXPECT_EQ(skill->QueuedMessageCount(), copy->QueuedMessageCount());
+    EXPECT_EQ(skill->CustomDatas().Count(), copy->CustomDatas().Count());
+    for (int i = 0; i < copy->SectionCount(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(skill->Section(i)->IsFinished(), copy->Section(i)->IsFinished());
+        EXPECT_EQ(skill->Section(i)->PendingTrigerCount(), copy->Section(i)->PendingTrigerCount());
+        EXPECT_EQ(skill->Section(i)->CurTime(), copy->Section(i)->CurTime());
+    }
+    EXPECT_EQ(skill->MessageHandler(0)->IsTriggered(), copy->MessageHandler(0)->IsTriggered());
+    EXPECT_EQ(skill->MessageHandler(0)->PendingTrigerCount(), copy->MessageHandler(0)->PendingTrigerCount());
+    // The stop handler's trigger that ran is reset when the handler is
+    // prepared again, as in a copy the pool hands out again: the play shows it.
+
+    skill->Start(nullptr);
+    copy->Start(nullptr);
+    TickFor(*skill, 60000, 1000);
+    TickFor(*copy, 60000, 1000);
+    EXPECT_EQ(Names(*skill), Names(*copy));
+    EXPECT_EQ(Names(*skill), (std::vector<std::string>{"a", "b", "c", "stop"}));
+}
+
 TEST_F(SkillInstanceTest, ACloneStartsFromTheDefaultsAndCopiesTheIdAndTheEquipmentMark)
 {
     RegisterTestTrigers();

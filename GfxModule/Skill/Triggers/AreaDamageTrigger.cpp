@@ -5,6 +5,7 @@
 #include "Common/Foundation/Helper.h"
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxLogicBridge/SharedGameObjectInfo.h"
+#include "GfxModule/Skill/RunData.h"
 #include "GfxModule/Skill/ScriptableDataUtility.h"
 #include "GfxModule/Skill/SkillDamageManager.h"
 #include "GfxModule/Skill/TriggerUtil.h"
@@ -20,7 +21,7 @@ SkillDamageManager& PoolOf(SkillInstance& instance, Engine::GameObject* owner)
 {
     if (SkillDamageManager* pool = SkillDamageManager::Find(instance))
         return *pool;
-    return *instance.CustomDatas().AddData(std::make_shared<SkillDamageManager>(owner));
+    return *instance.CustomDatas().AddData(RunData::Make<SkillDamageManager>(owner));
 }
 
 const ScriptableData::CallData* AsCall(const ScriptableData::ISyntaxComponent* node)
@@ -207,7 +208,7 @@ bool ChooseTargetTrigger::Execute(Engine::GameObject* sender, SkillInstance& ins
         TriggerUtil::GetObjectByPriority(sender, candidates, m_DistancePriority, m_DegreePriority, m_Radius, m_Degree);
     if (target != nullptr)
         instance.CustomDatas().AddData(
-            std::make_shared<MoveTargetInfo>(target, m_ToTargetDistanceRatio, m_ToTargetConstDistance, m_IsAdjustMove));
+            RunData::Make<MoveTargetInfo>(target, m_ToTargetDistanceRatio, m_ToTargetConstDistance, m_IsAdjustMove));
     return false;
 }
 
@@ -253,7 +254,7 @@ bool LockTargetTrigger::Execute(Engine::GameObject* sender, SkillInstance& insta
     Engine::GameObject* target = instance.Target();
     if (target == nullptr || target->IsDestroyed())
         return false;
-    instance.CustomDatas().AddData(std::make_shared<MoveTargetInfo>(
+    instance.CustomDatas().AddData(RunData::Make<MoveTargetInfo>(
         target, RandomBetween(m_MinToTargetDistanceRatio, m_MaxToTargetDistanceRatio),
         RandomBetween(m_ToMinTargetConstDistance, m_ToMaxTargetConstDistance), m_IsAdjustMove));
     return false;

@@ -5,17 +5,32 @@
 
 AudioManager* AudioManager::Find(SkillInstance& instance) { return instance.CustomDatas().GetData<AudioManager>(); }
 
+const AudioManager::AudioEntry* AudioManager::FindEntry(const std::string& name) const
+{
+    for (std::size_t i = 0; i < m_EntryCount; ++i)
+        if (m_Entries[i].Name == name)
+            return &m_Entries[i];
+    for (const AudioEntry& entry : m_MoreEntries)
+        if (entry.Name == name)
+            return &entry;
+    return nullptr;
+}
+
 void AudioManager::AddAudioSource(const std::string& name, Engine::AudioSource* source)
 {
-    if (m_AudioDict.ContainsKey(name))
+    if (FindEntry(name) != nullptr)
         return;
     const std::uint64_t handOut = source ? ResourceSystem::HandOutId(&source->GetGameObject()) : 0;
-    m_AudioDict.Set(name, AudioEntry{Engine::ObjectRef<Engine::AudioSource>(source), handOut});
+    AudioEntry entry{name, Engine::ObjectRef<Engine::AudioSource>(source), handOut};
+    if (m_EntryCount < c_InlineEntries)
+        m_Entries[m_EntryCount++] = std::move(entry);
+    else
+        m_MoreEntries.push_back(std::move(entry));
 }
 
 Engine::AudioSource* AudioManager::GetAudioSource(const std::string& name) const
 {
-    const AudioEntry* entry = m_AudioDict.Find(name);
+    const AudioEntry* entry = FindEntry(name);
     if (!entry)
         return nullptr;
     Engine::AudioSource* source = entry->Source.Get();
@@ -27,4 +42,4 @@ Engine::AudioSource* AudioManager::GetAudioSource(const std::string& name) const
     return source;
 }
 
-bool AudioManager::Contains(const std::string& name) const { return m_AudioDict.ContainsKey(name); }
+bool AudioManager::Contains(const std::string& name) const { return FindEntry(name) != nullptr; }

@@ -5,10 +5,12 @@
 // belong to the caster or to pooled emitters; a source on an emitter that
 // the pool has taken back reads as none.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
-#include "Common/Foundation/MyDictionary.h"
 #include "Platform/Engine/Audio/AudioSource.h"
 #include "Platform/Engine/Core/Object.h"
 
@@ -27,10 +29,17 @@ public:
 
 private:
     struct AudioEntry {
+        std::string Name;
         Engine::ObjectRef<Engine::AudioSource> Source;
         // The pool's hand-out of the source's object when it was added (0: not pooled).
         std::uint64_t HandOut = 0;
     };
+    const AudioEntry* FindEntry(const std::string& name) const;
 
-    MyDictionary<std::string, AudioEntry> m_AudioDict;
+    // A run names few sources (the caster's own and an emitter or two):
+    // the first ones are kept in the manager itself, any more in a list.
+    static constexpr std::size_t c_InlineEntries = 4;
+    std::array<AudioEntry, c_InlineEntries> m_Entries;
+    std::size_t m_EntryCount = 0;
+    std::vector<AudioEntry> m_MoreEntries;
 };

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "GfxLogicBridge/ResourceManager.h"
+#include "GfxModule/Skill/RunData.h"
 #include "Platform/Engine/Rendering/ParticleSystem.h"
 #include "SkillSystem/SkillInstance.h"
 
@@ -10,7 +11,7 @@ EffectManager& EffectManager::GetOrAdd(SkillInstance& instance)
 {
     if (EffectManager* manager = Find(instance))
         return *manager;
-    return *instance.CustomDatas().AddData(std::make_shared<EffectManager>());
+    return *instance.CustomDatas().AddData(RunData::Make<EffectManager>());
 }
 
 EffectManager* EffectManager::Find(SkillInstance& instance) { return instance.CustomDatas().GetData<EffectManager>(); }

@@ -2,6 +2,7 @@
 
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/LogicSystem.h"
+#include "GfxModule/Skill/RunData.h"
 #include "GfxModule/Skill/SkillDamageManager.h"
 #include "GfxModule/Skill/TriggerUtil.h"
 #include "GfxModule/Skill/Triggers/SectionTriggers.h"
@@ -62,7 +63,7 @@ bool DamageUnderRay(Engine::GameObject* caster, SkillInstance& instance, const E
 {
     SkillDamageManager* pool = SkillDamageManager::Find(instance);
     if (pool == nullptr)
-        pool = instance.CustomDatas().AddData(std::make_shared<SkillDamageManager>(caster));
+        pool = instance.CustomDatas().AddData(RunData::Make<SkillDamageManager>(caster));
     const std::vector<Engine::GameObject*> candidates =
         TriggerUtil::FiltEnimy(caster, TriggerUtil::GetRayHitObjects(TriggerUtil::CHARACTER_LAYER(), pos));
     int finalSkillId = -1;

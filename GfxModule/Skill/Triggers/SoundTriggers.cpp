@@ -7,6 +7,7 @@
 #include "Common/Foundation/Helper.h"
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxLogicBridge/ResourceManager.h"
+#include "GfxModule/Skill/RunData.h"
 #include "GfxModule/Skill/SkillDamageManager.h"
 #include "GfxModule/Skill/Triggers/AudioManager.h"
 #include "GfxModule/Skill/Triggers/TriggerParams.h"
@@ -132,7 +133,7 @@ void PlaySoundTriger::PreloadResource(Engine::GameObject* caster, SkillInstance&
     Engine::AudioSource* own = caster->GetComponent<Engine::AudioSource>();
     AudioManager* manager = AudioManager::Find(instance);
     if (!manager) {
-        manager = instance.CustomDatas().AddData(std::make_shared<AudioManager>());
+        manager = instance.CustomDatas().AddData(RunData::Make<AudioManager>());
         manager->AddAudioSource(DefaultAudioName, own);
     }
     if (Engine::AudioSource* registered = manager->GetAudioSource(m_Name)) {

@@ -36,6 +36,8 @@ public:
     static const std::string DefaultAudioName;
 
     void Reset() override;
+    // A fresh run state, with a clip draw seeded anew as a new copy's is.
+    void Renew() override { RenewState(); }
     bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
                  std::int64_t curSectionTime) override;
 

@@ -493,6 +493,34 @@ TEST(MyDictionaryTest, ValuesWhoseDestructorUsesTheDictionaryAreSafe)
     EXPECT_EQ(KeysInOrder(dict), (std::vector<int>{103}));
 }
 
+TEST(MyDictionaryTest, AClearMadeByADestructorDuringAClearLeavesTheDictionaryWhole)
+{
+    MyDictionary<int, std::shared_ptr<int>> dict;
+    std::vector<int> destroyed;
+    auto value = [&dict, &destroyed](int key, bool clears) {
+        return std::shared_ptr<int>(new int(key), [&dict, &destroyed, key, clears](int* p) {
+            delete p;
+            destroyed.push_back(key);
+            dict.Set(key + 100, nullptr);
+            if (clears)
+                dict.Clear();
+        });
+    };
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        destroyed.clear();
+        dict.Add(1, value(1, true));
+        dict.Add(2, value(2, false));
+        dict.Add(3, value(3, false));
+        dict.Clear();
+        // In slot order; the first one's clear took its own entry 101.
+        EXPECT_EQ(destroyed, (std::vector<int>{1, 2, 3}));
+        EXPECT_EQ(KeysInOrder(dict), (std::vector<int>{102, 103}));
+        dict.Clear();
+        EXPECT_EQ(dict.Count(), 0);
+    }
+}
+
 TEST(MyDictionaryTest, AMovedFromDictionaryIsEmptyAndUsable)
 {
     MyDictionary<std::string, int> source;

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 
+#include "Common/Foundation/Helper.h"
 #include "Common/Support/DataRoot.h"
 #include "GfxSkillFixture.h"
 #include "Platform/Engine/Core/Transform.h"
@@ -199,6 +201,118 @@ TEST_F(GfxSkillSystemTest, ClearingThePoolLetsRunningSkillsFinishAndTheNextCastM
     (void)running;
 }
 
+TEST_F(GfxSkillSystemTest, ACopyThePoolLetGoIsKeptAfterItsRunAndHandedOutOnceInPlaceOfAClone)
+{
+    AddActor(2, "Second");
+    AddActor(3, "Third");
+    Start(1, 9001);
+    SkillInstance* first = Skills().FindRunningInstance(1, 9001);
+    Start(2, 9001);
+    SkillInstance* second = Skills().FindRunningInstance(2, 9001);
+    // The pool let the first copy go, but it still runs: no spare yet.
+    EXPECT_EQ(Skills().SpareInstanceCount(9001), 0);
+    SkillFrames(20);
+    EXPECT_EQ(Skills().SpareInstanceCount(9001), 1);
+
+    Start(1, 9001);
+    EXPECT_EQ(Skills().FindRunningInstance(1, 9001), second);
+    Start(2, 9001);
+    EXPECT_EQ(Skills().FindRunningInstance(2, 9001), first);
+    EXPECT_EQ(Skills().SpareInstanceCount(9001), 0);
+    EXPECT_EQ(Skills().PooledInstanceCount(9001), 1);
+    // The spare went once: the next cast that finds none makes a new copy.
+    Start(3, 9001);
+    SkillInstance* third = Skills().FindRunningInstance(3, 9001);
+    ASSERT_NE(third, nullptr);
+    EXPECT_NE(third, first);
+    EXPECT_NE(third, second);
+
+    Probes().clear();
+    SkillFrames(20);
+    const std::vector<std::string> names = ProbeNames();
+    for (const char* name : {"first", "second", "stop"})
+        EXPECT_EQ(std::count(names.begin(), names.end(), name), 3) << name;
+    EXPECT_EQ(Skills().RunningSkillCount(), 0);
+    // The pool holds the third copy; the other two are spares now.
+    EXPECT_EQ(Skills().SpareInstanceCount(9001), 2);
+    EXPECT_EQ(Skills().PooledInstanceCount(9001), 1);
+}
+
+TEST_F(GfxSkillSystemTest, ASpareIsNotHandedOutForAnotherSkillAReplacedTemplateOrAfterThePoolIsCleared)
+{
+    AddActor(2, "Second");
+    AddSkill(9005, R"(skill(9005) { section(40) { gfxprobe(0, "other"); }; };)");
+    // One spare of 9001: the copy on object 1, which the pool let go.
+    auto makeSpare = [this] {
+        Start(1, 9001);
+        Start(2, 9001);
+        SkillFrames(20);
+        return Skills().FindRunningInstance(1, 9001);
+    };
+
+    // Another skill's miss clones its own template.
+    makeSpare();
+    ASSERT_EQ(Skills().SpareInstanceCount(9001), 1);
+    Probes().clear();
+    Start(1, 9005);
+    SkillFrames(5);
+    EXPECT_EQ(ProbeNames(), std::vector<std::string>{"other"});
+    EXPECT_EQ(Skills().SpareInstanceCount(9001), 1);
+
+    // A template loaded again: the spare of the old one goes, the miss clones the new one.
+    AddSkill(9001, R"(skill(9001) { section(40) { gfxprobe(0, "reloaded"); }; };)");
+    Probes().clear();
+    Start(1, 9001);  // the pool's copy, of the old template
+    Start(2, 9001);
+    EXPECT_EQ(Skills().SpareInstanceCount(9001), 0);
+    SkillFrames(20);
+    std::vector<std::string> names = ProbeNames();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"first", "reloaded", "second", "stop"}));
+
+    // A clear drops the spares, and a copy that ran through it is not kept.
+    Skills().ClearSkillInstancePool();
+    makeSpare();
+    ASSERT_EQ(Skills().SpareInstanceCount(9001), 1);
+    Start(1, 9001);
+    Start(2, 9001);
+    Skills().ClearSkillInstancePool();
+    EXPECT_EQ(Skills().SpareInstanceCount(9001), 0);
+    SkillFrames(20);
+    EXPECT_EQ(Skills().RunningSkillCount(), 0);
+    EXPECT_EQ(Skills().SpareInstanceCount(9001), 0);
+}
+
+TEST_F(GfxSkillSystemTest, ASpareDrawsFromTheSeededGeneratorAsANewCopyDoes)
+{
+    // A sound trigger's copy seeds its clip draw from the thread's
+    // generator, so a spare must draw the same: a seed gives one battle.
+    AddActor(2, "Second");
+    AddActor(3, "Third");
+    AddSkill(9006, R"(skill(9006) { section(40) { playsound(5000, "hit", "", 500, "Sounds/none", false); }; };)");
+    auto drawAfterMiss = [this] {
+        Helper::Random::Seed(11);
+        Start(3, 9006);
+        const int draw = Helper::Random::Next(1 << 30);
+        SkillFrames(5);
+        return draw;
+    };
+    Start(1, 9006);
+    Start(2, 9006);
+    SkillFrames(5);
+    ASSERT_EQ(Skills().SpareInstanceCount(9006), 1);
+    Start(1, 9006);  // the pool's copy
+    const int afterSpare = drawAfterMiss();
+    EXPECT_EQ(Skills().SpareInstanceCount(9006), 1);
+
+    Skills().ClearSkillInstancePool();
+    Start(1, 9006);
+    const int afterClone = drawAfterMiss();
+    EXPECT_EQ(afterSpare, afterClone);
+    Helper::Random::Seed(11);
+    EXPECT_NE(Helper::Random::Next(1 << 30), afterClone);
+}
+
 TEST_F(GfxSkillSystemTest, TheSameSkillOnTwoObjectsRunsTwiceWithoutSharingAKey)
 {
     AddActor(12, "Twelve");
@@ -329,9 +443,9 @@ TEST_F(GfxSkillSystemTest, InputIsForwardedToTheLogicWithTheLogicId)
     Skills().StopAttack(m_Caster);
     Skills().ChangeSkillControlMode(m_Caster, true);
     Skills().ChangeSkillControlMode(nullptr, SkillControlMode::kJoystick);
-    EXPECT_EQ(Reports(), (std::vector<std::string>{"OnGfxSkillPress push 101 kSkillA at 1 2 3", "OnGfxSkillPress break 101 kHold",
-                                                   "OnGfxStartAttack 101 4 5 6", "OnGfxStopAttack 101",
-                                                   "OnGfxChangeSkillControlMode 101 kTouch"}));
+    EXPECT_EQ(Reports(), (std::vector<std::string>{"OnGfxSkillPress push 101 kSkillA at 1 2 3",
+                                                   "OnGfxSkillPress break 101 kHold", "OnGfxStartAttack 101 4 5 6",
+                                                   "OnGfxStopAttack 101", "OnGfxChangeSkillControlMode 101 kTouch"}));
 }
 
 TEST_F(GfxSkillSystemTest, ChangeDirTurnsTheObjectAndReportsItsFacing)

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
+#include <vector>
 
 #include "FxTriggerFixture.h"
 #include "GfxModule/Skill/SkillDamageManager.h"
@@ -280,6 +282,23 @@ TEST_F(SoundTriggersTest, TheFirstRegistrationOfANameWinsAMissingSourceIncluded)
     EXPECT_EQ(manager.GetAudioSource("other"), nullptr);
     Engine::DestroyNow(&first->GetGameObject());
     EXPECT_EQ(manager.GetAudioSource("hit"), nullptr);
+}
+
+TEST_F(SoundTriggersTest, ManyNamesEachKeepTheirFirstSource)
+{
+    std::vector<Engine::AudioSource*> sources;
+    for (int i = 0; i < 7; ++i)
+        sources.push_back(Engine::CreateGameObject("S" + std::to_string(i))->AddComponent<Engine::AudioSource>());
+    AudioManager manager;
+    for (int i = 0; i < 7; ++i)
+        manager.AddAudioSource("a long source name number " + std::to_string(i), sources[std::size_t(i)]);
+    for (int i = 0; i < 7; ++i)
+        manager.AddAudioSource("a long source name number " + std::to_string(i), sources[std::size_t(6 - i)]);
+    for (int i = 0; i < 7; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(manager.GetAudioSource("a long source name number " + std::to_string(i)), sources[std::size_t(i)]);
+    }
+    EXPECT_FALSE(manager.Contains("a long source name number 7"));
 }
 
 }
