@@ -91,6 +91,10 @@ public:
     // Fills the effect record from effect row `id` and keeps it; without a
     // row the effect record is recycled at once.
     void AddEffectDataByinfo(int id, const std::shared_ptr<EffectInfo>& efinfo);
+    // Rooms of effect lists that reset records left for the next record that
+    // keeps an effect (this thread's).
+    static std::size_t SpareEffectRoomCount();
+    static void DropSpareEffectRooms();
 
     Engine::GameObject* Sender() const { return m_Sender.Get(); }
     void SetSender(Engine::GameObject* sender) { m_Sender = sender; }
