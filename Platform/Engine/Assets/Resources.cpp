@@ -74,11 +74,22 @@ const std::string& CheckedPath(std::string_view path, std::string& text)
     return text;
 }
 
-std::string StemOf(const fs::path& file)
+// The file name without its extension (a name that starts with its only dot
+// is all stem).
+std::string_view StemOf(std::string_view name)
 {
-    std::string name = file.filename().string();
-    std::size_t dot = name.find_last_of('.');
-    return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
+    const std::size_t dot = name.find_last_of('.');
+    return dot == std::string_view::npos || dot == 0 ? name : name.substr(0, dot);
+}
+
+std::string StemOf(const fs::path& file) { return std::string(StemOf(std::string_view(file.filename().native()))); }
+
+// The last part of a listed file's path, read in place.
+std::string_view ListedName(const fs::path& file)
+{
+    const std::string_view path(file.native());
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
 // The root folder's text: the one set, or the default one built in a text
@@ -125,7 +136,7 @@ std::vector<fs::path> Candidates(const std::string& relative)
     if (!fs::is_directory(folder, error))
         return found;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
-        if (it->is_regular_file(error) && StemOf(it->path()) == stem)
+        if (it->is_regular_file(error) && StemOf(ListedName(it->path())) == stem)
             found.push_back(it->path());
     std::sort(found.begin(), found.end());
     return found;
