@@ -75,7 +75,7 @@ void ImpactLogicInfo::Reset()
     Velocity = Engine::Vector3::Zero();
     ImpactSrcPos = Engine::Vector3::Zero();
     ImpactSrcDir = 0.0f;
-    CustomDatas.Clear();
+    ClearCustomDatas();
     AnimationInfo = nullptr;
     LockFrameInfo = nullptr;
     MovementInfo = nullptr;
@@ -102,6 +102,19 @@ void ImpactLogicInfo::Reset()
     }
     EffectsDelWithImpact.clear();
     OwnCacheData.reset();
+}
+
+TypedDataCollection& ImpactLogicInfo::CustomDatas()
+{
+    if (!m_CustomDatas)
+        m_CustomDatas = std::make_unique<TypedDataCollection>();
+    return *m_CustomDatas;
+}
+
+void ImpactLogicInfo::ClearCustomDatas()
+{
+    if (m_CustomDatas)
+        m_CustomDatas->Clear();
 }
 
 void ImpactLogicInfo::Recycle()

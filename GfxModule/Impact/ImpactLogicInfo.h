@@ -125,7 +125,17 @@ public:
     Engine::Vector3 Velocity;
     Engine::Vector3 ImpactSrcPos;
     float ImpactSrcDir = 0.0f;
-    TypedDataCollection CustomDatas;
+    // The reaction logics' parameters, made by the first logic that keeps
+    // some on this record and kept with it (Reset empties them): a record
+    // made for a crowd's reactions that keep none makes none.
+    TypedDataCollection& CustomDatas();
+    // The parameters of type T kept on the record, or null.
+    template <class T>
+    T* CustomData() const
+    {
+        return m_CustomDatas ? m_CustomDatas->GetData<T>() : nullptr;
+    }
+    void ClearCustomDatas();
     // Point into ConfigCacheData, or into the curves parsed for a row
     // without a cache entry.
     const CurveInfo* AnimationInfo = nullptr;
@@ -152,6 +162,7 @@ public:
 
 private:
     ObjectPool<ImpactLogicInfo>* m_Pool = nullptr;
+    std::unique_ptr<TypedDataCollection> m_CustomDatas;
     Engine::ObjectRef<Engine::GameObject> m_Sender;
     Engine::ObjectRef<Engine::GameObject> m_Target;
 };
