@@ -290,6 +290,28 @@ TEST_F(ImpactAdmissionTest, AResetRecordLeavesItsEffectRoomEmptyToTheNextRecord)
         EXPECT_EQ(record->EffectList.capacity(), 0u);
 }
 
+// A record's logic parameters: none until a logic keeps some, gone with a
+// reset, made again by the next logic that keeps some.
+TEST_F(ImpactAdmissionTest, ARecordsLogicParametersLastFromTheirKeepingToItsReset)
+{
+    struct Speed {
+        float Value = 0.0f;
+    };
+    ImpactLogicInfo record;
+    EXPECT_EQ(record.CustomData<Speed>(), nullptr);
+    record.ClearCustomDatas();
+    record.CustomDatas().AddData(Speed{2.0f});
+    ASSERT_NE(record.CustomData<Speed>(), nullptr);
+    EXPECT_EQ(record.CustomData<Speed>()->Value, 2.0f);
+    EXPECT_EQ(record.CustomData<int>(), nullptr);
+    record.Reset();
+    EXPECT_EQ(record.CustomData<Speed>(), nullptr);
+    record.CustomDatas().AddData(Speed{3.0f});
+    EXPECT_EQ(record.CustomData<Speed>()->Value, 3.0f);
+    record.ClearCustomDatas();
+    EXPECT_EQ(record.CustomData<Speed>(), nullptr);
+}
+
 TEST_F(ImpactAdmissionTest, AnEffectWithoutARowGivesItsRecordBack)
 {
     LoadImpacts({{{"Id", "903"}, {"GfxLogicId", "0"}, {"ImpactTime", "5000"}, {"Effect0", "42"}}});
