@@ -31,8 +31,11 @@ std::shared_ptr<Engine::Asset> ResourceManager::GetSharedResource(const std::str
     if (!asset)
         asset = Engine::Resources::Load(res);
     if (!asset) {
-        // Misses are not cached: the next request tries again.
-        Engine::Console::Log("LoadAsset failed:" + res);
+        // Misses are not cached: the next request tries again, and logs
+        // again, so the line is built in a text this thread keeps.
+        thread_local std::string t_Line;
+        t_Line.assign("LoadAsset failed:").append(res);
+        Engine::Console::Log(t_Line);
         return nullptr;
     }
     m_LoadedPrefabs[res] = asset;

@@ -46,6 +46,16 @@ public:
         std::lock_guard lock(m_Lock);
         return m_Items;
     }
+    // Copies the item at the index into `out` (whose room a text keeps);
+    // false when the list has no such item now.
+    bool CopyAt(std::size_t index, T& out) const
+    {
+        std::lock_guard lock(m_Lock);
+        if (index >= m_Items.size())
+            return false;
+        out = m_Items[index];
+        return true;
+    }
     std::size_t Count() const
     {
         std::lock_guard lock(m_Lock);

@@ -170,7 +170,7 @@ void AbstarctGfxImpactLogic::GeneralStopImpact(ImpactLogicInfo& logicInfo)
         ResetLayer(target, logicInfo);
         ClearGfxStateFlag(target);
     }
-    logicInfo.CustomDatas.Clear();
+    logicInfo.ClearCustomDatas();
     RecycleEffectsDelWithImpact(logicInfo);
     LogicSystem::NotifyGfxAnimationFinish(target, false);
     LogicSystem::NotifyGfxMoveControlFinish(target, logicInfo.ImpactId, false);

@@ -36,9 +36,9 @@ void FitClip(float rowTime, float clipLength, float& time, float& speed)
 
 GfxImpactLogic_HitFly::HitFlyParams& GfxImpactLogic_HitFly::GetHitFlyParams(ImpactLogicInfo& logicInfo)
 {
-    if (HitFlyParams* params = logicInfo.CustomDatas.GetData<HitFlyParams>())
+    if (HitFlyParams* params = logicInfo.CustomData<HitFlyParams>())
         return *params;
-    return *logicInfo.CustomDatas.AddData(std::make_shared<HitFlyParams>());
+    return *logicInfo.CustomDatas().AddData(std::make_shared<HitFlyParams>());
 }
 
 void GfxImpactLogic_HitFly::StartImpact(ImpactLogicInfo& logicInfo)
@@ -166,7 +166,7 @@ void GfxImpactLogic_HitFly::UpdateMovement(ImpactLogicInfo& info, float deltaTim
     if (!info.ConfigData || !target)
         return;
     info.Velocity = CurveVelocity(info, Now() - info.StartTime, Gravity);
-    if (const HitFlyParams* params = info.CustomDatas.GetData<HitFlyParams>();
+    if (const HitFlyParams* params = info.CustomData<HitFlyParams>();
         params && (params->ImpactState == HitFlyState::OnGround || params->ImpactState == HitFlyState::StandUp))
         info.Velocity.y = 0.0f;
     info.NormalPos += info.Velocity * deltaTime;

@@ -9,9 +9,9 @@ constexpr float kFade = 0.3f;
 
 GfxImpactLogic_KnockDown::KnockDownParams& GfxImpactLogic_KnockDown::GetKnockDownParams(ImpactLogicInfo& logicInfo)
 {
-    if (KnockDownParams* params = logicInfo.CustomDatas.GetData<KnockDownParams>())
+    if (KnockDownParams* params = logicInfo.CustomData<KnockDownParams>())
         return *params;
-    return *logicInfo.CustomDatas.AddData(std::make_shared<KnockDownParams>());
+    return *logicInfo.CustomDatas().AddData(std::make_shared<KnockDownParams>());
 }
 
 void GfxImpactLogic_KnockDown::StartImpact(ImpactLogicInfo& logicInfo)

@@ -51,10 +51,10 @@ void GfxImpactSoundManager::TryPlaySound(int target, int impactId)
     // frame's only allocation here).
     if (!CanPlaySoundNow())
         return;
-    // The logic thread may have changed the list since it was counted.
-    const std::vector<std::string> sounds = info->HitSounds.Snapshot();
-    if (pick < static_cast<int>(sounds.size()))
-        TryPlaySound(obj, sounds[static_cast<std::size_t>(pick)]);
+    // The logic thread may have changed the list since it was counted.  The
+    // sound's name is copied into a text kept for it, not the whole list.
+    if (info->HitSounds.CopyAt(static_cast<std::size_t>(pick), m_PickedSound))
+        TryPlaySound(obj, m_PickedSound);
 }
 
 void GfxImpactSoundManager::TryPlaySound(Engine::GameObject* target, const std::string& sound)

@@ -47,6 +47,8 @@ private:
     GfxImpactSoundManager() = default;
 
     std::vector<GfxImpactSoundInfo> m_SoundInfos;
+    // The hit sound last picked, copied out of the character's list.
+    std::string m_PickedSound;
     float m_PeriodTime = 8.0f;
     int m_MaxPeriodCount = 8;
 };

@@ -176,6 +176,7 @@ void GfxImpactSystem::Clear()
     m_TargetIds.clear();
     m_HasHoles = false;
     impactLogicDataCacheCont.Clear();
+    ImpactLogicInfo::DropSpareEffectRooms();
 }
 
 void GfxImpactSystem::Tick()

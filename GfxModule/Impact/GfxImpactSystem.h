@@ -80,7 +80,8 @@ public:
     int FreeImpactLogicCount() const { return m_ImpactLogicPool.Count(); }
     int FreeEffectInfoCount() const { return m_EffectInfoPool.Count(); }
     const ImpactCacheData* GetCacheData(int impactId) const;
-    // Releases every record and forgets the cache (the pools keep their records).
+    // Releases every record and forgets the cache and the spare rooms of
+    // effect lists (the pools keep their records).
     void Clear();
 
 private:

@@ -1,8 +1,33 @@
 #include "GfxModule/Impact/ImpactLogicInfo.h"
 
 #include "Common/DataTable/Skill/EffectLogicData.h"
+#include "Common/DataTable/Skill/ImpactLogicData.h"
 #include "Common/DataTable/Skill/SkillConfigProvider.h"
 #include "GfxModule/Impact/AbstarctGfxImpactLogic.h"
+
+namespace {
+
+// The rooms of effect lists that reset records gave back.  Few records hold
+// effects at once (the effect pool is small) among the many records of a
+// crowd, so a room passes from record to record instead of every record that
+// ever shows an effect growing one of its own.  Main thread's records only.
+constexpr std::size_t c_MaxSpareEffectRooms = 16;
+using EffectRoom = std::vector<std::shared_ptr<EffectInfo>>;
+
+std::vector<EffectRoom>& SpareEffectRooms()
+{
+    thread_local std::vector<EffectRoom> t_Rooms = [] {
+        std::vector<EffectRoom> rooms;
+        rooms.reserve(c_MaxSpareEffectRooms);
+        return rooms;
+    }();
+    return t_Rooms;
+}
+
+}
+
+std::size_t ImpactLogicInfo::SpareEffectRoomCount() { return SpareEffectRooms().size(); }
+void ImpactLogicInfo::DropSpareEffectRooms() { SpareEffectRooms().clear(); }
 
 void EffectInfo::Reset()
 {
@@ -50,7 +75,7 @@ void ImpactLogicInfo::Reset()
     Velocity = Engine::Vector3::Zero();
     ImpactSrcPos = Engine::Vector3::Zero();
     ImpactSrcDir = 0.0f;
-    CustomDatas.Clear();
+    ClearCustomDatas();
     AnimationInfo = nullptr;
     LockFrameInfo = nullptr;
     MovementInfo = nullptr;
@@ -60,18 +85,36 @@ void ImpactLogicInfo::Reset()
     SpeedStatesVersion = 0;
     SpeedState = nullptr;
     // Moved out first: a recycled effect record may be handed out again at
-    // once.  The list's room comes back for the record's next impact, unless
-    // the recycling filled the list again.
-    std::vector<std::shared_ptr<EffectInfo>> effects = std::move(EffectList);
+    // once.  The list's room goes to the spare rooms (or back to the record
+    // when they are full), unless the recycling filled the list again.
+    EffectRoom effects = std::move(EffectList);
     EffectList.clear();
     for (const auto& effect : effects)
         if (effect)
             effect->Recycle();
     effects.clear();
-    if (EffectList.empty())
-        EffectList = std::move(effects);
+    if (EffectList.empty() && effects.capacity() > 0) {
+        std::vector<EffectRoom>& spares = SpareEffectRooms();
+        if (spares.size() < c_MaxSpareEffectRooms)
+            spares.push_back(std::move(effects));
+        else
+            EffectList = std::move(effects);
+    }
     EffectsDelWithImpact.clear();
     OwnCacheData.reset();
+}
+
+TypedDataCollection& ImpactLogicInfo::CustomDatas()
+{
+    if (!m_CustomDatas)
+        m_CustomDatas = std::make_unique<TypedDataCollection>();
+    return *m_CustomDatas;
+}
+
+void ImpactLogicInfo::ClearCustomDatas()
+{
+    if (m_CustomDatas)
+        m_CustomDatas->Clear();
 }
 
 void ImpactLogicInfo::Recycle()
@@ -100,5 +143,15 @@ void ImpactLogicInfo::AddEffectDataByinfo(int id, const std::shared_ptr<EffectIn
     efinfo->MountPoint = row->MountPoint;
     efinfo->DelayTime = row->EffectDelay;
     efinfo->DelWithImpact = row->DelWithImpact;
+    if (EffectList.capacity() == 0) {
+        // A spare room, or one for every effect an impact row can give.
+        std::vector<EffectRoom>& spares = SpareEffectRooms();
+        if (spares.empty()) {
+            EffectList.reserve(ImpactLogicData::EffectCount);
+        } else {
+            EffectList = std::move(spares.back());
+            spares.pop_back();
+        }
+    }
     EffectList.push_back(efinfo);
 }

@@ -91,6 +91,10 @@ public:
     // Fills the effect record from effect row `id` and keeps it; without a
     // row the effect record is recycled at once.
     void AddEffectDataByinfo(int id, const std::shared_ptr<EffectInfo>& efinfo);
+    // Rooms of effect lists that reset records left for the next record that
+    // keeps an effect (this thread's).
+    static std::size_t SpareEffectRoomCount();
+    static void DropSpareEffectRooms();
 
     Engine::GameObject* Sender() const { return m_Sender.Get(); }
     void SetSender(Engine::GameObject* sender) { m_Sender = sender; }
@@ -121,7 +125,17 @@ public:
     Engine::Vector3 Velocity;
     Engine::Vector3 ImpactSrcPos;
     float ImpactSrcDir = 0.0f;
-    TypedDataCollection CustomDatas;
+    // The reaction logics' parameters, made by the first logic that keeps
+    // some on this record and kept with it (Reset empties them): a record
+    // made for a crowd's reactions that keep none makes none.
+    TypedDataCollection& CustomDatas();
+    // The parameters of type T kept on the record, or null.
+    template <class T>
+    T* CustomData() const
+    {
+        return m_CustomDatas ? m_CustomDatas->GetData<T>() : nullptr;
+    }
+    void ClearCustomDatas();
     // Point into ConfigCacheData, or into the curves parsed for a row
     // without a cache entry.
     const CurveInfo* AnimationInfo = nullptr;
@@ -148,6 +162,7 @@ public:
 
 private:
     ObjectPool<ImpactLogicInfo>* m_Pool = nullptr;
+    std::unique_ptr<TypedDataCollection> m_CustomDatas;
     Engine::ObjectRef<Engine::GameObject> m_Sender;
     Engine::ObjectRef<Engine::GameObject> m_Target;
 };

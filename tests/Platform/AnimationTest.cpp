@@ -278,6 +278,67 @@ TEST_F(AnimationTest, AnInstantiatedCopyHasStatesOfItsOwn)
     EXPECT_TRUE(animation->IsPlaying("run"));
 }
 
+// A copy makes the states of the clips its character adds ahead: each clip
+// added, however many, long-named or short, replaced or not, gets a state of
+// its own that is as fresh as a new one, and the states keep the order of
+// their adding, after the copied ones.
+TEST_F(AnimationTest, ClipsAddedToACopyGetFreshStatesOfTheirOwnInTheOrderAdded)
+{
+    animation->AddClip(MakeClip("stand", 1.0f, WrapMode::Loop));
+    auto* copied = Engine::Instantiate(*object)->GetComponent<Animation>();
+    ASSERT_NE(copied, nullptr);
+    struct Added {
+        std::string name;
+        WrapMode wrap;
+    };
+    const std::vector<Added> added = {
+        {"Monster/Spitter/FlyDownGround", WrapMode::Once},
+        {"Hit", WrapMode::Loop},
+        {"Monster/Brute/CombatStand/WithAVeryLongNameIndeed", WrapMode::ClampForever},
+        {"Run", WrapMode::Default},
+        {"Monster/Brute/Smash_01", WrapMode::PingPong},
+        {"Walk", WrapMode::Loop},
+    };
+    std::vector<Engine::AnimationState*> states;
+    for (const Added& clip : added) {
+        ASSERT_TRUE(copied->AddClip(MakeClip(clip.name + ".clip", 2.0f, clip.wrap), clip.name));
+        Engine::AnimationState* state = copied->GetState(clip.name);
+        ASSERT_NE(state, nullptr) << clip.name;
+        EXPECT_EQ(state->Name(), clip.name);
+        EXPECT_EQ(state->Clip()->Name(), clip.name + ".clip");
+        EXPECT_EQ(state->Wrap(), clip.wrap);
+        EXPECT_FALSE(state->Enabled());
+        EXPECT_EQ(state->Weight(), 0.0f);
+        EXPECT_EQ(state->Speed(), 1.0f);
+        EXPECT_EQ(state->Time(), 0.0f);
+        EXPECT_EQ(state->Layer(), 0);
+        EXPECT_FALSE(state->IsFading());
+        for (Engine::AnimationState* earlier : states)
+            EXPECT_NE(state, earlier) << clip.name;
+        states.push_back(state);
+        // Played at once, as a character's first use does.
+        state->SetSpeed(2.0f);
+        copied->Play(clip.name);
+    }
+    std::vector<std::string> order;
+    for (Engine::AnimationState* state : copied->States())
+        order.push_back(state->Name());
+    EXPECT_EQ(order, (std::vector<std::string>{"stand", added[0].name, added[1].name, added[2].name, added[3].name,
+                                               added[4].name, added[5].name}));
+    // Each plays as its own: stopping one leaves the others as they were.
+    copied->Stop(added[1].name);
+    EXPECT_FALSE(copied->IsPlaying(added[1].name));
+    EXPECT_EQ(copied->GetState(added[5].name)->Speed(), 2.0f);
+    // A clip added again under a name gets a fresh state in the old one's place.
+    ASSERT_TRUE(copied->AddClip(MakeClip("again", 3.0f), added[0].name));
+    EXPECT_EQ(copied->GetState(added[0].name)->Speed(), 1.0f);
+    EXPECT_EQ(copied->GetState(added[0].name)->Length(), 3.0f);
+    EXPECT_EQ(copied->States()[1]->Name(), added[0].name);
+    EXPECT_EQ(copied->GetClipCount(), 7);
+    // The original added none of these.
+    EXPECT_EQ(animation->GetClipCount(), 1);
+}
+
 // Events the component receives, in order.
 class EventLog : public Engine::Component {
 public:

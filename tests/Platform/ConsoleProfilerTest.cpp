@@ -51,6 +51,66 @@ TEST_F(ConsoleProfilerTest, KeptLinesAreBoundedOldestFirstButErrorsAreCounted)
     EXPECT_EQ(Console::ErrorCount(), 5u);
 }
 
+// A line past the bound takes the place of the oldest: however often the
+// kept lines go round, and as the bound shrinks and grows again, the kept
+// lines are the newest ones, oldest first, each with its own level, text and
+// frame, and the look-ups see those alone.
+TEST_F(ConsoleProfilerTest, KeptLinesGoRoundAsTheBoundChangesAndStayTheNewestInOrder)
+{
+    int written = 0;
+    auto write = [&](int count) {
+        for (int i = 0; i < count; ++i, ++written) {
+            const std::string text = written == 4 ? std::string(5000, 'x') : "line " + std::to_string(written) + ";";
+            Console::Write(written % 3 == 0 ? ConsoleLevel::Error : ConsoleLevel::Log, text);
+            RunFrames(1);
+        }
+    };
+    auto expectNewest = [&](std::size_t count) {
+        const std::vector<Engine::ConsoleLine> lines = Console::Lines();
+        ASSERT_EQ(lines.size(), count) << "after " << written << " lines";
+        std::vector<std::string> errors;
+        for (std::size_t i = 0; i < count; ++i) {
+            const int n = written - static_cast<int>(count) + static_cast<int>(i);
+            const std::string text = n == 4 ? std::string(5000, 'x') : "line " + std::to_string(n) + ";";
+            EXPECT_EQ(lines[i].Text, text) << "line " << i << " after " << written;
+            EXPECT_EQ(lines[i].Level, n % 3 == 0 ? ConsoleLevel::Error : ConsoleLevel::Log);
+            EXPECT_EQ(lines[i].Frame, n + 1);
+            if (n % 3 == 0)
+                errors.push_back(text);
+        }
+        EXPECT_EQ(Console::Texts(ConsoleLevel::Error), errors);
+        const std::string gone = "line " + std::to_string(written - static_cast<int>(count) - 1) + ";";
+        EXPECT_FALSE(Console::Contains(gone)) << gone;
+        EXPECT_TRUE(Console::Contains(lines.back().Text));
+    };
+    RunFrames(1);
+    Console::Clear();
+    Console::SetMaxKeptLines(4);
+    write(3);
+    expectNewest(3);
+    write(8);
+    expectNewest(4);
+    Console::SetMaxKeptLines(2);
+    expectNewest(2);
+    write(3);
+    expectNewest(2);
+    Console::SetMaxKeptLines(6);
+    write(1);
+    expectNewest(3);
+    write(9);
+    expectNewest(6);
+    Console::SetMaxKeptLines(0);
+    write(2);
+    EXPECT_TRUE(Console::Lines().empty());
+    Console::SetMaxKeptLines(3);
+    write(4);
+    expectNewest(3);
+    Console::Clear();
+    EXPECT_TRUE(Console::Lines().empty());
+    write(1);
+    expectNewest(1);
+}
+
 TEST_F(ConsoleProfilerTest, LinesGoToStandardErrorWhenAsked)
 {
     ::testing::internal::CaptureStderr();

@@ -6,6 +6,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Platform/Engine/Physics/CharacterController.h"
@@ -857,6 +858,48 @@ TEST_F(PhysicsTest, ATriggerVolumeReportsEnterAndExitOnceEach)
     }
     EXPECT_EQ(volumeLog->Lines, (std::vector<std::string>{"enter Mover", "exit Mover"}));
     EXPECT_EQ(moverLog->Lines, (std::vector<std::string>{"enter Volume", "exit Volume"}));
+}
+
+// Adds a log to its object and destroys another of its components at once as
+// a trigger enters.
+class TriggerMeddler : public Engine::Component {
+public:
+    Engine::Component* Victim = nullptr;
+    TriggerLog* Added = nullptr;
+    void OnTriggerEnter(Engine::Collider&) override
+    {
+        Added = GetGameObject().AddComponent<TriggerLog>();
+        if (Victim)
+            Engine::DestroyNow(std::exchange(Victim, nullptr));
+    }
+};
+
+// A trigger's callbacks go to the components its object has as they start:
+// one that a callback adds hears only the later ones, one that a callback
+// destroys hears nothing more, and the others hear each once.
+TEST_F(PhysicsTest, TriggerCallbacksReachTheComponentsTheObjectHasAsTheyStart)
+{
+    Engine::Time::SetFixedDeltaTime(0.02f);
+    auto* volume = Place("Volume", {0.0f, 0.0f, 0.0f});
+    volume->SetSize({2.0f, 2.0f, 2.0f});
+    volume->SetTrigger(true);
+    Engine::GameObject& object = volume->GetGameObject();
+    auto* first = object.AddComponent<TriggerLog>();
+    auto* meddler = object.AddComponent<TriggerMeddler>();
+    meddler->Victim = object.AddComponent<TriggerLog>();
+    auto* last = object.AddComponent<TriggerLog>();
+    auto* walker = Place<Engine::CharacterController>("Walker", {0.0f, 0.0f, 0.5f});
+    Engine::RunFrame(0.02f);
+    EXPECT_EQ(meddler->Victim, nullptr);
+    ASSERT_NE(meddler->Added, nullptr);
+    EXPECT_EQ(first->Lines, (std::vector<std::string>{"enter Walker"}));
+    EXPECT_EQ(last->Lines, (std::vector<std::string>{"enter Walker"}));
+    EXPECT_TRUE(meddler->Added->Lines.empty());
+    walker->GetTransform().SetPosition({9.0f, 0.0f, 0.0f});
+    Engine::RunFrame(0.02f);
+    EXPECT_EQ(first->Lines, (std::vector<std::string>{"enter Walker", "exit Walker"}));
+    EXPECT_EQ(last->Lines, (std::vector<std::string>{"enter Walker", "exit Walker"}));
+    EXPECT_EQ(meddler->Added->Lines, (std::vector<std::string>{"exit Walker"}));
 }
 
 TEST_F(PhysicsTest, TriggerPairsNeedABodyOnOneSide)

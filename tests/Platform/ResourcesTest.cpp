@@ -153,6 +153,48 @@ TEST_F(ResourcesTest, AMissingAssetIsNullWithoutAnError)
     EXPECT_EQ(Engine::Console::ErrorCount(), 0u);
 }
 
+// A miss is not remembered: an asset asked for before its file (and its
+// folder) arrived is found once they have, under a root set or the default
+// one, at the root's top or in folders made after the miss.
+TEST_F(ResourcesTest, AnAssetMissingWithItsFolderIsFoundOnceTheyArrive)
+{
+    struct Case {
+        const char* path;
+        const char* file;
+        bool defaultRoot;
+    };
+    const Case cases[] = {
+        {"Late", "Late.txt", false},
+        {"Sound/Skill/hit_01", "Sound/Skill/hit_01.txt", false},
+        {"Sound/Skill/New/slam_01/", "Sound/Skill/New/slam_01.txt", false},
+        {"Sound/Partner/cast_01", "Sound/Partner/cast_01.txt", true},
+        {"Top", "Top.txt", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        std::filesystem::path root;
+        if (c.defaultRoot) {
+            Resources::Clear();
+            Engine::ApplicationPaths paths;
+            paths.DataPath = (m_Temp / "package").string();
+            Engine::Application::SetPaths(paths);
+            root = m_Temp / "package/Resources";
+        } else {
+            root = UseTempRoot();
+        }
+        EXPECT_EQ(Resources::Load(c.path), nullptr);
+        EXPECT_EQ(Resources::Load<Engine::TextAsset>(c.path), nullptr);
+        EXPECT_TRUE(Resources::LoadAll<Engine::TextAsset>(c.path).empty());
+        WriteFile(root / c.file, c.file);
+        auto text = std::dynamic_pointer_cast<Engine::TextAsset>(Resources::Load(c.path));
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->Text(), c.file);
+        EXPECT_EQ(Resources::Load<Engine::TextAsset>(c.path), text);
+        EXPECT_EQ(Resources::LoadAll<Engine::TextAsset>(c.path).size(), 1u);
+    }
+    EXPECT_EQ(Engine::Console::ErrorCount(), 0u);
+}
+
 TEST_F(ResourcesTest, APathOutsideTheRootIsRefused)
 {
     UseTempRoot();

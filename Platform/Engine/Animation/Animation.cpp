@@ -39,6 +39,20 @@ Animation::Animation(const Animation& other)
         if (m_States.back()->m_Enabled)
             ListPlaying(*m_States.back());
     }
+    for (auto& spare : m_SpareStates) {
+        spare = std::make_unique<AnimationState>(std::string(), nullptr);
+        spare->m_Name.reserve(c_SpareNameRoom);
+    }
+    m_SpareCount = c_SpareStates;
+}
+
+std::unique_ptr<AnimationState> Animation::NewState(std::string_view name, std::shared_ptr<AnimationClip> clip)
+{
+    if (m_SpareCount == 0)
+        return std::make_unique<AnimationState>(std::string(name), std::move(clip));
+    std::unique_ptr<AnimationState> state = std::move(m_SpareStates[--m_SpareCount]);
+    state->Renew(name, std::move(clip));
+    return state;
 }
 
 void Animation::Own(AnimationState& state)
@@ -68,17 +82,18 @@ void Animation::Unlist(const AnimationState& state)
         std::erase(m_Playing, &state);
 }
 
-bool Animation::AddClip(std::shared_ptr<AnimationClip> clip, std::string name)
+bool Animation::AddClip(std::shared_ptr<AnimationClip> clip, std::string_view name)
 {
     if (!clip) {
         Console::LogError("Animation '" + Name() + "': AddClip with no clip" +
-                          (name.empty() ? "" : " for '" + name + "'"));
+                          (name.empty() ? "" : " for '" + std::string(name) + "'"));
         return false;
     }
     if (name.empty())
         name = clip->Name();
-    // The state takes the name's text; the name is read from the state after.
-    auto state = std::make_unique<AnimationState>(std::move(name), clip);
+    // The state takes a copy of the name's text before any state goes; the
+    // name is read from the state after.
+    auto state = NewState(name, clip);
     state->m_Wrap = clip->Wrap();
     const std::string& added = state->Name();
     for (auto& existing : m_States) {

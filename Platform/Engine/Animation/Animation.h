@@ -12,6 +12,7 @@
 // Template fields: "clip" (resource path of the default clip), "clips"
 // (resource paths), "playAutomatically" (bool), "wrapMode" (number).
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -37,7 +38,7 @@ public:
     // Adds the clip under the name (its own name when empty); a name in use
     // gets the new clip and a fresh state.  False, with an error line, for
     // a null clip.
-    bool AddClip(std::shared_ptr<AnimationClip> clip, std::string name = {});
+    bool AddClip(std::shared_ptr<AnimationClip> clip, std::string_view name = {});
     bool RemoveClip(std::string_view name);
     int GetClipCount() const { return static_cast<int>(m_States.size()); }
     // Null for a name the component has no clip for.
@@ -118,6 +119,9 @@ private:
     void StartQueued();
     // Takes the state as one of this component's, after the others.
     void Own(AnimationState& state);
+    // A fresh state of the clip under the name: a spare one while there is
+    // one, else a new one.
+    std::unique_ptr<AnimationState> NewState(std::string_view name, std::shared_ptr<AnimationClip> clip);
     // Puts a state that starts playing on the list of playing states.
     void ListPlaying(AnimationState& state);
     void Unlist(const AnimationState& state);
@@ -135,6 +139,16 @@ private:
     void DropQueued(std::string_view name);
     // Room a copied animation makes for the states its character adds.
     static constexpr std::size_t c_CopyRoom = 16;
+    // States a copied animation makes as it is made, with room for a name,
+    // for the clips its character adds as it first plays them (a character
+    // of the battle adds up to four, named like "Monster/Spitter/CombatRun"):
+    // a clip's first play then allocates nothing.  They belong to no one
+    // until AddClip takes one, so the order of the states is that of the
+    // clips' adding, as without them.
+    static constexpr std::size_t c_SpareStates = 4;
+    static constexpr std::size_t c_SpareNameRoom = 31;
+    std::array<std::unique_ptr<AnimationState>, c_SpareStates> m_SpareStates;
+    std::size_t m_SpareCount = 0;
     WrapMode m_Wrap = WrapMode::Default;
     bool m_PlayAutomatically = true;
 };

@@ -9,6 +9,13 @@ AnimationState::AnimationState(std::string name, std::shared_ptr<AnimationClip> 
     , m_Clip(std::move(clip))
 { }
 
+void AnimationState::Renew(std::string_view name, std::shared_ptr<AnimationClip> clip)
+{
+    std::string text = std::move(m_Name);
+    text.assign(name);
+    *this = AnimationState(std::move(text), std::move(clip));
+}
+
 AnimationState::AnimationState(const AnimationState& other)
     : m_Name(other.m_Name)
     , m_Clip(other.m_Clip)

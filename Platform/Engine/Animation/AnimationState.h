@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "Platform/Engine/Animation/AnimationClip.h"
 
@@ -55,6 +56,11 @@ public:
 
 private:
     friend class Animation;
+
+    // Becomes a fresh state of the clip under the name, as the constructor
+    // makes one, keeping the room of its name's text.
+    void Renew(std::string_view name, std::shared_ptr<AnimationClip> clip);
+    AnimationState& operator=(AnimationState&&) = default;
 
     std::string m_Name;
     std::shared_ptr<AnimationClip> m_Clip;

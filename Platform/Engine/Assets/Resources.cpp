@@ -5,6 +5,8 @@
 #include <map>
 #include <system_error>
 
+#include <sys/stat.h>
+
 #include "Platform/Engine/Assets/AssetDecoder.h"
 #include "Platform/Engine/Assets/ResourceLookup.h"
 #include "Platform/Engine/Core/AddressReader.h"
@@ -36,40 +38,105 @@ constexpr AssetKind kUntypedOrder[] = {AssetKind::Template,  AssetKind::Material
                                        AssetKind::AudioClip, AssetKind::SpriteAtlas, AssetKind::Texture,
                                        AssetKind::TextAsset};
 
-// The relative path, or empty (with an error line) when it is not usable.
-std::string CheckedPath(std::string_view path)
+// A text this thread keeps for a path being loaded, taken out while it is in
+// use: a load that a load starts (a template's textures) finds none kept and
+// makes its own.
+class KeptPath {
+public:
+    KeptPath()
+        : m_Text(std::move(Slot()))
+    { }
+    KeptPath(const KeptPath&) = delete;
+    KeptPath& operator=(const KeptPath&) = delete;
+    ~KeptPath() { Slot() = std::move(m_Text); }
+    std::string& Text() { return m_Text; }
+
+private:
+    static std::string& Slot()
+    {
+        thread_local std::string t_Slot;
+        return t_Slot;
+    }
+    std::string m_Text;
+};
+
+// The relative path into `text`; empty (with an error line) when it is not
+// usable.
+const std::string& CheckedPath(std::string_view path, std::string& text)
 {
-    std::string text(path);
+    text.assign(path);
     while (!text.empty() && text.back() == '/')
         text.pop_back();
-    if (text.empty())
-        return {};
-    if (!Detail::ZipReader::IsSafeEntryName(text)) {
+    if (!text.empty() && !Detail::ZipReader::IsSafeEntryName(text)) {
         Console::LogError("Resources: the path " + text + " is not a path inside the resource root");
-        return {};
+        text.clear();
     }
     return text;
 }
 
-std::string StemOf(const fs::path& file)
+// The file name without its extension (a name that starts with its only dot
+// is all stem).
+std::string_view StemOf(std::string_view name)
 {
-    std::string name = file.filename().string();
-    std::size_t dot = name.find_last_of('.');
-    return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
+    const std::size_t dot = name.find_last_of('.');
+    return dot == std::string_view::npos || dot == 0 ? name : name.substr(0, dot);
+}
+
+std::string StemOf(const fs::path& file) { return std::string(StemOf(std::string_view(file.filename().native()))); }
+
+// The last part of a listed file's path, read in place.
+std::string_view ListedName(const fs::path& file)
+{
+    const std::string_view path(file.native());
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+// The root folder's text: the one set, or the default one built in a text
+// this thread keeps.
+const std::string& RootText()
+{
+    const auto& state = State();
+    if (state.m_RootSet)
+        return state.m_Root;
+    thread_local std::string t_Root;
+    t_Root.assign(Application::DataPath()).append("/Resources");
+    return t_Root;
+}
+
+// Whether the folder that holds `relative` under the root exists, told from
+// a text this thread keeps: a missing asset is asked for again on every use
+// (a file may arrive by download), most often in a folder that is missing
+// too, and the paths built below to list the folder would allocate each time.
+bool HasCandidateFolder(const std::string& relative)
+{
+    thread_local std::string t_Folder;
+    const std::string& root = RootText();
+    t_Folder.assign(root);
+    if (!t_Folder.empty() && t_Folder.back() != '/')
+        t_Folder.push_back('/');
+    t_Folder.append(relative);
+    // The folder is the full path without its last part ("/" keeps its slash).
+    const std::size_t slash = t_Folder.rfind('/');
+    t_Folder.resize(slash == std::string::npos ? 0 : slash == 0 ? 1 : slash);
+    struct stat info { };
+    return !t_Folder.empty() && ::stat(t_Folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 // Files in the folder of `relative` whose name without extension is its last part.
 std::vector<fs::path> Candidates(const std::string& relative)
 {
     std::vector<fs::path> found;
-    fs::path full = fs::path(Resources::Root()) / relative;
+    if (!HasCandidateFolder(relative))
+        return found;
+    fs::path full = fs::path(RootText()) / relative;
     fs::path folder = full.parent_path();
     std::string stem = full.filename().string();
     std::error_code error;
     if (!fs::is_directory(folder, error))
         return found;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
-        if (it->is_regular_file(error) && StemOf(it->path()) == stem)
+        if (it->is_regular_file(error) && StemOf(ListedName(it->path())) == stem)
             found.push_back(it->path());
     std::sort(found.begin(), found.end());
     return found;
@@ -135,15 +202,12 @@ void Resources::SetRoot(std::string folder)
     state.m_Cache.clear();
 }
 
-std::string Resources::Root()
-{
-    const auto& state = State();
-    return state.m_RootSet ? state.m_Root : Application::DataPath() + "/Resources";
-}
+std::string Resources::Root() { return RootText(); }
 
 std::shared_ptr<Asset> Resources::Load(std::string_view path)
 {
-    std::string relative = CheckedPath(path);
+    KeptPath kept;
+    const std::string& relative = CheckedPath(path, kept.Text());
     if (relative.empty())
         return nullptr;
     std::vector<fs::path> files = Candidates(relative);
@@ -157,7 +221,8 @@ std::shared_ptr<Asset> Resources::Load(std::string_view path)
 
 bool ResourceFileExists(std::string_view path, AssetKind kind)
 {
-    std::string relative = CheckedPath(path);
+    KeptPath kept;
+    const std::string& relative = CheckedPath(path, kept.Text());
     if (relative.empty())
         return false;
     for (const fs::path& file : Candidates(relative)) {
@@ -170,7 +235,8 @@ bool ResourceFileExists(std::string_view path, AssetKind kind)
 
 std::shared_ptr<Asset> Resources::Load(std::string_view path, AssetKind kind)
 {
-    std::string relative = CheckedPath(path);
+    KeptPath kept;
+    const std::string& relative = CheckedPath(path, kept.Text());
     if (relative.empty())
         return nullptr;
     for (const fs::path& file : Candidates(relative))
@@ -182,7 +248,8 @@ std::shared_ptr<Asset> Resources::Load(std::string_view path, AssetKind kind)
 std::vector<std::shared_ptr<Asset>> Resources::LoadAll(std::string_view path, AssetKind kind)
 {
     std::vector<std::shared_ptr<Asset>> assets;
-    std::string relative = CheckedPath(path);
+    KeptPath kept;
+    const std::string& relative = CheckedPath(path, kept.Text());
     std::vector<fs::path> files;
     fs::path folder = fs::path(Root()) / relative;
     std::error_code error;

@@ -79,7 +79,7 @@ std::string Application::TemporaryCachePath()
     return EnsureFolder(state.m_Paths.TemporaryCachePath, state.m_MadeCache);
 }
 
-std::string Application::DataPath() { return State().m_Paths.DataPath; }
+const std::string& Application::DataPath() { return State().m_Paths.DataPath; }
 
 std::string Application::StreamingAssetsPath()
 {

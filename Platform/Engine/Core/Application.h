@@ -40,7 +40,8 @@ class Application {
 public:
     static std::string PersistentDataPath();
     static std::string TemporaryCachePath();
-    static std::string DataPath();
+    // The application's own text, as SetPaths and Reset leave it.
+    static const std::string& DataPath();
     static std::string StreamingAssetsPath();
     static ApplicationPaths DefaultPaths();
     // Empty fields keep their defaults.

@@ -81,6 +81,14 @@ public:
     T* GetComponentInParent() const;
     // Every live component, the transform first.
     std::vector<Component*> Components() const;
+    // Calls visit(Component&) on each live component, in the order of
+    // Components(), while it returns true, without making the list: the
+    // components that a visit adds are not visited, and one destroyed before
+    // its turn is skipped (a frame closes the slots of destroyed components
+    // only at its end).  A visit that may destroy this object returns false
+    // once it has.
+    template <class Visit>
+    void VisitComponents(Visit&& visit) const;
     std::size_t ComponentCount() const;
 
     // Calls the named method on every component that has one, with one
@@ -191,6 +199,17 @@ T* GameObject::GetOrAddComponent()
     if (T* existing = GetComponent<T>())
         return existing;
     return AddComponent<T>();
+}
+
+template <class Visit>
+void GameObject::VisitComponents(Visit&& visit) const
+{
+    const std::size_t count = m_Components.size();
+    for (std::size_t i = 0; i < count && i < m_Components.size(); ++i) {
+        Component* component = m_Components[i].get();
+        if (component && !component->IsDestroyed() && !visit(*component))
+            return;
+    }
 }
 
 template <class T>

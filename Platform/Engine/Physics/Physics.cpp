@@ -737,22 +737,20 @@ bool HasBody(const Collider& collider)
     return collider.AttachedRigidbody() != nullptr;
 }
 
+// To the components the object has as the delivery starts (a visit, not a
+// copy of their list); it stops once either collider is gone.
 template <class Hook>
 void Deliver(Collider& at, Collider& other, Hook&& hook, const char* name)
 {
-    for (Component* component : at.GetGameObject().Components()) {
-        ObjectRef<Component> ref(component);
-        if (!ref)
-            continue;
+    at.GetGameObject().VisitComponents([&](Component& component) {
         try {
-            hook(*component, other);
+            hook(component, other);
         } catch (const std::exception& e) {
-            Console::LogError(std::string(name) + " of " + component->TypeName() + " on '" + at.Name() +
+            Console::LogError(std::string(name) + " of " + component.TypeName() + " on '" + at.Name() +
                               "' threw: " + e.what());
         }
-        if (!ObjectRef<Collider>(&other) || !ObjectRef<Collider>(&at))
-            return;
-    }
+        return ObjectRef<Collider>(&other) && ObjectRef<Collider>(&at);
+    });
 }
 
 bool IsRound(const Collider& collider)

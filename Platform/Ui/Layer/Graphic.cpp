@@ -1,6 +1,7 @@
 #include "Platform/Ui/Layer/Graphic.h"
 
 #include <unordered_map>
+#include <vector>
 
 #include "Platform/Engine/Core/FieldReader.h"
 #include "Platform/Engine/Core/GameObject.h"
@@ -13,9 +14,43 @@ namespace Ui {
 
 namespace {
 
-std::unordered_map<int, Graphic*>& EnabledByObject()
+using EnabledMap = std::unordered_map<int, Graphic*>;
+
+// The element enabled on each object.  Elements are enabled and disabled as
+// their objects show and hide (a HUD's markers, frame by frame): the entries
+// taken out keep their nodes for the next ones put in.
+struct EnabledGraphics {
+    static constexpr std::size_t c_SpareNodes = 16;
+    EnabledMap Map;
+    std::vector<EnabledMap::node_type> Spare;
+
+    EnabledGraphics() { Spare.reserve(c_SpareNodes); }
+    void Put(int id, Graphic* graphic)
+    {
+        if (auto it = Map.find(id); it != Map.end()) {
+            it->second = graphic;
+            return;
+        }
+        if (Spare.empty()) {
+            Map.emplace(id, graphic);
+            return;
+        }
+        EnabledMap::node_type node = std::move(Spare.back());
+        Spare.pop_back();
+        node.key() = id;
+        node.mapped() = graphic;
+        Map.insert(std::move(node));
+    }
+    void Keep(EnabledMap::node_type node)
+    {
+        if (Spare.size() < c_SpareNodes)
+            Spare.push_back(std::move(node));
+    }
+};
+
+EnabledGraphics& EnabledByObject()
 {
-    static std::unordered_map<int, Graphic*> s_Enabled;
+    static EnabledGraphics s_Enabled;
     return s_Enabled;
 }
 
@@ -23,28 +58,32 @@ std::unordered_map<int, Graphic*>& EnabledByObject()
 
 Graphic* Graphic::EnabledOn(const Engine::GameObject& object)
 {
-    const auto& enabled = EnabledByObject();
+    const EnabledMap& enabled = EnabledByObject().Map;
     auto it = enabled.find(object.InstanceId());
     return it == enabled.end() ? nullptr : it->second;
 }
 
-void Graphic::OnEnable() { EnabledByObject()[GetGameObject().InstanceId()] = this; }
+void Graphic::OnEnable() { EnabledByObject().Put(GetGameObject().InstanceId(), this); }
 
 void Graphic::OnDisable()
 {
-    auto& enabled = EnabledByObject();
-    auto it = enabled.find(GetGameObject().InstanceId());
-    if (it == enabled.end() || it->second != this)
+    EnabledGraphics& enabled = EnabledByObject();
+    auto it = enabled.Map.find(GetGameObject().InstanceId());
+    if (it == enabled.Map.end() || it->second != this)
         return;
-    enabled.erase(it);
-    // Another element still enabled on the object takes its place.
-    for (Engine::Component* component : GetGameObject().Components()) {
-        auto* other = dynamic_cast<Graphic*>(component);
-        if (other && other != this && other->IsActiveAndEnabled()) {
-            enabled[GetGameObject().InstanceId()] = other;
-            return;
-        }
-    }
+    EnabledMap::node_type node = enabled.Map.extract(it);
+    // Another element still enabled on the object takes its place (the
+    // visit changes nothing, so it needs no copy of the list).
+    GetGameObject().VisitComponents([&](Engine::Component& component) {
+        auto* other = dynamic_cast<Graphic*>(&component);
+        if (!other || other == this || !other->IsActiveAndEnabled())
+            return true;
+        node.mapped() = other;
+        enabled.Map.insert(std::move(node));
+        return false;
+    });
+    if (node)
+        enabled.Keep(std::move(node));
 }
 
 const std::shared_ptr<Engine::Material>& Graphic::DefaultMaterial()

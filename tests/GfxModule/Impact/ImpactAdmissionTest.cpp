@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -230,6 +231,85 @@ TEST_F(ImpactAdmissionTest, NewEffectsStopOnceSixEffectRecordsAreOut)
     Impacts().StopAllGfxImpact(kTarget);
     Step();
     EXPECT_EQ(Impacts().FreeEffectInfoCount(), GfxImpactSystem::EffectInfoPoolSize);
+}
+
+// A record that is reset leaves the room of its effect list to the next
+// record that keeps an effect, with nothing in it: whichever room a record
+// gets, it holds its own effects alone, in the order added.
+TEST_F(ImpactAdmissionTest, AResetRecordLeavesItsEffectRoomEmptyToTheNextRecord)
+{
+    LoadImpacts({}, {{{"Id", "1"}, {"Prefab", "Prefabs/Box"}, {"PlayTime", "1000"}},
+                     {{"Id", "2"}, {"Prefab", "Prefabs/Gun"}, {"PlayTime", "500"}}});
+    ObjectPool<EffectInfo> effects;
+    effects.Init(8);
+    std::vector<std::shared_ptr<ImpactLogicInfo>> records;
+    for (int i = 0; i < 4; ++i)
+        records.push_back(std::make_shared<ImpactLogicInfo>());
+    auto paths = [](const ImpactLogicInfo& record) {
+        std::vector<std::string> found;
+        for (const auto& effect : record.EffectList)
+            found.push_back(effect->Path);
+        return found;
+    };
+    const std::size_t spares = ImpactLogicInfo::SpareEffectRoomCount();
+    struct Step {
+        int Record;
+        int EffectId;  // 0: the record is reset
+        std::size_t Spares;
+        std::vector<std::string> Paths;  // the record's after the step
+    };
+    const Step steps[] = {
+        {0, 1, 0, {"Prefabs/Box"}},
+        {0, 2, 0, {"Prefabs/Box", "Prefabs/Gun"}},
+        {1, 2, 0, {"Prefabs/Gun"}},
+        {0, 0, 1, {}},
+        {2, 1, 0, {"Prefabs/Box"}},
+        {1, 0, 1, {}},
+        {2, 0, 2, {}},
+        {3, 2, 1, {"Prefabs/Gun"}},
+        {0, 1, 0, {"Prefabs/Box"}},
+        {1, 1, 0, {"Prefabs/Box"}},
+        {1, 2, 0, {"Prefabs/Box", "Prefabs/Gun"}},
+        {0, 0, 1, {}},
+        {3, 0, 2, {}},
+        {1, 0, 3, {}},
+    };
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        const Step& step = steps[i];
+        ImpactLogicInfo& record = *records[static_cast<std::size_t>(step.Record)];
+        if (step.EffectId == 0)
+            record.Reset();
+        else
+            record.AddEffectDataByinfo(step.EffectId, effects.Alloc());
+        EXPECT_EQ(paths(record), step.Paths) << "step " << i;
+        EXPECT_EQ(ImpactLogicInfo::SpareEffectRoomCount(), spares + step.Spares) << "step " << i;
+    }
+    // Every effect record came back; a reset record keeps no room while spare.
+    EXPECT_EQ(effects.Count(), 8);
+    for (const auto& record : records)
+        EXPECT_EQ(record->EffectList.capacity(), 0u);
+}
+
+// A record's logic parameters: none until a logic keeps some, gone with a
+// reset, made again by the next logic that keeps some.
+TEST_F(ImpactAdmissionTest, ARecordsLogicParametersLastFromTheirKeepingToItsReset)
+{
+    struct Speed {
+        float Value = 0.0f;
+    };
+    ImpactLogicInfo record;
+    EXPECT_EQ(record.CustomData<Speed>(), nullptr);
+    record.ClearCustomDatas();
+    record.CustomDatas().AddData(Speed{2.0f});
+    ASSERT_NE(record.CustomData<Speed>(), nullptr);
+    EXPECT_EQ(record.CustomData<Speed>()->Value, 2.0f);
+    EXPECT_EQ(record.CustomData<int>(), nullptr);
+    record.Reset();
+    EXPECT_EQ(record.CustomData<Speed>(), nullptr);
+    record.CustomDatas().AddData(Speed{3.0f});
+    EXPECT_EQ(record.CustomData<Speed>()->Value, 3.0f);
+    record.ClearCustomDatas();
+    EXPECT_EQ(record.CustomData<Speed>(), nullptr);
 }
 
 TEST_F(ImpactAdmissionTest, AnEffectWithoutARowGivesItsRecordBack)

@@ -229,6 +229,38 @@ TEST_F(UiLayerFlowTest, AnObjectWithTwoElementsStaysATargetWhileEitherIsOn)
     EXPECT_EQ(hit(), &image->GetGameObject());
 }
 
+// Elements switched on and off across objects, so that the entry one object
+// lets go is taken by another: each object's element is the one last
+// switched on, or, when that goes off, the first still on.
+TEST_F(UiLayerFlowTest, EachObjectKeepsItsOwnElementAsElementsGoOnAndOffAcrossObjects)
+{
+    Ui::Canvas* canvas = MakeCanvas("Root");
+    Ui::Image* a1 = MakeImage(canvas->GetTransform(), "A", {0, 0}, {10, 10});
+    auto* a2 = a1->GetGameObject().AddComponent<Ui::Text>();
+    Ui::Image* b1 = MakeImage(canvas->GetTransform(), "B", {20, 0}, {10, 10});
+    Ui::Image* c1 = MakeImage(canvas->GetTransform(), "C", {40, 0}, {10, 10});
+    const Engine::GameObject* objects[] = {&a1->GetGameObject(), &b1->GetGameObject(), &c1->GetGameObject()};
+    struct Step {
+        Ui::Graphic* Element;
+        bool On;
+        Ui::Graphic* Expected[3];  // on A, B, C
+    };
+    const Step steps[] = {
+        {a2, false, {a1, b1, c1}},          {b1, false, {a1, nullptr, c1}},      {c1, false, {a1, nullptr, nullptr}},
+        {b1, true, {a1, b1, nullptr}},      {a1, false, {nullptr, b1, nullptr}}, {c1, true, {nullptr, b1, c1}},
+        {a2, true, {a2, b1, c1}},           {b1, false, {a2, nullptr, c1}},      {c1, false, {a2, nullptr, nullptr}},
+        {a1, true, {a1, nullptr, nullptr}}, {c1, true, {a1, nullptr, c1}},       {a1, false, {a2, nullptr, c1}},
+        {b1, true, {a2, b1, c1}},
+    };
+    EXPECT_EQ(Ui::Graphic::EnabledOn(*objects[0]), a2);
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        const Step& step = steps[i];
+        step.Element->SetEnabled(step.On);
+        for (std::size_t o = 0; o < 3; ++o)
+            EXPECT_EQ(Ui::Graphic::EnabledOn(*objects[o]), step.Expected[o]) << "step " << i << ", object " << o;
+    }
+}
+
 TEST_F(UiLayerFlowTest, PointerEventsCarryPositionsAndDeltas)
 {
     Ui::Canvas* canvas = MakeCanvas("Root");
