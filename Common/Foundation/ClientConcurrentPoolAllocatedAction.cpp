@@ -23,7 +23,9 @@ void ClientConcurrentPoolAllocatedAction::EndPlacedCall(PostedTextBuffers* spare
         return;
     std::exchange(m_Call, nullptr)->~PostedCall();
     for (std::string& text : m_Texts) {
-        if (spares)
+        if (!PostedTextBuffers::HasOwnBuffer(text))
+            text.clear();
+        else if (spares)
             spares->Keep(text);
         else
             std::string().swap(text);

@@ -48,7 +48,8 @@ ClientObjectBlocks::~ClientObjectBlocks()
 
 void* ClientObjectBlocks::Allocate(std::size_t size)
 {
-    const std::size_t room = RoundUp(std::max(size, sizeof(Slot*)));
+    // A free slot's room holds the link to the next free one.
+    const std::size_t room = RoundUp(std::max(size, sizeof(std::uintptr_t)));
     std::lock_guard<std::mutex> lock(m_Lock);
     if (m_SlotSize == 0)
         m_SlotSize = room;

@@ -2,11 +2,6 @@
 
 #include <algorithm>
 
-namespace {
-// What a string holds in its own room, with no buffer of its own.
-const std::size_t kOwnRoom = std::string().capacity();
-}
-
 void PostedTextBuffers::Fit(std::string& buffer, std::size_t size)
 {
     std::string spare;
@@ -25,7 +20,7 @@ void PostedTextBuffers::Fit(std::string& buffer, std::size_t size)
 void PostedTextBuffers::Keep(std::string& text) noexcept
 {
     text.clear();
-    if (text.capacity() <= kOwnRoom)
+    if (!HasOwnBuffer(text))
         return;
     if (text.capacity() <= c_MaxCapacity && m_Lock.try_lock()) {
         try {

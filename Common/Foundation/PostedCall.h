@@ -50,6 +50,8 @@ public:
     PostedTextBuffers(const PostedTextBuffers&) = delete;
     PostedTextBuffers& operator=(const PostedTextBuffers&) = delete;
 
+    // Whether text has a buffer of its own, beyond a string's own room.
+    static bool HasOwnBuffer(const std::string& text) noexcept { return text.capacity() > std::string().capacity(); }
     // Gives the empty buffer room for size chars: a spare when there is one,
     // otherwise new room of at least c_MinCapacity.
     void Fit(std::string& buffer, std::size_t size);
