@@ -502,19 +502,21 @@ void Deliver(Engine::GameObject& obj, const std::string& msg, const std::any& ar
 }
 }
 
-void GfxSceneObjects::SendMessageImpl(std::string objname, std::string msg, std::any arg, bool needReceiver)
+void GfxSceneObjects::SendMessageImpl(const std::string& objname, const std::string& msg, std::any arg,
+                                      bool needReceiver)
 {
     if (Engine::GameObject* obj = Engine::GameObject::FindActive(objname))
         Deliver(*obj, msg, arg, needReceiver);
 }
 
-void GfxSceneObjects::SendMessageByIdImpl(int objid, std::string msg, std::any arg, bool needReceiver)
+void GfxSceneObjects::SendMessageByIdImpl(int objid, const std::string& msg, std::any arg, bool needReceiver)
 {
     if (Engine::GameObject* obj = GetGameObject(objid))
         Deliver(*obj, msg, arg, needReceiver);
 }
 
-void GfxSceneObjects::SendMessageWithTagImpl(std::string objtag, std::string msg, std::any arg, bool needReceiver)
+void GfxSceneObjects::SendMessageWithTagImpl(const std::string& objtag, const std::string& msg, std::any arg,
+                                             bool needReceiver)
 {
     for (Engine::GameObject* obj : Engine::GameObject::FindAllWithTag(objtag)) {
         if (obj && !obj->IsDestroyed())

@@ -109,9 +109,9 @@ private:
     void ClearPlayerSlef();
     void SetPlayerSelfVisibleImpl(bool visible);
 
-    void SendMessageImpl(std::string objname, std::string msg, std::any arg, bool needReceiver);
-    void SendMessageByIdImpl(int objid, std::string msg, std::any arg, bool needReceiver);
-    void SendMessageWithTagImpl(std::string objtag, std::string msg, std::any arg, bool needReceiver);
+    void SendMessageImpl(const std::string& objname, const std::string& msg, std::any arg, bool needReceiver);
+    void SendMessageByIdImpl(int objid, const std::string& msg, std::any arg, bool needReceiver);
+    void SendMessageWithTagImpl(const std::string& objtag, const std::string& msg, std::any arg, bool needReceiver);
 
     void CreateGameObjectImpl(int id, std::string resource, std::shared_ptr<SharedGameObjectInfo> info);
     void CreateGameObjectImpl(int id, std::string resource, float x, float y, float z, float rx, float ry, float rz,

@@ -1,5 +1,7 @@
 #include "Common/Foundation/ClientConcurrentActionProcessor.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <new>
 #include <typeindex>
 
@@ -65,7 +67,7 @@ void ClientConcurrentActionProcessor::QueueCall(PostedCall& call)
         record.reset();
     }
     if (record) {
-        if (record->Init(call)) {
+        if (record->Init(call, m_TextBuffers)) {
             m_Actions.Enqueue(PostedAction(std::move(record)));
             return;
         }
@@ -95,7 +97,8 @@ ClientConcurrentActionProcessor::PostedAction::Record ClientConcurrentActionProc
 void ClientConcurrentActionProcessor::Release(PostedAction::Record record)
 {
     if (record)
-        ClientConcurrentPoolAllocatedAction::Release(std::move(record), *m_RecordPool.load(std::memory_order_acquire));
+        ClientConcurrentPoolAllocatedAction::Release(std::move(record), *m_RecordPool.load(std::memory_order_acquire),
+                                                     m_TextBuffers);
 }
 
 std::int32_t ClientConcurrentActionProcessor::CurActionNum() const { return m_Actions.Count(); }
@@ -170,7 +173,13 @@ void ClientConcurrentActionProcessor::ClearPool(std::int32_t clearOnSize)
             if (pool && pool->Count() > clearOnSize)
                 pool->Clear();
         }));
+    // The records' spare text buffers are cut down to clearOnSize, not
+    // emptied: a battle keeps about that many long texts waiting between two
+    // frames, and emptying them would make every one of them again.
+    m_TextBuffers.TrimTo(std::size_t(std::max(clearOnSize, 0)));
 }
+
+std::int32_t ClientConcurrentActionProcessor::SpareTextCount() const { return m_TextBuffers.Count(); }
 
 void ClientConcurrentActionProcessor::DebugPoolCount(const MyAction<std::string>& output)
 {

@@ -16,9 +16,11 @@
 // of IActionQueue copies the delegate into a new shared object each time
 // (callers that post often pass one shared copy).  A call posted through
 // QueueCall is placed in the record itself, its values as they are and its
-// texts in buffers the record keeps, so such a post allocates nothing once
-// the pool and the buffers have grown to the stream's needs.  Slots come in
-// blocks of 256, which the queue allocates as it goes.
+// texts in the record's strings (a long text in a buffer lent from the
+// processor's spares), so such a post allocates nothing once the pool and the
+// spares have grown to the stream's needs.  Records are made in blocks (see
+// ClientConcurrentObjectPool), so a pool regrown after a trim allocates once
+// per block.  Slots come in blocks of 256, which the queue allocates as it goes.
 
 #include <atomic>
 #include <cstdint>
@@ -40,7 +42,7 @@ public:
     void QueueActionWithDelegation(std::shared_ptr<const IDelegate> action, ObjectArray args) override;
     void QueueAction(MyAction<> action) override;
     // Any thread.  The call goes in a pooled record's own room, its texts in
-    // the record's kept buffers; one too large for the room goes boxed.
+    // the record's strings; one too large for the room goes boxed.
     void QueueCall(PostedCall& call) override;
     // Posted actions not yet taken (a momentary value).
     virtual std::int32_t CurActionNum() const;
@@ -48,8 +50,11 @@ public:
     // The owning thread only.  Runs at most maxCount posted actions; a
     // failing action is logged and ends the call, the rest wait.
     void HandleActions(std::int32_t maxCount);
-    // Empties every pool holding more than clearOnSize idle records.
+    // Empties every pool holding more than clearOnSize idle records, and
+    // frees the records' spare text buffers beyond clearOnSize.
     void ClearPool(std::int32_t clearOnSize);
+    // Spare text buffers kept for the records' long texts (a momentary value).
+    std::int32_t SpareTextCount() const;
     // Reports each pool's idle count through output.
     void DebugPoolCount(const MyAction<std::string>& output);
 
@@ -142,6 +147,8 @@ private:
     // Written once, by the thread whose pool was stored; keeps the pool that
     // m_RecordPool names even if storing it in m_ActionPools failed.
     std::shared_ptr<ActionPool> m_RecordPoolOwner;
+    // The buffers of long texts, lent to records while their calls wait.
+    PostedTextBuffers m_TextBuffers;
     // After the pools: queued actions still hold records when the processor goes.
     ClientConcurrentQueue<PostedAction, ClientQueueTakers::One> m_Actions;
 };

@@ -13,12 +13,18 @@
 // take from the same queue.  A thread whose part is empty takes from the
 // others before it makes a new object, so the pool still grows only to about
 // the most objects ever out at once.
+//
+// New objects are made in blocks (see ClientObjectBlocks): a pool that grows
+// by many objects at once allocates once per block, and a block is freed
+// when the last object in it goes, so Clear still gives the memory back.
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
 #include "Common/Foundation/ClientConcurrentQueue.h"
+#include "Common/Foundation/ClientObjectBlocks.h"
 
 template <class T>
 class ClientConcurrentObjectPool;
@@ -55,7 +61,7 @@ public:
                 return object;
             }
         }
-        object = std::make_shared<T>();
+        object = std::allocate_shared<T>(ClientObjectBlockAllocator<T>(m_Blocks));
         object->InitPool(this->weak_from_this());
         object->m_PoolPart = home;
         return object;
@@ -87,6 +93,11 @@ public:
         return count;
     }
 
+    // The blocks the objects are made in, and the objects alive in them (idle
+    // or out), momentary values for tests.
+    std::size_t BlockCount() const { return m_Blocks->BlockCount(); }
+    std::size_t LiveCount() const { return m_Blocks->LiveCount(); }
+
 private:
     static constexpr std::uint32_t kParts = 8;
 
@@ -98,5 +109,7 @@ private:
         return t_Part;
     }
 
+    // Held by every object made in them too, so they outlive the pool while objects do.
+    const std::shared_ptr<ClientObjectBlocks> m_Blocks = std::make_shared<ClientObjectBlocks>();
     ClientConcurrentQueue<std::shared_ptr<T>> m_UnusedObjects[kParts];
 };

@@ -11,22 +11,24 @@ void ClientConcurrentPoolAllocatedAction::Init(std::shared_ptr<const IDelegate> 
     m_Args = std::move(args);
 }
 
-bool ClientConcurrentPoolAllocatedAction::Init(PostedCall& call)
+bool ClientConcurrentPoolAllocatedAction::Init(PostedCall& call, PostedTextBuffers& spares)
 {
-    m_Call = call.PlaceIn(PostedCallRoom{m_CallRoom, kCallRoom, m_Texts, kKeptTexts});
+    m_Call = call.PlaceIn(PostedCallRoom{m_CallRoom, kCallRoom, m_Texts, kKeptTexts, &spares});
     return m_Call != nullptr;
 }
 
-void ClientConcurrentPoolAllocatedAction::EndPlacedCall() noexcept
+void ClientConcurrentPoolAllocatedAction::EndPlacedCall(PostedTextBuffers* spares) noexcept
 {
     if (!m_Call)
         return;
     std::exchange(m_Call, nullptr)->~PostedCall();
     for (std::string& text : m_Texts) {
-        if (text.capacity() > kKeptTextCapacity)
-            std::string().swap(text);
-        else
+        if (!PostedTextBuffers::HasOwnBuffer(text))
             text.clear();
+        else if (spares)
+            spares->Keep(text);
+        else
+            std::string().swap(text);
     }
 }
 
@@ -81,7 +83,7 @@ void ClientConcurrentPoolAllocatedAction::PrefetchCall() const
 }
 
 void ClientConcurrentPoolAllocatedAction::Release(std::shared_ptr<ClientConcurrentPoolAllocatedAction> record,
-                                                  Pool& pool)
+                                                  Pool& pool, PostedTextBuffers& spares)
 {
     if (!record)
         return;
@@ -90,7 +92,7 @@ void ClientConcurrentPoolAllocatedAction::Release(std::shared_ptr<ClientConcurre
     // that the next Init frees it on the posting thread, the one whose
     // allocator most likely made it; freeing it here would hand every post's
     // buffer to another thread's heap, which costs more than the post.
-    record->EndPlacedCall();
+    record->EndPlacedCall(&spares);
     record->m_Action.reset();
     if (record->m_Args.capacity() <= kKeptArgsCapacity)
         record->m_Args.clear();

@@ -23,21 +23,24 @@ public:
     ClientConcurrentPoolAllocatedAction() = default;
     ClientConcurrentPoolAllocatedAction(const ClientConcurrentPoolAllocatedAction&) = delete;
     ClientConcurrentPoolAllocatedAction& operator=(const ClientConcurrentPoolAllocatedAction&) = delete;
-    ~ClientConcurrentPoolAllocatedAction() override { EndPlacedCall(); }
+    ~ClientConcurrentPoolAllocatedAction() override { EndPlacedCall(nullptr); }
 
     void Init(std::shared_ptr<const IDelegate> action, ObjectArray args);
-    // Places call in the record's room; false (the record left idle) when it does not fit.
-    bool Init(PostedCall& call);
+    // Places call in the record's room, a long text in a buffer from spares;
+    // false (the record left idle) when it does not fit.
+    bool Init(PostedCall& call, PostedTextBuffers& spares);
     // Makes the call; a failure is logged here and goes no further.
     void Run() const;
     // Brings what Run reads beyond the record itself (the arguments) into
     // this thread's cache.  The record must be in its queue, published.
     void PrefetchCall() const;
     // Ends a record whose call was made: it drops the delegate and the
-    // arguments and goes back to pool, the one that made it, which the
+    // arguments, hands its long texts' buffers to spares (those it was
+    // placed with) and goes back to pool, the one that made it, which the
     // caller keeps alive (taking the caller's reference along, so no count
     // changes hands).
-    static void Release(std::shared_ptr<ClientConcurrentPoolAllocatedAction> record, Pool& pool);
+    static void Release(std::shared_ptr<ClientConcurrentPoolAllocatedAction> record, Pool& pool,
+                        PostedTextBuffers& spares);
 
     void InitPool(std::weak_ptr<Pool>) override { }
     std::shared_ptr<ClientConcurrentPoolAllocatedAction> Downcast() override { return shared_from_this(); }
@@ -49,10 +52,10 @@ private:
     // numbers, or with three texts and an argument array.
     static constexpr std::size_t kCallRoom = 160;
     static constexpr std::size_t kKeptTexts = 3;
-    // The largest text buffer an idle record keeps (a longer one is freed at release).
-    static constexpr std::size_t kKeptTextCapacity = 256;
 
-    void EndPlacedCall() noexcept;
+    // Ends the placed call; its texts' buffers go to spares, or are freed
+    // without them.  An idle record's texts are in their strings' own room.
+    void EndPlacedCall(PostedTextBuffers* spares) noexcept;
 
     std::shared_ptr<const IDelegate> m_Action;
     ObjectArray m_Args;

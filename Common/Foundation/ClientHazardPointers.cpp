@@ -54,9 +54,18 @@ public:
 
     void Scan(Record* record)
     {
-        if (record->m_Retired.empty())
+        // A deleter may run code that retires into this record again (a value
+        // whose destructor empties another structure): those nodes wait in
+        // m_Retired for the next scan, while this one works on m_Scanned.
+        if (record->m_Retired.empty() || record->m_Scanning)
             return;
-        std::vector<const void*> hazards;
+        record->m_Scanning = true;
+        struct Done {
+            Record* record;
+            ~Done() { record->m_Scanning = false; }
+        } done{record};
+        std::vector<const void*>& hazards = record->m_Hazards;
+        hazards.clear();
         for (Record* r = m_Head.load(std::memory_order_acquire); r; r = r->m_Next) {
             for (auto& slot : r->m_Slots) {
                 if (const void* p = slot.load(std::memory_order_seq_cst))
@@ -64,9 +73,7 @@ public:
             }
         }
         std::sort(hazards.begin(), hazards.end());
-        // A deleter may run code that retires into this record again (a value
-        // whose destructor empties another structure): work on a copy.
-        std::vector<std::pair<void*, ClientHazardPointers::Deleter>> retired;
+        std::vector<std::pair<void*, ClientHazardPointers::Deleter>>& retired = record->m_Scanned;
         retired.swap(record->m_Retired);
         std::size_t freed = 0;
         for (auto& entry : retired) {
@@ -77,6 +84,7 @@ public:
                 ++freed;
             }
         }
+        retired.clear();
         m_Pending.fetch_sub(freed, std::memory_order_relaxed);
     }
 

@@ -29,8 +29,14 @@ public:
     struct Record {
         std::atomic<const void*> m_Slots[kSlotCount] = {};
         std::atomic<bool> m_Active{false};
-        Record* m_Next = nullptr;                          // set before the record is published, then fixed
-        std::vector<std::pair<void*, Deleter>> m_Retired;  // touched only by the record's holder
+        Record* m_Next = nullptr;  // set before the record is published, then fixed
+        // Touched only by the record's holder: the nodes retired, and what a
+        // scan works with (kept, so that a scan allocates nothing once they
+        // have grown; a nested scan, from a deleter, is left to the next one).
+        std::vector<std::pair<void*, Deleter>> m_Retired;
+        std::vector<std::pair<void*, Deleter>> m_Scanned;
+        std::vector<const void*> m_Hazards;
+        bool m_Scanning = false;
     };
 
     // The hazard slots of one operation.  Operations nest (an operation that

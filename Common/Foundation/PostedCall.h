@@ -9,8 +9,8 @@
 // queue keeps delegates with boxed arguments, posts it as those (AsDelegate
 // and BoxedArguments give exactly what binding the method and boxing the
 // values as its parameter types did).  A text argument is copied into one of
-// the record's kept text buffers, which keep their capacity from one call to
-// the next, so a steady stream of calls allocates nothing for its texts.
+// the record's text buffers, a long one into a buffer from the queue's spares
+// (PostedTextBuffers), so a steady stream of calls allocates nothing for its texts.
 //
 // A call only views its text arguments until it is posted: build it and post
 // it in one go, from values that outlive the post (a posting function's own
@@ -18,24 +18,66 @@
 
 #include <any>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <string>
 #include <string_view>
 #include <tuple>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "Common/Foundation/Delegate.h"
 #include "Common/Foundation/ObjectArray.h"
 
+// Spare text buffers of a queue's records, shared by them all.  A record
+// keeps only texts that fit in a string's own room; a longer text gets a
+// buffer from here when it is placed, and the buffer comes back here when the
+// call has run.  So the buffers kept are about as many as there are long
+// texts waiting in the queue at once, whichever records carry them, and a
+// record made new (after its pool was trimmed) needs no buffer of its own.
+// Any thread takes and gives; neither ever waits (while another thread is
+// at the spares, a buffer is allocated or freed instead).
+class PostedTextBuffers {
+public:
+    // The least room of a buffer made here, and the most a kept one may have.
+    static constexpr std::size_t c_MinCapacity = 63;
+    static constexpr std::size_t c_MaxCapacity = 256;
+
+    PostedTextBuffers() = default;
+    PostedTextBuffers(const PostedTextBuffers&) = delete;
+    PostedTextBuffers& operator=(const PostedTextBuffers&) = delete;
+
+    // Whether text has a buffer of its own, beyond a string's own room.
+    static bool HasOwnBuffer(const std::string& text) noexcept { return text.capacity() > std::string().capacity(); }
+    // Gives the empty buffer room for size chars: a spare when there is one,
+    // otherwise new room of at least c_MinCapacity.
+    void Fit(std::string& buffer, std::size_t size);
+    // Takes the buffer of a text that has been used, if it has one of its
+    // own that is worth keeping (it is freed when it is larger); the text
+    // is left empty.
+    void Keep(std::string& text) noexcept;
+    // Spare buffers (a momentary value).
+    std::int32_t Count() const;
+    // Frees the spares beyond the first most.
+    void TrimTo(std::size_t most);
+
+private:
+    mutable std::mutex m_Lock;
+    std::vector<std::string> m_Spares;
+};
+
 // Where a queue record can hold one call: raw bytes (aligned for any
-// fundamental type) and text buffers that outlive the call.
+// fundamental type), text buffers that outlive the call, and the spare
+// buffers of long texts (none: a text grows its buffer itself).
 struct PostedCallRoom {
     void* Bytes = nullptr;
     std::size_t Size = 0;
     std::string* Texts = nullptr;
     std::size_t TextCount = 0;
+    PostedTextBuffers* Spares = nullptr;
 };
 
 class PostedCall {
@@ -77,7 +119,7 @@ public:
     { }
     PostedArgument(PostedArgument&& other) noexcept(std::is_nothrow_move_constructible_v<D>) = default;
 
-    PostedArgument Place(std::string*) { return PostedArgument(std::move(m_Value)); }
+    PostedArgument Place(const PostedCallRoom&, std::size_t) { return PostedArgument(std::move(m_Value)); }
     D&& Take() { return std::move(m_Value); }
     std::any Box()
     {
@@ -107,8 +149,12 @@ public:
     { }
     PostedArgument(PostedArgument&&) noexcept = default;
 
-    PostedArgument Place(std::string* buffer)
+    // Copies the text into the text-th buffer of room.
+    PostedArgument Place(const PostedCallRoom& room, std::size_t text)
     {
+        std::string* buffer = room.Texts + text;
+        if (m_Source.size() > buffer->capacity() && room.Spares)
+            room.Spares->Fit(*buffer, m_Source.size());
         buffer->assign(m_Source);
         PostedArgument placed;
         placed.m_Kept = buffer;
@@ -196,8 +242,8 @@ private:
         , m_Method(from.m_Method)
         , m_Name(from.m_Name)
         , m_Arguments(std::get<I>(from.m_Arguments)
-                          .Place(room.Texts + detail::PostedTextIndex<std::remove_cvref_t<P>...>(
-                                                  I, std::index_sequence_for<P...>{}))...)
+                          .Place(room, detail::PostedTextIndex<std::remove_cvref_t<P>...>(
+                                           I, std::index_sequence_for<P...>{}))...)
     { }
 
     C* m_Target;
@@ -253,7 +299,7 @@ private:
     DelegateCall(DelegateCall& from, const PostedCallRoom& room, std::index_sequence<I...>)
         : m_Action(std::move(from.m_Action))
         , m_Arguments(std::get<I>(from.m_Arguments)
-                          .Place(room.Texts + detail::PostedTextIndex<A...>(I, std::index_sequence_for<A...>{}))...)
+                          .Place(room, detail::PostedTextIndex<A...>(I, std::index_sequence_for<A...>{}))...)
     { }
 
     std::shared_ptr<const Action> m_Action;

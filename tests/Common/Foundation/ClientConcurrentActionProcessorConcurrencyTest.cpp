@@ -211,6 +211,46 @@ TEST(ClientConcurrentActionProcessorConcurrency, PoolNeverLendsAnObjectTwice)
     EXPECT_GE(pool->Count(), 1);
 }
 
+// Threads allocate and recycle while one of them keeps emptying the pool:
+// no object is lent twice, and once every thread is done the blocks hold
+// exactly the idle objects, and none once the pool is emptied.
+TEST(ClientConcurrentActionProcessorConcurrency, PoolBlocksHoldExactlyTheObjectsAlive)
+{
+    auto pool = std::make_shared<ClientConcurrentObjectPool<Lent>>();
+    constexpr int kThreads = 4;
+    constexpr int kRounds = 3000;
+    std::atomic<int> doubleLends{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            std::vector<std::shared_ptr<Lent>> held;
+            for (int i = 0; i < kRounds; ++i) {
+                const int burst = 1 + (i * 7 + t) % 40;
+                for (int k = 0; k < burst; ++k) {
+                    auto object = pool->Alloc();
+                    if (object->m_Out.exchange(true))
+                        doubleLends.fetch_add(1);
+                    held.push_back(std::move(object));
+                }
+                for (auto& h : held) {
+                    h->m_Out.store(false);
+                    pool->Recycle(std::move(h));
+                }
+                held.clear();
+                if (t == 0 && i % 50 == 0)
+                    pool->Clear();
+            }
+        });
+    }
+    for (auto& t : threads)
+        t.join();
+    EXPECT_EQ(doubleLends.load(), 0);
+    EXPECT_EQ(pool->LiveCount(), std::size_t(pool->Count()));
+    pool->Clear();
+    EXPECT_EQ(pool->LiveCount(), 0u);
+    EXPECT_EQ(pool->BlockCount(), 0u);
+}
+
 // Each thread takes from its own part of the pool first; one whose part is
 // empty takes what other threads gave back before it makes new objects.
 TEST(ClientConcurrentActionProcessorConcurrency, PoolLendsWhatOtherThreadsGaveBack)

@@ -12,6 +12,7 @@
 #include "Common/Foundation/ClientConcurrentObjectPool.h"
 #include "Common/Foundation/ClientConcurrentTypedDataCollection.h"
 #include "Common/Foundation/ClientException.h"
+#include "Common/Foundation/ClientObjectBlocks.h"
 #include "Common/Foundation/PostedCall.h"
 #include "Common/Support/LogCapture.h"
 
@@ -377,6 +378,68 @@ TEST_F(ActionProcessorTest, PlacedCallsRunOnceInOrderWithTheirOwnValuesAndTexts)
     EXPECT_TRUE(m_Log.Lines().empty());
 }
 
+// A text longer than a string's own room travels in a spare buffer of the
+// processor, lent to the record while its call waits and given back when the
+// call has run: calls waiting at once never share one, a spare too small
+// grows, one grown past what is kept is freed, and a trim cuts the spares
+// down to its size (the records' pool is still emptied).
+TEST_F(ActionProcessorTest, LongTextsBorrowSpareBuffersThatComeBackWhenTheirCallsHaveRun)
+{
+    TextRecorder recorder;
+    auto post = [&recorder](ClientConcurrentActionProcessor& processor, int number, const std::string& text) {
+        BoundCall call(&recorder, &TextRecorder::Add, "Add", number, text);
+        processor.QueueCall(call);
+    };
+    const std::string shortText = "short";
+    const std::string longText(40, 'l');
+    const std::string longer(200, 'm');
+    const std::string tooLongToKeep(300, 'h');
+
+    EXPECT_EQ(m_Processor.SpareTextCount(), 0);
+    post(m_Processor, 0, longText);
+    post(m_Processor, 1, shortText);
+    post(m_Processor, 2, longer);
+    post(m_Processor, 3, longText);
+    EXPECT_EQ(m_Processor.SpareTextCount(), 0);
+    m_Processor.HandleActions(100);
+    EXPECT_EQ(m_Processor.SpareTextCount(), 3);  // one for each long text; the short one needs none
+    post(m_Processor, 4, longer);
+    post(m_Processor, 5, longText);
+    EXPECT_EQ(m_Processor.SpareTextCount(), 1);
+    post(m_Processor, 6, tooLongToKeep);
+    post(m_Processor, 7, longer);
+    EXPECT_EQ(m_Processor.SpareTextCount(), 0);
+    m_Processor.HandleActions(100);
+    EXPECT_EQ(m_Processor.SpareTextCount(), 3);  // the buffer grown past what is kept is freed
+    const std::vector<std::string> expected = {"0:" + longText, "1:" + shortText, "2:" + longer,        "3:" + longText,
+                                               "4:" + longer,   "5:" + longText,  "6:" + tooLongToKeep, "7:" + longer};
+    EXPECT_EQ(recorder.m_Seen, expected);
+
+    struct Case {
+        int spares;
+        int clearOnSize;
+        int left;
+    };
+    const Case cases[] = {{3, 5, 3}, {3, 3, 3}, {3, 2, 2}, {3, 0, 0}, {0, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.spares << " spares, trimmed at " << c.clearOnSize);
+        ClientAsyncActionProcessor processor;
+        for (int i = 0; i < c.spares; ++i)
+            post(processor, i, longText);
+        processor.HandleActions(100);
+        ASSERT_EQ(processor.SpareTextCount(), c.spares);
+        processor.ClearPool(c.clearOnSize);
+        EXPECT_EQ(processor.SpareTextCount(), c.left);
+        // The calls waited at once, each in a record of its own; no post made no pool.
+        if (c.spares == 0)
+            EXPECT_TRUE(PoolLines(processor).empty());
+        else
+            EXPECT_EQ(PoolLines(processor),
+                      std::vector<std::string>{PoolLine(c.spares > c.clearOnSize ? 0 : c.spares)});
+    }
+    EXPECT_TRUE(m_Log.Lines().empty());
+}
+
 // A call too large for a record's room, or with more texts than a record
 // keeps, goes as a bound delegate with boxed arguments: it runs the same,
 // and a failure is logged in the same words either way.
@@ -516,6 +579,62 @@ TEST(ClientConcurrentObjectPool, IdleObjectsDoNotKeepThePoolAlive)
     pool.reset();
     EXPECT_TRUE(watch.expired());
     EXPECT_TRUE(held->m_Pool.expired());
+}
+
+// New objects are made in blocks, and a block goes with the last object in
+// it: no object is handed out twice, emptying the pool frees every block no
+// object holds, and a block kept by one object lends its free slots to the
+// next new objects before another block is made.
+TEST(ClientConcurrentObjectPool, ObjectsComeInBlocksThatGoWithTheirLastObject)
+{
+    auto pool = std::make_shared<ClientConcurrentObjectPool<PooledThing>>();
+    auto expectDistinct = [](std::vector<std::shared_ptr<PooledThing>> objects) {
+        std::sort(objects.begin(), objects.end());
+        for (std::size_t i = 1; i < objects.size(); ++i) {
+            const auto* previous = reinterpret_cast<const char*>(objects[i - 1].get());
+            const auto* next = reinterpret_cast<const char*>(objects[i].get());
+            EXPECT_GE(std::size_t(next - previous), sizeof(PooledThing)) << "objects " << i - 1 << " and " << i;
+        }
+    };
+    constexpr std::size_t kMany = 600;
+    std::vector<std::shared_ptr<PooledThing>> out;
+    for (std::size_t i = 0; i < kMany; ++i)
+        out.push_back(pool->Alloc());
+    expectDistinct(out);
+    EXPECT_EQ(pool->LiveCount(), kMany);
+    EXPECT_GT(pool->BlockCount(), 1u);
+    EXPECT_LT(pool->BlockCount(), kMany / ClientObjectBlocks::c_MinBlockSlots);
+    for (auto& object : out)
+        pool->Recycle(object);
+    out.clear();
+    EXPECT_EQ(pool->Count(), int(kMany));
+    pool->Clear();
+    EXPECT_EQ(pool->Count(), 0);
+    EXPECT_EQ(pool->LiveCount(), 0u);
+    EXPECT_EQ(pool->BlockCount(), 0u);
+
+    // The first object made lies in the first, smallest block; kept, it keeps that block alone.
+    auto kept = pool->Alloc();
+    for (std::size_t i = 0; i < 3 * ClientObjectBlocks::c_MinBlockSlots; ++i)
+        out.push_back(pool->Alloc());
+    for (auto& object : out)
+        pool->Recycle(object);
+    out.clear();
+    pool->Clear();
+    EXPECT_EQ(pool->LiveCount(), 1u);
+    EXPECT_EQ(pool->BlockCount(), 1u);
+    for (std::size_t i = 1; i < ClientObjectBlocks::c_MinBlockSlots; ++i)
+        out.push_back(pool->Alloc());
+    EXPECT_EQ(pool->BlockCount(), 1u);
+    out.push_back(kept);
+    expectDistinct(out);
+    out.push_back(pool->Alloc());
+    EXPECT_EQ(pool->BlockCount(), 2u);
+
+    // Objects out outlive the pool, and their blocks with them.
+    pool.reset();
+    for (auto& object : out)
+        EXPECT_EQ(++object->m_InitCount, 2);
 }
 
 TEST(ClientConcurrentTypedDataCollection, OneObjectPerType)
