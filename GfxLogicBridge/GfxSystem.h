@@ -291,7 +291,7 @@ private:
     // plain values: a kept box holds no object alive nor any memory of its own.
     template <class A>
     static constexpr bool c_KeepsBox = !std::is_same_v<A, std::any> && std::is_trivially_copyable_v<A> &&
-                                       (sizeof(A) > sizeof(void*) || alignof(A) > alignof(void*));
+                                       sizeof(A) > sizeof(void*);
     template <class A>
     static std::any& KeptBox()
     {
@@ -308,8 +308,8 @@ private:
                 std::any& kept = KeptBox<A>();
                 if (A* held = std::any_cast<A>(&kept)) {
                     *held = value;
-                    std::any box = std::move(kept);
-                    kept.reset();
+                    std::any box;
+                    box.swap(kept);
                     return box;
                 }
             }
