@@ -1,5 +1,7 @@
 #include "AiSystem/AiActionInfo.h"
 
+#include <algorithm>
+
 #include "Common/DataTable/Ai/AiSkillComboListProvider.h"
 #include "Common/Foundation/Converter.h"
 #include "Common/Foundation/Helper.h"
@@ -34,7 +36,18 @@ bool AiActionInfo::IsSatifyUser(CharacterInfo&) const { return true; }
 AiSkillActionInfo::AiSkillActionInfo(const AiActionConfig& config)
     : AiActionInfo(config)
     , m_Entries(Converter::ConvertNumericList<int>(config.ActionParam))
-{ }
+{
+    // Room for the longest entry, made with the character rather than on its
+    // first draw of that entry in a fight.
+    std::size_t longest = m_Entries.empty() ? 0 : 1;
+    for (int entry : m_Entries) {
+        if (entry >= 0)
+            continue;
+        if (const AiSkillComboList* combo = AiSkillComboListProvider::Instance().GetDataById(-entry))
+            longest = std::max(longest, combo->SkillList.size());
+    }
+    m_CurSkillCombo.reserve(longest);
+}
 
 int AiSkillActionInfo::RandomGetSkill() const
 {

@@ -464,7 +464,7 @@ void PlanPath(CharacterInfo& character, ISpatialSystem& spatial, const ICellMapV
     ISpaceObject& obj = *character.SpaceObject();
     if (spatial.CanPass(obj, t)) {
         data.Clear();
-        data.SetPathPoints(p, {p, t}, 1);
+        data.SetLinePath(p, t);
         return;
     }
     std::int32_t goalRow = 0, goalCol = 0;

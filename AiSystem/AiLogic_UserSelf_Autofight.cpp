@@ -1,6 +1,7 @@
 #include "AiSystem/AiLogic_UserSelf_Autofight.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -205,7 +206,8 @@ void AiLogic_UserSelf_Autofight::PlanNextPoint(MechaInfo& mecha)
     if (movement.IsMoving()) {
         const Vector3 goal = movement.TargetPosition();
         const float left = std::sqrt(DistanceSquare3D(Vector3(goal.X, pos.Y, goal.Z), pos));
-        const float step = mecha.Attributes().GetActualProperty().WalkSpeed() * static_cast<float>(c_RelayStepTime) / 1000.0f;
+        const float step =
+            mecha.Attributes().GetActualProperty().WalkSpeed() * static_cast<float>(c_RelayStepTime) / 1000.0f;
         const Vector3 way = movement.GetMoveDir3D();
         if (std::isfinite(left) && left > 0.0f)
             next = pos + way * std::min(step, left);
@@ -247,7 +249,9 @@ int AiLogic_UserSelf_Autofight::GetCanCastSkillId(MechaInfo* mecha, float dis)
     if (!controller)
         return -1;
     const float now = ServerSeconds();
-    std::vector<int> ready;
+    // One entry per slot at most: a list on the stack.
+    std::array<int, c_LastSlot - c_FirstSlot + 1> ready{};
+    std::size_t readyCount = 0;
     for (int category = c_FirstSlot; category <= c_LastSlot; ++category) {
         const SkillNode* head = controller->GetHead(category);
         if (!head)
@@ -256,9 +260,9 @@ int AiLogic_UserSelf_Autofight::GetCanCastSkillId(MechaInfo* mecha, float dis)
         if (!skill || skill->IsInCd(now) || !skill->ConfigData)
             continue;
         if (skill->ConfigData->SkillRangeMin <= dis && dis <= skill->ConfigData->SkillRangeMax)
-            ready.push_back(category);
+            ready[readyCount++] = category;
     }
-    if (ready.empty())
+    if (readyCount == 0)
         return -1;
-    return ready[static_cast<std::size_t>(Helper::Random::Next(static_cast<int>(ready.size())))];
+    return ready[static_cast<std::size_t>(Helper::Random::Next(static_cast<int>(readyCount)))];
 }

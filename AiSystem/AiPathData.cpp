@@ -19,7 +19,7 @@ void AiPathData::UseNextPathPoint()
         m_PathPoints.pop_front();
 }
 
-void AiPathData::SetPathPoints(const Vector3& startPos, const std::vector<Vector3>& pts, int start, int len)
+void AiPathData::LayPath(const Vector3& startPos, std::span<const Vector3> pts, int start, int len)
 {
     m_PathPoints.clear();
     m_LastPos = startPos;
@@ -29,7 +29,7 @@ void AiPathData::SetPathPoints(const Vector3& startPos, const std::vector<Vector
     for (int i = first; i < end; ++i)
         m_PathPoints.push_back(pts[std::size_t(i)]);
     m_StartPos = startPos;
-    m_Path = pts;
+    m_Path.assign(pts.begin(), pts.end());
     m_HasPath = true;
     m_PathStart = start;
     m_PathLength = len;

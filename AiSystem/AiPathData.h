@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "Common/Foundation/ScriptRuntime/Vector3.h"
@@ -16,6 +17,10 @@ public:
     using Vector3 = ScriptRuntime::Vector3;
     // Within 0.5 units on the ground plane a point counts as reached.
     static constexpr float c_ReachedDistanceSquare = 0.25f;
+
+    // With room for an open line's two points, made with the record rather
+    // than on its character's first open step in a fight.
+    AiPathData() { m_Path.reserve(2); }
 
     bool HavePathPoint() const { return !m_PathPoints.empty(); }
     // The next point, zero when none is left.
@@ -27,7 +32,18 @@ public:
     {
         SetPathPoints(startPos, pts, start, static_cast<int>(pts.size()) - start);
     }
-    void SetPathPoints(const Vector3& startPos, const std::vector<Vector3>& pts, int start, int len);
+    void SetPathPoints(const Vector3& startPos, const std::vector<Vector3>& pts, int start, int len)
+    {
+        LayPath(startPos, pts, start, len);
+    }
+    // The open line from one point to another: as SetPathPoints(from,
+    // {from, to}, 1), with no list made for it (the NPCs lay one on most
+    // steps).
+    void SetLinePath(const Vector3& from, const Vector3& to)
+    {
+        const Vector3 line[] = {from, to};
+        LayPath(from, line, 1, 1);
+    }
     // Queues the stored slice again from the start; without a stored path
     // the queue stays empty.
     void Restart();
@@ -68,6 +84,8 @@ public:
     bool IsPlannedFor(std::int32_t radius, std::int32_t goalRow, std::int32_t goalCol, std::uint64_t mapVersion) const;
 
 private:
+    void LayPath(const Vector3& startPos, std::span<const Vector3> pts, int start, int len);
+
     std::deque<Vector3> m_PathPoints;
     Vector3 m_LastPos;
     Vector3 m_StartPos;

@@ -74,6 +74,7 @@ bool LogicLogger::Init(const std::string& logPath)
     }
     if (!m_IsOpen.load())
         std::cerr << "LogicLogger: cannot open " << m_FilePath << "\n";
+    KeepTextsAhead();
     m_Thread = std::make_unique<MyClientThread>();
     m_Thread->OnQuitEvent = MyAction<>::Bind(this, &LogicLogger::OnThreadQuit, "OnThreadQuit");
     m_Thread->Start();
@@ -95,6 +96,10 @@ void LogicLogger::AppendLine(std::string_view message)
         if (!m_KeptLines.empty()) {
             line = std::move(m_KeptLines.back());
             m_KeptLines.pop_back();
+        } else {
+            // Made with the room a kept text has, so that keeping it once
+            // written does not make it again.
+            line.reserve(std::max(c_KeptLineRoom, prefixLength + message.size()));
         }
         line.assign(prefix, prefixLength).append(message);
         m_LogQueue.push_back(std::move(line));
@@ -160,6 +165,17 @@ void LogicLogger::FlushToFile()
     WriteLines(batch);
     std::lock_guard<std::mutex> guard(m_LogQueueLock);
     KeepWritten(batch);
+}
+
+void LogicLogger::KeepTextsAhead()
+{
+    std::lock_guard<std::mutex> guard(m_LogQueueLock);
+    m_KeptLines.reserve(c_KeptLineCount);
+    while (m_KeptLines.size() < c_KeptLineCount) {
+        std::string text;
+        text.reserve(c_KeptLineRoom);
+        m_KeptLines.push_back(std::move(text));
+    }
 }
 
 void LogicLogger::KeepWritten(std::vector<std::string>& batch)

@@ -10,8 +10,12 @@
 // in the order they were appended, whichever thread appended them.
 //
 // Once written, the lines' texts and the batch's list go back to the logger
-// emptied, and new lines are built in them: a logger that has seen its
-// usual bursts of lines appends without allocating.
+// emptied, and new lines are built in them.  The logger starts with as many
+// emptied texts as it keeps (two batches' worth, as many as can be out at
+// once while the log thread keeps up): a burst of lines larger than any
+// before (a trace of every character, on top of the lines gathered since the
+// last flush) is built in them too, so the logger appends without
+// allocating from its start, not only after its bursts have grown the store.
 
 #include <atomic>
 #include <cstdint>
@@ -88,6 +92,8 @@ public:
 private:
     void AppendLine(std::string_view message);
     void FlushToFile();
+    // Fills the store of emptied texts up to c_KeptLineCount.
+    void KeepTextsAhead();
     // Under m_LogQueueLock: the written batch's texts and list come back.
     void KeepWritten(std::vector<std::string>& batch);
     void OnThreadQuit();

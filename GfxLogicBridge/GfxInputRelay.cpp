@@ -1,10 +1,49 @@
 #include "GfxLogicBridge/GfxInputRelay.h"
 
 #include <any>
+#include <cstddef>
+#include <new>
+#include <string>
 #include <utility>
 
+#include "Common/Foundation/PostedCall.h"
 #include "GfxLogicBridge/GfxLogicLink.h"
 #include "Platform/Engine/Input/Input.h"
+
+namespace {
+// A touch for its handler on the logic thread: the handler shared, the code
+// and the gesture kept as they are, so that posting it copies no delegate and
+// boxes nothing.  It runs, and names itself in log lines, as the handler
+// posted with its boxed arguments did.
+class TouchCall final : public PostedCall {
+public:
+    using Handler = GfxInputRelay::TouchHandler;
+
+    TouchCall(std::shared_ptr<const Handler> handler, int code, std::shared_ptr<GestureArgs> gesture)
+        : m_Handler(std::move(handler))
+        , m_Code(code)
+        , m_Gesture(std::move(gesture))
+    { }
+
+    void Run() override { m_Handler->Invoke(m_Code, m_Gesture); }
+    PostedCall* PlaceIn(const PostedCallRoom& room) override
+    {
+        if (sizeof(TouchCall) > room.Size || alignof(TouchCall) > alignof(std::max_align_t))
+            return nullptr;
+        return ::new (room.Bytes) TouchCall(std::move(m_Handler), m_Code, std::move(m_Gesture));
+    }
+    std::shared_ptr<const IDelegate> AsDelegate() const override { return m_Handler; }
+    ObjectArray BoxedArguments() override { return ObjectArray{std::any(m_Code), std::any(std::move(m_Gesture))}; }
+    std::string MethodText() const override { return m_Handler->MethodText(); }
+    bool HasTarget() const override { return m_Handler->HasTarget(); }
+    std::string TargetText() const override { return m_Handler->TargetText(); }
+
+private:
+    std::shared_ptr<const Handler> m_Handler;
+    int m_Code;
+    std::shared_ptr<GestureArgs> m_Gesture;
+};
+}
 
 void GfxInputRelay::OnGesture(const std::shared_ptr<GestureArgs>& e)
 {
@@ -57,10 +96,11 @@ void GfxInputRelay::FireKeyboard(int code, int state)
 
 void GfxInputRelay::Fire(int code, const std::shared_ptr<GestureArgs>& e)
 {
-    const TouchHandler* handler = m_Listeners.TouchHandlers.Find(code);
-    if (!handler || handler->IsEmpty())
+    const std::shared_ptr<const TouchHandler>* handler = m_Listeners.TouchHandlers.Find(code);
+    if (!handler || !*handler || (*handler)->IsEmpty())
         return;
-    m_Logic.Post(*handler, ObjectArray{std::any(code), std::any(e)});
+    TouchCall call(*handler, code, e);
+    m_Logic.Post(call);
 }
 
 void GfxInputRelay::ListenKeyboard(int code, KeyHandler handler)
@@ -71,7 +111,7 @@ void GfxInputRelay::ListenKeyboard(int code, KeyHandler handler)
 
 void GfxInputRelay::ListenTouch(int code, TouchHandler handler)
 {
-    m_Listeners.TouchHandlers.Set(code, std::move(handler));
+    m_Listeners.TouchHandlers.Set(code, std::make_shared<const TouchHandler>(std::move(handler)));
 }
 
 void GfxInputRelay::Reset()

@@ -80,7 +80,9 @@ private:
         std::set<int> KeysForListen;
         MyDictionary<int, KeyHandler> KeyboardHandlers;
         MyDictionary<int, KeyHandler> MouseHandlers;
-        MyDictionary<int, TouchHandler> TouchHandlers;
+        // Shared with the touches on their way to the logic thread, which
+        // run the handler that was listening when they were fired.
+        MyDictionary<int, std::shared_ptr<const TouchHandler>> TouchHandlers;
     };
 
     const GfxLogicLink& m_Logic;

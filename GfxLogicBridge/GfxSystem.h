@@ -139,6 +139,13 @@ public:
                                                           PostedValue<A>(std::forward<P>(values))...);
         }
     }
+    // Whether a topic's values are best posted as they are: plain values and
+    // texts, which the queue's record holds in its own room and kept text
+    // buffers.  A larger value (a message with lists) would be copied into
+    // the record and boxed again on the main thread: a poster that can box
+    // does better to box it itself and post the box.
+    template <class... A>
+    static constexpr bool c_PostsUnboxed = ((std::is_trivially_copyable_v<A> || std::is_same_v<A, std::string>)&&...);
     // By name: only for events named at run time (story scripts, the room
     // relay); the system's own topics go through the catalogue.
     static void PublishGfxEvent(const std::string& evt, const std::string& group, ObjectArray args = {});
@@ -275,14 +282,50 @@ private:
         args.reserve(sizeof...(A));
         (args.push_back(BoxPosted<A>(values)), ...);
         m_Channels.ForGfx().Publish(slot.Name(), slot.Group(), args);
+        std::size_t index = 0;
+        ((KeepBox<A>(args[index]), ++index), ...);
+    }
+    // A plain value too large for std::any's own room (a position: the moves
+    // come several a frame) is boxed in the box its type's last publication
+    // on this thread gave back, so that no box is made for it each time.  Only
+    // plain values: a kept box holds no object alive nor any memory of its own.
+    template <class A>
+    static constexpr bool c_KeepsBox = !std::is_same_v<A, std::any> && std::is_trivially_copyable_v<A> &&
+                                       sizeof(A) > sizeof(void*);
+    template <class A>
+    static std::any& KeptBox()
+    {
+        thread_local std::any box;
+        return box;
     }
     template <class A>
     static std::any BoxPosted(const A& value)
     {
-        if constexpr (std::is_same_v<A, std::any>)
+        if constexpr (std::is_same_v<A, std::any>) {
             return value;
-        else
+        } else {
+            if constexpr (c_KeepsBox<A>) {
+                std::any& kept = KeptBox<A>();
+                if (A* held = std::any_cast<A>(&kept)) {
+                    *held = value;
+                    std::any box;
+                    box.swap(kept);
+                    return box;
+                }
+            }
             return std::any(std::in_place_type<A>, value);
+        }
+    }
+    // After the publication: the box goes back to be kept, when it still
+    // holds its value's type and no box of the type is kept already.
+    template <class A>
+    static void KeepBox(std::any& box)
+    {
+        if constexpr (c_KeepsBox<A>) {
+            std::any& kept = KeptBox<A>();
+            if (!kept.has_value() && std::any_cast<A>(&box) != nullptr)
+                kept = std::move(box);
+        }
     }
     void PublishLogicEventImpl(std::string evt, std::string group, ObjectArray args);
 

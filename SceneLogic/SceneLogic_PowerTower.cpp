@@ -27,9 +27,17 @@ std::vector<MechaInfo*> SceneLogic_PowerTower::FindMechas(SceneLogicInfo& info, 
                                                           float radius)
 {
     std::vector<MechaInfo*> found;
+    FindMechas(found, info, center, radius);
+    return found;
+}
+
+void SceneLogic_PowerTower::FindMechas(std::vector<MechaInfo*>& found, SceneLogicInfo& info,
+                                       const ScriptRuntime::Vector3& center, float radius)
+{
+    found.clear();
     MechaManager* users = info.UserManager();
     if (users == nullptr)
-        return found;
+        return;
     users->Mechas().VisitValues([&](std::unique_ptr<MechaInfo>& mecha) {
         if (!mecha || !mecha->CustomData().has_value() || mecha->Vitals().IsDead())
             return;
@@ -39,7 +47,6 @@ std::vector<MechaInfo*> SceneLogic_PowerTower::FindMechas(SceneLogicInfo& info, 
         if (dx * dx + dz * dz < radius * radius)
             found.push_back(mecha.get());
     });
-    return found;
 }
 
 MechaInfo* SceneLogic_PowerTower::FindHoldTowerMecha(CampIdEnum camp, const std::vector<MechaInfo*>& mechas)
@@ -59,7 +66,8 @@ void SceneLogic_PowerTower::Execute(SceneLogicInfo& info, std::int64_t deltaTime
     if (record == nullptr)
         return;
     for (std::size_t i = 0; i < record->m_Area.size() && i < record->m_Tower.size(); ++i) {
-        const std::vector<MechaInfo*> inRange = FindMechas(info, record->m_Area[i], record->m_AreaRadius);
+        std::vector<MechaInfo*>& inRange = m_InRange;
+        FindMechas(inRange, info, record->m_Area[i], record->m_AreaRadius);
         int blue = 0;
         int others = 0;
         for (MechaInfo* mecha : inRange)

@@ -25,8 +25,14 @@ public:
     // The living mechas of the info's user manager that a room made (they
     // carry their user's guid) strictly within the radius of the centre.
     static std::vector<MechaInfo*> FindMechas(SceneLogicInfo& info, const ScriptRuntime::Vector3& center, float radius);
+    // The same, into found (emptied first).
+    static void FindMechas(std::vector<MechaInfo*>& found, SceneLogicInfo& info, const ScriptRuntime::Vector3& center,
+                           float radius);
     static MechaInfo* FindHoldTowerMecha(CampIdEnum camp, const std::vector<MechaInfo*>& mechas);
 
 private:
     static void Fill(PowerTowerLogicInfo& record, const SceneLogicConfig& row);
+
+    // The mechas by a tower, kept from one tower and one step to the next.
+    std::vector<MechaInfo*> m_InRange;
 };

@@ -22,11 +22,13 @@ void SceneLogic_RevivePoint::Execute(SceneLogicInfo& info, std::int64_t deltaTim
     MechaManager* users = info.UserManager();
     if (spatial == nullptr || users == nullptr)
         return;
-    for (ISpaceObject* obj : spatial->GetObjectInCircle(record->m_Center, record->m_RadiusOfTrigger)) {
-        if (obj == nullptr || obj->GetObjType() != SpatialObjType::kUser)
-            continue;
-        // A user whose mecha has left the manager is skipped.
-        if (MechaInfo* mecha = users->GetMechaInfo(static_cast<int>(obj->GetID())))
-            mecha->SetRevivePoint(record->m_Center);
-    }
+    // Visited where they are found, in the order of the search, with no list made of them.
+    spatial->VisitObjectInCircle(record->m_Center, record->m_RadiusOfTrigger,
+                                 ISpatialSystem::ObjectVisitor([record, users](float, ISpaceObject* obj) {
+                                     if (obj == nullptr || obj->GetObjType() != SpatialObjType::kUser)
+                                         return;
+                                     // A user whose mecha has left the manager is skipped.
+                                     if (MechaInfo* mecha = users->GetMechaInfo(static_cast<int>(obj->GetID())))
+                                         mecha->SetRevivePoint(record->m_Center);
+                                 }));
 }

@@ -358,18 +358,7 @@ void GameLogic::OnApplicationQuit()
     }
 }
 
-void GameLogic::LogToConsole(const std::string& text)
-{
-    // A full console builds the new line in the text of the oldest one.
-    if (m_DebugConsole.size() >= c_MaxConsoleLines) {
-        std::string line = std::move(m_DebugConsole.front());
-        m_DebugConsole.pop_front();
-        line.assign(text);
-        m_DebugConsole.push_back(std::move(line));
-        return;
-    }
-    m_DebugConsole.push_back(text);
-}
+void GameLogic::LogToConsole(const std::string& text) { m_DebugConsole.Push(text); }
 
 void GameLogic::SetHD(bool hd) { GlobalVariables::Instance().SetIsHD(hd); }
 

@@ -6,13 +6,13 @@
 // logic down when the application quits.  Main thread only.
 
 #include <cstdint>
-#include <deque>
 #include <string>
 
 #include "Common/Foundation/Delegate.h"
 #include "Platform/Engine/Core/Component.h"
 #include "Platform/Engine/Core/MethodTable.h"
 #include "Platform/Engine/Core/Routine.h"
+#include "frontend/ConsoleLines.h"
 
 class GameLogic : public Engine::Component {
 public:
@@ -72,7 +72,7 @@ public:
     void TriggerStory(std::int32_t storyId);
     void StopCurrentStory();
 
-    const std::deque<std::string>& DebugConsole() const { return m_DebugConsole; }
+    const ConsoleLines& DebugConsole() const { return m_DebugConsole; }
     // The debug console's copy of the toolkit-hit flag the bridge is given.
     bool DebugConsoleIsLastHitUi() const { return m_IsLastHitUi; }
 
@@ -87,7 +87,7 @@ private:
     float m_Accum = 0;
     float m_Frames = 0;
     float m_TimeLeft = c_UpdateInterval;
-    std::deque<std::string> m_DebugConsole;
+    ConsoleLines m_DebugConsole{c_MaxConsoleLines};
 
     static inline GameLogic* s_Root = nullptr;
     static inline bool s_StartLogicFailed = false;

@@ -14,6 +14,7 @@
 #include "ClientProtoBuf/MerrowgateMessages.h"
 #include "Common/Foundation/ObjectArray.h"
 #include "Common/Foundation/ScriptRuntime/Vector3.h"
+#include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/GfxTopics.h"
 
 class CharacterInfo;
@@ -87,10 +88,22 @@ public:
     template <class... A, class... P>
     void PublishGfxEvent(const GfxTopic<A...>& topic, P&&... values)
     {
+        if constexpr (GfxSystem::c_PostsUnboxed<A...>) {
+            if (PublishesToTheBridge()) {
+                GfxSystem::PublishGfxEvent(topic, std::forward<P>(values)...);
+                return;
+            }
+        }
         PublishGfxEvent(topic.NameText(), topic.GroupText(), topic.Box(std::forward<P>(values)...));
     }
     // By name: the room relay's events, and what the typed call boxed.
     virtual void PublishGfxEvent(const std::string& name, const std::string& group, ObjectArray args) = 0;
+    // True for a world whose events go to the bridge: a topic's plain values
+    // and texts then travel as they are (the main thread boxes them as Box
+    // does), with no box made and no text copied on this thread (the moves
+    // come several a frame).  A world that takes its events by name (a
+    // test's) says false.
+    virtual bool PublishesToTheBridge() const { return false; }
 
     // Impacts.
     virtual void SendImpactToCharacter(CharacterInfo* sender, std::int32_t impactId, std::int32_t targetId,
@@ -161,6 +174,7 @@ public:
                           float rimPower2, float rimCutValue2) override;
     void SetEnableInput(bool enable) override;
     void PublishGfxEvent(const std::string& name, const std::string& group, ObjectArray args) override;
+    bool PublishesToTheBridge() const override { return true; }
     void SendImpactToCharacter(CharacterInfo* sender, std::int32_t impactId, std::int32_t targetId,
                                std::int32_t skillId, std::int32_t duration, const ScriptRuntime::Vector3& senderPos,
                                float senderDir) override;

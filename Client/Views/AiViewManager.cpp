@@ -155,8 +155,10 @@ void AiViewManager::OnNpcMeetEnemy(NpcInfo* npc, Animation_Type)
 {
     if (!npc)
         return;
+    // The name is made once: an NPC meets its enemy on many steps of a fight.
+    static const std::string meetEnemy = "OnEventMeetEnemy";
     if (CharacterView* view = EntityManager::Instance().GetCharacterViewById(npc->GetId()))
-        Gfx().SendMessage(view->Actor(), "OnEventMeetEnemy", std::any());
+        Gfx().SendMessage(view->Actor(), meetEnemy, std::any());
     // A row without a meet-enemy impact gives 0: there is nothing to send.
     if (npc->Vitals().GetMeetEnemyImpact() > 0)
         SendImpactToSelf(*npc, npc->Vitals().GetMeetEnemyImpact());

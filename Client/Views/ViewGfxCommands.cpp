@@ -13,7 +13,7 @@ ViewGfxCommands*& Installed()
 
 ViewGfxCommands& ViewGfxCommands::Current()
 {
-    static ViewGfxCommands s_Bridge;
+    static ViewGfxCommands s_Bridge{BridgeTag{}};
     ViewGfxCommands* installed = Installed();
     return installed ? *installed : s_Bridge;
 }

@@ -12,12 +12,14 @@
 #include <vector>
 
 #include "Common/Foundation/ObjectArray.h"
+#include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/GfxTopics.h"
 
 class SharedGameObjectInfo;
 
 class ViewGfxCommands {
 public:
+    ViewGfxCommands() = default;
     virtual ~ViewGfxCommands() = default;
 
     // The commands in use: the bridge's unless one was installed.
@@ -54,9 +56,18 @@ public:
 
     virtual void SendMessage(const std::string& objName, const std::string& msg, std::any arg);
     virtual void SendMessage(int objId, const std::string& msg, std::any arg);
+    // The bridge's own commands send a topic's plain values and texts as they
+    // are (the main thread boxes them as Box does), with no box made and no
+    // text copied here; installed commands take every event by name.
     template <class... A, class... P>
     void PublishGfxEvent(const GfxTopic<A...>& topic, P&&... values)
     {
+        if constexpr (GfxSystem::c_PostsUnboxed<A...>) {
+            if (m_IsBridge) {
+                GfxSystem::PublishGfxEvent(topic, std::forward<P>(values)...);
+                return;
+            }
+        }
         PublishGfxEvent(topic.NameText(), topic.GroupText(), topic.Box(std::forward<P>(values)...));
     }
     // By name: what the typed call boxed.
@@ -68,4 +79,11 @@ public:
                                        float dir, int forceLogicId);
     virtual void StopGfxImpact(int targetActor, int impactId);
     virtual void StopAllGfxImpact(int targetActor);
+
+private:
+    struct BridgeTag { };
+    explicit ViewGfxCommands(BridgeTag)
+        : m_IsBridge(true)
+    { }
+    const bool m_IsBridge = false;
 };

@@ -411,6 +411,8 @@ void AiClientRoomManager::TickUserMove()
         return;
     lastTickTime = now;
     Msg_CRC_MovePackage package;
+    m_MoveList.clear();
+    package.move_msgs().swap(m_MoveList);
     for (const AiUser& user : AiClientDatas::Instance().users) {
         if (user.CurMechaId == 0)
             continue;
@@ -437,6 +439,7 @@ void AiClientRoomManager::TickUserMove()
         package.move_msgs().push_back(std::move(msg));
     }
     Room().Dispatch(package);
+    package.move_msgs().swap(m_MoveList);
 }
 
 void AiClientRoomManager::TickOtherSceneLogic()
@@ -457,7 +460,15 @@ void AiClientRoomManager::BroadCastPowerTowerMsg(PowerTowerLogicInfo& info)
     const std::int64_t now = Now();
     std::vector<AiUser>& users = AiClientDatas::Instance().users;
     Msg_RC_BattleInfo battle;
+    m_BriefList.clear();
+    m_TowerList.clear();
+    battle.global_mecha().swap(m_BriefList);
+    battle.power_tower().swap(m_TowerList);
+    // The kept lists are swapped out while in use: a report made while this
+    // one is dispatched works on lists of its own.
     std::vector<Msg_RC_Dead> deaths;
+    deaths.swap(m_Deaths);
+    deaths.clear();
     int outOfCamp3 = 0;
     int outOfCamp4 = 0;
     for (AiUser& user : users) {
@@ -504,6 +515,9 @@ void AiClientRoomManager::BroadCastPowerTowerMsg(PowerTowerLogicInfo& info)
     Room().Dispatch(battle);
     for (const Msg_RC_Dead& dead : deaths)
         Room().Dispatch(dead);
+    battle.global_mecha().swap(m_BriefList);
+    battle.power_tower().swap(m_TowerList);
+    deaths.swap(m_Deaths);
 
     if (info.m_BluePower >= 1 && info.m_RedPower >= 1 && outOfCamp4 <= 5 && outOfCamp3 <= 5 && endTimeStamp >= now)
         return;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ClientProtoBuf/MerrowgateMessages.h"
 #include "GameObjects/Characters/CombatStatisticInfo.h"
 
 class Data_Unit;
@@ -116,4 +117,11 @@ private:
     std::int64_t endTimeStamp = 0;  // server ms at which the battle times out
     std::int32_t m_WinCamp = 0;
     bool m_HasReturned = false;
+    // The lists of the relayed moves and the battle report, kept from one
+    // message to the next (each message is made afresh around them), and
+    // the deaths the report found.
+    std::vector<MerrowgateMessage::Msg_CRC_Move> m_MoveList;
+    std::vector<MerrowgateMessage::Msg_Mecha_Brief> m_BriefList;
+    std::vector<MerrowgateMessage::Msg_PowerTower> m_TowerList;
+    std::vector<MerrowgateMessage::Msg_RC_Dead> m_Deaths;
 };

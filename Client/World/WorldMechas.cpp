@@ -50,11 +50,15 @@ constexpr int c_PowerTowerLogic = 20001;
 WorldMechas::WorldMechas(::EquipmentManager& equipMgr, ::MechaManager& mechaMgr, ::NpcManager& npcMgr,
                          SceneContextInfo& sceneContext, ::SceneLogicInfoManager& sceneLogicInfoMgr,
                          ::SpatialSystem& spatialSystem, WorldSceneChange& scenes, WorldCharacters& characters)
-    : m_EquipMgr(equipMgr), m_MechaMgr(mechaMgr), m_NpcMgr(npcMgr), m_SceneContext(sceneContext),
-      m_SceneLogicInfoMgr(sceneLogicInfoMgr), m_SpatialSystem(spatialSystem), m_Scenes(scenes),
-      m_Characters(characters)
-{
-}
+    : m_EquipMgr(equipMgr)
+    , m_MechaMgr(mechaMgr)
+    , m_NpcMgr(npcMgr)
+    , m_SceneContext(sceneContext)
+    , m_SceneLogicInfoMgr(sceneLogicInfoMgr)
+    , m_SpatialSystem(spatialSystem)
+    , m_Scenes(scenes)
+    , m_Characters(characters)
+{ }
 
 void WorldMechas::SetMechas(std::vector<MerrowgateMessage::Msg_RC_MechaInfo> list, std::int32_t curIndex)
 {
@@ -73,7 +77,8 @@ void WorldMechas::SetMechas(std::vector<MerrowgateMessage::Msg_RC_MechaInfo> lis
 
 void WorldMechas::SelectMecha(std::int32_t index)
 {
-    if (index < 0 || index >= mechaCount || index >= static_cast<std::int32_t>(_mechas.size()) || m_Scenes.GetCurScene() == nullptr)
+    if (index < 0 || index >= mechaCount || index >= static_cast<std::int32_t>(_mechas.size()) ||
+        m_Scenes.GetCurScene() == nullptr)
         return;
     MerrowgateMessage::Msg_CR_ChooseMecha msg;
     msg.set_mecha_config_id(_mechas[static_cast<std::size_t>(index)].mecha_config_id());
@@ -220,8 +225,8 @@ void WorldMechas::CreateCurRobot(std::int32_t index, bool isSelf)
     if (m_Scenes.GetCurScene() == nullptr || m_Scenes.GetCurScene()->StaticData() == nullptr)
         return;
     const int unitId = GlobalVariables::GetUnitIdByCampId(Room().CampId());
-    const auto* unit =
-        dynamic_cast<const Data_Unit*>(m_Scenes.GetCurScene()->StaticData()->ExtractData(DataMap_Type::DT_Unit, unitId));
+    const auto* unit = dynamic_cast<const Data_Unit*>(
+        m_Scenes.GetCurScene()->StaticData()->ExtractData(DataMap_Type::DT_Unit, unitId));
     if (unit == nullptr)
         return;
     robot->GetMovementStateInfo().SetPosition(unit->m_Pos);
@@ -325,7 +330,7 @@ void WorldMechas::SetTowerCampId(std::int32_t index, std::int32_t campId, std::i
     const Engine::Color color = holder == 0          ? Engine::Color(1, 1, 1, 1)
                                 : holder == myCampId ? Engine::Color(0.23f, 0.77f, 1, 1)
                                                      : Engine::Color(1, 0.21f, 0.21f, 1);
-    GfxSystem::QueueGfxAction(MyAction<>([index, color] { PowerTowerViews::Instance().SetColor(index, color); }));
+    GfxSystem::QueueGfxCall([index, color] { PowerTowerViews::Instance().SetColor(index, color); });
 }
 
 void WorldMechas::ClearAllTowers()
@@ -456,8 +461,7 @@ void QueueMechaBattleState(const WorldMechas& mechas, MechaInfo* self)
             snapshot.Weapons.push_back({uiSlot, weapon->GetSlot(), weapon->MaxBullet(), weapon->ReloadDuration(),
                                         weapon->AutoLoad(), weapon->ReloadType(), weapon->GetIcon()});
         }
-        snapshot.SkillCount =
-            static_cast<std::int32_t>(self->GetSkillStateInfo().GetAllSkill().size());
+        snapshot.SkillCount = static_cast<std::int32_t>(self->GetSkillStateInfo().GetAllSkill().size());
     }
     MechaBattleState::Queue(std::move(snapshot));
 }

@@ -43,6 +43,30 @@ TEST(AiPathDataTest, ASliceIsQueuedAndRestartsAsGiven)
     EXPECT_FALSE(data.HavePathPoint());
 }
 
+// An open line is the two-point path from its start, walked from its second
+// point: it queues, restarts and replaces a longer path as that path would.
+TEST(AiPathDataTest, AnOpenLineIsTheTwoPointPathFromItsStart)
+{
+    const V from(1, 0, 1);
+    const V to(5, 0, 2);
+    AiPathData line;
+    AiPathData path;
+    const std::vector<V> longer{V(0, 0, 0), V(1, 0, 0), V(2, 0, 0), V(3, 0, 0)};
+    line.SetPathPoints(V(7, 0, 7), longer, 0);
+    line.SetLinePath(from, to);
+    path.SetPathPoints(from, {from, to}, 1);
+    for (AiPathData* data : {&line, &path}) {
+        EXPECT_EQ(Queue(*data), (std::vector<V>{to}));
+        EXPECT_EQ(data->LastPos(), from);
+        EXPECT_EQ(data->StartPos(), from);
+        data->UseNextPathPoint();
+        EXPECT_FALSE(data->HavePathPoint());
+        data->Restart();
+    }
+    EXPECT_EQ(Queue(line), Queue(path));
+    EXPECT_EQ(Queue(line), (std::vector<V>{to}));
+}
+
 TEST(AiPathDataTest, ClearForgetsThePathAndKeepsThePositions)
 {
     AiPathData data;

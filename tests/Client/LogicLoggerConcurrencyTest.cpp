@@ -210,12 +210,14 @@ TEST_F(LogicLoggerTest, WorkHandedToTheLogThreadRunsThereAndInlineWithoutIt)
     EXPECT_EQ(after, caller) << "after Release the log thread is gone";
 }
 
-// Written lines hand their texts back, and later lines are built in them:
-// each later line reads as its own text, with nothing left of the longer
-// line whose text it took; a text too long to keep is not kept.
+// The logger starts with its store of emptied texts full; written lines
+// hand their texts back, and later lines are built in them: each later line
+// reads as its own text, with nothing left of the longer line whose text it
+// took; a text too long to keep is not kept.
 TEST_F(LogicLoggerTest, LaterLinesAreBuiltInTheWrittenLinesTextsAndReadAsTheirOwn)
 {
     ASSERT_TRUE(m_Logger.Init(m_Dir.string()));  // the banner is line 1
+    EXPECT_EQ(m_Logger.KeptLineCount(), LogicLogger::c_KeptLineCount - 1) << "the banner took one of the texts";
     const std::string tooLong(LogicLogger::c_KeptLineBytes + 1, 'x');
     std::vector<std::string> expected;
     m_Logger.LogText(tooLong);
@@ -229,13 +231,13 @@ TEST_F(LogicLoggerTest, LaterLinesAreBuiltInTheWrittenLinesTextsAndReadAsTheirOw
     m_Logger.RunOnLogThread(MyAction<>([&written] { written.set_value(); }));
     std::future<void> done = written.get_future();
     ASSERT_EQ(done.wait_for(std::chrono::seconds(10)), std::future_status::ready);
-    EXPECT_EQ(m_Logger.KeptLineCount(), LogicLogger::c_FlushLineCount - 1);
+    EXPECT_EQ(m_Logger.KeptLineCount(), LogicLogger::c_KeptLineCount - 1) << "all but the too long one came back";
 
     for (int i = 0; i < 5; ++i) {
         expected.push_back("later " + std::to_string(i));
         m_Logger.Log("later {0}", i);
     }
-    EXPECT_EQ(m_Logger.KeptLineCount(), LogicLogger::c_FlushLineCount - 6);
+    EXPECT_EQ(m_Logger.KeptLineCount(), LogicLogger::c_KeptLineCount - 6);
     m_Logger.Release();
 
     const std::vector<std::string> lines = FileLines();

@@ -97,6 +97,38 @@ TEST_F(GfxSystemTest, GraphicsEventsArePublishedOnTheMainThreadInTheActionStep)
     EXPECT_EQ(heard, (std::vector<std::string>{"5"}));
 }
 
+// A topic's values travel as they are; on the main thread a position is
+// boxed in a box kept from one publication to the next, whichever topic used
+// it before: every handler, typed or by name, hears the values of its own
+// publication, in posting order, within a frame and in the next.
+TEST_F(GfxSystemTest, PostedPositionsReachTheHandlersAsEachWasPosted)
+{
+    using V = ScriptRuntime::Vector3;
+    std::vector<std::string> heard;
+    const auto text = [](const V& v) {
+        return std::to_string(int(v.X)) + "," + std::to_string(int(v.Y)) + "," + std::to_string(int(v.Z));
+    };
+    GfxEventChannel& channel = Gfx().EventChannelForGfx();
+    channel.Subscribe(GfxTopics::MovePlayer, [&](std::int32_t actor, const V& at, float dir) {
+        heard.push_back("move " + std::to_string(actor) + " " + text(at) + " " + std::to_string(int(dir)));
+    });
+    channel.Subscribe("move_player", "control", MyAction<std::int32_t, V, float>([&](std::int32_t actor, V at, float) {
+                          heard.push_back("named " + std::to_string(actor) + " " + text(at));
+                      }));
+    channel.Subscribe(GfxTopics::GeScreenTipAligned, [&](const std::string& tip, UIScreenTipPosEnum, const V& at) {
+        heard.push_back("tip " + tip + " " + text(at));
+    });
+    const auto tipPos = static_cast<UIScreenTipPosEnum>(1);
+    GfxSystem::PublishGfxEvent(GfxTopics::MovePlayer, 1, V(1, 2, 3), 10.0f);
+    GfxSystem::PublishGfxEvent(GfxTopics::GeScreenTipAligned, std::string("a"), tipPos, V(4, 5, 6));
+    GfxSystem::PublishGfxEvent(GfxTopics::MovePlayer, 2, V(7, 8, 9), 20.0f);
+    Frame();
+    GfxSystem::PublishGfxEvent(GfxTopics::MovePlayer, 3, V(0, 0, 1), 30.0f);
+    Frame();
+    EXPECT_EQ(heard, (std::vector<std::string>{"move 1 1,2,3 10", "named 1 1,2,3", "tip a 4,5,6", "move 2 7,8,9 20",
+                                               "named 2 7,8,9", "move 3 0,0,1 30", "named 3 0,0,1"}));
+}
+
 TEST_F(GfxSystemTest, TheTickRunsSyncInputLoadingResourcesThenActions)
 {
     InstallLogic();
@@ -322,6 +354,39 @@ TEST_F(GfxSystemTest, GesturesAreRecordedAndFingerEventsRelayedAtOnce)
     LogicSystem::SetJoystickInfo(joy);
     EXPECT_EQ(Gfx().Input().CurJoyDir(), -1.0f);
     EXPECT_EQ(Gfx().Input().CurJoyTargetPos().z, 3.0f);
+}
+
+// A touch goes to the handler that listened when it was fired, even when
+// another takes its place before the logic thread runs it, and a handler that
+// fails is named in the error line as the handler names itself.
+TEST_F(GfxSystemTest, ATouchRunsTheHandlerItWasFiredForAndNamesItWhenItFails)
+{
+    struct Listener {
+        std::vector<std::string>* Calls;
+        void OnTouch(int code, std::shared_ptr<GestureArgs> e)
+        {
+            Calls->push_back("first " + std::to_string(code) + " " + e->name);
+            throw InvalidOperationException("touch refused");
+        }
+    };
+    InstallLogic();
+    std::vector<std::string> calls;
+    Listener listener{&calls};
+    using TouchHandler = MyAction<int, std::shared_ptr<GestureArgs>>;
+    Gfx().Input().ListenTouch(0, TouchHandler::Bind(&listener, &Listener::OnTouch, "OnTouch"));
+    auto e = std::make_shared<GestureArgs>();
+    e->name = "OnFingerMove";
+    LogicSystem::FireGestureEvent(e);
+    Gfx().Input().ListenTouch(0, TouchHandler([&calls](int code, std::shared_ptr<GestureArgs> gesture) {
+                                  calls.push_back("second " + std::to_string(code) + " " + gesture->name);
+                              }));
+    LogicSystem::FireGestureEvent(e);
+    RunLogic();
+    EXPECT_EQ(calls, (std::vector<std::string>{"first 0 OnFingerMove", "second 0 OnFingerMove"}));
+    const std::vector<std::string> errors = LogLines(Log_Type::LT_Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("OnTouch"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("touch refused"), std::string::npos) << errors[0];
 }
 
 TEST_F(GfxSystemTest, AReleasedBridgeCallsNoHandlerOfTheOldLaunch)

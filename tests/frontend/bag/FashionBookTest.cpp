@@ -12,6 +12,7 @@
 #include "BagFixture.h"
 #include "Common/DataTable/Item/ItemConfig.h"
 #include "Platform/Engine/Animation/Animation.h"
+#include "Platform/Engine/Assets/Resources.h"
 #include "Platform/Engine/Core/LayerMask.h"
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Engine/Engine.h"
@@ -19,8 +20,8 @@
 #include "Platform/Ui/UITexture.h"
 #include "frontend/bag/FashionBook.h"
 #include "frontend/bag/FashionBookManager.h"
-#include "frontend/windows/QORItemIconUtils.h"
 #include "frontend/toolkitui/UIManager.h"
+#include "frontend/windows/QORItemIconUtils.h"
 
 namespace FrontendTests {
 namespace {
@@ -122,7 +123,8 @@ TEST_F(FashionBookTest, AnEntryShowsAFashionOrABackOrnamentWithoutItsEffects)
         float Y;
         float Yaw;
     };
-    const Case cases[] = {{true, 2, 50.0f, -70.0f, 180.0f}, {true, 1, 50.0f, -70.0f, 180.0f}, {false, 2, 22.0f, 0.0f, 0.0f}};
+    const Case cases[] = {
+        {true, 2, 50.0f, -70.0f, 180.0f}, {true, 1, 50.0f, -70.0f, 180.0f}, {false, 2, 22.0f, 0.0f, 0.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.Cloth << " " << c.Hero);
         Hero(c.Hero);
@@ -194,8 +196,9 @@ TEST_F(FashionBookTest, TheDetailPanelShowsTheItemAndAddsAModelEachTime)
         EXPECT_EQ(detail->description.Resolve(*detail)->PrintedText(), Row(c.Item).m_Description);
         EXPECT_EQ(detail->quality.Resolve(*detail)->Text(), painter.GetQualityName(c.Rank));
         EXPECT_EQ(detail->acquire.Resolve(*detail)->Text(), "");
-        EXPECT_NE(detail->icon.Resolve(*detail)->Find("Icon")->GetGameObject().GetComponent<Ui::UITexture>()->MainTexture(),
-                  nullptr);
+        EXPECT_NE(
+            detail->icon.Resolve(*detail)->Find("Icon")->GetGameObject().GetComponent<Ui::UITexture>()->MainTexture(),
+            nullptr);
     }
     // A grade outside 1 to 6: no quality text, in white.
     EXPECT_EQ(detail->quality.Resolve(*detail)->Text(), "");
