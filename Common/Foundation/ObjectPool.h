@@ -6,7 +6,9 @@
 // simply freed when its last holder lets go.  The pool must outlive the use
 // of the objects it made (they keep a plain pointer to it).  The idle objects
 // wait in a ring that keeps its room, so that a steady flow of objects
-// through the pool allocates nothing.
+// through the pool allocates nothing, and new objects are made in blocks
+// (see ClientObjectBlocks), so a pool that grows by many objects at once
+// allocates once per block; a block goes with the last object made in it.
 
 #include <concepts>
 #include <cstddef>
@@ -14,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "Common/Foundation/ClientObjectBlocks.h"
 #include "Common/Foundation/IPoolAllocatedObject.h"
 
 template <class T>
@@ -60,7 +63,7 @@ private:
     {
         static_assert(std::derived_from<T, IPoolAllocatedObject<T>>, "pooled types implement IPoolAllocatedObject<T>");
         static_assert(std::default_initializable<T>, "pooled types have a constructor without arguments");
-        auto object = std::make_shared<T>();
+        auto object = std::allocate_shared<T>(ClientObjectBlockAllocator<T>(m_Blocks));
         object->InitPool(this);
         return object;
     }
@@ -80,6 +83,8 @@ private:
         ++m_Count;
     }
 
+    // Held by every object made in them too, so they outlive the pool while objects do.
+    const std::shared_ptr<ClientObjectBlocks> m_Blocks = std::make_shared<ClientObjectBlocks>();
     // The idle objects, oldest first from m_Head, wrapping at the end.
     std::vector<std::shared_ptr<T>> m_Ring;
     std::size_t m_Head = 0;
