@@ -195,6 +195,37 @@ TEST_F(ResourcesTest, AnAssetMissingWithItsFolderIsFoundOnceTheyArrive)
     EXPECT_EQ(Engine::Console::ErrorCount(), 0u);
 }
 
+// An asset's files are the entries of its folder named with its name: a
+// file, or a link to one; never a folder of that name, a link to a folder,
+// a link to nothing (which stops nothing either), or a longer name.
+TEST_F(ResourcesTest, AnAssetsFilesAreTheFilesAndLinksToFilesOfItsName)
+{
+    auto root = UseTempRoot();
+    WriteFile(root / "Clips/Run.txt", "run");
+    WriteFile(root / "Clips/Runner.txt", "runner");
+    WriteFile(root / "Clips/Run/Inner.txt", "inner");
+    WriteFile(root / "Real/walk.txt", "walk");
+    std::filesystem::create_directories(root / "Real/JumpFolder.txt");
+    std::filesystem::create_symlink("../Real/walk.txt", root / "Clips/Walk.txt");
+    std::filesystem::create_symlink("../Real/JumpFolder.txt", root / "Clips/Jump.txt");
+    std::filesystem::create_symlink("../Real/gone.txt", root / "Clips/Dangling.txt");
+    WriteFile(root / "Clips/Dangling.bin", "after the dangling link");
+
+    auto run = Resources::Load<Engine::TextAsset>("Clips/Run");
+    ASSERT_NE(run, nullptr);
+    EXPECT_EQ(run->Text(), "run");
+    EXPECT_EQ(Resources::LoadAll<Engine::TextAsset>("Clips/Run").size(), 1u);
+    auto walk = Resources::Load<Engine::TextAsset>("Clips/Walk");
+    ASSERT_NE(walk, nullptr);
+    EXPECT_EQ(walk->Text(), "walk");
+    EXPECT_EQ(Resources::Load("Clips/Jump"), nullptr);
+    auto dangling = Resources::Load<Engine::TextAsset>("Clips/Dangling");
+    ASSERT_NE(dangling, nullptr);
+    EXPECT_EQ(dangling->Text(), "after the dangling link");
+    EXPECT_EQ(Resources::Load("Clips/Ru"), nullptr);
+    EXPECT_EQ(Engine::Console::ErrorCount(), 0u);
+}
+
 TEST_F(ResourcesTest, APathOutsideTheRootIsRefused)
 {
     UseTempRoot();

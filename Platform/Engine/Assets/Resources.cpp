@@ -5,6 +5,7 @@
 #include <map>
 #include <system_error>
 
+#include <dirent.h>
 #include <sys/stat.h>
 
 #include "Platform/Engine/Assets/AssetDecoder.h"
@@ -84,14 +85,6 @@ std::string_view StemOf(std::string_view name)
 
 std::string StemOf(const fs::path& file) { return std::string(StemOf(std::string_view(file.filename().native()))); }
 
-// The last part of a listed file's path, read in place.
-std::string_view ListedName(const fs::path& file)
-{
-    const std::string_view path(file.native());
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string_view::npos ? path : path.substr(slash + 1);
-}
-
 // The root folder's text: the one set, or the default one built in a text
 // this thread keeps.
 const std::string& RootText()
@@ -104,40 +97,69 @@ const std::string& RootText()
     return t_Root;
 }
 
-// Whether the folder that holds `relative` under the root exists, told from
-// a text this thread keeps: a missing asset is asked for again on every use
-// (a file may arrive by download), most often in a folder that is missing
-// too, and the paths built below to list the folder would allocate each time.
+// The folder that holds `relative` under the root, built in a text this
+// thread keeps, and whether it exists: a missing asset is asked for again on
+// every use (a file may arrive by download), most often in a folder that is
+// missing too, and the paths built below to list the folder would allocate
+// each time.
+thread_local std::string t_CandidateFolder;
+
 bool HasCandidateFolder(const std::string& relative)
 {
-    thread_local std::string t_Folder;
+    std::string& folder = t_CandidateFolder;
     const std::string& root = RootText();
-    t_Folder.assign(root);
-    if (!t_Folder.empty() && t_Folder.back() != '/')
-        t_Folder.push_back('/');
-    t_Folder.append(relative);
+    folder.assign(root);
+    if (!folder.empty() && folder.back() != '/')
+        folder.push_back('/');
+    folder.append(relative);
     // The folder is the full path without its last part ("/" keeps its slash).
-    const std::size_t slash = t_Folder.rfind('/');
-    t_Folder.resize(slash == std::string::npos ? 0 : slash == 0 ? 1 : slash);
+    const std::size_t slash = folder.rfind('/');
+    folder.resize(slash == std::string::npos ? 0 : slash == 0 ? 1 : slash);
     struct stat info { };
-    return !t_Folder.empty() && ::stat(t_Folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    return !folder.empty() && ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-// Files in the folder of `relative` whose name without extension is its last part.
+// Whether the listed entry `name` of the folder is a regular file, or a link
+// to one.
+bool IsListedRegularFile(const std::string& folder, const dirent& entry)
+{
+    if (entry.d_type == DT_REG)
+        return true;
+    if (entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN)
+        return false;
+    thread_local std::string t_Entry;
+    t_Entry.assign(folder);
+    if (t_Entry.back() != '/')
+        t_Entry.push_back('/');
+    t_Entry.append(entry.d_name);
+    struct stat info { };
+    return ::stat(t_Entry.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// Files in the folder of `relative` whose name without extension is its last
+// part, in path order.  The folder is read entry by entry into no path of
+// its own: a first load lists a folder of many files, and only the matches
+// become paths.
 std::vector<fs::path> Candidates(const std::string& relative)
 {
     std::vector<fs::path> found;
     if (!HasCandidateFolder(relative))
         return found;
-    fs::path full = fs::path(RootText()) / relative;
-    fs::path folder = full.parent_path();
-    std::string stem = full.filename().string();
-    std::error_code error;
-    if (!fs::is_directory(folder, error))
+    const std::string& folder = t_CandidateFolder;
+    const std::size_t slash = relative.rfind('/');
+    const std::string_view stem =
+        slash == std::string::npos ? std::string_view(relative) : std::string_view(relative).substr(slash + 1);
+    if (stem.empty())
         return found;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
-        if (it->is_regular_file(error) && StemOf(ListedName(it->path())) == stem)
-            found.push_back(it->path());
+    DIR* listing = ::opendir(folder.c_str());
+    if (listing == nullptr)
+        return found;
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string_view name(entry->d_name);
+        if (StemOf(name) == stem && IsListedRegularFile(folder, *entry))
+            found.push_back(fs::path(folder) / name);
+    }
+    ::closedir(listing);
     std::sort(found.begin(), found.end());
     return found;
 }
