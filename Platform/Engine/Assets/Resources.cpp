@@ -120,7 +120,8 @@ bool HasCandidateFolder(const std::string& relative)
 }
 
 // Whether the listed entry `name` of the folder is a regular file, or a link
-// to one.
+// to one.  A link to nothing is only not a file: it must not end the listing
+// (a failed status once stopped the walk, and the files after it were lost).
 bool IsListedRegularFile(const std::string& folder, const dirent& entry)
 {
     if (entry.d_type == DT_REG)
